@@ -1,0 +1,36 @@
+#include "settings/util/critical_section_once.h"
+
+namespace settings {
+
+namespace {
+
+constexpr LONG kUninitialised = 0;
+constexpr LONG kInitialising = 1;
+
+// A short pause between two looks at the state.
+void waitBriefly() {
+    for (int round = 0; round < 20; ++round) {
+        CRITICAL_SECTION scratch{};
+        InitializeCriticalSection(&scratch);
+        DeleteCriticalSection(&scratch);
+    }
+}
+
+// An atomic read, so that seeing the final state also makes the
+// initialiser's writes to the critical section visible.
+LONG readState(volatile LONG& state) { return InterlockedExchangeAdd(&state, 0); }
+
+}  // namespace
+
+CRITICAL_SECTION& InitCriticalSectionOnce(CRITICAL_SECTION& cs, volatile LONG& state) {
+    const LONG found = InterlockedCompareExchange(&state, kInitialising, kUninitialised);
+    if (found == kUninitialised) {
+        InitializeCriticalSection(&cs);
+        InterlockedIncrement(&state);
+        return cs;
+    }
+    while (readState(state) == kInitialising) waitBriefly();
+    return cs;
+}
+
+}  // namespace settings

@@ -18,7 +18,8 @@ std::string Int8ToString(std::int8_t value);
 
 // printf-style formatting into `buffer` (cut to size - 1 characters and
 // always terminated), or nothing written when `buffer` is null. Returns the
-// length the whole text needs, without its terminator.
+// length the whole text needs, without its terminator (negative when the
+// format cannot be applied).
 [[gnu::format(printf, 3, 4)]] int FormatString(char* buffer, std::size_t size, const char* format, ...);
 
 // Null gives the empty text.

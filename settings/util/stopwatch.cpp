@@ -20,7 +20,10 @@ void Stopwatch::Start() {
     startCount_ = CounterNow();
 }
 
+// A Stop without a running interval adds nothing: there is no start to
+// measure from.
 void Stopwatch::Stop() {
+    if (!running_) return;
     accumulated_ += CounterNow() - startCount_;
     running_ = false;
 }

@@ -12,7 +12,7 @@ public:
 
     // Starts an interval; earlier intervals stay summed.
     void Start();
-    // Ends the interval and adds it to the sum.
+    // Ends the running interval and adds it to the sum.
     void Stop();
     // The summed intervals, the running one included up to now.
     std::uint64_t ElapsedMilliseconds() const;

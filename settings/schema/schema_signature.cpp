@@ -1,0 +1,56 @@
+#include "settings/schema/schema_signature.h"
+
+#include <atomic>
+
+#include "settings/schema/crc32.h"
+#include "settings/util/critical_section_once.h"
+#include "settings/util/hex.h"
+
+namespace settings {
+
+namespace {
+
+constexpr std::uint32_t kSignatureCrcStart = 0xFFFFFFFF;
+constexpr const char* kDriverVersionPrefix = "5.0.551:0x";
+
+CRITICAL_SECTION gSignatureSection;
+volatile LONG gSignatureSectionState = 0;
+std::atomic<bool> gSignatureComputed{false};
+std::uint32_t gSignature = 0;
+
+CRITICAL_SECTION& SignatureSection() { return InitCriticalSectionOnce(gSignatureSection, gSignatureSectionState); }
+
+// Creates the critical section when the library is loaded and deletes it
+// when it is unloaded. A static initialiser of another unit that asks for the
+// signature earlier still finds the section, through SignatureSection.
+struct SignatureSectionLifetime {
+    SignatureSectionLifetime() { SignatureSection(); }
+    ~SignatureSectionLifetime() {
+        DeleteCriticalSection(&gSignatureSection);
+        gSignatureSectionState = 0;
+    }
+} gSignatureSectionLifetime;
+
+}  // namespace
+
+std::uint32_t ComputeSchemaSignature(std::span<const FieldInfo> fields) {
+    Crc32Accumulator crc{kSignatureCrcStart};
+    FeedSchema(crc, fields);
+    return crc.state;
+}
+
+std::uint32_t SchemaSignature() {
+    if (gSignatureComputed.load(std::memory_order_acquire)) return gSignature;
+    CRITICAL_SECTION& section = SignatureSection();
+    EnterCriticalSection(&section);
+    if (!gSignatureComputed.load(std::memory_order_relaxed)) {
+        gSignature = ComputeSchemaSignature(kCoreDataFields);
+        gSignatureComputed.store(true, std::memory_order_release);
+    }
+    LeaveCriticalSection(&section);
+    return gSignature;
+}
+
+std::string CoreDataVersionText() { return kDriverVersionPrefix + IntegerToHex(SchemaSignature()); }
+
+}  // namespace settings

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "settings/util/text.h"
+
+namespace settings {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(IsValidUtf8, LeadAndContinuationBytes) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"A", true},
+        {"\xC3\xA9", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xF4\x90\x80\x80", true},  // above U+10FFFF, allowed by its lead byte
+        {"\xED\xA0\x80", true},      // an encoded surrogate, likewise
+        {"\xC0\x80", false},
+        {"\xC1\xBF", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xFF", false},
+        {"\x80", false},
+        {"A\xBF", false},
+        {"\xE2\x82", false},
+        {"\xC3\x28", false},
+        {"\xF0\x9F\x98", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << (c.text ? c.text : "null");
+}
+
+// The whole array after a copy into a `size`-byte array prefilled with 0x55,
+// plus one guard byte that must stay untouched.
+template <class Copy>
+std::string CopyResult(Copy copy, const char* source, std::size_t size) {
+    std::string array(size + 1, '\x55');
+    copy(array.data(), source, size);
+    EXPECT_EQ(array[size], '\x55') << "wrote past the array";
+    array.resize(size);
+    return array;
+}
+
+TEST(CopyUtf8Bounded, CutsOnlyBetweenCharactersAndMasksInvalidText) {
+    struct Case {
+        const char* source;
+        std::size_t size;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A\xC3\xA9", 3, "A\0\0"s},
+        {"A\xC3\xA9", 4, "A\xC3\xA9\0"s},
+        {"\xF0\x9F\x98\x80", 4, "\0\0\0\0"s},
+        {"\xF0\x9F\x98\x80Z", 5, "\xF0\x9F\x98\x80\0"s},
+        {"A\xFF" "B", 8, "A?B\0\0\0\0\0"s},
+        {"\xC3\xA9x\xFF", 3, "??\0"s},  // ill-formed as a whole, so copied bytewise
+        {"abc", 1, "\0"s},
+        {nullptr, 3, "\0\0\0"s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopyResult(CopyUtf8Bounded, c.source, c.size), c.expected) << c.size;
+    }
+}
+
+TEST(CopyUtf8Bounded, NeverSplitsACharacterAtAnySize) {
+    const char* source = "a\xC3\xA9\xE2\x82\xAC" "b\xF0\x9F\x98\x80\xC3\xA9";
+    for (std::size_t size = 1; size <= std::strlen(source) + 2; ++size) {
+        const std::string array = CopyResult(CopyUtf8Bounded, source, size);
+        const std::string copied = array.c_str();
+        EXPECT_TRUE(IsValidUtf8(copied.c_str())) << size;
+        EXPECT_EQ(std::string(source).substr(0, copied.size()), copied) << size;
+        EXPECT_EQ(array, copied + std::string(size - copied.size(), '\0')) << size;
+    }
+}
+
+TEST(CopyBoundedString, CutsAtLastByteAndZeroFills) {
+    struct Case {
+        const char* source;
+        std::size_t size;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"abcdef", 4, "abc\0"s},
+        {"ab", 5, "ab\0\0\0"s},
+        {"\xC3\xA9\xC3\xA9", 4, "\xC3\xA9\xC3\0"s},  // bytewise: may cut a character
+        {nullptr, 3, "\0\0\0"s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopyResult(CopyBoundedString, c.source, c.size), c.expected) << c.size;
+    }
+}
+
+TEST(CopyBoundedString, SourceNearTheArrayClearsIt) {
+    struct Case {
+        std::size_t sourceOffset;  // of the source within one 12-byte block, the array at 4
+        std::string expected;      // the whole block afterwards
+    };
+    const Case cases[] = {
+        {4, "0123456789A"s},        // the same address: unchanged
+        {6, "0123\0\0\0\0" "89A"s},  // inside the array
+        {8, "0123\0\0\0\0" "89A"s},  // right after it
+        {0, "0123\0\0\0\0" "89A"s},  // right before it
+    };
+    for (const Case& c : cases) {
+        char block[12] = "0123456789A";
+        CopyBoundedString(block + 4, block + c.sourceOffset, 4);
+        EXPECT_EQ(std::string(block, 11), c.expected) << c.sourceOffset;
+    }
+}
+
+TEST(CopyStringToBuffer, CopiesTerminatorOnlyWhenItFits) {
+    struct Case {
+        std::size_t size;
+        bool ok;
+        std::string expected;  // the 7-byte buffer afterwards
+    };
+    const Case cases[] = {
+        {3, true, "hel\x55\x55\x55\x55"s},
+        {5, true, "hello\x55\x55"s},
+        {6, true, "hello\0\x55"s},
+        {7, true, "hello\0\x55"s},
+        {0, false, "\x55\x55\x55\x55\x55\x55\x55"s},
+    };
+    for (const Case& c : cases) {
+        std::string buffer(7, '\x55');
+        EXPECT_EQ(CopyStringToBuffer("hello", buffer.data(), c.size), c.ok) << c.size;
+        EXPECT_EQ(buffer, c.expected) << c.size;
+    }
+}
+
+TEST(NormalizeName, KeepsNameCharactersLowerCased) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Page-Size 2", "pagesize2"}, {"Tab1_Font", "tab1_font"}, {"-- .!", ""},
+        {"\xC3\x89X", "x"},           {nullptr, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NormalizeName(c.name), c.expected);
+}
+
+TEST(TrimWhitespace, RemovesBothEndsKeepsInnerSpaces) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {" \tinner  text\r\n", "inner  text"}, {" \t\n\v\f\r", ""}, {"", ""}, {"x", "x"}, {"\x01x\x01", "\x01x\x01"},
+    };
+    for (Case c : cases) {
+        std::string& result = TrimWhitespace(c.text);
+        EXPECT_EQ(&result, &c.text);
+        EXPECT_EQ(c.text, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace settings

@@ -8,15 +8,18 @@
 
 namespace settings {
 
+// Text ids are rows of the built-in text table; kNoText stands for none.
+inline constexpr std::int64_t kNoText = -1;
+
 struct EnumEntry {
-    const char* textKey;    // key of the value's text row, or null for none
+    std::int64_t textId;
     const char* valueName;  // never null
     const char* ppdOption;  // PPD option keyword under the table's keyword, or null
 };
 
 struct EnumTable {
     const char* ppdKeyword;  // PPD main keyword, or null
-    const char* labelKey;    // key of the label's text row, or null for none
+    std::int64_t labelTextId;
     std::uint32_t valueCount;
     std::uint32_t defaultIndex;
     const EnumEntry* entries;

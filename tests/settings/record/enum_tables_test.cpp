@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "settings/record/core_data_fields.h"
+#include "settings/localisation/builtin_text_table.h"
 #include "settings/record/enum_tables.h"
 
 namespace settings {
@@ -227,24 +228,37 @@ TEST(EnumTables, NamesAreUniqueAlphanumericAndNeverLookLikeTheIndexForm) {
     }
 }
 
-TEST(EnumTables, TextKeysFollowTheKeyRules) {
-    EXPECT_STREQ(kPageSizeValues.labelKey, "L10N_LBL_PAGESIZE");
-    EXPECT_STREQ(kMediaWeightAutoValues.labelKey, "L10N_LBL_MEDIAWEIGHT");
-    EXPECT_EQ(kMediaWeightTray4Values.labelKey, nullptr);
-    EXPECT_STREQ(kMediaWeightTray4Values.entries[1].textKey, "L10N_OPT_MEDIAWEIGHT_THIN2_GM2");
-    EXPECT_STREQ(kOrientationValues.entries[0].textKey, "L10N_OPT_ORIENTATION_PORT");
-    EXPECT_STREQ(kBindingValues.entries[0].textKey, "L10N_OPT_BINDING_LEFTBINDING");
-    EXPECT_STREQ(kTargetPaperSizeValues.entries[0].textKey, "L10N_OPT_TARGETPAPERSIZE_NONE");
-    EXPECT_STREQ(kWaitModeValues.entries[2].textKey, "L10N_OPT_WAITMODE_PROOF1STSHEET");
-    EXPECT_EQ(kDuplexValues.entries[1].textKey, nullptr);
+std::string KeyOf(std::int64_t row) {
+    const char* key = BuiltinTextKey(row);
+    return key ? key : "";
+}
+
+TEST(EnumTables, TextRowsFollowTheKeyRules) {
+    EXPECT_EQ(KeyOf(kPageSizeValues.labelTextId), "L10N_LBL_PAGESIZE");
+    EXPECT_EQ(kPageSizeValues.labelTextId, 115);
+    EXPECT_EQ(KeyOf(kMediaWeightAutoValues.labelTextId), "L10N_LBL_MEDIAWEIGHT");
+    EXPECT_EQ(kMediaWeightTray4Values.labelTextId, kNoText);
+    EXPECT_EQ(KeyOf(kMediaWeightTray4Values.entries[1].textId), "L10N_OPT_MEDIAWEIGHT_THIN2_GM2");
+    EXPECT_EQ(KeyOf(kOrientationValues.entries[0].textId), "L10N_OPT_ORIENTATION_PORT");
+    EXPECT_EQ(KeyOf(kBindingValues.entries[0].textId), "L10N_OPT_BINDING_LEFTBINDING");
+    EXPECT_EQ(KeyOf(kTargetPaperSizeValues.entries[0].textId), "L10N_OPT_TARGETPAPERSIZE_NONE");
+    EXPECT_EQ(KeyOf(kWaitModeValues.entries[2].textId), "L10N_OPT_WAITMODE_PROOF1STSHEET");
+    EXPECT_EQ(kDuplexValues.entries[1].textId, kNoText);
 
     int ownLabels = 0, noLabel = 0, valuesWithoutText = 0;
     for (const FieldInfo& f : kCoreDataFields) {
         if (f.kind != FieldKind::S) continue;
         const EnumTable& t = *f.values;
-        if (t.labelKey == nullptr) ++noLabel;
-        else if (t.labelKey == "L10N_LBL_" + Upper(f.name)) ++ownLabels;
-        for (std::uint32_t i = 0; i < t.valueCount; ++i) valuesWithoutText += t.entries[i].textKey == nullptr;
+        if (t.labelTextId == kNoText) ++noLabel;
+        else if (KeyOf(t.labelTextId) == "L10N_LBL_" + Upper(f.name)) ++ownLabels;
+        for (std::uint32_t i = 0; i < t.valueCount; ++i) {
+            if (t.entries[i].textId == kNoText) {
+                ++valuesWithoutText;
+                continue;
+            }
+            const std::string key = KeyOf(t.entries[i].textId);
+            EXPECT_TRUE(key.starts_with("L10N_OPT_")) << f.name << " " << i << " " << key;
+        }
     }
     EXPECT_EQ(ownLabels, 92);
     EXPECT_EQ(noLabel, 66);

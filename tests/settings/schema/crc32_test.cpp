@@ -118,15 +118,15 @@ TEST(Crc32Accumulator, UpdateNameFeedsNormalisedNameAndZero) {
 
 TEST(Crc32Accumulator, UpdateEnumTableFeedsCountAndValueNamesOnly) {
     const EnumEntry entries[] = {
-        {"L10N_OPT_X_ON", "On-1", "True"},
-        {nullptr, "Off", nullptr},
+        {17, "On-1", "True"},
+        {kNoText, "Off", nullptr},
     };
-    const EnumTable table{"PPDKey", "L10N_LBL_X", 2, 1, entries};
+    const EnumTable table{"PPDKey", 16, 2, 1, entries};
     Crc32Accumulator crc{0xFFFFFFFF};
     crc.UpdateEnumTable(table);
     EXPECT_EQ(crc.state, BitwiseCrc(0xFFFFFFFF, {0x00, 0x02, 'o', 'n', '1', 0, 'o', 'f', 'f', 0}));
 
-    const EnumTable empty{nullptr, nullptr, 0, 0, nullptr};
+    const EnumTable empty{nullptr, kNoText, 0, 0, nullptr};
     Crc32Accumulator emptyCrc{0xFFFFFFFF};
     emptyCrc.UpdateEnumTable(empty);
     EXPECT_EQ(emptyCrc.state, BitwiseCrc(0xFFFFFFFF, {0x00, 0x00}));

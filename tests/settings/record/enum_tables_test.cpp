@@ -9,6 +9,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/enum_tables.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 namespace {
@@ -314,6 +315,15 @@ TEST(EnumTables, ValueNameFromIndexRoundTripsEveryIndex) {
             ASSERT_EQ(f.values->IndexFromValueName(f.values->ValueNameFromIndex(i)), i) << f.name << " " << i;
         }
     }
+}
+
+TEST(EnumTables, NamedIndicesMatchTheTables) {
+    static_assert(values::Fold::kCenterFold == 1 && values::Fold::kCount == 10);
+    static_assert(values::NUpCount::k16Reverse == 12);
+    static_assert(values::MediaWeightTray7::kThin2 == 1 && values::MediaWeightTray7::kCount == 11);
+    EXPECT_STREQ(kLayoutValues.entries[values::Layout::k2RepeatReverseTop].valueName, "2RepeatReverseTop");
+    EXPECT_EQ(kScreenFreqValues.valueCount, values::ScreenFreq::kCount);
+    EXPECT_EQ(kPerfectBindTrayValues.IndexFromValueName("PBTray"), values::PerfectBindTray::kPBTray);
 }
 
 TEST(EnumTables, TextFormSeparatorRules) {

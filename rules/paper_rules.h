@@ -1,0 +1,26 @@
+// Whether an effective sheet may be used with a finishing or layout feature,
+// by the feature's paper rule table under the installed units.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/installable_options.h"
+#include "settings/paper/output_paper.h"
+#include "settings/paper/paper_rule_tables.h"
+
+namespace settings {
+
+// A paper that the table does not list is allowed; a listed standard paper
+// is refused always or in one feed direction; a custom sheet is judged by the
+// size range of its row.
+bool AllowedForFeature(const OutputPaper& paper, PaperFeature code, const InstallableOptions* installed) noexcept;
+
+// Whether a sheet lies within the bounds, the first dimension being the edge
+// that leads into the device (the height when fed long edge first, the width
+// otherwise); feed direction 0 accepts either turn. Bounds are inclusive; a
+// sheet without width or height is never in range.
+bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst,
+                       std::uint32_t maxSecond, std::uint32_t width, std::uint32_t height,
+                       std::int32_t feedDirection) noexcept;
+
+}  // namespace settings

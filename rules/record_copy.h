@@ -1,0 +1,28 @@
+// An owned heap copy of a settings record, for the before-copy of a change
+// and the scratch copy of a trial. The record holds passwords and the
+// relay-server login values, so a copy is wiped before its memory is freed.
+#pragma once
+
+#include <memory>
+
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+class RecordCopy {
+public:
+    // Throws std::bad_alloc when no copy can be made.
+    explicit RecordCopy(const CoreData& source);
+    ~RecordCopy();
+
+    RecordCopy(const RecordCopy&) = delete;
+    RecordCopy& operator=(const RecordCopy&) = delete;
+
+    CoreData& Get() noexcept { return *copy_; }
+    const CoreData& Get() const noexcept { return *copy_; }
+
+private:
+    std::unique_ptr<CoreData> copy_;
+};
+
+}  // namespace settings

@@ -1,0 +1,19 @@
+// How a trial is judged: it passes when the change it tried altered nothing
+// that matters but the binding edge and the feed direction, and the sheet it
+// left is accepted for the feature.
+#pragma once
+
+#include "rules/installable_options.h"
+#include "settings/paper/paper_rule_tables.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+// `record` is the record the trial was copied from. Besides Binding and
+// FeedDir, a single staple counts as the corner staple of its record's
+// binding side, texts count up to their terminator (a text without one
+// differs), and the header is not compared.
+bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const InstallableOptions* installed,
+                       PaperFeature feature);
+
+}  // namespace settings

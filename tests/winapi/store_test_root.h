@@ -1,0 +1,74 @@
+// Test support: a fresh machine root per test, and printers in it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "winapi/kernel.h"
+#include "winapi/machine_root.h"
+#include "winapi/spooler.h"
+
+namespace testing_support {
+
+// Points WINAPI_ROOT at a new temporary folder for the object's lifetime.
+class TemporaryMachineRoot {
+public:
+    TemporaryMachineRoot() {
+        char pattern[] = "/tmp/winapi-root-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+        ::setenv("WINAPI_ROOT", path_.c_str(), 1);
+    }
+    ~TemporaryMachineRoot() {
+        ::unsetenv("WINAPI_ROOT");
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryMachineRoot(const TemporaryMachineRoot&) = delete;
+    TemporaryMachineRoot& operator=(const TemporaryMachineRoot&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline constexpr char16_t kTestDriver[] = u"Test PostScript Driver";
+
+// Installs the test driver (once per root; its configuration module is
+// `configFile`) and adds a printer with the given access for the user.
+inline void AddTestPrinter(const std::u16string& name,
+                           winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
+                           const std::u16string& configFile = u"config.dll") {
+    std::u16string driverName = kTestDriver;
+    std::u16string driverPath = u"driver.dll";
+    std::u16string dataFile = u"printer.ppd";
+    std::u16string config = configFile;
+    DRIVER_INFO_2W driver{3, driverName.data(), nullptr, driverPath.data(), dataFile.data(), config.data()};
+    ASSERT_TRUE(AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)));
+
+    std::u16string printerName = name;
+    std::u16string port = u"IP_192.0.2.7";
+    std::u16string processor = u"WinPrint";
+    PRINTER_INFO_2W info{};
+    info.pPrinterName = printerName.data();
+    info.pPortName = port.data();
+    info.pDriverName = driverName.data();
+    info.pPrintProcessor = processor.data();
+    info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+    HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
+    ASSERT_NE(printer, nullptr) << GetLastError();
+    ClosePrinter(printer);
+    ASSERT_EQ(winapi::SetPrinterUserAccess(name, access), 0u);
+}
+
+inline HANDLE OpenTestPrinter(const std::u16string& name, ACCESS_MASK access) {
+    std::u16string copy = name;
+    PRINTER_DEFAULTSW defaults{nullptr, nullptr, access};
+    HANDLE printer = nullptr;
+    return OpenPrinterW(copy.data(), &printer, &defaults) ? printer : nullptr;
+}
+
+}  // namespace testing_support

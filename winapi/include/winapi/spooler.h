@@ -1,0 +1,299 @@
+// The print spooler: printers, their data, printer drivers and forms of
+// the machine root.
+//
+// Printer names, form names, driver names, printer-data keys and value
+// names compare without regard to the case of ASCII letters.
+//
+// Access: each printer grants the current user full access (the default),
+// use access or none (winapi/machine_root.h sets it). Opening with an
+// access the user does not have fails with ERROR_ACCESS_DENIED. Setting or
+// deleting printer data and changing forms need PRINTER_ACCESS_ADMINISTER
+// on the handle; reading needs only an open handle.
+//
+// Information levels are packed the Windows way: the records first, then
+// every text and block they point to, all inside the caller's buffer. A
+// buffer too small (a null buffer of size 0 asks for the size) fails with
+// ERROR_INSUFFICIENT_BUFFER and sets the needed size.
+//
+// The printer-data functions return their error code and keep the last
+// error; the others return a BOOL or a handle and set the last error.
+#pragma once
+
+#include "winapi/types.h"
+
+inline constexpr DWORD ERROR_NOT_SUPPORTED = 50;
+inline constexpr DWORD ERROR_INVALID_LEVEL = 124;
+inline constexpr DWORD ERROR_INCORRECT_SIZE = 1462;
+inline constexpr DWORD ERROR_UNKNOWN_PRINTER_DRIVER = 1797;
+inline constexpr DWORD ERROR_INVALID_PRINTER_NAME = 1801;
+inline constexpr DWORD ERROR_PRINTER_ALREADY_EXISTS = 1802;
+inline constexpr DWORD ERROR_INVALID_FORM_NAME = 1902;
+
+// Declared by the window and graphics families; the spooler only passes
+// them on.
+struct HWND__;
+using HWND = HWND__*;
+struct DEVMODEW;
+using PDEVMODEW = DEVMODEW*;
+using LPDEVMODEW = DEVMODEW*;
+using ACCESS_MASK = DWORD;
+using LPARAM = LONG_PTR;
+using LPHANDLE = HANDLE*;
+
+inline constexpr ACCESS_MASK DELETE = 0x00010000;
+inline constexpr ACCESS_MASK READ_CONTROL = 0x00020000;
+inline constexpr ACCESS_MASK WRITE_DAC = 0x00040000;
+inline constexpr ACCESS_MASK WRITE_OWNER = 0x00080000;
+inline constexpr ACCESS_MASK STANDARD_RIGHTS_REQUIRED = 0x000F0000;
+inline constexpr ACCESS_MASK SERVER_ACCESS_ADMINISTER = 0x00000001;
+inline constexpr ACCESS_MASK PRINTER_ACCESS_ADMINISTER = 0x00000004;
+inline constexpr ACCESS_MASK PRINTER_ACCESS_USE = 0x00000008;
+inline constexpr ACCESS_MASK PRINTER_ALL_ACCESS =
+    STANDARD_RIGHTS_REQUIRED | PRINTER_ACCESS_ADMINISTER | PRINTER_ACCESS_USE;
+
+struct PRINTER_DEFAULTSW {
+    LPWSTR pDatatype;
+    LPDEVMODEW pDevMode;
+    ACCESS_MASK DesiredAccess;
+};
+using LPPRINTER_DEFAULTSW = PRINTER_DEFAULTSW*;
+
+struct PRINTER_INFO_1W {
+    DWORD Flags;
+    LPWSTR pDescription;
+    LPWSTR pName;
+    LPWSTR pComment;
+};
+
+struct PRINTER_INFO_2W {
+    LPWSTR pServerName;
+    LPWSTR pPrinterName;
+    LPWSTR pShareName;
+    LPWSTR pPortName;
+    LPWSTR pDriverName;
+    LPWSTR pComment;
+    LPWSTR pLocation;
+    LPDEVMODEW pDevMode;
+    LPWSTR pSepFile;
+    LPWSTR pPrintProcessor;
+    LPWSTR pDatatype;
+    LPWSTR pParameters;
+    LPVOID pSecurityDescriptor;
+    DWORD Attributes;
+    DWORD Priority;
+    DWORD DefaultPriority;
+    DWORD StartTime;
+    DWORD UntilTime;
+    DWORD Status;
+    DWORD cJobs;
+    DWORD AveragePPM;
+};
+
+struct PRINTER_INFO_4W {
+    LPWSTR pPrinterName;
+    LPWSTR pServerName;
+    DWORD Attributes;
+};
+
+struct PRINTER_INFO_5W {
+    LPWSTR pPrinterName;
+    LPWSTR pPortName;
+    DWORD Attributes;
+    DWORD DeviceNotSelectedTimeout;
+    DWORD TransmissionRetryTimeout;
+};
+
+static_assert(sizeof(PRINTER_INFO_2W) == (sizeof(void*) == 8 ? 136 : 84));
+static_assert(sizeof(PRINTER_INFO_4W) == (sizeof(void*) == 8 ? 24 : 12));
+static_assert(sizeof(PRINTER_INFO_5W) == (sizeof(void*) == 8 ? 32 : 20));
+
+inline constexpr DWORD PRINTER_ENUM_DEFAULT = 0x00000001;
+inline constexpr DWORD PRINTER_ENUM_LOCAL = 0x00000002;
+inline constexpr DWORD PRINTER_ENUM_CONNECTIONS = 0x00000004;
+inline constexpr DWORD PRINTER_ENUM_NAME = 0x00000008;
+inline constexpr DWORD PRINTER_ENUM_ICON8 = 0x00800000;
+
+inline constexpr DWORD PRINTER_ATTRIBUTE_QUEUED = 0x00000001;
+inline constexpr DWORD PRINTER_ATTRIBUTE_DIRECT = 0x00000002;
+inline constexpr DWORD PRINTER_ATTRIBUTE_DEFAULT = 0x00000004;
+inline constexpr DWORD PRINTER_ATTRIBUTE_SHARED = 0x00000008;
+inline constexpr DWORD PRINTER_ATTRIBUTE_NETWORK = 0x00000010;
+inline constexpr DWORD PRINTER_ATTRIBUTE_LOCAL = 0x00000040;
+inline constexpr DWORD PRINTER_ATTRIBUTE_RAW_ONLY = 0x00001000;
+inline constexpr DWORD PRINTER_ATTRIBUTE_ENABLE_BIDI = 0x00000800;
+
+// Opens a printer of the machine root. Null defaults, or a desired access
+// of 0, ask for PRINTER_ACCESS_USE. An unknown name (null and empty names
+// included) gives ERROR_INVALID_PRINTER_NAME.
+BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults);
+BOOL ClosePrinter(HANDLE printer);
+
+// Adds a local printer from a level-2 record (printer, port, driver and
+// print-processor names required; the driver must be installed; a
+// DEVMODEW, when given, is kept as the printer's default) and returns a
+// handle with PRINTER_ALL_ACCESS. A name with "\" or "," in it gives
+// ERROR_INVALID_PRINTER_NAME, one in use ERROR_PRINTER_ALREADY_EXISTS.
+HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printer);
+
+// Removes the printer and its data; needs DELETE on the handle. The handle
+// stays to be closed.
+BOOL DeletePrinter(HANDLE printer);
+
+// Levels 1, 2, 4 and 5.
+BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed);
+
+// PRINTER_ENUM_LOCAL (or PRINTER_ENUM_NAME without a name) lists the
+// printers in the order they were added; there are no connections.
+BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize,
+                   LPDWORD needed, LPDWORD returned);
+
+// Printer data. GetPrinterDataW and SetPrinterDataW work on the key
+// "PrinterDriverData"; GetPrinterDataW answers "DefaultSpoolDirectory",
+// when the printer does not hold a value of that name, with the spool
+// folder of the machine root as REG_SZ.
+//
+// Reading: a missing key or value gives ERROR_FILE_NOT_FOUND; a buffer
+// smaller than the value gives ERROR_MORE_DATA with `needed` set and
+// nothing written; on success `needed` holds the value's length. A null
+// `needed` gives ERROR_INVALID_PARAMETER.
+DWORD GetPrinterDataW(HANDLE printer, LPWSTR valueName, LPDWORD type, LPBYTE data, DWORD size,
+                      LPDWORD needed);
+DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDWORD type,
+                        LPBYTE data, DWORD size, LPDWORD needed);
+DWORD SetPrinterDataW(HANDLE printer, LPWSTR valueName, DWORD type, LPBYTE data, DWORD size);
+DWORD SetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, DWORD type,
+                        LPBYTE data, DWORD size);
+DWORD DeletePrinterDataW(HANDLE printer, LPWSTR valueName);
+DWORD DeletePrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName);
+
+struct PRINTER_ENUM_VALUESW {
+    LPWSTR pValueName;
+    DWORD cbValueName;  // bytes, terminator included
+    DWORD dwType;
+    LPBYTE pData;
+    DWORD cbData;
+};
+
+// The values of one key, in the order they were first set; a buffer too
+// small gives ERROR_MORE_DATA with `needed` set.
+DWORD EnumPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPBYTE buffer, DWORD bufferSize,
+                         LPDWORD needed, LPDWORD returned);
+
+// The direct sub-keys of a key ("" for the top) as a list of terminated
+// names ending with an empty one; ERROR_MORE_DATA when the buffer is too
+// small, ERROR_FILE_NOT_FOUND for a missing key.
+DWORD EnumPrinterKeyW(HANDLE printer, LPCWSTR keyName, LPWSTR subkeys, DWORD size, LPDWORD needed);
+
+// Forms, shared by all printers of the machine; sizes in 1/1000 mm.
+struct SIZEL {
+    LONG cx;
+    LONG cy;
+};
+
+struct RECTL {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
+struct FORM_INFO_1W {
+    DWORD Flags;
+    LPWSTR pName;
+    SIZEL Size;
+    RECTL ImageableArea;
+};
+
+static_assert(sizeof(FORM_INFO_1W) == (sizeof(void*) == 8 ? 40 : 32));
+
+inline constexpr DWORD FORM_USER = 0;
+inline constexpr DWORD FORM_BUILTIN = 1;
+inline constexpr DWORD FORM_PRINTER = 2;
+
+// Level 1 only. An unknown form gives ERROR_INVALID_FORM_NAME (GetFormW
+// then sets `needed` to 0); adding a form that exists ERROR_FILE_EXISTS;
+// changing or deleting a built-in form, or adding one flagged built-in,
+// ERROR_INVALID_PARAMETER.
+BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form);
+BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD bufferSize,
+              LPDWORD needed);
+BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form);
+BOOL DeleteFormW(HANDLE printer, LPWSTR formName);
+BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed,
+                LPDWORD returned);
+
+// Printer drivers. The environment is "Windows x64" (null means that one);
+// driver files given by bare name are taken from the driver folder.
+struct DRIVER_INFO_2W {
+    DWORD cVersion;
+    LPWSTR pName;
+    LPWSTR pEnvironment;
+    LPWSTR pDriverPath;
+    LPWSTR pDataFile;
+    LPWSTR pConfigFile;
+};
+
+struct DRIVER_INFO_3W {
+    DWORD cVersion;
+    LPWSTR pName;
+    LPWSTR pEnvironment;
+    LPWSTR pDriverPath;
+    LPWSTR pDataFile;
+    LPWSTR pConfigFile;
+    LPWSTR pHelpFile;
+    LPWSTR pDependentFiles;  // terminated paths, ending with an empty one
+    LPWSTR pMonitorName;
+    LPWSTR pDefaultDataType;
+};
+
+// Levels 2 and 3; adding a driver of a name in use replaces it.
+BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo);
+BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo,
+                       DWORD bufferSize, LPDWORD needed);
+// Level 1: the folder as a terminated text.
+BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
+                                LPBYTE driverDirectory, DWORD bufferSize, LPDWORD needed);
+
+// What the spooler hands the driver's configuration module (the
+// `pConfigFile` of the printer's driver) for DocumentPropertiesW.
+struct DOCUMENTPROPERTYHEADER {
+    WORD cbSize;
+    WORD Reserved;
+    HANDLE hPrinter;
+    LPWSTR pszPrinterName;
+    PDEVMODEW pdmIn;
+    PDEVMODEW pdmOut;
+    DWORD cbOut;
+    DWORD fMode;
+};
+
+inline constexpr DWORD DM_UPDATE = 1;
+inline constexpr DWORD DM_COPY = 2;
+inline constexpr DWORD DM_PROMPT = 4;
+inline constexpr DWORD DM_MODIFY = 8;
+inline constexpr DWORD DM_IN_BUFFER = DM_MODIFY;
+inline constexpr DWORD DM_IN_PROMPT = DM_PROMPT;
+inline constexpr DWORD DM_OUT_BUFFER = DM_COPY;
+inline constexpr LONG IDOK = 1;
+
+// The two exports of a driver's configuration module that the spooler
+// calls, with the Windows signatures: the property-sheet information is
+// null (no user interface is asked for) and the parameter is the address
+// of a DOCUMENTPROPERTYHEADER.
+using DrvDocumentPropertySheetsFunction = LONG (*)(void* propertySheetInfo, LPARAM param);
+using DrvDeviceCapabilitiesFunction = DWORD (*)(HANDLE printer, LPWSTR deviceName,
+                                                WORD capability, LPVOID output,
+                                                PDEVMODEW devMode);
+
+// Loads the configuration module of the printer's driver and asks it.
+// With mode 0 the answer is the size of the driver's DEVMODE; otherwise
+// IDOK or a value below 0. Without a handle the printer is opened by name.
+// A printer, driver, module or export that cannot be had gives -1 with the
+// last error.
+LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW devModeOutput,
+                         PDEVMODEW devModeInput, DWORD mode);
+
+// The configuration module's answer for the printer named `device`, or -1
+// with the last error as above.
+int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output,
+                        const DEVMODEW* devMode);

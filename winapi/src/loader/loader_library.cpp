@@ -1,0 +1,119 @@
+// Loading and unloading modules and finding their exports.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "loader/module_table.h"
+#include "machine/machine_layout.h"
+#include "paths/native_path.h"
+#include "winapi/kernel.h"
+
+using namespace winapi;
+
+namespace {
+
+HMODULE failModule(DWORD error) {
+    SetLastError(error);
+    return nullptr;
+}
+
+BOOL fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+bool isFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// A bare name is looked for in the program's folder, then in the system
+// and Windows folders; a name without extension means a ".dll".
+std::filesystem::path searchBareName(std::string name) {
+    if (name.find('.') == std::string::npos) name += ".dll";
+    std::vector<std::filesystem::path> folders{programFolder()};
+    MachineLayout layout;
+    if (OpenMachineLayout(layout) == ERROR_SUCCESS) {
+        folders.push_back(layout.SystemFolder());
+        folders.push_back(layout.WindowsFolder());
+    }
+    for (const std::filesystem::path& folder : folders) {
+        if (!folder.empty() && isFile(folder / name)) return folder / name;
+    }
+    return {};
+}
+
+std::filesystem::path modulePath(const std::string& native) {
+    if (native.find('/') == std::string::npos) return searchBareName(native);
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(native, error).lexically_normal();
+    return error ? std::filesystem::path() : path;
+}
+
+// Tells a module that it was loaded or is about to go.
+BOOL callDllMain(HMODULE module, DWORD reason) {
+    void* entry = OwnSymbol(module, "DllMain");
+    if (entry == nullptr) return TRUE;
+    return reinterpret_cast<DllMainFunction>(entry)(reinterpret_cast<HINSTANCE>(module), reason, nullptr);
+}
+
+}  // namespace
+
+HMODULE LoadLibraryW(LPCWSTR fileName) {
+    const std::optional<std::string> native = NativePath(fileName);
+    if (!native || native->empty()) return failModule(ERROR_INVALID_PARAMETER);
+    const std::filesystem::path path = modulePath(*native);
+    if (path.empty() || !isFile(path)) return failModule(ERROR_MOD_NOT_FOUND);
+
+    std::lock_guard lock(LoaderLock());
+    auto* const module = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (module == nullptr) return failModule(ERROR_BAD_EXE_FORMAT);
+    if (AddModuleReference(module)) {
+        dlclose(module);  // the table holds one reference of the dynamic linker per module
+        return module;
+    }
+    InsertModule(module, path.string());
+    if (!callDllMain(module, DLL_PROCESS_ATTACH)) {
+        callDllMain(module, DLL_PROCESS_DETACH);
+        ReleaseModule(module);
+        dlclose(module);
+        return failModule(ERROR_DLL_INIT_FAILED);
+    }
+    return module;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+    std::lock_guard lock(LoaderLock());
+    if (!IsLoadedModule(module)) return fail(ERROR_INVALID_HANDLE);
+    if (ReleaseModule(module)) {
+        callDllMain(module, DLL_PROCESS_DETACH);
+        dlclose(module);
+    }
+    return TRUE;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    constexpr std::uintptr_t kLargestOrdinal = 0xFFFF;
+    if (reinterpret_cast<std::uintptr_t>(procName) <= kLargestOrdinal) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    std::lock_guard lock(LoaderLock());
+    if (!IsLoadedModule(module)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    void* symbol = OwnSymbol(module, procName);
+    if (symbol == nullptr) SetLastError(ERROR_PROC_NOT_FOUND);
+    return reinterpret_cast<FARPROC>(symbol);
+}

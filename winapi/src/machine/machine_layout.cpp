@@ -1,0 +1,123 @@
+#include "machine/machine_layout.h"
+
+#include "machine/machine_preparation.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "paths/native_path.h"
+#include "store/name_compare.h"
+#include "text/wide_text.h"
+#include "winapi/files.h"
+
+namespace winapi {
+
+namespace {
+
+constexpr std::size_t kLongestPlainFileName = 200;
+
+bool keepsInFileName(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+           byte == ' ' || byte == '_' || byte == '-' || byte == '.' || byte >= 0x80;
+}
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+// A file name for a printer: its case-folded name with every byte that
+// could mean something to the file system escaped; a very long name keeps
+// its start and a hash of the whole.
+std::string fileNameFor(std::u16string_view printerName) {
+    const std::string folded = Utf8FromWide(store::FoldName(printerName)).value_or("~");
+    std::string name;
+    for (const char c : folded) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keepsInFileName(byte) && !(name.empty() && byte == '.')) {
+            name += c;
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            name += '%';
+            name += kHex[byte >> 4];
+            name += kHex[byte & 0xF];
+        }
+    }
+    if (name.size() > kLongestPlainFileName) {
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(folded)));
+        name = name.substr(0, kLongestPlainFileName / 2) + "~" + hash;
+    }
+    return name;
+}
+
+std::filesystem::path namedRoot() {
+    const char* named = std::getenv("WINAPI_ROOT");
+    if (named != nullptr && *named != '\0') return std::filesystem::path(named);
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (dataHome != nullptr && *dataHome != '\0') {
+        base = dataHome;
+    } else if (home != nullptr && *home != '\0') {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        base = std::filesystem::temp_directory_path();
+    }
+    return base / "printer-driver-addons" / "machine";
+}
+
+}  // namespace
+
+std::filesystem::path MachineRootFromEnvironment() {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(namedRoot(), error);
+    return error ? std::filesystem::path() : absolute;
+}
+
+std::filesystem::path MachineLayout::HiveStore(Hive hive) const {
+    return root / "registry" /
+           (hive == Hive::CurrentUser ? "HKEY_CURRENT_USER.store" : "HKEY_LOCAL_MACHINE.store");
+}
+
+std::filesystem::path MachineLayout::PrintersStore() const { return root / "spooler" / "printers.store"; }
+
+std::filesystem::path MachineLayout::PrinterDataStore(std::u16string_view printerName) const {
+    return root / "spooler" / "printer-data" / (fileNameFor(printerName) + ".store");
+}
+
+std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }
+std::filesystem::path MachineLayout::DriversStore() const { return root / "spooler" / "drivers.store"; }
+
+std::filesystem::path MachineLayout::WindowsFolder() const { return root / "Windows"; }
+std::filesystem::path MachineLayout::SystemFolder() const { return WindowsFolder() / "System32"; }
+std::filesystem::path MachineLayout::SpoolFolder() const { return SystemFolder() / "spool" / "PRINTERS"; }
+std::filesystem::path MachineLayout::DriverFolder() const {
+    return SystemFolder() / "spool" / "drivers" / "x64" / "3";
+}
+std::filesystem::path MachineLayout::TempFolder() const { return root / "Temp"; }
+std::filesystem::path MachineLayout::CommonAppDataFolder() const { return root / "ProgramData"; }
+
+DWORD OpenMachineLayout(MachineLayout& layout) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> prepared;
+    MachineLayout candidate{MachineRootFromEnvironment()};
+    if (candidate.root.empty()) return ERROR_PATH_NOT_FOUND;
+    std::lock_guard lock(mutex);
+    if (!prepared.contains(candidate.root)) {
+        if (const DWORD error = PrepareLayoutOnce(candidate)) return error;
+        prepared.insert(candidate.root);
+    }
+    layout = std::move(candidate);
+    return 0;
+}
+
+std::u16string LayoutPathText(const std::filesystem::path& path) {
+    return WidePath(path.string()).value_or(std::u16string());
+}
+
+}  // namespace winapi

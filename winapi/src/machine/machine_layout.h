@@ -1,0 +1,41 @@
+// Where each part of the machine's state lives under the machine root.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "winapi/types.h"
+
+namespace winapi {
+
+enum class Hive { CurrentUser, LocalMachine };
+
+struct MachineLayout {
+    std::filesystem::path root;
+
+    std::filesystem::path HiveStore(Hive hive) const;
+    std::filesystem::path PrintersStore() const;
+    std::filesystem::path PrinterDataStore(std::u16string_view printerName) const;
+    std::filesystem::path FormsStore() const;
+    std::filesystem::path DriversStore() const;
+
+    std::filesystem::path WindowsFolder() const;
+    std::filesystem::path SystemFolder() const;
+    std::filesystem::path SpoolFolder() const;
+    std::filesystem::path DriverFolder() const;
+    std::filesystem::path TempFolder() const;
+    std::filesystem::path CommonAppDataFolder() const;
+};
+
+// The root that WINAPI_ROOT names now (or the default), as an absolute path.
+std::filesystem::path MachineRootFromEnvironment();
+
+// The layout of the root that WINAPI_ROOT names now, laid out (folders,
+// built-in forms, the well-known registry values) when this process first
+// meets it. Fails with the Windows error of the folder that cannot be made.
+DWORD OpenMachineLayout(MachineLayout& layout);
+
+// A path of the layout as the Win32 functions hand it out.
+std::u16string LayoutPathText(const std::filesystem::path& path);
+
+}  // namespace winapi

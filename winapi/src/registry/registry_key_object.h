@@ -1,0 +1,33 @@
+// What a registry key handle stands for: a hive file of the machine root,
+// the key's path in it and the rights the handle was opened with. The
+// predefined keys stand for the top of their hive in the current root.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "handles/handle_table.h"
+#include "winapi/registry.h"
+
+namespace winapi {
+
+struct OpenedKey {
+    std::filesystem::path hiveFile;
+    std::u16string path;
+    REGSAM access = 0;
+
+    bool Allows(REGSAM rights) const { return (access & rights) == rights; }
+};
+
+class RegistryKeyObject : public KernelObject {
+public:
+    explicit RegistryKeyObject(OpenedKey key) : key(std::move(key)) {}
+    bool ClosesWithCloseHandle() const override { return false; }
+    const OpenedKey key;
+};
+
+// ERROR_INVALID_HANDLE for a handle that is no registry key.
+LSTATUS ResolveKey(HKEY key, OpenedKey& opened);
+HKEY InsertKeyHandle(OpenedKey key);
+
+}  // namespace winapi

@@ -1,0 +1,146 @@
+// Installing printer drivers and reading a printer's driver.
+#include <cstring>
+#include <type_traits>
+
+#include "spooler/driver_records.h"
+#include "spooler/info_packer.h"
+#include "spooler/printer_object.h"
+#include "spooler/printer_records.h"
+#include "store/name_compare.h"
+#include "store/store_file.h"
+#include "text/wide_text.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+
+using namespace winapi;
+
+namespace {
+
+constexpr DWORD kErrorInvalidEnvironment = 1805;
+
+BOOL fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+bool isDefaultEnvironment(LPCWSTR environment) {
+    return environment == nullptr || *environment == u'\0' || store::SameName(environment, kDefaultEnvironment);
+}
+
+// A bare file name means a file of the driver folder.
+std::u16string driverFilePath(const MachineLayout& layout, LPCWSTR file) {
+    const std::u16string_view name = WideView(file);
+    if (name.empty() || name.find_first_of(u"\\/") != std::u16string_view::npos) return std::u16string(name);
+    return LayoutPathText(layout.DriverFolder()) + u"/" + std::u16string(name);
+}
+
+std::vector<std::u16string> dependentFilePaths(const MachineLayout& layout, LPCWSTR list) {
+    std::vector<std::u16string> files;
+    for (LPCWSTR entry = list; entry != nullptr && *entry != u'\0'; entry += std::u16string_view(entry).size() + 1) {
+        files.push_back(driverFilePath(layout, entry));
+    }
+    return files;
+}
+
+DriverRecord recordFromInfo(const MachineLayout& layout, DWORD level, LPBYTE info) {
+    DRIVER_INFO_3W given{};
+    std::memcpy(&given, info, level == 3 ? sizeof(DRIVER_INFO_3W) : sizeof(DRIVER_INFO_2W));
+    DriverRecord driver;
+    driver.name = given.pName;
+    driver.version = given.cVersion;
+    driver.driverPath = driverFilePath(layout, given.pDriverPath);
+    driver.dataFile = driverFilePath(layout, given.pDataFile);
+    driver.configFile = driverFilePath(layout, given.pConfigFile);
+    driver.helpFile = driverFilePath(layout, given.pHelpFile);
+    driver.dependentFiles = dependentFilePaths(layout, given.pDependentFiles);
+    if (given.pMonitorName != nullptr) driver.monitorName = given.pMonitorName;
+    if (given.pDefaultDataType != nullptr) driver.defaultDataType = given.pDefaultDataType;
+    return driver;
+}
+
+DWORD checkNewDriver(DWORD level, LPBYTE info) {
+    if (level != 2 && level != 3) return ERROR_INVALID_LEVEL;
+    if (info == nullptr) return ERROR_INVALID_PARAMETER;
+    DRIVER_INFO_2W given;
+    std::memcpy(&given, info, sizeof given);
+    const auto named = [](LPCWSTR text) { return text != nullptr && *text != u'\0'; };
+    if (!named(given.pName) || !named(given.pDriverPath) || !named(given.pDataFile) || !named(given.pConfigFile)) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    if (std::u16string_view(given.pName).find(u'\\') != std::u16string_view::npos) return ERROR_INVALID_NAME;
+    return isDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : kErrorInvalidEnvironment;
+}
+
+std::u16string multiText(const std::vector<std::u16string>& texts) {
+    std::u16string joined;
+    for (const std::u16string& text : texts) joined += text + u'\0';
+    return joined;  // the packer adds the closing terminator
+}
+
+template <class Info>
+void fillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) {
+    info.cVersion = driver.version;
+    info.pName = packer.Text(driver.name);
+    info.pEnvironment = packer.Text(driver.environment);
+    info.pDriverPath = packer.Text(driver.driverPath);
+    info.pDataFile = packer.Text(driver.dataFile);
+    info.pConfigFile = packer.Text(driver.configFile);
+    if constexpr (std::is_same_v<Info, DRIVER_INFO_3W>) {
+        info.pHelpFile = packer.Text(driver.helpFile);
+        info.pDependentFiles = packer.Text(multiText(driver.dependentFiles));
+        info.pMonitorName = packer.Text(driver.monitorName);
+        info.pDefaultDataType = packer.Text(driver.defaultDataType);
+    }
+}
+
+}  // namespace
+
+BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo) {
+    if (serverName != nullptr && *serverName != u'\0') return fail(ERROR_INVALID_NAME);
+    if (const DWORD error = checkNewDriver(level, driverInfo)) return fail(error);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    const DriverRecord driver = recordFromInfo(layout, level, driverInfo);
+    const DWORD error = store::UpdateStore(layout.DriversStore(), [&](store::KeyTree& tree) {
+        StoreDriverRecord(tree, driver);
+        return ERROR_SUCCESS;
+    });
+    return error == ERROR_SUCCESS ? TRUE : fail(error);
+}
+
+BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
+                       LPDWORD needed) {
+    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
+    if (level != 2 && level != 3) return fail(ERROR_INVALID_LEVEL);
+    if (!isDefaultEnvironment(environment)) return fail(kErrorInvalidEnvironment);
+    PrinterRecord record;
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return fail(error);
+    DriverRecord driver;
+    const DWORD error = ReadDriverRecord(object->layout, record.driverName.value_or(u""), driver);
+    if (error != ERROR_SUCCESS) return fail(error);
+    const std::vector<DriverRecord> drivers{driver};
+    if (level == 2) {
+        return PackInfoRecords<DRIVER_INFO_2W>(drivers, fillDriverInfo<DRIVER_INFO_2W>, driverInfo, bufferSize,
+                                               needed, nullptr);
+    }
+    return PackInfoRecords<DRIVER_INFO_3W>(drivers, fillDriverInfo<DRIVER_INFO_3W>, driverInfo, bufferSize, needed,
+                                           nullptr);
+}
+
+BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
+                                DWORD bufferSize, LPDWORD needed) {
+    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (serverName != nullptr && *serverName != u'\0') return fail(ERROR_INVALID_NAME);
+    if (level != 1) return fail(ERROR_INVALID_LEVEL);
+    if (!isDefaultEnvironment(environment)) return fail(kErrorInvalidEnvironment);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    const std::u16string folder = LayoutPathText(layout.DriverFolder());
+    const DWORD size = static_cast<DWORD>((folder.size() + 1) * sizeof(char16_t));
+    *needed = size;
+    if (driverDirectory == nullptr || bufferSize < size) return fail(ERROR_INSUFFICIENT_BUFFER);
+    std::memcpy(driverDirectory, folder.c_str(), size);
+    return TRUE;
+}

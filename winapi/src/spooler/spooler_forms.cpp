@@ -1,0 +1,121 @@
+// Forms of the machine, reached through any printer handle.
+#include <cstring>
+
+#include "spooler/form_records.h"
+#include "spooler/info_packer.h"
+#include "spooler/printer_object.h"
+#include "store/name_compare.h"
+#include "store/store_file.h"
+#include "text/wide_text.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+
+using namespace winapi;
+
+namespace {
+
+BOOL fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+BOOL answer(DWORD error) { return error == ERROR_SUCCESS ? TRUE : fail(error); }
+
+bool isFormName(std::u16string_view name) {
+    return !name.empty() && name.find(u'\\') == std::u16string_view::npos;
+}
+
+void fillFormInfo(const FormRecord& form, InfoPacker& packer, FORM_INFO_1W& info) {
+    info.Flags = form.flags;
+    info.pName = packer.Text(form.name);
+    info.Size = form.size;
+    info.ImageableArea = form.imageableArea;
+}
+
+DWORD readForms(HANDLE printer, std::vector<FormRecord>& forms) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return error;
+    store::KeyTree tree;
+    if (const DWORD error = store::ReadStore(object->layout.FormsStore(), tree)) return error;
+    for (const store::StoreKey* key : tree.Subkeys(u"")) {
+        if (std::optional<FormRecord> form = LoadFormRecord(*key)) forms.push_back(std::move(*form));
+    }
+    return ERROR_SUCCESS;
+}
+
+// Runs `change` on the form store for a handle that may administer.
+DWORD changeForms(HANDLE printer, const std::function<DWORD(store::KeyTree&)>& change) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return error;
+    if (!object->Allows(PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
+    return store::UpdateStore(object->layout.FormsStore(), change);
+}
+
+// A changeable form of that name in the tree: a user's or a printer's form.
+DWORD findChangeableForm(store::KeyTree& tree, std::u16string_view name) {
+    const store::StoreKey* key = isFormName(name) ? tree.FindKey(name) : nullptr;
+    const std::optional<FormRecord> form = key != nullptr ? LoadFormRecord(*key) : std::nullopt;
+    if (!form) return ERROR_INVALID_FORM_NAME;
+    return form->flags == FORM_BUILTIN ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+}
+
+DWORD readNewForm(DWORD level, LPBYTE form, FormRecord& record) {
+    if (level != 1) return ERROR_INVALID_LEVEL;
+    if (form == nullptr) return ERROR_INVALID_PARAMETER;
+    FORM_INFO_1W info;
+    std::memcpy(&info, form, sizeof info);
+    if (!isFormName(WideView(info.pName))) return ERROR_INVALID_FORM_NAME;
+    if (info.Flags != FORM_USER && info.Flags != FORM_PRINTER) return ERROR_INVALID_PARAMETER;
+    record = FormRecord{info.pName, info.Flags, info.Size, info.ImageableArea};
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form) {
+    FormRecord record;
+    if (const DWORD error = readNewForm(level, form, record)) return fail(error);
+    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+        if (tree.FindKey(record.name) != nullptr) return ERROR_FILE_EXISTS;
+        StoreFormRecord(tree, record);
+        return ERROR_SUCCESS;
+    }));
+}
+
+BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed) {
+    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    *needed = 0;
+    if (level != 1) return fail(ERROR_INVALID_LEVEL);
+    std::vector<FormRecord> forms;
+    if (const DWORD error = readForms(printer, forms)) return fail(error);
+    std::erase_if(forms, [&](const FormRecord& f) { return !store::SameName(f.name, WideView(formName)); });
+    if (forms.empty()) return fail(ERROR_INVALID_FORM_NAME);
+    return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, nullptr);
+}
+
+BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form) {
+    FormRecord record;
+    if (const DWORD error = readNewForm(level, form, record)) return fail(error);
+    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+        if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
+        record.name = std::u16string(store::LeafName(tree.FindKey(WideView(formName))->path));
+        StoreFormRecord(tree, record);
+        return ERROR_SUCCESS;
+    }));
+}
+
+BOOL DeleteFormW(HANDLE printer, LPWSTR formName) {
+    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+        if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
+        tree.DeleteKey(WideView(formName));
+        return ERROR_SUCCESS;
+    }));
+}
+
+BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed, LPDWORD returned) {
+    if (needed == nullptr || returned == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (level != 1) return fail(ERROR_INVALID_LEVEL);
+    std::vector<FormRecord> forms;
+    if (const DWORD error = readForms(printer, forms)) return fail(error);
+    return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, returned);
+}

@@ -1,0 +1,100 @@
+// The information levels of printers: one printer by handle, all local
+// printers by enumeration.
+#include "spooler/info_packer.h"
+#include "spooler/printer_object.h"
+#include "spooler/printer_records.h"
+#include "text/wide_text.h"
+#include "winapi/kernel.h"
+
+using namespace winapi;
+
+namespace {
+
+// What a printer reports beyond its stored record.
+constexpr DWORD kDeviceNotSelectedTimeout = 15000;
+constexpr DWORD kTransmissionRetryTimeout = 45000;
+
+BOOL fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+void fillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1W& info) {
+    info.Flags = PRINTER_ENUM_ICON8;
+    info.pDescription = packer.Text(printer.name + u"," + printer.driverName.value_or(u"") + u"," +
+                                    printer.location.value_or(u""));
+    info.pName = packer.Text(printer.name);
+    info.pComment = packer.Text(printer.comment);
+}
+
+void fillLevel2(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_2W& info) {
+    info.pPrinterName = packer.Text(printer.name);
+    info.pShareName = packer.Text(printer.shareName);
+    info.pPortName = packer.Text(printer.portName);
+    info.pDriverName = packer.Text(printer.driverName);
+    info.pComment = packer.Text(printer.comment);
+    info.pLocation = packer.Text(printer.location);
+    info.pDevMode = static_cast<LPDEVMODEW>(packer.Block(printer.devMode));
+    info.pSepFile = packer.Text(printer.sepFile);
+    info.pPrintProcessor = packer.Text(printer.printProcessor);
+    info.pDatatype = packer.Text(printer.datatype);
+    info.pParameters = packer.Text(printer.parameters);
+    info.Attributes = printer.attributes;
+    info.Priority = printer.priority;
+    info.DefaultPriority = printer.defaultPriority;
+    info.StartTime = printer.startTime;
+    info.UntilTime = printer.untilTime;
+    info.Status = printer.status;
+}
+
+void fillLevel4(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_4W& info) {
+    info.pPrinterName = packer.Text(printer.name);
+    info.Attributes = printer.attributes;
+}
+
+void fillLevel5(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_5W& info) {
+    info.pPrinterName = packer.Text(printer.name);
+    info.pPortName = packer.Text(printer.portName);
+    info.Attributes = printer.attributes;
+    info.DeviceNotSelectedTimeout = kDeviceNotSelectedTimeout;
+    info.TransmissionRetryTimeout = kTransmissionRetryTimeout;
+}
+
+BOOL packLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size,
+               LPDWORD needed, LPDWORD returned) {
+    switch (level) {
+    case 1: return PackInfoRecords<PRINTER_INFO_1W>(printers, fillLevel1, buffer, size, needed, returned);
+    case 2: return PackInfoRecords<PRINTER_INFO_2W>(printers, fillLevel2, buffer, size, needed, returned);
+    case 4: return PackInfoRecords<PRINTER_INFO_4W>(printers, fillLevel4, buffer, size, needed, returned);
+    case 5: return PackInfoRecords<PRINTER_INFO_5W>(printers, fillLevel5, buffer, size, needed, returned);
+    default: return fail(ERROR_INVALID_LEVEL);
+    }
+}
+
+bool listsLocalPrinters(DWORD flags, LPCWSTR name) {
+    const bool noName = name == nullptr || *name == u'\0';
+    return (flags & PRINTER_ENUM_LOCAL) != 0 || ((flags & PRINTER_ENUM_NAME) != 0 && noName);
+}
+
+}  // namespace
+
+BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed) {
+    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
+    PrinterRecord record;
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return fail(error);
+    return packLevel(level, {record}, buffer, bufferSize, needed, nullptr);
+}
+
+BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed,
+                   LPDWORD returned) {
+    if (needed == nullptr || returned == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    std::vector<PrinterRecord> printers;
+    if (listsLocalPrinters(flags, name)) {
+        MachineLayout layout;
+        if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+        if (const DWORD error = ReadPrinterRecords(layout, printers)) return fail(error);
+    }
+    return packLevel(level, printers, buffer, bufferSize, needed, returned);
+}

@@ -1,0 +1,123 @@
+// Opening, closing, adding and deleting printers.
+#include <cstring>
+
+#include "spooler/driver_records.h"
+#include "spooler/printer_object.h"
+#include "spooler/printer_records.h"
+#include "store/store_file.h"
+#include "text/wide_text.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+
+using namespace winapi;
+
+namespace {
+
+constexpr std::size_t kLongestPrinterName = 220;
+
+BOOL fail(DWORD error) {
+    SetLastError(error);
+    return FALSE;
+}
+
+HANDLE failHandle(DWORD error) {
+    SetLastError(error);
+    return nullptr;
+}
+
+bool isPrinterName(std::u16string_view name) {
+    return !name.empty() && name.size() <= kLongestPrinterName &&
+           name.find_first_of(u"\\,") == std::u16string_view::npos;
+}
+
+std::optional<std::u16string> optionalText(LPCWSTR text) {
+    return text != nullptr ? std::optional<std::u16string>(text) : std::nullopt;
+}
+
+PrinterRecord recordFromInfo(const PRINTER_INFO_2W& info) {
+    PrinterRecord printer;
+    printer.name = info.pPrinterName;
+    printer.shareName = optionalText(info.pShareName);
+    printer.portName = optionalText(info.pPortName);
+    printer.driverName = optionalText(info.pDriverName);
+    printer.comment = optionalText(info.pComment);
+    printer.location = optionalText(info.pLocation);
+    printer.sepFile = optionalText(info.pSepFile);
+    printer.printProcessor = optionalText(info.pPrintProcessor);
+    printer.datatype = optionalText(info.pDatatype);
+    printer.parameters = optionalText(info.pParameters);
+    printer.attributes = info.Attributes;
+    printer.priority = info.Priority;
+    printer.defaultPriority = info.DefaultPriority;
+    printer.startTime = info.StartTime;
+    printer.untilTime = info.UntilTime;
+    const auto* devMode = reinterpret_cast<const BYTE*>(info.pDevMode);
+    printer.devMode.assign(devMode, devMode + DevModeLength(info.pDevMode));
+    return printer;
+}
+
+DWORD checkNewPrinter(const PRINTER_INFO_2W& info) {
+    const auto given = [](LPCWSTR text) { return text != nullptr && *text != u'\0'; };
+    if (!given(info.pPrinterName) || !given(info.pPortName) || !given(info.pDriverName) ||
+        !given(info.pPrintProcessor)) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    if (!isPrinterName(info.pPrinterName)) return ERROR_INVALID_PRINTER_NAME;
+    if (info.pDevMode != nullptr && DevModeLength(info.pDevMode) == 0) return ERROR_INVALID_PARAMETER;
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults) {
+    if (printer == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    *printer = nullptr;
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    PrinterRecord record;
+    if (const DWORD error = ReadPrinterRecord(layout, WideView(printerName), record)) return fail(error);
+    const ACCESS_MASK rights = MapPrinterAccess(defaults != nullptr ? defaults->DesiredAccess : 0);
+    if (record.access < AccessNeededFor(rights)) return fail(ERROR_ACCESS_DENIED);
+    *printer = InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, rights));
+    return TRUE;
+}
+
+BOOL ClosePrinter(HANDLE printer) {
+    return RemoveHandleOf<PrinterObject>(printer) ? TRUE : fail(ERROR_INVALID_HANDLE);
+}
+
+HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
+    if (serverName != nullptr && *serverName != u'\0') return failHandle(ERROR_INVALID_NAME);
+    if (level != 2) return failHandle(ERROR_INVALID_LEVEL);
+    if (printerInfo == nullptr) return failHandle(ERROR_INVALID_PARAMETER);
+    PRINTER_INFO_2W info;
+    std::memcpy(&info, printerInfo, sizeof info);
+    if (const DWORD error = checkNewPrinter(info)) return failHandle(error);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return failHandle(error);
+    DriverRecord driver;
+    if (const DWORD error = ReadDriverRecord(layout, info.pDriverName, driver)) return failHandle(error);
+
+    const PrinterRecord record = recordFromInfo(info);
+    const DWORD error = store::UpdateStore(layout.PrintersStore(), [&](store::KeyTree& tree) {
+        if (tree.FindKey(record.name) != nullptr) return ERROR_PRINTER_ALREADY_EXISTS;
+        // Data left behind by a printer of this name that went away half-deleted.
+        if (const DWORD removed = store::RemoveStore(layout.PrinterDataStore(record.name))) return removed;
+        StorePrinterRecord(tree, record);
+        return ERROR_SUCCESS;
+    });
+    if (error != ERROR_SUCCESS) return failHandle(error);
+    return InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
+}
+
+BOOL DeletePrinter(HANDLE printer) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
+    if (!object->Allows(DELETE)) return fail(ERROR_ACCESS_DENIED);
+    const DWORD error = store::UpdateStore(object->layout.PrintersStore(), [&](store::KeyTree& tree) {
+        return tree.DeleteKey(object->name) ? ERROR_SUCCESS : ERROR_INVALID_PRINTER_NAME;
+    });
+    if (error != ERROR_SUCCESS) return fail(error);
+    if (const DWORD removed = store::RemoveStore(object->layout.PrinterDataStore(object->name))) return fail(removed);
+    return TRUE;
+}

@@ -1,0 +1,63 @@
+// The content of one store file: a tree of keys, each holding typed
+// values. Keys are kept as a flat list of full paths ("A\B\C"; the top key
+// is ""), in the order they were created; values in the order they were
+// first set. Lookups ignore the case of ASCII letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "winapi/types.h"
+
+namespace winapi::store {
+
+struct StoreValue {
+    std::u16string name;
+    DWORD type = 0;
+    std::vector<BYTE> data;
+};
+
+struct StoreKey {
+    std::u16string path;
+    std::vector<StoreValue> values;
+
+    StoreValue* FindValue(std::u16string_view name);
+    const StoreValue* FindValue(std::u16string_view name) const;
+    // Replaces the value of that name, keeping its place, or appends it.
+    void SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data);
+    bool DeleteValue(std::u16string_view name);
+};
+
+// "A\\B\" and "A\B" name the same key: empty components are dropped.
+std::u16string NormalizeKeyPath(std::u16string_view path);
+std::u16string JoinKeyPath(std::u16string_view parent, std::u16string_view child);
+// The last component of a normalised path.
+std::u16string_view LeafName(std::u16string_view path);
+
+class KeyTree {
+public:
+    KeyTree();
+
+    const std::vector<StoreKey>& Keys() const { return keys_; }
+
+    // Paths are normalised here.
+    StoreKey* FindKey(std::u16string_view path);
+    const StoreKey* FindKey(std::u16string_view path) const;
+    // Creates the key and every missing key above it; `created` tells
+    // whether the key itself was new.
+    StoreKey& CreateKey(std::u16string_view path, bool* created = nullptr);
+    // Removes a key without sub-keys (never the top key); false otherwise.
+    bool DeleteKey(std::u16string_view path);
+    // Removes the key and everything below it (the top key keeps existing,
+    // emptied).
+    void DeleteTree(std::u16string_view path);
+
+    // The stored paths of the direct sub-keys, in creation order.
+    std::vector<const StoreKey*> Subkeys(std::u16string_view path) const;
+
+private:
+    std::vector<StoreKey> keys_;  // keys_[0] is the top key
+};
+
+}  // namespace winapi::store

@@ -1,0 +1,154 @@
+#include "store/store_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "files/errno_error.h"
+#include "store/store_text_format.h"
+#include "winapi/kernel.h"
+#include "winapi/registry.h"
+
+namespace winapi::store {
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Holds flock on the store's lock file for its lifetime.
+class StoreLock {
+public:
+    StoreLock(const std::filesystem::path& file, int operation)
+        : fd_(openRetrying((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600)) {
+        if (!fd_.valid()) {
+            error_ = Win32ErrorFromErrno(errno);
+            return;
+        }
+        int result;
+        do result = ::flock(fd_.get(), operation);
+        while (result != 0 && errno == EINTR);
+        if (result != 0) error_ = Win32ErrorFromErrno(errno);
+    }
+
+    DWORD error() const { return error_; }
+
+private:
+    FileDescriptor fd_;
+    DWORD error_ = ERROR_SUCCESS;
+};
+
+DWORD readAll(const std::filesystem::path& file, std::optional<std::string>& content) {
+    content.reset();
+    const FileDescriptor fd(openRetrying(file.c_str(), O_RDONLY));
+    if (!fd.valid()) return errno == ENOENT ? ERROR_SUCCESS : Win32ErrorFromErrno(errno);
+    std::string text;
+    char chunk[16384];
+    while (true) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Win32ErrorFromErrno(errno);
+        if (got == 0) break;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    content = std::move(text);
+    return ERROR_SUCCESS;
+}
+
+DWORD parseInto(const std::optional<std::string>& content, KeyTree& tree) {
+    if (!content) {
+        tree = KeyTree();
+        return ERROR_SUCCESS;
+    }
+    std::optional<KeyTree> parsed = ParseStore(*content);
+    if (!parsed) return ERROR_BADDB;
+    tree = std::move(*parsed);
+    return ERROR_SUCCESS;
+}
+
+DWORD writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return Win32ErrorFromErrno(errno);
+        done += static_cast<std::size_t>(put);
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD syncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor fd(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (!fd.valid() || ::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+// Only ever called under the exclusive lock, so one temporary name serves;
+// a leftover of a killed writer is simply overwritten.
+DWORD replaceAtomically(const std::filesystem::path& file, const std::string& text) {
+    const std::string temporary = file.string() + ".tmp";
+    {
+        const FileDescriptor fd(openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+        if (!fd.valid()) return Win32ErrorFromErrno(errno);
+        if (const DWORD error = writeAll(fd.get(), text)) return error;
+        if (::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) return Win32ErrorFromErrno(errno);
+    return syncFolder(file.parent_path());
+}
+
+}  // namespace
+
+DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
+    const StoreLock lock(file, LOCK_SH);
+    if (lock.error() != ERROR_SUCCESS) return lock.error();
+    std::optional<std::string> content;
+    if (const DWORD error = readAll(file, content)) return error;
+    return parseInto(content, tree);
+}
+
+DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(KeyTree&)>& change) {
+    const StoreLock lock(file, LOCK_EX);
+    if (lock.error() != ERROR_SUCCESS) return lock.error();
+    std::optional<std::string> content;
+    KeyTree tree;
+    if (const DWORD error = readAll(file, content)) return error;
+    if (const DWORD error = parseInto(content, tree)) return error;
+    if (const DWORD error = change(tree)) return error;
+    const std::optional<std::string> text = FormatStore(tree);
+    if (!text) return ERROR_INVALID_PARAMETER;
+    return replaceAtomically(file, *text);
+}
+
+DWORD RemoveStore(const std::filesystem::path& file) {
+    const StoreLock lock(file, LOCK_EX);
+    if (lock.error() != ERROR_SUCCESS) return lock.error();
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Win32ErrorFromErrno(errno);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace winapi::store

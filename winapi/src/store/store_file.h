@@ -1,0 +1,29 @@
+// Store files on disk. Readers take a shared lock, writers an exclusive
+// one (flock on "<file>.lock", so several processes can share a store).
+// A writer reads the current content under its lock, changes it and
+// replaces the file by a complete new one (temporary file, fsync, rename,
+// fsync of the folder): a process killed at any moment leaves the old
+// content or the new, never a mix.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "store/key_tree.h"
+#include "winapi/types.h"
+
+namespace winapi::store {
+
+// A missing file reads as an empty tree; one that does not parse gives
+// ERROR_BADDB; other failures their Windows error codes.
+DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree);
+
+// Runs `change` on the current content and writes the result when it
+// answers ERROR_SUCCESS; otherwise nothing is written and its answer is
+// returned.
+DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(KeyTree&)>& change);
+
+// Removes the file; a missing one is no error.
+DWORD RemoveStore(const std::filesystem::path& file);
+
+}  // namespace winapi::store

@@ -1,8 +1,7 @@
 // A reference to one field of one settings record: the entries of every
 // changed-field list. Two references are equal only when they name the same
 // field of the same record object, so the same field of a scratch copy is a
-// different reference; the field index carries a reference over to another
-// record.
+// different reference; trials carry references over by the field index.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +24,6 @@ public:
     const CoreData* Record() const noexcept { return record_; }
     std::uint32_t Index() const noexcept { return index_; }
     bool IsField() const noexcept { return record_ != nullptr && index_ < kCoreDataFieldCount; }
-
-    // The same field of another record.
-    FieldRef In(const CoreData& other) const noexcept { return FieldRef(&other, index_); }
 
     // The field's first byte, which is what the pages compare against the
     // fields of their own record; null for a reference to no field.

@@ -12,7 +12,7 @@ struct OptionValue {
 };
 
 template <class T>
-constexpr OptionValue<T> SetOptionValue(T value) {
+constexpr OptionValue<T> MakeOptionValue(T value) {
     return OptionValue<T>{value, false};
 }
 

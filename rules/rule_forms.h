@@ -12,7 +12,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
 
 #include "rules/change_tracker.h"
 #include "rules/rule_setters.h"

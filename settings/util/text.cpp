@@ -46,10 +46,13 @@ std::size_t CopyMaskingNonAscii(char* array, const char* source, std::size_t lim
     return copied;
 }
 
-bool LiesWithin(const char* source, const char* array, std::size_t size) {
+// Whether the bytes a bounded copy would read from the source (its text up
+// to the limit, terminator included) share memory with the destination.
+bool SourceOverlapsArray(const char* source, const char* array, std::size_t size) {
+    const std::size_t read = strnlen(source, size - 1) + 1;
     const auto s = reinterpret_cast<std::uintptr_t>(source);
     const auto a = reinterpret_cast<std::uintptr_t>(array);
-    return s <= a + size && a <= s + size;
+    return s < a + size && a < s + read;
 }
 
 bool IsNameCharacter(char c) {
@@ -91,7 +94,7 @@ char* CopyUtf8Bounded(char* array, const char* source, std::size_t size) {
 
 void CopyBoundedString(char* array, const char* source, std::size_t size) {
     if (array == nullptr || size == 0 || array == source) return;
-    if (source == nullptr || LiesWithin(source, array, size)) {
+    if (source == nullptr || SourceOverlapsArray(source, array, size)) {
         std::memset(array, 0, size);
         return;
     }

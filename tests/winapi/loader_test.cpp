@@ -119,7 +119,8 @@ TEST_F(Loader, LooksForBareNamesInTheMachineFoldersOnly) {
     HMODULE system = LoadLibraryW(u"sysprobe.dll");
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(moduleFileName(system), (root.path() / "Windows/System32/sysprobe.dll").u16string());
-    EXPECT_EQ(LoadLibraryW(u"SYSPROBE"), nullptr) << "the file system keeps its case";
+    HMODULE otherCase = LoadLibraryW(u"SysProbe.DLL");
+    EXPECT_EQ(otherCase, system);
     HMODULE withoutExtension = LoadLibraryW(u"sysprobe");
     EXPECT_EQ(withoutExtension, system);
     const std::u16string backslashed = root.path().u16string() + u"\\Windows\\System32\\sysprobe.dll";
@@ -133,7 +134,7 @@ TEST_F(Loader, LooksForBareNamesInTheMachineFoldersOnly) {
     EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
     EXPECT_EQ(LoadLibraryW(u"text.dll"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_BAD_EXE_FORMAT);
-    for (HMODULE module : {system, withoutExtension, system, windows}) FreeLibrary(module);
+    for (HMODULE module : {system, otherCase, withoutExtension, system, windows}) FreeLibrary(module);
 }
 
 TEST_F(Loader, AModuleThatRefusesToStartIsNotLoaded) {

@@ -214,6 +214,27 @@ TEST_F(Registry, DeletesOnlyLeafKeysAndStaleHandlesNoticeIt) {
     RegCloseKey(child);
 }
 
+TEST_F(Registry, DeletesWholeTrees) {
+    for (const char16_t* path : {u"Tree\\A\\B", u"Tree\\C", u"Other"}) {
+        HKEY created = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(key, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr), ERROR_SUCCESS);
+        RegCloseKey(created);
+    }
+    set(u"OnApp", REG_DWORD, Bytes(4, 1));
+    ASSERT_EQ(RegDeleteTreeW(key, u"tree"), ERROR_SUCCESS);
+    HKEY gone = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(key, u"Tree\\C", 0, KEY_READ, &gone), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteTreeW(key, u"Tree"), ERROR_FILE_NOT_FOUND);
+
+    ASSERT_EQ(RegDeleteTreeW(key, nullptr), ERROR_SUCCESS);
+    DWORD subKeys = 9, values = 9;
+    ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr, nullptr,
+                               nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(subKeys, 0u);
+    EXPECT_EQ(values, 0u);
+}
+
 TEST_F(Registry, ADamagedHiveIsReportedAndLeftAsItWas) {
     const std::filesystem::path hive = root.path() / "registry" / "HKEY_CURRENT_USER.store";
     std::string original;

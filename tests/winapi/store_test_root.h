@@ -13,13 +13,15 @@
 
 namespace testing_support {
 
-// Points WINAPI_ROOT at a new temporary folder for the object's lifetime.
+// Points WINAPI_ROOT at a new, laid-out temporary folder for the object's
+// lifetime.
 class TemporaryMachineRoot {
 public:
     TemporaryMachineRoot() {
         char pattern[] = "/tmp/winapi-root-XXXXXX";
         path_ = ::mkdtemp(pattern);
         ::setenv("WINAPI_ROOT", path_.c_str(), 1);
+        EXPECT_TRUE(winapi::PrepareMachineRoot());
     }
     ~TemporaryMachineRoot() {
         ::unsetenv("WINAPI_ROOT");

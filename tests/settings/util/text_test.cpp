@@ -97,7 +97,9 @@ TEST(CopyBoundedString, CutsAtLastByteAndZeroFills) {
     }
 }
 
-TEST(CopyBoundedString, SourceNearTheArrayClearsIt) {
+// A source that shares bytes with the array clears it; one that merely lies
+// next to it is copied like any other.
+TEST(CopyBoundedString, OnlyAnOverlappingSourceClearsTheArray) {
     struct Case {
         std::size_t sourceOffset;  // of the source within one 12-byte block, the array at 4
         std::string expected;      // the whole block afterwards
@@ -105,8 +107,9 @@ TEST(CopyBoundedString, SourceNearTheArrayClearsIt) {
     const Case cases[] = {
         {4, "0123456789A"s},        // the same address: unchanged
         {6, "0123\0\0\0\0" "89A"s},  // inside the array
-        {8, "0123\0\0\0\0" "89A"s},  // right after it
-        {0, "0123\0\0\0\0" "89A"s},  // right before it
+        {2, "0123\0\0\0\0" "89A"s},  // its text runs into the array
+        {8, "012389A\0" "89A"s},      // right after it
+        {0, "0123012\0" "89A"s},      // right before it, read only up to the limit
     };
     for (const Case& c : cases) {
         char block[12] = "0123456789A";

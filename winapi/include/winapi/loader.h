@@ -28,11 +28,14 @@ inline constexpr DWORD DLL_PROCESS_ATTACH = 1;
 
 using DllMainFunction = BOOL (*)(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
-// A name with a folder in it ("/" or "\") is loaded from that path. A bare
-// file name is looked for in the folder of the program, then in the
-// system and Windows folders of the machine root, and never handed to the
-// dynamic linker's own search. Not found: ERROR_MOD_NOT_FOUND; a file that
-// is not a loadable module: ERROR_BAD_EXE_FORMAT.
+// A name with a folder in it ("/" or "\") is loaded from that path, which
+// may be written in the short 8.3 form (GetModuleFileNameW then reports
+// the path as it was given, as Windows can). A bare file name is looked
+// for, without regard to ASCII case, in the folder of the program, then in
+// the system and Windows folders of the machine root, and never handed to
+// the dynamic linker's own search; without an extension it means a ".dll".
+// Not found: ERROR_MOD_NOT_FOUND; a file that is not a loadable module:
+// ERROR_BAD_EXE_FORMAT.
 HMODULE LoadLibraryW(LPCWSTR fileName);
 BOOL FreeLibrary(HMODULE module);
 

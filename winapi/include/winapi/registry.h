@@ -88,6 +88,10 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName);
 // gives ERROR_ACCESS_DENIED.
 LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey);
 
+// Deletes the sub-key with everything below it; with a null or empty
+// sub-key, everything below `key` and its values, `key` itself staying.
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey);
+
 // The sub-keys in the order they were created. `nameLength` holds the
 // buffer's size in characters on entry and the name's length without the
 // terminator on return; a buffer too small gives ERROR_MORE_DATA. An index

@@ -11,44 +11,28 @@ using namespace winapi;
 
 namespace {
 
-enum class Form { Long, Short };
+DWORD fail(DWORD error) {
+    SetLastError(error);
+    return 0;
+}
 
-// Rewrites each component of an existing path into the wanted form; the
-// search goes on in the entry that the component names.
-DWORD rewritePath(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, Form form) {
+DWORD pathInForm(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, PathForm form) {
     const std::optional<std::string> native = NativePath(source);
-    if (!native || native->empty()) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const std::filesystem::path path(*native);
-    std::filesystem::path folder = path.has_root_directory() ? path.root_path() : std::filesystem::path(".");
-    std::filesystem::path result = path.root_path();
-    const std::filesystem::path components = path.relative_path();
-    for (auto it = components.begin(); it != components.end(); ++it) {
-        if (it->empty() || *it == ".") continue;
-        const std::optional<std::string> entry = *it == ".." ? std::optional<std::string>("..") : EntryNamed(folder, it->string());
-        if (!entry) {
-            SetLastError(std::next(it) == components.end() ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
-            return 0;
-        }
-        result /= form == Form::Long || *entry == ".." ? *entry : ShortNameOf(folder, *entry);
-        folder /= *entry;
-    }
-    const std::optional<std::u16string> wide = WidePath(result.string());
-    if (!wide) {
-        SetLastError(ERROR_INVALID_NAME);
-        return 0;
-    }
+    if (!native || native->empty()) return fail(ERROR_INVALID_PARAMETER);
+    bool lastMissing = false;
+    const std::optional<std::filesystem::path> rewritten = PathInForm(*native, form, &lastMissing);
+    if (!rewritten) return fail(lastMissing ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+    const std::optional<std::u16string> wide = WidePath(rewritten->string());
+    if (!wide) return fail(ERROR_INVALID_NAME);
     return CopyTextOut(*wide, buffer, bufferLength);
 }
 
 }  // namespace
 
 DWORD GetLongPathNameW(LPCWSTR shortPath, LPWSTR longPath, DWORD bufferLength) {
-    return rewritePath(shortPath, longPath, bufferLength, Form::Long);
+    return pathInForm(shortPath, longPath, bufferLength, PathForm::Long);
 }
 
 DWORD GetShortPathNameW(LPCWSTR longPath, LPWSTR shortPath, DWORD bufferLength) {
-    return rewritePath(longPath, shortPath, bufferLength, Form::Short);
+    return pathInForm(longPath, shortPath, bufferLength, PathForm::Short);
 }

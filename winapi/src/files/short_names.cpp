@@ -69,7 +69,7 @@ std::vector<std::string> sortedEntries(const std::filesystem::path& folder) {
 }
 
 std::string shortNameAmong(const std::vector<std::string>& entries, const std::string& entry) {
-    if (fitsShortForm(entry)) return upper(entry);
+    if (fitsShortForm(entry)) return entry;
     const NameParts parts = partsOf(entry);
     const std::string basis = cleaned(parts.base, kBasisLength);
     const std::string extension = cleaned(parts.extension, kExtensionLength);
@@ -102,6 +102,23 @@ std::optional<std::string> EntryNamed(const std::filesystem::path& folder, const
         if (shortNameAmong(entries, entry) == wanted) return entry;
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> PathInForm(const std::filesystem::path& path, PathForm form, bool* lastMissing) {
+    std::filesystem::path folder = path.has_root_directory() ? path.root_path() : std::filesystem::path(".");
+    std::filesystem::path result = path.root_path();
+    const std::filesystem::path components = path.relative_path();
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        if (it->empty() || *it == ".") continue;
+        const std::optional<std::string> entry = *it == ".." ? std::optional<std::string>("..") : EntryNamed(folder, it->string());
+        if (!entry) {
+            if (lastMissing != nullptr) *lastMissing = std::next(it) == components.end();
+            return std::nullopt;
+        }
+        result /= form == PathForm::Long || *entry == ".." ? *entry : ShortNameOf(folder, *entry);
+        folder /= *entry;
+    }
+    return result;
 }
 
 }  // namespace winapi

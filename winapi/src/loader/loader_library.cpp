@@ -7,9 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "files/short_names.h"
 #include "loader/module_table.h"
 #include "machine/machine_layout.h"
 #include "paths/native_path.h"
+#include "store/name_compare.h"
+#include "text/wide_text.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
@@ -37,6 +40,19 @@ bool isFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+// The folder's entry of that name, compared without regard to ASCII case
+// as Windows file names are.
+std::filesystem::path entryNamed(const std::filesystem::path& folder, const std::string& name) {
+    if (isFile(folder / name)) return folder / name;
+    const std::optional<std::u16string> wanted = WideFromUtf8(name);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<std::u16string> candidate = WideFromUtf8(entry.path().filename().string());
+        if (wanted && candidate && store::SameName(*candidate, *wanted) && isFile(entry.path())) return entry.path();
+    }
+    return {};
+}
+
 // A bare name is looked for in the program's folder, then in the system
 // and Windows folders; a name without extension means a ".dll".
 std::filesystem::path searchBareName(std::string name) {
@@ -48,16 +64,27 @@ std::filesystem::path searchBareName(std::string name) {
         folders.push_back(layout.WindowsFolder());
     }
     for (const std::filesystem::path& folder : folders) {
-        if (!folder.empty() && isFile(folder / name)) return folder / name;
+        if (folder.empty()) continue;
+        if (std::filesystem::path found = entryNamed(folder, name); !found.empty()) return found;
     }
     return {};
 }
 
-std::filesystem::path modulePath(const std::string& native) {
-    if (native.find('/') == std::string::npos) return searchBareName(native);
+struct ModuleFile {
+    std::filesystem::path named;   // as the caller named it: what GetModuleFileNameW tells
+    std::filesystem::path opened;  // the file itself, short 8.3 components expanded
+};
+
+ModuleFile moduleFile(const std::string& native) {
+    if (native.find('/') == std::string::npos) {
+        const std::filesystem::path found = searchBareName(native);
+        return {found, found};
+    }
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(native, error).lexically_normal();
-    return error ? std::filesystem::path() : path;
+    const std::filesystem::path named = std::filesystem::absolute(native, error).lexically_normal();
+    if (error) return {};
+    if (isFile(named)) return {named, named};
+    return {named, PathInForm(named, PathForm::Long).value_or(std::filesystem::path())};
 }
 
 // Tells a module that it was loaded or is about to go.
@@ -72,17 +99,17 @@ BOOL callDllMain(HMODULE module, DWORD reason) {
 HMODULE LoadLibraryW(LPCWSTR fileName) {
     const std::optional<std::string> native = NativePath(fileName);
     if (!native || native->empty()) return failModule(ERROR_INVALID_PARAMETER);
-    const std::filesystem::path path = modulePath(*native);
-    if (path.empty() || !isFile(path)) return failModule(ERROR_MOD_NOT_FOUND);
+    const ModuleFile file = moduleFile(*native);
+    if (file.opened.empty() || !isFile(file.opened)) return failModule(ERROR_MOD_NOT_FOUND);
 
     std::lock_guard lock(LoaderLock());
-    auto* const module = static_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    auto* const module = static_cast<HMODULE>(dlopen(file.opened.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (module == nullptr) return failModule(ERROR_BAD_EXE_FORMAT);
     if (AddModuleReference(module)) {
         dlclose(module);  // the table holds one reference of the dynamic linker per module
         return module;
     }
-    InsertModule(module, path.string());
+    InsertModule(module, file.named.string());
     if (!callDllMain(module, DLL_PROCESS_ATTACH)) {
         callDllMain(module, DLL_PROCESS_DETACH);
         ReleaseModule(module);

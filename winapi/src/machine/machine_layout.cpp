@@ -3,15 +3,15 @@
 #include "machine/machine_preparation.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 #include <string>
 
 #include "paths/native_path.h"
 #include "store/name_compare.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
+#include "winapi/kernel.h"
 
 namespace winapi {
 
@@ -103,17 +103,16 @@ std::filesystem::path MachineLayout::TempFolder() const { return root / "Temp"; 
 std::filesystem::path MachineLayout::CommonAppDataFolder() const { return root / "ProgramData"; }
 
 DWORD OpenMachineLayout(MachineLayout& layout) {
-    static std::mutex mutex;
-    static std::set<std::filesystem::path> prepared;
     MachineLayout candidate{MachineRootFromEnvironment()};
     if (candidate.root.empty()) return ERROR_PATH_NOT_FOUND;
-    std::lock_guard lock(mutex);
-    if (!prepared.contains(candidate.root)) {
+    // The machine store is written last when a root is laid out, so a root
+    // without it (new, or removed while the process runs) is laid out now.
+    std::error_code missing;
+    if (!std::filesystem::exists(candidate.root / "machine.store", missing)) {
         if (const DWORD error = PrepareLayoutOnce(candidate)) return error;
-        prepared.insert(candidate.root);
     }
     layout = std::move(candidate);
-    return 0;
+    return ERROR_SUCCESS;
 }
 
 std::u16string LayoutPathText(const std::filesystem::path& path) {

@@ -75,3 +75,17 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
     });
     return static_cast<LSTATUS>(error);
 }
+
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
+    OpenedKey base;
+    if (const LSTATUS error = ResolveKey(key, base)) return error;
+    const DWORD error = store::UpdateStore(base.hiveFile, [&](store::KeyTree& tree) {
+        if (tree.FindKey(base.path) == nullptr) return ERROR_KEY_DELETED;
+        const std::u16string target = store::JoinKeyPath(base.path, WideView(subKey));
+        if (tree.FindKey(target) == nullptr) return ERROR_FILE_NOT_FOUND;
+        tree.DeleteBelow(target);
+        if (target != base.path) tree.DeleteKey(target);
+        return ERROR_SUCCESS;
+    });
+    return static_cast<LSTATUS>(error);
+}

@@ -109,12 +109,10 @@ bool KeyTree::DeleteKey(std::u16string_view path) {
     return true;
 }
 
-void KeyTree::DeleteTree(std::u16string_view path) {
+void KeyTree::DeleteBelow(std::u16string_view path) {
     const std::u16string top = NormalizeKeyPath(path);
-    std::erase_if(keys_, [&](const StoreKey& k) {
-        return isBelow(k.path, top) || (!top.empty() && SameName(k.path, top));
-    });
-    if (top.empty()) keys_.front().values.clear();
+    std::erase_if(keys_, [&](const StoreKey& k) { return isBelow(k.path, top); });
+    if (StoreKey* key = FindKey(top)) key->values.clear();
 }
 
 std::vector<const StoreKey*> KeyTree::Subkeys(std::u16string_view path) const {

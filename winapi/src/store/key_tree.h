@@ -49,9 +49,8 @@ public:
     StoreKey& CreateKey(std::u16string_view path, bool* created = nullptr);
     // Removes a key without sub-keys (never the top key); false otherwise.
     bool DeleteKey(std::u16string_view path);
-    // Removes the key and everything below it (the top key keeps existing,
-    // emptied).
-    void DeleteTree(std::u16string_view path);
+    // Removes every key below the key and the key's values; the key stays.
+    void DeleteBelow(std::u16string_view path);
 
     // The stored paths of the direct sub-keys, in creation order.
     std::vector<const StoreKey*> Subkeys(std::u16string_view path) const;

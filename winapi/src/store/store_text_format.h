@@ -1,8 +1,8 @@
 // The text form of a store file, readable with any pager:
 //
 //   winapi-store 1
-//   key \
-//   key \Software\Tarvik%20Nolbern
+//   key \                            (the top key)
+//   key \Software\Some%20Vendor
 //   value 4 =Weight 03000000
 //   value 1 =Name 4100340000000000
 //   end

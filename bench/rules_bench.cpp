@@ -1,0 +1,103 @@
+// The costs of the rules engine in a user's change: trials copy the record
+// twice and compare all its fields, and a paper search runs a dozen of them.
+// The worst change a user can make must stay well under one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "rules/binding_trials.h"
+#include "rules/option_off_trials.h"
+#include "rules/rule_setters.h"
+#include "rules/run_change.h"
+#include "rules/trial.h"
+#include "rules/trial_acceptance.h"
+#include "settings/paper/paper_rule_tables.h"
+#include "settings/record/default_record.h"
+#include "settings/record/enum_values.h"
+
+namespace {
+
+using namespace settings;
+
+CoreData WideTargetRecord() {
+    CoreData record = DefaultCoreData();
+    Set<field::PageSize>(record, values::PageSize::kLetter);
+    Set<field::TargetPaperSize>(record, values::TargetPaperSize::kTNA4W);
+    return record;
+}
+
+// A tracker in the middle of a fold change that has started its paper rules.
+template <class Body>
+void InFoldChange(CoreData& record, Body&& body) {
+    ChangedFieldList changes;
+    RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
+        OpenRoot<field::Fold>(record, values::Fold::kCenterFold, tracker);
+        tracker.InProgress().Append(FieldRef::Of<field::Fold>(record));
+        tracker.InProgress().Append(FieldRef::Of<field::Staple>(record));
+        body(tracker);
+    });
+}
+
+void BM_ChangePageSizeResettingTheTarget(benchmark::State& state) {
+    const CoreData start = WideTargetRecord();
+    for (auto _ : state) {
+        CoreData record = start;
+        ChangedFieldList changes;
+        RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
+            OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
+            SetPageSize(record, values::PageSize::kA4, tracker);
+        });
+        benchmark::DoNotOptimize(record);
+    }
+}
+
+void BM_IsAcceptableTrial(benchmark::State& state) {
+    const CoreData record = DefaultCoreData();
+    const CoreData trial = record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsAcceptableTrial(trial, record, nullptr, paper_feature::kTwoStaples));
+}
+
+void BM_TryBinding(benchmark::State& state) {
+    CoreData record = DefaultCoreData();
+    InFoldChange(record, [&](ChangeTracker& tracker) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(TryBinding(record, values::Binding::kTop, tracker, paper_feature::kTwoStaples));
+    });
+}
+
+void BM_NestedTrial(benchmark::State& state) {
+    CoreData record = DefaultCoreData();
+    InFoldChange(record, [&](ChangeTracker& tracker) {
+        for (auto _ : state) {
+            Trial outer(record, tracker);
+            benchmark::DoNotOptimize(
+                TryFeedDirAuto(outer.Scratch(), outer.Tracker(), paper_feature::kCenterFolding));
+        }
+    });
+}
+
+// A fold change with its paper search: four target sizes, each plain, with
+// FeedDir Auto and with the other binding, then the staple trial.
+void BM_FoldChangeWithPaperSearch(benchmark::State& state) {
+    const CoreData start = DefaultCoreData();
+    for (auto _ : state) {
+        CoreData record = start;
+        InFoldChange(record, [&](ChangeTracker& tracker) {
+            for (int size = 0; size < 4; ++size) {
+                benchmark::DoNotOptimize(IsAcceptableTrial(record, record, nullptr, paper_feature::kCenterFolding));
+                benchmark::DoNotOptimize(TryFeedDirAuto(record, tracker, paper_feature::kCenterFolding));
+                benchmark::DoNotOptimize(TryBinding(record, values::Binding::kTop, tracker, paper_feature::kCenterFolding));
+            }
+            benchmark::DoNotOptimize(StapleOffChangesPaper(record, tracker));
+        });
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChangePageSizeResettingTheTarget);
+BENCHMARK(BM_IsAcceptableTrial);
+BENCHMARK(BM_TryBinding);
+BENCHMARK(BM_NestedTrial);
+BENCHMARK(BM_FoldChangeWithPaperSearch);

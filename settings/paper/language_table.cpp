@@ -35,15 +35,6 @@ bool Accepts(const BuiltInLanguage& row, std::uint16_t subLanguage) {
     return std::find(row.subLanguages.begin(), end, subLanguage) != end;
 }
 
-bool IsWhiteSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-std::optional<std::uint16_t> HexDigitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return static_cast<std::uint16_t>(c - u'0');
-    if (c >= u'a' && c <= u'f') return static_cast<std::uint16_t>(c - u'a' + 10);
-    if (c >= u'A' && c <= u'F') return static_cast<std::uint16_t>(c - u'A' + 10);
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::uint16_t ChooseUserLanguage(std::uint16_t userLanguageId, std::uint16_t uiLanguageId) {
@@ -60,20 +51,6 @@ std::int32_t BuiltInLanguageIndex(std::uint16_t languageId) {
         if (Accepts(*row, sub) || !laterRowOfSameLanguage) return row->languageIndex;
     }
     return kEnglishLanguageIndex;
-}
-
-std::optional<std::uint16_t> ParseLanguageCode(std::u16string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    if (text.size() >= 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) text.remove_prefix(2);
-    if (text.empty()) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char16_t c : text) {
-        const std::optional<std::uint16_t> digit = HexDigitValue(c);
-        if (!digit) return std::nullopt;
-        value = value * 16 + *digit;
-        if (value > 0xFFFF) return std::nullopt;
-    }
-    return static_cast<std::uint16_t>(value);
 }
 
 }  // namespace settings

@@ -8,13 +8,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace settings {
 
 inline constexpr std::int32_t kEnglishLanguageIndex = 0;
-inline constexpr std::int32_t kBuiltInLanguageCount = 8;
 
 // The user's language: the formats language when it has the same primary
 // language as the user-interface language, else the user-interface one.
@@ -25,10 +22,5 @@ std::uint16_t ChooseUserLanguage(std::uint16_t userLanguageId, std::uint16_t uiL
 // last row of that primary language; 0 (English) for a primary language
 // without a row.
 std::int32_t BuiltInLanguageIndex(std::uint16_t languageId);
-
-// A language code as the localisation table writes it, "0x0409": optional
-// leading white space and "0x" or "0X", then hexadecimal digits to the end.
-// Nothing for any other text and for a value above 0xFFFF.
-std::optional<std::uint16_t> ParseLanguageCode(std::u16string_view text);
 
 }  // namespace settings

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <latch>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -84,10 +86,27 @@ std::vector<std::uint8_t> ValidFileBytes() {
     return localisation_testing::EncipherLanguageText(source.Text());
 }
 
+// The first lookups of the process, from several threads at once.
+std::vector<std::u16string> RacingFirstLookups(std::int32_t language, std::uint64_t row) {
+    constexpr int kThreads = 8;
+    std::latch start(kThreads);
+    std::vector<std::future<std::u16string>> lookups;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        lookups.push_back(std::async(std::launch::async, [&] {
+            start.arrive_and_wait();
+            return GetLocalizedText(language, row);
+        }));
+    }
+    std::vector<std::u16string> texts;
+    for (auto& lookup : lookups) texts.push_back(lookup.get());
+    return texts;
+}
+
 TEST(DISABLED_LanguageFileProcess, AddsTheLanguagesOfAValidFile) {
     LanguageFileProcess file(ValidFileBytes());
     file.Use();
 
+    for (const std::u16string& text : RacingFirstLookups(9, 115)) EXPECT_EQ(text, CellText(115, 1));
     ASSERT_EQ(LanguageCount(), 10);
     for (std::int64_t row : {0, 2, 115, 700, 1272}) {
         EXPECT_EQ(GetLocalizedText(8, row), CellText(row, 0)) << row;

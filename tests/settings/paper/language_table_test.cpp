@@ -29,20 +29,5 @@ TEST(BuiltInLanguageIndex, MatchesThePrimaryLanguageThenTheSubLanguage) {
     for (const Case& c : cases) EXPECT_EQ(BuiltInLanguageIndex(c.languageId), c.expected) << std::hex << c.languageId;
 }
 
-TEST(ParseLanguageCode, ReadsHexadecimalToTheEnd) {
-    struct Case {
-        const char16_t* text;
-        std::optional<std::uint16_t> expected;
-    };
-    const Case cases[] = {
-        {u"0x0409", 0x0409}, {u"0X0405", 0x0405}, {u"0415", 0x0415}, {u" 0x7C04", 0x7C04}, {u"0xffff", 0xFFFF},
-        {u"", std::nullopt}, {u"0x", std::nullopt}, {u"0x04G9", std::nullopt}, {u"0x0409\r", std::nullopt},
-        {u"0x10000", std::nullopt}, {u"-1", std::nullopt}, {u"0x 409", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ParseLanguageCode(c.text), c.expected) << std::u16string_view(c.text).size();
-    }
-}
-
 }  // namespace
 }  // namespace settings

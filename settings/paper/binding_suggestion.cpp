@@ -6,18 +6,19 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
 namespace {
 
-constexpr std::int32_t kBindingLeft = 0;
-constexpr std::int32_t kBindingRight = 1;
-constexpr std::int32_t kBindingTop = 2;
-constexpr std::int32_t kStapleOneLeft = 1;
-constexpr std::int32_t kStapleOneRight = 2;
-constexpr std::int32_t kOrientationPortrait = 0;
-constexpr std::int32_t kOrientationLandscape = 1;
+constexpr std::int32_t kBindingLeft = values::Binding::kLeft;
+constexpr std::int32_t kBindingRight = values::Binding::kRight;
+constexpr std::int32_t kBindingTop = values::Binding::kTop;
+constexpr std::int32_t kStapleOneLeft = values::Staple::k1StapleLeft;
+constexpr std::int32_t kStapleOneRight = values::Staple::k1StapleRight;
+constexpr std::int32_t kOrientationPortrait = values::Orientation::kPort;
+constexpr std::int32_t kOrientationLandscape = values::Orientation::kLand;
 
 bool IsReversedNUp(std::int32_t nUpCount) { return nUpCount >= 2 && nUpCount <= 12 && nUpCount % 2 == 0; }
 

@@ -7,6 +7,7 @@
 #include "settings/paper/paper_units.h"
 #include "settings/paper/paper_variants.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 #include "settings/util/arithmetic.h"
 #include "settings/util/text.h"
 
@@ -14,16 +15,16 @@ namespace settings {
 
 namespace {
 
-constexpr std::int32_t kLayoutNone = 0;
-constexpr std::int32_t kLastLayout = 9;
-constexpr std::int32_t kLastNUpCount = 12;
-constexpr std::int32_t kPageSizeTypeBuiltInCustomSize = 2;
-constexpr std::int32_t kTargetAuto = 0;
-constexpr std::int32_t kTargetCustom = 37;
-constexpr std::int32_t kFeedDirAuto = 0;
-constexpr std::int32_t kFeedLongEdge = 1;
-constexpr std::int32_t kFeedShortEdge = 2;
-constexpr std::int32_t kBindingTop = 2;
+constexpr std::int32_t kLayoutNone = values::Layout::kNone;
+constexpr std::int32_t kLastLayout = values::Layout::kCount - 1;
+constexpr std::int32_t kLastNUpCount = values::NUpCount::kCount - 1;
+constexpr std::int32_t kPageSizeTypeBuiltInCustomSize = values::PageSizeType::kBuiltInCustomSize;
+constexpr std::int32_t kTargetAuto = values::TargetPaperSize::kAuto;
+constexpr std::int32_t kTargetCustom = values::TargetPaperSize::kCount;
+constexpr std::int32_t kFeedDirAuto = values::FeedDir::kAuto;
+constexpr std::int32_t kFeedLongEdge = values::FeedDir::kLongEdge;
+constexpr std::int32_t kFeedShortEdge = values::FeedDir::kShortEdge;
+constexpr std::int32_t kBindingTop = values::Binding::kTop;
 
 bool SetsPagesSideBySide(std::int32_t layout) { return layout >= 1 && layout <= kLastLayout; }
 

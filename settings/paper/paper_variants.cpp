@@ -1,17 +1,20 @@
 #include "settings/paper/paper_variants.h"
 
 #include "settings/paper/paper_size_table.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
 namespace {
 
-constexpr std::int32_t kTargetAuto = 0;
-constexpr std::int32_t kTargetSRA3 = 8;
-constexpr std::int32_t kTargetCustom = 37;
-constexpr std::int32_t kPaperSRA3 = 7;
+constexpr std::int32_t kTargetAuto = values::TargetPaperSize::kAuto;
+constexpr std::int32_t kTargetSRA3 = values::TargetPaperSize::kSRA3;
+constexpr std::int32_t kTargetCustom = values::TargetPaperSize::kCount;
+constexpr std::int32_t kPaperSRA3 = values::PageSize::kSRA3;
 
-bool IsWidePaper(std::int32_t paperId) { return paperId >= 20 && paperId <= 30; }
+bool IsWidePaper(std::int32_t paperId) {
+    return paperId >= values::PageSize::kTNA3W && paperId <= values::PageSize::kTNStatementW;
+}
 bool IsTabPaper(std::int32_t paperId) { return paperId >= 31 && paperId <= 33; }
 bool IsTabOrCustomPaper(std::int32_t paperId) { return IsTabPaper(paperId) || paperId == kCustomPaperId; }
 

@@ -2,13 +2,14 @@
 
 #include "settings/paper/locale_defaults.h"
 #include "settings/paper/paper_size_table.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
 namespace {
 
-constexpr std::uint8_t kLetterTabPageSize = 2;
-constexpr std::uint8_t kA4TabPageSize = 0;
+constexpr std::uint8_t kLetterTabPageSize = values::Tab1PageSize::kTNLetterTab;
+constexpr std::uint8_t kA4TabPageSize = values::Tab1PageSize::kTNA4Tab1;
 constexpr std::uint32_t kLetterTabHeight = 343000;
 constexpr std::uint32_t kA4TabHeight = 403000;
 

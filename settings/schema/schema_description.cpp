@@ -1,5 +1,6 @@
 #include "settings/schema/schema_description.h"
 
+#include "settings/record/core_data_fields.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"
@@ -26,17 +27,7 @@ std::string KindTail(const FieldInfo& field) {
     return {};
 }
 
-}  // namespace
-
-std::string EnumValueList(const EnumTable& table) {
-    std::string list;
-    for (std::uint32_t i = 0; i < table.valueCount; ++i) {
-        list.push_back(kPartSeparator);
-        list += NormalizeName(table.entries[i].valueName);
-    }
-    return list;
-}
-
+// The descriptor token of one field.
 std::string FieldDescriptorText(const FieldInfo& field) {
     std::string text = NormalizeName(std::string(field.name).c_str());
     text.push_back(kPartSeparator);
@@ -51,6 +42,17 @@ std::string FieldDescriptorText(const FieldInfo& field) {
     text.push_back(static_cast<char>(field.kind));
     text += KindTail(field);
     return text;
+}
+
+}  // namespace
+
+std::string EnumValueList(const EnumTable& table) {
+    std::string list;
+    for (std::uint32_t i = 0; i < table.valueCount; ++i) {
+        list.push_back(kPartSeparator);
+        list += NormalizeName(table.entries[i].valueName);
+    }
+    return list;
 }
 
 std::string SchemaDescriptionText() {

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_table.h"
 
 namespace settings {
@@ -20,9 +19,6 @@ inline constexpr char kSchemaDescriptionSeparator = ' ';
 // ":" and the normalised name of each value in index order; the empty text
 // for a table without values.
 std::string EnumValueList(const EnumTable& table);
-
-// The descriptor token of one field of the current schema.
-std::string FieldDescriptorText(const FieldInfo& field);
 
 // The description text of the current schema, before encoding.
 std::string SchemaDescriptionText();

@@ -24,6 +24,12 @@ inline std::vector<std::uint8_t> BigEndian32(std::uint32_t v) {
 
 inline std::vector<std::uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+inline std::vector<std::uint8_t> PaddedText(const std::string& text, std::size_t length) {
+    std::vector<std::uint8_t> bytes = TextBytes(text);
+    bytes.resize(length);
+    return bytes;
+}
+
 // An old record and its description, field by field: each field's bytes
 // follow the previous field's, and "@" in a descriptor token stands for the
 // offset at which they land. The record size is the bytes written so far.

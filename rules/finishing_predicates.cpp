@@ -2,47 +2,44 @@
 
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
 namespace {
 
-constexpr std::uint8_t kFoldCenterFold = 1;
-constexpr std::uint8_t kFoldLetterFold = 4;
-constexpr std::uint8_t kFoldZigZag = 5;
-constexpr std::uint8_t kFoldDoubleParallel = 6;
-constexpr std::uint8_t kFoldGateFold = 7;
-constexpr std::uint8_t kFoldMultiLetterFold = 8;
-constexpr std::uint8_t kFoldMultiCenterFold = 9;
-constexpr std::uint8_t kCollateSort = 0;
-constexpr std::int32_t kMediaTypeEnvelope = 8;
+namespace fold = values::Fold;
 
-bool FoldsWholeJob(std::uint8_t fold) {
-    return fold == kFoldCenterFold || fold == kFoldLetterFold || fold == kFoldZigZag ||
-           fold == kFoldDoubleParallel || fold == kFoldGateFold;
+bool FoldsWholeJob(std::uint8_t value) {
+    return value == fold::kCenterFold || value == fold::kLetterFold || value == fold::kZigZag ||
+           value == fold::kDoubleParallel || value == fold::kGateFold;
 }
 
-bool FoldsSheetsTogether(std::uint8_t fold) { return fold == kFoldMultiLetterFold || fold == kFoldMultiCenterFold; }
+bool FoldsSheetsTogether(std::uint8_t value) {
+    return value == fold::kMultiLetterFold || value == fold::kMultiCenterFold;
+}
 
 bool SelectedTrayHoldsEnvelopes(const CoreData& record) {
-    return GetTrayMedia(Get<field::InputSlot>(record), record).mediaType == kMediaTypeEnvelope;
+    return GetTrayMedia(Get<field::InputSlot>(record), record).mediaType == values::MediaTypeAuto::kEnvelope;
 }
 
 }  // namespace
 
 bool PageSettingsPossible(const CoreData& record) {
     if (FoldsWholeJob(Get<field::Fold>(record))) return false;
-    return Get<field::Collate>(record) == kCollateSort;
+    return Get<field::Collate>(record) == values::Collate::kSort;
 }
 
 bool TabInsertionPossible(const CoreData& record) {
-    if (Get<field::PerfectBindMode>(record) != 0) return false;
+    if (Get<field::PerfectBindMode>(record) != values::PerfectBindMode::kNone) return false;
     if (SelectedTrayHoldsEnvelopes(record)) return false;
-    if (Get<field::Slit>(record) != 0 || Get<field::Crease>(record) != 0 || Get<field::Stitch>(record) != 0) {
+    if (Get<field::Slit>(record) != values::Slit::kOff || Get<field::Crease>(record) != values::Crease::kOff ||
+        Get<field::Stitch>(record) != values::Stitch::kNone) {
         return false;
     }
     if (FoldsSheetsTogether(Get<field::Fold>(record))) return false;
-    if (Get<field::Layout>(record) != 0 || Get<field::NUpCount>(record) != 0) return false;
+    if (Get<field::Layout>(record) != values::Layout::kNone || Get<field::NUpCount>(record) != values::NUpCount::k1)
+        return false;
     return PageSettingsPossible(record);
 }
 

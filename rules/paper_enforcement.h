@@ -8,9 +8,12 @@
 
 namespace settings {
 
-// Re-checks the finishing and layout options against the record's
-// effective paper and, where the paper is refused, changes FeedDir, the
-// binding edge or the target paper, or else switches the option off.
+// Re-checks every finishing and layout option that is on against the
+// record's effective paper, in a fixed order. Where the paper is refused it
+// leaves the feed direction to the device, or changes the binding edge, when
+// a trial shows that this alone makes the paper acceptable; else it switches
+// the option off, unless the option is in progress, and checks everything
+// again.
 void EnforcePaperRules(CoreData& record, ChangeTracker& tracker);
 
 // Sets FullBleed to what the page size and target paper require, unless

@@ -1,6 +1,9 @@
 #include "rules/paper_rules.h"
 
+#include <string>
+
 #include "settings/paper/paper_size_table.h"
+#include "settings/record/core_data_fields.h"
 
 namespace settings {
 
@@ -37,6 +40,15 @@ bool AllowedForFeature(const OutputPaper& paper, PaperFeature code, const Instal
                                  paper.height, paper.feedDirection);
     if (row->rule == kPaperRefused) return false;
     return paper.feedDirection == 0 || paper.feedDirection != row->rule;
+}
+
+OutputPaper OutputPaperWithTarget(const CoreData& record, std::int32_t targetPaperSize) {
+    const std::string pageSizeName(GetText<field::PageSizeName>(record));
+    return MakeOutputPaper(Get<field::PageSize>(record), Get<field::CustomPageSizeWidth>(record),
+                           Get<field::CustomPageSizeHeight>(record), pageSizeName.c_str(),
+                           Get<field::PageSizeType>(record), Get<field::FeedDir>(record), targetPaperSize, 0, 0,
+                           nullptr, Get<field::Layout>(record), Get<field::NUpCount>(record),
+                           Get<field::Orientation>(record), Get<field::Binding>(record));
 }
 
 }  // namespace settings

@@ -7,6 +7,7 @@
 #include "rules/installable_options.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_rule_tables.h"
+#include "settings/record/core_data.h"
 
 namespace settings {
 
@@ -22,5 +23,10 @@ bool AllowedForFeature(const OutputPaper& paper, PaperFeature code, const Instal
 bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst,
                        std::uint32_t maxSecond, std::uint32_t width, std::uint32_t height,
                        std::int32_t feedDirection) noexcept;
+
+// The sheet the record would have with another TargetPaperSize: the given
+// index in place of the record's, with no custom target size and no target
+// name. Index 0 (Auto) gives the sheet of the page size alone.
+OutputPaper OutputPaperWithTarget(const CoreData& record, std::int32_t targetPaperSize);
 
 }  // namespace settings

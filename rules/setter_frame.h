@@ -10,7 +10,10 @@
 // A tracked writer only appends its field to the caller's list and stores.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "rules/change_tracker.h"
 #include "rules/field_ref.h"
@@ -36,8 +39,48 @@ struct SetterValueOf<FieldStorage::Bytes> {
     using type = const char*;
 };
 
+// The source of a block that a rule setter copies whole: its length is the
+// block's, fixed by the type, so no shorter buffer can stand for it. Null
+// clears the block.
+template <std::size_t N>
+class BlockSource {
+public:
+    constexpr BlockSource(std::nullptr_t) noexcept {}
+    constexpr BlockSource(std::span<const std::uint8_t, N> bytes) noexcept : bytes_(bytes.data()) {}
+    constexpr BlockSource(std::span<std::uint8_t, N> bytes) noexcept : bytes_(bytes.data()) {}
+    constexpr BlockSource(const std::array<std::uint8_t, N>& bytes) noexcept : bytes_(bytes.data()) {}
+    constexpr BlockSource(const std::uint8_t (&bytes)[N]) noexcept : bytes_(bytes) {}
+
+    constexpr const std::uint8_t* Data() const noexcept { return bytes_; }
+
+private:
+    const std::uint8_t* bytes_ = nullptr;
+};
+
+// The page-specific trays and forms, whose rule setters read the block they
+// store, take it as a BlockSource; the blocks that only tracked writers store
+// take a pointer to their source.
 template <class F>
-using SetterValue = typename SetterValueOf<F::kStorage>::type;
+struct FieldSetterValue : SetterValueOf<F::kStorage> {};
+template <>
+struct FieldSetterValue<field::PageSpecificTrays> {
+    using type = BlockSource<field::PageSpecificTrays::kSize>;
+};
+template <>
+struct FieldSetterValue<field::PageSpecificForms> {
+    using type = BlockSource<field::PageSpecificForms::kSize>;
+};
+
+template <class F>
+using SetterValue = typename FieldSetterValue<F>::type;
+
+inline const std::uint8_t* BlockBytes(const char* source) noexcept {
+    return reinterpret_cast<const std::uint8_t*>(source);
+}
+template <std::size_t N>
+const std::uint8_t* BlockBytes(BlockSource<N> source) noexcept {
+    return source.Data();
+}
 
 // Numbers big-endian in the field's width. Texts are cut to the field less
 // one byte, terminated and zero-filled. Blocks are copied whole. A null
@@ -49,7 +92,7 @@ void StoreValue(CoreData& record, SetterValue<F> value) noexcept {
     if constexpr (F::kStorage == FieldStorage::Text) {
         CopyBoundedString(reinterpret_cast<char*>(field), value, F::kSize);
     } else if constexpr (F::kStorage == FieldStorage::Bytes) {
-        CopyByteBlock(field, reinterpret_cast<const std::uint8_t*>(value), F::kSize);
+        CopyByteBlock(field, BlockBytes(value), F::kSize);
     } else {
         Set<F>(record, value);
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 #include <set>
+#include <span>
+#include <type_traits>
 
 #include "rules/rule_setters.h"
 #include "rules/run_change.h"
@@ -52,7 +54,15 @@ void Invoke(CoreData& record, const std::optional<std::string>& value, ChangeTra
         CallSetter<F>(record, static_cast<SetterValue<F>>(NumberBits(info, value.value_or("0"))), tracker);
     } else if constexpr (F::kStorage == FieldStorage::Bytes) {
         const std::string block = value.has_value() ? BlockSource(info, *value) : std::string();
-        CallSetter<F>(record, value.has_value() ? block.data() : nullptr, tracker);
+        const char* source = value.has_value() ? block.data() : nullptr;
+        if constexpr (std::is_same_v<SetterValue<F>, const char*>) {
+            CallSetter<F>(record, source, tracker);
+        } else {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(source);
+            CallSetter<F>(record, bytes ? SetterValue<F>(std::span<const std::uint8_t, F::kSize>(bytes, F::kSize))
+                                        : SetterValue<F>(nullptr),
+                          tracker);
+        }
     } else {
         const std::vector<char> text = TextSource(value.value_or(""));
         CallSetter<F>(record, value.has_value() ? text.data() : nullptr, tracker);

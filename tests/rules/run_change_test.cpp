@@ -16,7 +16,8 @@ namespace {
 using testing::Names;
 using testing::NamesOf;
 
-// A page-size change whose rule resets the wide target paper: two entries.
+// A page-size change whose rules turn full bleed on for the wide target
+// paper and then give that paper up: three entries.
 void ChangePageSizeToA4(CoreData& record, ChangedFieldList* changes) {
     RunChange(record, changes, nullptr, [&](ChangeTracker& tracker) {
         OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
@@ -32,7 +33,7 @@ TEST(RunChange, AChangeThatCompletesKeepsItsStoresAndItsEntries) {
     CoreData record = WideTargetRecord();
     ChangedFieldList changes;
     ChangePageSizeToA4(record, &changes);
-    EXPECT_EQ(NamesOf(changes, record), (Names{"PageSize", "TargetPaperSize"}));
+    EXPECT_EQ(NamesOf(changes, record), (Names{"PageSize", "FullBleed", "TargetPaperSize"}));
     EXPECT_EQ(Get<field::TargetPaperSize>(record), values::TargetPaperSize::kAuto);
 }
 

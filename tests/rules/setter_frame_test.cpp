@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -99,8 +102,7 @@ TEST_F(SetterFrame, ATrackedWriterRecordsAndStoresWithoutEnteringTheInProgressLi
 }
 
 // Every setter records its field first, stores its value and leaves the
-// in-progress list as it found it; one without rules, or whose rules are
-// still to come, changes nothing else.
+// in-progress list as it found it; one without rules changes nothing else.
 TEST(EverySetter, RecordsStoresAndLeavesTheInProgressListAsItFoundIt) {
     std::size_t ruleSetters = 0;
     for (const testing::SetterEntry& setter : testing::AllSetters()) {
@@ -117,8 +119,8 @@ TEST(EverySetter, RecordsStoresAndLeavesTheInProgressListAsItFoundIt) {
         ASSERT_FALSE(outcome.changed.empty());
         EXPECT_EQ(outcome.changed.front(), setter.field);
         EXPECT_EQ(outcome.inProgressAfter, Names{"Layout"});
-        ASSERT_FALSE(outcome.diff.empty());
-        EXPECT_EQ(outcome.diff.front().field, setter.field);
+        EXPECT_TRUE(std::any_of(outcome.diff.begin(), outcome.diff.end(),
+                                [&](const testing::FieldDiff& d) { return d.field == setter.field; }));
         if (setter.shape != testing::SetterShape::Rules) {
             EXPECT_EQ(outcome.diff.size(), 1u);
             EXPECT_EQ(outcome.changed.size(), 1u);
@@ -153,13 +155,14 @@ TEST(StoreValue, TextsAreCutTerminatedAndZeroFilledAndANullOrOverlappingSourceCl
 
 TEST(StoreValue, BlocksAreCopiedWholeAndANullSourceClears) {
     CoreData record = DefaultCoreData();
-    std::string source(field::PageSpecificForms::kSize, '\x5A');
+    std::array<std::uint8_t, field::PageSpecificForms::kSize> source;
+    source.fill(0x5A);
     auto block = FieldBytes<field::PageSpecificForms>(record);
 
-    StoreValue<field::PageSpecificForms>(record, source.data());
+    StoreValue<field::PageSpecificForms>(record, source);
     EXPECT_EQ(std::memcmp(block.data(), source.data(), block.size()), 0);
 
-    StoreValue<field::PageSpecificForms>(record, reinterpret_cast<const char*>(block.data()));
+    StoreValue<field::PageSpecificForms>(record, block);
     EXPECT_EQ(block[block.size() - 1], 0x5A);
 
     StoreValue<field::PageSpecificForms>(record, nullptr);

@@ -1,0 +1,65 @@
+// The rules of the stored forms printed with a job: the job form, the forms
+// appended and prepended, the forms assigned to pages, and how often a form
+// of several pages repeats. Printing with forms and the output method "Form"
+// (which stores the job as a form) exclude each other.
+#include "rules/page_form_count.h"
+#include "rules/rule_forms.h"
+#include "rules/rule_setters.h"
+#include "settings/record/enum_values.h"
+#include "settings/record/field_defaults.h"
+
+namespace settings {
+
+namespace {
+
+// A form whose resolution is known brings the job to that resolution. The
+// form's resolution is taken as it is, not as "the other one" of the
+// job's, so a form of no known resolution leaves the job's alone.
+template <class Form, class FormResolution>
+void FormRules(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
+    if (value != kNoForm)
+        GuardedRule<field::OutputMethod>(record, tracker, {values::OutputMethod::kForm}, values::OutputMethod::kPrint);
+    const std::uint8_t formResolution = Get<FormResolution>(record);
+    if (Get<Form>(record) != kNoForm && formResolution < values::Resolution::kCount &&
+        Get<field::Resolution>(record) != formResolution)
+        GuardedSet<field::Resolution>(record, tracker, formResolution);
+}
+
+}  // namespace
+
+template <>
+void Rules<field::JobForm>(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
+    FormRules<field::JobForm, field::JobFormResolution>(record, value, tracker);
+}
+
+template <>
+void Rules<field::Append>(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
+    FormRules<field::Append, field::AppendResolution>(record, value, tracker);
+}
+
+template <>
+void Rules<field::Prepend>(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
+    FormRules<field::Prepend, field::PrependResolution>(record, value, tracker);
+}
+
+template <>
+void Rules<field::PageSpecificForms>(CoreData& record, SetterValue<field::PageSpecificForms>, ChangeTracker& tracker) {
+    if (HasPageForms(record))
+        GuardedRule<field::OutputMethod>(record, tracker, {values::OutputMethod::kForm}, values::OutputMethod::kPrint);
+}
+
+// A form of more than two pages is printed once; repeating it drops it.
+template <>
+void Rules<field::JobFormPageCount>(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
+    if (value > 2)
+        GuardedRule<field::FormPrintPattern>(record, tracker, {values::FormPrintPattern::kRepeated},
+                                             values::FormPrintPattern::kOnce);
+}
+
+template <>
+void Rules<field::FormPrintPattern>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
+    if (value == values::FormPrintPattern::kRepeated && Get<field::JobFormPageCount>(record) > 2)
+        GuardedSet<field::JobForm>(record, tracker, kNoForm);
+}
+
+}  // namespace settings

@@ -1,0 +1,24 @@
+// The choice of the tray that feeds the perfect-binding cover.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/installable_options.h"
+#include "settings/record/core_data.h"
+#include "settings/record/enum_values.h"
+
+namespace settings {
+
+// One past the last PerfectBindTray index: no tray at all, and, as the
+// preferred tray, a request for the first usable one.
+inline constexpr std::int32_t kNoPerfectBindTray = values::PerfectBindTray::kCount;
+
+// A PerfectBindTray index among Tray1 to Tray11 and the roll feeder (0 to
+// 11): `preferred` when it is usable, else the first usable one. A tray is
+// usable when all four of its media components are given, the media may
+// serve as a cover and the installed units provide the tray (any tray
+// without installed options). With no usable tray: PBTray when
+// PerfectBindMode is Blank, else kNoPerfectBindTray.
+std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOptions* installed, std::int32_t preferred);
+
+}  // namespace settings

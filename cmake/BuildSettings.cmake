@@ -17,6 +17,18 @@ set(DRIVER_LANGUAGE_KEY_BLOCK
     "A64BA18A2997EAF85C9493544DA2D2D278E397E220E2ABA58A1884E34BD24BBAFAF5903035899BAE28E6"
     CACHE STRING "42 bytes (hexadecimal) of language key material")
 
+set(DRIVER_SNMP_AUTH_PASSWORD "Kivrometsalb" CACHE STRING
+    "Factory SNMPv3 authentication password of the device family (8 to 32 bytes)")
+set(DRIVER_SNMP_PRIV_PASSWORD "Tornelubique" CACHE STRING
+    "Factory SNMPv3 privacy password of the device family (8 to 32 bytes)")
+
+foreach(_snmp_pw DRIVER_SNMP_AUTH_PASSWORD DRIVER_SNMP_PRIV_PASSWORD)
+  string(LENGTH "${${_snmp_pw}}" _snmp_pw_len)
+  if(_snmp_pw_len LESS 8 OR _snmp_pw_len GREATER 32 OR "${${_snmp_pw}}" MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${_snmp_pw} must be 8 to 32 bytes without quotes or backslashes")
+  endif()
+endforeach()
+
 string(LENGTH "${DRIVER_DEFAULT_PASSWORD_TEXT}" _pw_len)
 if(_pw_len GREATER 8)
   message(FATAL_ERROR "DRIVER_DEFAULT_PASSWORD_TEXT must be at most 8 bytes")

@@ -12,6 +12,12 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     libssl-dev
+    libwxgtk3.2-dev
+    libgtk-3-dev
+    xvfb
+    xauth
+    libsnmp-dev
+    snmpd
 )
 
 missing=()

@@ -25,6 +25,10 @@ struct BuildSettings {
     const char* defaultPasswordText;  // at most 8 bytes, fits the 9-byte fields
     PasswordKeyMaterial passwordKey;
     LanguageKeyMaterial languageKey;
+    // The device family's factory SNMPv3 passwords, used while the user
+    // has stored none of their own (8 to 32 bytes each).
+    const char* snmpDefaultAuthPassword;
+    const char* snmpDefaultPrivPassword;
 };
 
 const BuildSettings& GetBuildSettings();

@@ -297,3 +297,24 @@ LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMOD
 // with the last error as above.
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output,
                         const DEVMODEW* devMode);
+
+// Print jobs. StartDocPrinterW (level 1; an output file is not supported)
+// opens a job on the handle and answers its id: the job's bytes go into
+// the spool file "NNNNN.SPL" (NNNNN the id, the first free number from 1)
+// of the printer's "DefaultSpoolDirectory". EndDocPrinter completes the
+// job by writing its shadow file "NNNNN.SHD" beside it, lines of name "="
+// value (JobId, Printer, Port, Document, Datatype, in UTF-8): whatever
+// serves the printer's port takes the job up from there. One job per
+// handle at a time; without one, WritePrinter and EndDocPrinter fail with
+// ERROR_SPL_NO_STARTDOC. Closing the handle abandons an unfinished job.
+inline constexpr DWORD ERROR_SPL_NO_STARTDOC = 3003;
+
+struct DOC_INFO_1W {
+    LPWSTR pDocName;
+    LPWSTR pOutputFile;
+    LPWSTR pDatatype;
+};
+
+DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo);
+BOOL WritePrinter(HANDLE printer, LPVOID buffer, DWORD bufferSize, LPDWORD written);
+BOOL EndDocPrinter(HANDLE printer);

@@ -24,9 +24,8 @@ using SOCKET = UINT_PTR;
 inline constexpr SOCKET INVALID_SOCKET = ~static_cast<SOCKET>(0);
 inline constexpr int SOCKET_ERROR = -1;
 
-using u_char = UCHAR;
-using u_short = USHORT;
-using u_long = ULONG;
+// The BSD names u_short and u_long are the C library's own here (u_long
+// is 64 bits), so the declarations below use USHORT and ULONG.
 using ADDRESS_FAMILY = USHORT;
 
 // Error codes.
@@ -87,6 +86,7 @@ inline constexpr int AF_INET = 2;
 inline constexpr int AF_INET6 = 23;
 inline constexpr int SOCK_STREAM = 1;
 inline constexpr int SOCK_DGRAM = 2;
+inline constexpr int SOCK_RAW = 3;
 inline constexpr int IPPROTO_IP = 0;
 inline constexpr int IPPROTO_TCP = 6;
 inline constexpr int IPPROTO_UDP = 17;
@@ -241,7 +241,7 @@ int setsockopt(SOCKET s, int level, int optionName, const char* optionValue, int
 int getsockopt(SOCKET s, int level, int optionName, char* optionValue, int* optionLength);
 
 // FIONBIO (non-zero: non-blocking) and FIONREAD.
-int ioctlsocket(SOCKET s, LONG command, u_long* argument);
+int ioctlsocket(SOCKET s, LONG command, ULONG* argument);
 
 // Returns the number of entries with events, 0 on time-out (a negative
 // time-out waits without limit), SOCKET_ERROR on failure. Entries whose
@@ -256,7 +256,7 @@ void freeaddrinfo(PADDRINFOA addressInfo);
 int getnameinfo(const SOCKADDR* address, int addressLength, char* host, DWORD hostLength, char* service,
                 DWORD serviceLength, int flags);
 
-u_short htons(u_short value);
-u_short ntohs(u_short value);
-u_long htonl(u_long value);
-u_long ntohl(u_long value);
+USHORT htons(USHORT value);
+USHORT ntohs(USHORT value);
+ULONG htonl(ULONG value);
+ULONG ntohl(ULONG value);

@@ -46,6 +46,8 @@ SocketType NeutralType(int posixType) {
             return SocketType::kStream;
         case SOCK_DGRAM:
             return SocketType::kDatagram;
+        case SOCK_RAW:
+            return SocketType::kRaw;
         case 0:
             return SocketType::kAny;
         default:

@@ -12,7 +12,7 @@
 namespace winsock_native {
 
 enum class Family { kUnspecified, kInet, kInet6, kOther };
-enum class SocketType { kAny, kStream, kDatagram, kOther };
+enum class SocketType { kAny, kStream, kDatagram, kRaw, kOther };
 enum class ShutdownDirection { kReceive, kSend, kBoth };
 enum class TimeoutOption { kReceive, kSend };
 enum class FlagOption { kReuseAddress, kKeepAlive };

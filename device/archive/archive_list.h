@@ -1,0 +1,18 @@
+// The answer of the archive list: one line per stored job, fields
+// separated by TAB characters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "device/archive/form_record.h"
+
+namespace device {
+
+// Lines split at any run of CR and LF, fields at any run of TABs (so there
+// are no empty fields). A line needs three fields with a whole decimal job
+// id (field 1) and page count (field 3) of at most 32 bits; other lines are
+// skipped. The records come sorted by job id, equal ids in answer order.
+std::vector<FormRecord> ParseArchiveList(const std::u16string& text);
+
+}  // namespace device

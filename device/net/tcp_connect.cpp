@@ -1,0 +1,102 @@
+#include "device/net/tcp_connect.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "device/net/socket_error.h"
+#include "device/net/socket_select.h"
+#include "device/net/start_tls.h"
+
+namespace device {
+namespace {
+
+constexpr std::uint64_t kLongestWaitMs = 0x7FFFFFFF;
+
+SharedSocket CreateSocket(const SocketAddressRecord& record, std::uint16_t port) {
+    if (record.Length() == sizeof(SOCKADDR_IN)) return DwSocket4::Create(record.Length(), record.Address(), port);
+    if (record.Length() == sizeof(SOCKADDR_IN6)) return DwSocket6::Create(record.Length(), record.Address(), port);
+    return nullptr;
+}
+
+bool FamilyMatchesLength(const ADDRINFOA& entry) {
+    return (entry.ai_family == AF_INET && entry.ai_addrlen == sizeof(SOCKADDR_IN)) ||
+           (entry.ai_family == AF_INET6 && entry.ai_addrlen == sizeof(SOCKADDR_IN6));
+}
+
+// A connected socket back in blocking mode, with TLS when asked.
+SharedSocket Finish(SharedSocket socket, const DwSocket::TcpSocketParams& params,
+                    const SocketAddressRecord& record) {
+    socket->SetNonBlocking(false);
+    if (params.UseTls(record) && !StartTls(*socket, params.ConnectTimeoutMs(record), params.Peer(record))) {
+        return nullptr;
+    }
+    return socket;
+}
+
+struct PendingConnect {
+    SharedSocket socket;
+    SocketAddressRecord record;
+};
+
+}  // namespace
+
+SharedSocket ConnectTcp(const std::string& host, std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs,
+                        std::uint64_t ioTimeoutMs, const ConnectOptions& options) {
+    DwSocket::ConstantTcpSocketParams params(port, useTls, connectTimeoutMs, ioTimeoutMs,
+                                             TlsPeer{host, options.trustFile});
+    return ConnectToHost(host, params, options.resolver);
+}
+
+SharedSocket ConnectToHost(const std::string& host, const DwSocket::TcpSocketParams& params,
+                           const AddressResolver* resolver) {
+    auto list = std::make_shared<AddressInfoList>(host.c_str(), resolver);
+    if (list->First() == nullptr) return nullptr;
+    return ConnectToAddresses(list, params);
+}
+
+SharedSocket ConnectToAddresses(const SharedAddressInfoList& list, const DwSocket::TcpSocketParams& params) {
+    const ADDRINFOA* first = list != nullptr ? list->First() : nullptr;
+    if (first == nullptr || first->ai_addr == nullptr || first->ai_addrlen == 0) return nullptr;
+
+    std::vector<PendingConnect> pending;
+    std::vector<std::string> seen;
+    std::uint64_t longestTimeoutMs = 0;
+    for (const ADDRINFOA* entry = first; entry != nullptr; entry = entry->ai_next) {
+        SocketAddressRecord record = SocketAddressRecord::FromAddressInfo(*entry);
+        std::string text = SocketAddressText(record.Address(), record.Length());
+        if (record.HasAddress() && !text.empty() && std::find(seen.begin(), seen.end(), text) != seen.end()) {
+            continue;
+        }
+        if (!FamilyMatchesLength(*entry) || !IsUsableAddress(record.Address(), record.Length()) ||
+            !params.AcceptAddress(record)) {
+            continue;
+        }
+        SharedSocket socket = CreateSocket(record, params.Port(record));
+        if (socket == nullptr || !socket->HasHandle()) continue;
+
+        socket->SetIoTimeout(params.IoTimeoutMs(record));
+        longestTimeoutMs = std::max(longestTimeoutMs, params.ConnectTimeoutMs(record));
+        socket->SetNonBlocking(true);
+        if (connect(socket->Handle(), socket->Address(), socket->AddressLength()) == 0) {
+            return Finish(std::move(socket), params, record);
+        }
+        SocketError error = LastSocketError();
+        if (error != SocketError::kWouldBlock && error != SocketError::kInProgress) continue;
+        if (record.HasAddress() && !text.empty()) seen.push_back(text);
+        pending.push_back({std::move(socket), record});
+    }
+
+    std::uint64_t waitMs = std::min(longestTimeoutMs, kLongestWaitMs);
+    SocketWaitTime timeout{static_cast<std::int64_t>(waitMs / 1000), static_cast<std::int64_t>((waitMs % 1000) * 1000)};
+    SocketList writable;
+    for (const PendingConnect& connect : pending) writable.push_back(connect.socket);
+    if (SocketSelect(nullptr, &writable, nullptr, timeout) != kSocketsReady || writable.empty()) return nullptr;
+    for (PendingConnect& connect : pending) {
+        if (std::find(writable.begin(), writable.end(), connect.socket) != writable.end()) {
+            return Finish(std::move(connect.socket), params, connect.record);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace device

@@ -1,0 +1,72 @@
+#include "device/soap/login_check.h"
+
+#include "device/link/device_link.h"
+#include "device/soap/soap_answer.h"
+#include "device/soap/soap_call.h"
+#include "device/soap/soap_names.h"
+#include "device/soap/soap_result_message.h"
+#include "device/soap/xml_find.h"
+
+namespace device {
+namespace {
+
+std::u16string ToUtf16(const wxString& text) {
+    std::u16string wide;
+    for (wxUniChar c : text) {
+        char32_t code = static_cast<char32_t>(c.GetValue());
+        if (code > 0xFFFF) {
+            code -= 0x10000;
+            wide += static_cast<char16_t>(0xD800 + (code >> 10));
+            wide += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            wide += static_cast<char16_t>(code);
+        }
+    }
+    return wide;
+}
+
+}  // namespace
+
+LoginAnswer ReadLoginAnswer(const std::u16string& answer) {
+    LoginAnswer outcome;
+    wxXmlDocument document;
+    const wxXmlNode* element = FindAnswerElement(ParseSoapBody(answer, document), kSoapLogin, true);
+    if (element == nullptr) return outcome;
+    std::u16string loginAnswer = SoapMessageName(kSoapLogin, true);
+    if (!element->GetName().Contains(wxString(std::string(loginAnswer.begin(), loginAnswer.end())))) {
+        const wxXmlNode* details = FindElement(element, "ErrorDetails");
+        if (std::optional<wxString> text = FirstChildText(details)) {
+            outcome.faultMessage = SoapResultMessage(ToUtf16(*text));
+        }
+        return outcome;
+    }
+    const wxXmlNode* result = LastChildNamed(element, "Result");
+    const wxXmlNode* key = LastChildNamed(element, "AuthKey");
+    if (ResultIsAck(result) && HasContent(key)) outcome.authenticationKey = ToUtf16(*FirstChildText(key));
+    return outcome;
+}
+
+bool DeviceLink::VerifyLogin(const SoapLoginArguments& login, settings::text::TextRow& messageRow) {
+    messageRow = SoapResultMessage(u"Failure");
+    if (!CheckReachable()) return false;
+    std::u16string answer;
+    if (!CallSoap(answer, *this, kSoapLogin, login)) return false;
+    LoginAnswer outcome = ReadLoginAnswer(answer);
+    if (outcome.faultMessage) {
+        messageRow = *outcome.faultMessage;
+        return false;
+    }
+    if (!outcome.authenticationKey) return false;
+    // The check only proves the data would be accepted: the session it
+    // opened is closed at once.
+    SoapLoginArguments logout = login;
+    logout.authenticationKey = *outcome.authenticationKey;
+    logout.relayScreenId.clear();
+    logout.relaySettings.clear();
+    std::u16string logoutAnswer;
+    if (!CallSoap(logoutAnswer, *this, kSoapLogout, logout)) return false;
+    messageRow = SoapResultMessage(u"Success");
+    return true;
+}
+
+}  // namespace device

@@ -1,0 +1,39 @@
+#include "device/soap/soap_call.h"
+
+#include "device/request/device_http_request.h"
+#include "device/request/request_target.h"
+#include "device/request/response_text.h"
+#include "device/soap/soap_endpoint.h"
+#include "device/soap/soap_envelope.h"
+#include "device/soap/soap_names.h"
+
+namespace device {
+namespace {
+
+bool CarriesCredentials(std::int32_t operation) { return operation == kSoapLogin || operation == kSoapLogout; }
+
+std::string Narrow(const std::u16string& ascii) { return std::string(ascii.begin(), ascii.end()); }
+
+}  // namespace
+
+bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, const SoapLoginArguments& arguments) {
+    answer.clear();
+    std::uint16_t port = link.ports.http;
+    bool useTls = false;
+    DiscoverSoapEndpoint(link, port, useTls);
+    if (CarriesCredentials(operation) && !useTls && link.TlsChosen()) return false;
+
+    std::u16string envelope = BuildSoapEnvelope(operation, arguments);
+    std::string action = Narrow(SoapMessageName(operation, false));
+    std::uint64_t ioTimeoutMs = operation == kSoapLogin ? kLoginIoTimeoutMs : kDefaultTimeout;
+    DeviceHttpRequest request(link, "Quorbel", port, useTls, action, envelope, ioTimeoutMs);
+    request.SetAnswered(request.Connected());
+    if (!request.Connected()) return false;
+    std::u16string contentType = request.HeaderText(u"Content-Type");
+    std::u16string charset = request.HeaderText(u"charset");
+    HttpResponseStream* stream = request.ResponseStream();
+    if (stream == nullptr) return false;
+    return ReadResponseText(answer, *stream, contentType, charset);
+}
+
+}  // namespace device

@@ -1,0 +1,22 @@
+// One call of the device's SOAP interface: the endpoint is discovered
+// again, the envelope posted to "Quorbel", the whole answer read as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "device/link/device_link.h"
+#include "device/soap/soap_login.h"
+
+namespace device {
+
+// The send and receive time-out of a login.
+inline constexpr std::uint64_t kLoginIoTimeoutMs = 20000;
+
+// True when the device was reached and an answer body was read (whatever
+// its HTTP status). A device without description is called over plain HTTP
+// on its HTTP port; a login or logout is not sent over plain HTTP once the
+// link has seen the interface on TLS.
+bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, const SoapLoginArguments& arguments);
+
+}  // namespace device

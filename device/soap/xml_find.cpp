@@ -1,0 +1,52 @@
+#include "device/soap/xml_find.h"
+
+#include "settings/util/number_text.h"
+
+namespace device {
+
+const wxXmlNode* FindElement(const wxXmlNode* node, const wxString& name) {
+    if (node == nullptr) return nullptr;
+    if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name) return node;
+    for (const wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext()) {
+        if (const wxXmlNode* found = FindElement(child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::optional<wxString> FirstChildText(const wxXmlNode* element) {
+    if (element == nullptr || element->GetChildren() == nullptr) return std::nullopt;
+    const wxXmlNode* child = element->GetChildren();
+    if (child->GetType() == wxXML_ELEMENT_NODE) return child->GetNodeContent();
+    return child->GetContent();
+}
+
+bool HasContent(const wxXmlNode* element) {
+    std::optional<wxString> text = FirstChildText(element);
+    return text && !text->empty();
+}
+
+bool ContentIs(const wxXmlNode* element, const wxString& text) {
+    std::optional<wxString> content = FirstChildText(element);
+    return content && content->IsSameAs(text, false);
+}
+
+std::int32_t XmlIntContent(const wxXmlNode* element, std::int32_t fallback) {
+    std::optional<wxString> text = FirstChildText(element);
+    std::int32_t value = fallback;
+    if (text) settings::ParseInt32(ToUtf8(*text), value);
+    return value;
+}
+
+std::uint32_t XmlUIntContent(const wxXmlNode* element, std::uint32_t fallback) {
+    std::optional<wxString> text = FirstChildText(element);
+    std::uint32_t value = fallback;
+    if (text) settings::ParseUInt32(ToUtf8(*text), value);
+    return value;
+}
+
+std::string ToUtf8(const wxString& text) {
+    wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+}  // namespace device

@@ -1,0 +1,230 @@
+#include "snmp_agent.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace device_sim {
+namespace {
+
+constexpr int kLaunchAttempts = 5;
+constexpr auto kReadyWait = std::chrono::seconds(10);
+constexpr auto kStopWait = std::chrono::seconds(3);
+constexpr auto kPollInterval = std::chrono::milliseconds(10);
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+std::string SnmpdProgram() {
+    std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    path += ":/usr/sbin:/sbin:/usr/local/sbin";
+    std::istringstream folders(path);
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = folder + "/snmpd";
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+// A loopback port that was free a moment ago.
+std::uint16_t FreeUdpPort(bool ipv6) {
+    const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (ipv6) {
+        auto* in6 = reinterpret_cast<sockaddr_in6*>(&address);
+        in6->sin6_family = AF_INET6;
+        in6->sin6_addr = in6addr_loopback;
+        length = sizeof *in6;
+    } else {
+        auto* in4 = reinterpret_cast<sockaddr_in*>(&address);
+        in4->sin_family = AF_INET;
+        in4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        length = sizeof *in4;
+    }
+    std::uint16_t port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                          : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    }
+    ::close(fd);
+    return port;
+}
+
+const char* LevelWord(SnmpUserLevel level) {
+    switch (level) {
+        case SnmpUserLevel::NoAuth: return "noauth";
+        case SnmpUserLevel::Auth: return "auth";
+        case SnmpUserLevel::Priv: return "priv";
+    }
+    return "priv";
+}
+
+std::string CreateUserLine(const SnmpAgentUser& user) {
+    std::string line = "createUser " + user.name;
+    if (user.level != SnmpUserLevel::NoAuth) line += " MD5 \"" + user.authPassword + "\"";
+    if (user.level == SnmpUserLevel::Priv) line += " DES \"" + user.privPassword + "\"";
+    return line + "\n";
+}
+
+}  // namespace
+
+SnmpAgent::SnmpAgent(SnmpAgentOptions options) : options_(std::move(options)) {}
+
+SnmpAgent::~SnmpAgent() { Stop(); }
+
+std::string SnmpAgent::DefaultFixture() { return ReadText(DEVICE_SNMP_DEFAULT_FIXTURE); }
+
+bool SnmpAgent::WriteFolder() {
+    char pattern[] = "/tmp/snmp-agent-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        error_ = "no temporary folder";
+        return false;
+    }
+    folder_ = pattern;
+    std::filesystem::create_directory(folder_ + "/persist");
+    const std::string fixture = options_.fixture.empty() ? DefaultFixture() : options_.fixture;
+    std::string config;
+    config += (options_.ipv6 ? "rocommunity6 " : "rocommunity ") + options_.community +
+              (options_.ipv6 ? " ::1\n" : " 127.0.0.1\n");
+    for (const SnmpAgentUser& user : options_.users) {
+        config += "rouser " + user.name + " " + LevelWord(user.level) + "\n";
+        config += CreateUserLine(user);
+    }
+    config += "pass_persist .1.3.6.1.4.1.18334 " DEVICE_SNMP_SUBTREE_PROGRAM " " + folder_ + "/fixture.txt " +
+              folder_ + "/requests.log\n";
+    config += "agentXSocket unix:" + folder_ + "/agentx\n";
+    config += "dontLogTCPWrappersConnects yes\n";
+    if (!WriteText(folder_ + "/fixture.txt", fixture) || !WriteText(folder_ + "/snmpd.conf", config) ||
+        !WriteText(folder_ + "/snmp.conf", "mibs :\n") || !WriteText(folder_ + "/requests.log", "")) {
+        error_ = "cannot write the agent's folder";
+        return false;
+    }
+    return true;
+}
+
+bool SnmpAgent::Launch() {
+    const std::string program = SnmpdProgram();
+    if (program.empty()) {
+        error_ = "snmpd is not installed";
+        return false;
+    }
+    port_ = FreeUdpPort(options_.ipv6);
+    const std::string log = folder_ + "/agent.log";
+    std::filesystem::remove(log);
+    const std::string address =
+        (options_.ipv6 ? "udp6:[::1]:" : "udp:127.0.0.1:") + std::to_string(port_);
+    const std::string pidFile = folder_ + "/snmpd.pid";
+    std::vector<std::string> arguments = {program, "-f", "-Lf", log, "-p", pidFile, address};
+    std::vector<std::string> environment = {"SNMPCONFPATH=" + folder_, "SNMP_PERSISTENT_DIR=" + folder_ + "/persist"};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("SNMPCONFPATH=", 0) != 0 && entry.rfind("SNMP_PERSISTENT_DIR=", 0) != 0 &&
+            entry.rfind("MIBS=", 0) != 0 && entry.rfind("MIBDIRS=", 0) != 0) {
+            environment.push_back(entry);
+        }
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        pid_ = -1;
+        error_ = "cannot start snmpd";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kReadyWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ReadText(log).find("NET-SNMP version") != std::string::npos) return true;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            error_ = "snmpd ended: " + ReadText(log);
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    error_ = "snmpd did not start: " + ReadText(log);
+    Stop();
+    return false;
+}
+
+bool SnmpAgent::Start() {
+    if (pid_ > 0) return true;
+    if (!WriteFolder()) return false;
+    for (int attempt = 0; attempt < kLaunchAttempts; ++attempt) {
+        if (Launch()) return true;
+        if (error_.find("Error opening specified endpoint") == std::string::npos) break;
+    }
+    return false;
+}
+
+void SnmpAgent::Stop() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + kStopWait;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        pid_ = -1;
+    }
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+}
+
+std::vector<std::string> SnmpAgent::RequestLog() const {
+    std::vector<std::string> lines;
+    std::istringstream log(ReadText(folder_ + "/requests.log"));
+    std::string line;
+    while (std::getline(log, line)) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace device_sim

@@ -1,0 +1,31 @@
+// A whole DEVMODE as the simulated driver keeps it: the 220 public bytes,
+// the driver's core part, then the plug-in's part.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "winapi/devmode.h"
+
+namespace psdriver {
+
+class DevmodeBuffer {
+public:
+    // Public defaults (A4 portrait, 600 dpi, automatic source), a fresh core
+    // part and a zero-filled plug-in part of the given size.
+    explicit DevmodeBuffer(std::uint32_t pluginPartSize);
+
+    DEVMODEW* Public() { return reinterpret_cast<DEVMODEW*>(bytes_.data()); }
+    const DEVMODEW* Public() const { return reinterpret_cast<const DEVMODEW*>(bytes_.data()); }
+    std::span<std::uint8_t> CorePart();
+    std::span<std::uint8_t> PluginPart();
+    std::span<const std::uint8_t> PluginPart() const;
+
+    std::span<std::uint8_t> Bytes() { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace psdriver

@@ -1,0 +1,53 @@
+// ps-driver: prints one document on a printer of the machine root through
+// the rendering plug-in, as the PostScript driver's renderer would, and
+// tells where the job's spool file is.
+//
+//   ps-driver PRINTER [--plugin PATH] [--document NAME] [--pages N]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "hosts/ps-driver/ps_driver_session.h"
+#include "plugin-ui/shared/wide_names.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: ps-driver PRINTER [--plugin PATH] [--document NAME] [--pages N]\n");
+    return 2;
+}
+
+int failed(const char* step, HRESULT result) {
+    std::fprintf(stderr, "ps-driver: %s failed (0x%08X)\n", step, static_cast<unsigned>(result));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    psdriver::SessionOptions options;
+    options.printerName = plugin::Utf8ToWideText(argv[1]);
+    options.pluginPath = plugin::Utf8ToWideText(RENDER_PLUGIN_PATH);
+    std::u16string document = u"Document";
+    int pages = 1;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--plugin") options.pluginPath = plugin::Utf8ToWideText(argv[i + 1]);
+        else if (option == "--document") document = plugin::Utf8ToWideText(argv[i + 1]);
+        else if (option == "--pages") pages = std::atoi(argv[i + 1]);
+        else return usage();
+    }
+    if ((argc - 2) % 2 != 0 || pages < 1) return usage();
+
+    psdriver::PsDriverSession session(options);
+    if (const HRESULT result = session.Load(); FAILED(result)) return failed("loading the plug-in", result);
+    if (const HRESULT result = session.PrepareDevmode(); FAILED(result)) return failed("DevMode", result);
+    if (const HRESULT result = session.Enable(); FAILED(result)) return failed("enabling the device", result);
+    if (!session.PrintDocument(document, pages)) return failed("spooling the job", E_FAIL);
+    session.Disable();
+    std::printf("job %u: %zu pieces, %s\n", static_cast<unsigned>(session.Spool().JobId()),
+                session.Spool().Pieces().size(), plugin::WideToUtf8Text(session.Spool().Path()).c_str());
+    return 0;
+}

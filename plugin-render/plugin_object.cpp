@@ -1,0 +1,107 @@
+#include "plugin-render/plugin_object.h"
+
+#include "plugin-render/device_parts.h"
+#include "plugin-render/injection.h"
+#include "plugin-render/no_throw.h"
+#include "plugin-render/pdev_lifecycle.h"
+#include "plugin-render/plugin_info.h"
+#include "plugin-render/render_devmode.h"
+#include "winapi/kernel.h"
+
+namespace ostrak {
+
+namespace {
+
+template <class Interface>
+void releaseInto(Interface*& helper) {
+    if (helper != nullptr) helper->Release();
+    helper = nullptr;
+}
+
+const OemPdev* stateOfParameterBlock(const OEMDMPARAM* param) {
+    return param != nullptr ? DeviceState(static_cast<const DEVOBJ*>(param->pdriverobj)) : nullptr;
+}
+
+}  // namespace
+
+HRESULT OemPlugin::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPrintOemPS) || IsEqualIID(riid, IID_IPrintOemPS2)) {
+        *object = static_cast<IPrintOemPS2*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG OemPlugin::AddRef() { return references_.Increment(); }
+
+ULONG OemPlugin::Release() {
+    const ULONG count = references_.Decrement();
+    if (count == 0) {
+        ReleaseHelpers();
+        delete this;
+    }
+    return count;
+}
+
+HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
+    return GetPluginInfo(mode, buffer, size, needed);
+}
+
+HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
+    const BOOL handled = OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, stateOfParameterBlock(param)); });
+    if (handled) return S_OK;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return E_FAIL;
+}
+
+HRESULT OemPlugin::EnableDriver(DWORD, DWORD, PDRVENABLEDATA enableData) { return ostrak::EnableDriver(enableData); }
+
+HRESULT OemPlugin::DisableDriver() {
+    ReleaseHelpers();
+    return S_OK;
+}
+
+HRESULT OemPlugin::EnablePDEV(PDEVOBJ device, LPWSTR, ULONG, HSURF*, ULONG gdiInfoSize, GDIINFO* gdiInfo, ULONG,
+                              DEVINFO*, DRVENABLEDATA* driverEnableData, PDEVOEM* deviceState) {
+    return ostrak::EnablePDEV(device, gdiInfoSize, gdiInfo, driverEnableData, deviceState);
+}
+
+HRESULT OemPlugin::DisablePDEV(PDEVOBJ device) { return ostrak::DisablePDEV(device); }
+
+HRESULT OemPlugin::ResetPDEV(PDEVOBJ oldDevice, PDEVOBJ newDevice) { return ostrak::ResetPDEV(oldDevice, newDevice); }
+
+HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
+    if (driver == nullptr) return E_FAIL;
+    if (coreHelper_ == nullptr && FAILED(driver->QueryInterface(IID_IPrintCoreHelperPS,
+                                                                reinterpret_cast<void**>(&coreHelper_)))) {
+        coreHelper_ = nullptr;
+    }
+    if (driverHelper_ == nullptr &&
+        FAILED(driver->QueryInterface(IID_IPrintOemDriverPS, reinterpret_cast<void**>(&driverHelper_)))) {
+        driverHelper_ = nullptr;
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT OemPlugin::Command(PDEVOBJ device, DWORD index, void*, DWORD, DWORD* result) {
+    BestEffort([&] { HandleInjection(device, index, result); });
+    return S_OK;
+}
+
+HRESULT OemPlugin::WritePrinter(PDEVOBJ, void*, DWORD, DWORD*) { return E_NOTIMPL; }
+
+HRESULT OemPlugin::GetPDEVAdjustment(PDEVOBJ device, DWORD adjustType, void* buffer, DWORD size,
+                                     BOOL* adjustmentDone) {
+    return ostrak::GetPDEVAdjustment(device, adjustType, buffer, size, adjustmentDone);
+}
+
+void OemPlugin::ReleaseHelpers() {
+    releaseInto(driverHelper_);
+    releaseInto(coreHelper_);
+}
+
+}  // namespace ostrak

@@ -1,0 +1,50 @@
+#include "device/soap/login_check.h"
+
+#include <gtest/gtest.h>
+
+#include "device/soap/soap_result_message.h"
+#include "soap_answers.h"
+
+namespace {
+
+using namespace settings::text;
+
+std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+TEST(LoginAnswer, AcceptedWithAKey) {
+    device::LoginAnswer answer = device::ReadLoginAnswer(
+        Wide(device_sim::SoapAnswer("Login", device_sim::ResultElement("ACK") + "<AuthKey>k1</AuthKey>")));
+    EXPECT_EQ(answer.authenticationKey, u"k1");
+    EXPECT_FALSE(answer.faultMessage);
+    EXPECT_FALSE(device::ReadLoginAnswer(Wide(device_sim::SoapAnswer("Login", device_sim::ResultElement("Ack"))))
+                     .authenticationKey);
+}
+
+TEST(LoginAnswer, AFaultNamesItsMessage) {
+    struct Case {
+        const char* detail;
+        TextRow row;
+    } cases[] = {
+        {"AuthIllegalPassword", L10N_LBL_AUTHENTICATION_MSG427},
+        {"AuthServerErrorTrack", L10N_LBL_AUTHENTICATION_MSG424},
+        {"AuthServerBusy", L10N_LBL_AUTHENTICATION_MSG433},
+        {"authillegalpassword", L10N_LBL_AUTHENTICATION_MSG424},
+    };
+    for (const Case& c : cases) {
+        device::LoginAnswer answer = device::ReadLoginAnswer(Wide(device_sim::SoapFault(c.detail)));
+        EXPECT_EQ(answer.faultMessage, c.row) << c.detail;
+        EXPECT_FALSE(answer.authenticationKey);
+    }
+    EXPECT_FALSE(device::ReadLoginAnswer(Wide(device_sim::SoapEnvelope("<e:Fault/>"))).faultMessage);
+}
+
+TEST(SoapResultMessage, MapsTheResultTextsExactly) {
+    EXPECT_EQ(device::SoapResultMessage(u"Success"), L10N_LBL_AUTHENTICATION_MSG420);
+    EXPECT_EQ(device::SoapResultMessage(u"Ack"), L10N_LBL_AUTHENTICATION_MSG420);
+    EXPECT_EQ(device::SoapResultMessage(u"AuthServerError"), L10N_LBL_AUTHENTICATION_MSG432);
+    EXPECT_EQ(device::SoapResultMessage(u"AuthIllegalPasswordTrack"), L10N_LBL_AUTHENTICATION_MSG437);
+    EXPECT_EQ(device::SoapResultMessage(u"Failure"), L10N_LBL_AUTHENTICATION_MSG424);
+    EXPECT_EQ(device::SoapResultMessage(u""), L10N_LBL_AUTHENTICATION_MSG424);
+}
+
+}  // namespace

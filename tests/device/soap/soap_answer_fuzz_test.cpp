@@ -1,0 +1,76 @@
+// Random, mutated and truncated answers: the SOAP answer readers neither
+// crash nor store more than their records hold.
+#include <gtest/gtest.h>
+
+#include "../support/random_bytes.h"
+#include "device/soap/auth_capability_answer.h"
+#include "device/soap/login_check.h"
+#include "device/soap/relay_screen_answer.h"
+#include "soap_answers.h"
+
+namespace {
+
+using device_sim::Element;
+
+std::u16string Wide(const std::string& bytes) {
+    std::u16string text;
+    for (unsigned char c : bytes) text += static_cast<char16_t>(c);
+    return text;
+}
+
+std::vector<std::string> Seeds() {
+    std::string selection = "<Value>a</Value><SelectionList><ArraySize>3</ArraySize><Selection><Id>a</Id>"
+                            "<Name>A</Name></Selection></SelectionList>";
+    std::string control = "<Control><CustomName>c</CustomName><Message>m</Message><Id>i</Id><UsageType>2</UsageType>"
+                          "<EditType>3</EditType><Icon><No>1</No></Icon><Type>6</Type>" +
+                          Element("StaticSelectionControl", selection) + "</Control>";
+    return {
+        device_sim::SoapAnswer("GetAuthCapability",
+                               device_sim::ResultElement("Ack") + Element("AuthType", "Server") +
+                                   Element("TrackType", "None") + Element("Public", "true") +
+                                   "<AuthenticationServerInfoList><AuthenticationServerInfo><Index>1</Index>"
+                                   "<ServerName>s</ServerName></AuthenticationServerInfo>"
+                                   "</AuthenticationServerInfoList>"),
+        device_sim::SoapAnswer("GetMiddleServerSetting", device_sim::ResultElement("Ack") +
+                                                             Element("ControlList", control + control) +
+                                                             "<Screen><Id>s</Id></Screen>"),
+        device_sim::SoapAnswer("Login", device_sim::ResultElement("Ack") + Element("AuthKey", "k")),
+        device_sim::SoapFault("AuthIllegalPassword"),
+    };
+}
+
+void ReadEverything(const std::u16string& answer) {
+    settings::DeviceAuthCapability capability;
+    std::uint8_t reload = 0;
+    device::ApplyAuthCapabilityAnswer(answer, capability, reload);
+    device::ApplyRelayScreenAnswer(answer, capability);
+    ASSERT_LE(capability.ServerCount(), settings::DeviceAuthCapability::kMaxServers);
+    ASSERT_LE(capability.RelaySettingCount(), settings::DeviceAuthCapability::kMaxRelaySettings);
+    for (const settings::RelayServerSetting& setting : capability.RelaySettings()) {
+        ASSERT_LE(setting.ChoiceCount(), settings::RelayServerSetting::kMaxChoices);
+    }
+    device::ReadLoginAnswer(answer);
+}
+
+TEST(SoapAnswerFuzz, TruncatedAnswersAreRefusedQuietly) {
+    for (const std::string& seed : Seeds()) {
+        for (std::size_t length = 0; length < seed.size(); length += 3) {
+            ReadEverything(Wide(seed.substr(0, length)));
+        }
+    }
+}
+
+TEST(SoapAnswerFuzz, MutatedAndRandomAnswersAreReadWithinBounds) {
+    device_test::RandomBytes random(99);
+    std::vector<std::string> seeds = Seeds();
+    const std::vector<std::string_view> fragments = {"<e:Envelope>", "</e:Envelope>", "<e:Body>", "</e:Body>",
+                                                     "<Control>",    "</Control>",    "<Type>",   "</Type>",
+                                                     "&amp;",        "<![CDATA[",     "]]>",      "<Result>Ack"};
+    for (int i = 0; i < 1500; ++i) {
+        std::string input = i % 3 == 0 ? random.Mix(fragments, 30)
+                                       : random.Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()]);
+        ReadEverything(Wide(input));
+    }
+}
+
+}  // namespace

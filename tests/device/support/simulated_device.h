@@ -1,0 +1,48 @@
+// Test support: a started simulated device with a trust file for its
+// certificate, and device links that reach it on its ports.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "device/link/device_contact_records.h"
+#include "device/link/device_link.h"
+#include "device_simulator.h"
+#include "temporary_file.h"
+
+namespace device_test {
+
+class SimulatedDevice {
+public:
+    explicit SimulatedDevice(device_sim::SimulatorOptions options = {}) : simulator_(std::move(options)) {
+        started_ = simulator_.Start();
+        trust_ = std::make_unique<TemporaryFile>(simulator_.CertificatePem());
+    }
+
+    bool Started() const { return started_; }
+    device_sim::DeviceSimulator& Simulator() { return simulator_; }
+
+    // A link to the device at `host`, reachable over SNMP, with a clean
+    // contact record.
+    device::DeviceLink Link(const std::u16string& host = u"127.0.0.1") {
+        device::DeviceLink link;
+        link.host = host;
+        link.ports = {simulator_.PlainPort(), simulator_.TlsPort()};
+        link.tlsTrustFile = trust_->path();
+        link.snmpInteger = [](const std::string&, std::int32_t& value) {
+            value = 1;
+            return true;
+        };
+        device::RecordDeviceContact(host, true);
+        return link;
+    }
+
+    const std::string& TrustFile() const { return trust_->path(); }
+
+private:
+    device_sim::DeviceSimulator simulator_;
+    std::unique_ptr<TemporaryFile> trust_;
+    bool started_ = false;
+};
+
+}  // namespace device_test

@@ -1,0 +1,13 @@
+# The rendering plug-in's tests load the built module through the simulated
+# PostScript driver; their printers use a configuration module that reports
+# a fixed list of input bins.
+add_library(bins_probe MODULE plugin-render/bins_probe/bins_probe.c)
+set_target_properties(bins_probe PROPERTIES PREFIX "" SUFFIX ".dll")
+add_dependencies(plugin_render_tests bins_probe Ostrak)
+target_compile_definitions(plugin_render_tests PRIVATE
+  OSTRAK_MODULE_PATH="$<TARGET_FILE:Ostrak>"
+  BINS_PROBE_PATH="$<TARGET_FILE:bins_probe>")
+
+# The ps-driver program end to end, on a machine root set up with rootctl.
+add_test(NAME ps_driver_program
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/plugin-render/ps_driver_check.sh $<TARGET_FILE:rootctl> $<TARGET_FILE:ps-driver>)

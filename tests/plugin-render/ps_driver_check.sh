@@ -1,0 +1,21 @@
+#!/bin/sh
+# The ps-driver program prints a document through the rendering plug-in on
+# a printer of a fresh machine root: the job lands in the root's spool
+# folder as one PostScript document of the pages asked for.
+set -eu
+rootctl="$1"
+psdriver="$2"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+"$rootctl" --root "$root" add-driver "Check Driver" config.dll printer.ppd
+"$rootctl" --root "$root" add-printer "Check Printer" IP_192.0.2.9 "Check Driver"
+report=$(WINAPI_ROOT="$root" "$psdriver" "Check Printer" --document "Check" --pages 3)
+spool="$root/Windows/System32/spool/PRINTERS/00001.SPL"
+case "$report" in
+    "job 1: "*"$spool") ;;
+    *) echo "unexpected report: $report" >&2; exit 1 ;;
+esac
+[ "$(head -n 1 "$spool")" = "%!PS-Adobe-3.0" ] || { echo "no PostScript header" >&2; exit 1; }
+[ "$(tail -n 1 "$spool")" = "%%EOF" ] || { echo "no end of file comment" >&2; exit 1; }
+[ "$(grep -c '^%%Page: ' "$spool")" = 3 ] || { echo "not three pages" >&2; exit 1; }

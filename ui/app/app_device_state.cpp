@@ -1,0 +1,71 @@
+// What the application keeps of the device: its installed units as
+// printer data, its authentication capability in the user's configuration.
+#include <vector>
+
+#include "rules/authentication_change_apply.h"
+#include "settings/lists/authentication_change.h"
+#include "settings/util/base64.h"
+#include "ui/app/config_keys.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/app/wide_text.h"
+
+namespace kestrum {
+
+void PrinterDriverApp::LoadInstalledOptions() {
+    LoadInstalledOptionsFor(ToUtf16(printerName_), installed_, installedOptionsQuery_);
+}
+
+void PrinterDriverApp::StoreInstalledOptions() { WriteStoredInstalledOptions(ToUtf16(printerName_), installed_); }
+
+bool PrinterDriverApp::LoadAuthCapability() {
+    wxConfigBase* config = GetConfig(false);
+    wxString stored;
+    if (config == nullptr || !config->Read(kUserAuthenticationSettingsKey, &stored)) return false;
+    std::vector<std::uint8_t> decoded(settings::DeviceAuthCapability::kSize, 0);
+    std::uint64_t length = 0;
+    const std::string text(stored.utf8_str());
+    std::uint64_t total = 0;
+    const bool decodes = settings::Base64Decode(text, nullptr, 0, &total) &&
+                         settings::Base64Decode(text, decoded.data(), decoded.size(), &length);
+    if (decodes && total == settings::DeviceAuthCapability::kSize) {
+        std::copy(decoded.begin(), decoded.end(), authCapability_.Bytes().begin());
+        return true;
+    }
+    authCapability_.Reset();
+    return false;
+}
+
+void PrinterDriverApp::StoreAuthCapability() {
+    capabilityKept_ = 1;
+    wxConfigBase* config = GetConfig(false);
+    if (config == nullptr) return;
+    const auto bytes = authCapability_.Bytes();
+    config->Write(kUserAuthenticationSettingsKey, wxString(settings::Base64Encode(bytes.data(), bytes.size())));
+}
+
+void PrinterDriverApp::ForgetAuthCapability() {
+    capabilityKept_ = 0;
+    if (wxConfigBase* config = GetConfig(false)) config->DeleteEntry(kUserAuthenticationSettingsKey, false);
+}
+
+std::uint8_t PrinterDriverApp::RefreshAuthCapability() {
+    const bool answered = deviceLink_.QueryAuthCapability(authCapability_, relayScreenPending_);
+    std::uint8_t result = 0;
+    if (answered && relayScreenPending_ == 0) {
+        result = 1;
+    } else if (answered) {
+        relayScreenPending_ = 0;
+        result = deviceLink_.QueryRelayServerScreen(language_, authCapability_) ? 1 : 0;
+    }
+    if (result != 0) {
+        StoreAuthCapability();
+    } else {
+        ForgetAuthCapability();
+        authCapability_.Reset();
+    }
+    settings::ApplyAuthenticationChange(settings_, settings::AuthenticationChangeFromCapability(authCapability_, settings_),
+                                        nullptr, &installed_);
+    return result;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,105 @@
+// The workers of the exports: binding the application to a printer,
+// loading settings into it, the main dialog in the host's page, and the
+// commit of an apply.
+#include <wx/xrc/xmlres.h>
+
+#include "rules/installable_options.h"
+#include "settings/platform/printer_handle.h"
+#include "settings/record/validation.h"
+#include "ui/app/host_page_embedding.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/app/wide_text.h"
+#include "ui/app/xml_resources.h"
+#include "winapi/property_sheet.h"
+
+namespace kestrum {
+
+namespace {
+
+// The favourite selection (header bytes 4 to 8) and every field; the
+// schema signature stays.
+void copyRecordBody(settings::CoreData& target, const settings::CoreData& source) {
+    std::copy(source.Bytes() + 4, source.Bytes() + settings::kCoreDataSize, target.Bytes() + 4);
+}
+
+}  // namespace
+
+void PrinterDriverApp::SetDriverDataFile(const wxString& fileName) {
+    const size_t separator = fileName.find_last_of("/\\");
+    driverDataFile_ = separator == wxString::npos ? fileName : fileName.Mid(separator + 1);
+    const wxString lower = driverDataFile_.Lower();
+    if (lower.EndsWith(".ppd")) driverKind_ = kPostScriptDriverKind;
+    else if (lower.EndsWith(".xpi") || lower.EndsWith(".gpd")) driverKind_ = kOtherDriverKind;
+    else driverKind_ = kPostScriptDriverKind;
+}
+
+void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, const summary::DevModeSummary* summary,
+                                             const char16_t* printerName) {
+    if (printerName != nullptr) {
+        printerName_ = FromUtf16(printerName);
+        portName_.clear();
+        deviceLink_.portKind = 0;
+        settings::PrinterHandle printer;
+        printer.Open(printerName, settings::kPrinterUseAccess);
+        if (printer.IsUsable()) portName_ = FromUtf16(printer.PortName());
+        printer.Close();
+    }
+    if (!printerName_.empty()) LoadInstalledOptions();
+    LoadSettings(summary, record);
+    TransferGlobalSettings(*this, kGlobalLoad, this, nullptr);
+}
+
+void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {
+    if (summary != nullptr && summary != &summary_) summary_ = *summary;
+    if (record != nullptr) {
+        if (record != &settings_) copyRecordBody(settings_, *record);
+        settings::ValidateCoreData(settings_);
+    }
+    SendChangedToSheet();
+}
+
+void PrinterDriverApp::SendChangedToSheet() {
+    if (hostWindow_ == nullptr || hostPage_ == nullptr) return;
+    SendMessageW(GetParent(hostPage_), PSM_CHANGED, reinterpret_cast<WPARAM>(hostPage_), 0);
+}
+
+bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
+    DestroyHostWindow();
+    readOnly_ = readOnly;
+    hostPage_ = hostPage;
+    hostWindow_ = new wxFrame(nullptr, wxID_ANY, wxString());
+    SetTopWindow(hostWindow_);
+    mainDialog_ = wxXmlResource::Get()->LoadPanel(hostWindow_, kMainDialogObject);
+    if (mainDialog_ == nullptr) return false;
+    MoveIntoHostWidget(mainDialog_, winapi::GetWindowNativeWidget(hostPage));
+    mainDialog_->Show();
+    return true;
+}
+
+void PrinterDriverApp::DestroyHostWindow() {
+    if (hostWindow_ == nullptr) return;
+    // The main dialog's widget may live in the host's page: it goes now,
+    // while the host's widget still exists.
+    if (mainDialog_ != nullptr) mainDialog_->Destroy();
+    mainDialog_ = nullptr;
+    SetTopWindow(nullptr);
+    hostWindow_->Destroy();
+    hostWindow_ = nullptr;
+    hostPage_ = nullptr;
+}
+
+void PrinterDriverApp::CommitMainDialog() { TransferGlobalSettings(*this, kGlobalStore, this, nullptr); }
+
+bool PrinterDriverApp::ApplyToHost(std::uint64_t recordSize, settings::CoreData* record, std::uint64_t summarySize,
+                                   summary::DevModeSummary* summary) {
+    if (mainDialog_ == nullptr || mainDialog_->IsBeingDeleted()) return true;
+    CommitMainDialog();
+    if (record != nullptr && recordSize == settings::kCoreDataSize) *record = settings_;
+    if (summary != nullptr && summarySize == summary::kDevModeSummarySize) *summary = summary_;
+    return false;
+}
+
+// The main dialog holds no pages yet, so no page with a help file is shown.
+wxString PrinterDriverApp::GetCurrentHelpFile() const { return wxString(); }
+
+}  // namespace kestrum

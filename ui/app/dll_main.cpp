@@ -1,0 +1,22 @@
+// The library's entry function, called by the loader when the library is
+// loaded and before it is unloaded.
+#include <openssl/crypto.h>
+
+#include "ui/app/framework_lifecycle.h"
+#include "ui/app/module_state.h"
+#include "ui/app/printer_driver_app.h"
+
+namespace {
+// The loader's notice that a thread of the process ends.
+constexpr DWORD kThreadDetach = 3;
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+    switch (reason) {
+        case DLL_PROCESS_ATTACH: kestrum::SetModuleHandle(module); break;
+        case kThreadDetach: OPENSSL_thread_stop(); break;
+        case DLL_PROCESS_DETACH: kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp)); break;
+        default: break;
+    }
+    return TRUE;
+}

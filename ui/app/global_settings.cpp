@@ -1,0 +1,203 @@
+#include "ui/app/global_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "rules/rule_setters.h"
+#include "rules/setter_frame.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/record/default_record.h"
+#include "settings/util/base64.h"
+#include "settings/util/hex.h"
+#include "settings/util/number_text.h"
+#include "settings/util/text.h"
+#include "ui/app/protected_text.h"
+
+namespace kestrum {
+
+namespace {
+
+using settings::CoreData;
+namespace field = settings::field;
+
+enum class StoredForm { Text, ProtectedText, Number, Hex };
+// Fields with rules or a tracked writer go through their setter; the
+// others are stored and recorded as changed, with no rules.
+enum class Entry { Setter, Writer };
+
+template <class F, Entry E>
+void storeInChange(CoreData& record, settings::SetterValue<F> value, settings::ChangeTracker& tracker) {
+    if constexpr (E == Entry::Setter) settings::CallSetter<F>(record, value, tracker);
+    else settings::RunTrackedWriter<F>(record, value, tracker);
+}
+
+std::string narrow(const wxString& text) { return std::string(text.utf8_str()); }
+
+// The text a stored value holds; nothing when it does not decode.
+template <StoredForm Form>
+std::optional<std::string> decodeStored(const std::string& stored) {
+    if constexpr (Form == StoredForm::ProtectedText) {
+        if (std::optional<std::string> text = UnprotectText(stored)) return text;
+    }
+    std::string text;
+    if (!settings::Base64DecodeString(stored, text)) return std::nullopt;
+    return text;
+}
+
+template <class F, StoredForm Form>
+std::optional<std::string> encodeField(const CoreData& record) {
+    if constexpr (Form == StoredForm::Number) {
+        return settings::Base64EncodeString(settings::UInt8ToString(settings::Get<F>(record)));
+    } else if constexpr (Form == StoredForm::Hex) {
+        return settings::Base64EncodeString(settings::RelayServerSettingsToHex(settings::FieldBytes<F>(record).data()));
+    } else if constexpr (Form == StoredForm::ProtectedText) {
+        return ProtectText(std::string(settings::GetText<F>(record)));
+    } else {
+        return settings::Base64EncodeString(std::string(settings::GetText<F>(record)));
+    }
+}
+
+// A field's value as its setter takes it, with the storage that keeps it.
+template <class F>
+struct FieldValue {
+    std::string text;
+    std::uint8_t number = 0;
+    std::array<std::uint8_t, F::kSize> block{};
+
+    settings::SetterValue<F> ForSetter() const {
+        if constexpr (F::kStorage == settings::FieldStorage::Text) return text.c_str();
+        else if constexpr (F::kStorage == settings::FieldStorage::Bytes) return reinterpret_cast<const char*>(block.data());
+        else return number;
+    }
+
+    void CopyInto(CoreData& record) const {
+        if constexpr (F::kStorage == settings::FieldStorage::Text) {
+            settings::CopyBoundedString(reinterpret_cast<char*>(settings::FieldBytes<F>(record).data()), text.c_str(),
+                                        F::kSize);
+        } else if constexpr (F::kStorage == settings::FieldStorage::Bytes) {
+            std::copy(block.begin(), block.end(), settings::FieldBytes<F>(record).begin());
+        } else {
+            settings::Set<F>(record, number);
+        }
+    }
+
+    static FieldValue Of(const CoreData& record) {
+        FieldValue value;
+        if constexpr (F::kStorage == settings::FieldStorage::Text) value.text = std::string(settings::GetText<F>(record));
+        else if constexpr (F::kStorage == settings::FieldStorage::Bytes) {
+            const auto bytes = settings::FieldBytes<F>(record);
+            std::copy(bytes.begin(), bytes.end(), value.block.begin());
+        } else {
+            value.number = settings::Get<F>(record);
+        }
+        return value;
+    }
+};
+
+template <class F, StoredForm Form>
+std::optional<FieldValue<F>> parseStored(const std::string& text) {
+    FieldValue<F> value;
+    if constexpr (Form == StoredForm::Number) {
+        if (!settings::ParseUInt8(text, value.number)) return std::nullopt;
+    } else if constexpr (Form == StoredForm::Hex) {
+        if (text.size() % 2 != 0) return std::nullopt;
+        settings::HexToBytes(text, value.block.data(), value.block.size());
+    } else {
+        value.text = text.substr(0, F::kSize - 1);
+    }
+    return value;
+}
+
+template <class F, Entry E>
+void deliver(const FieldValue<F>& value, GlobalSettingsApp* app, CoreData* record) {
+    if (app != nullptr) {
+        app->ChangeByProgram([&value](CoreData& live, settings::ChangeTracker& tracker) {
+            storeInChange<F, E>(live, value.ForSetter(), tracker);
+        });
+    }
+    if (record != nullptr) value.CopyInto(*record);
+}
+
+// The handler of one global setting, on a configuration positioned at its
+// group.
+template <class F, StoredForm Form, Entry E>
+void transferGlobal(wxConfigBase& config, std::int32_t mode, GlobalSettingsApp* app, CoreData* record,
+                    const char* valueName) {
+    switch (mode) {
+        case kGlobalLoad: {
+            wxString stored;
+            if (!config.Read(valueName, &stored)) return;
+            const std::optional<std::string> text = decodeStored<Form>(narrow(stored));
+            if (!text) return;
+            if (const std::optional<FieldValue<F>> value = parseStored<F, Form>(*text)) deliver<F, E>(*value, app, record);
+            return;
+        }
+        case kGlobalStore:
+            if (const std::optional<std::string> encoded = encodeField<F, Form>(app->LiveSettings())) {
+                config.Write(valueName, wxString::FromUTF8(encoded->c_str()));
+            }
+            return;
+        case kGlobalCopy: FieldValue<F>::Of(app->LiveSettings()).CopyInto(*record); return;
+        default: deliver<F, E>(FieldValue<F>::Of(settings::DefaultCoreData()), app, record); return;
+    }
+}
+
+struct GlobalSetting {
+    const char* valueName;
+    void (*transfer)(wxConfigBase& config, std::int32_t mode, GlobalSettingsApp* app, CoreData* record,
+                     const char* valueName);
+};
+
+constexpr std::array<GlobalSetting, 6> kGlobalGroupSettings{{
+    {"GLOBAL2", transferGlobal<field::WaitModeSecurePrintId, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL3", transferGlobal<field::WaitModePassword, StoredForm::ProtectedText, Entry::Writer>},
+    {"GLOBAL4", transferGlobal<field::AccountTrackDepartmentName, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL5", transferGlobal<field::AccountTrackPassword, StoredForm::ProtectedText, Entry::Writer>},
+    {"GLOBAL6", transferGlobal<field::UserAuthenticationUserName, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL7", transferGlobal<field::UserAuthenticationPassword, StoredForm::ProtectedText, Entry::Writer>},
+}};
+
+constexpr std::array<GlobalSetting, 6> kPrinterGroupSettings{{
+    {"GLOBAL8", transferGlobal<field::UserAuthentication, StoredForm::Number, Entry::Setter>},
+    {"GLOBAL9", transferGlobal<field::UserAuthenticationPublic, StoredForm::Number, Entry::Setter>},
+    {"GLOBAL10", transferGlobal<field::UserAuthenticationServer, StoredForm::Number, Entry::Writer>},
+    {"GLOBAL11", transferGlobal<field::RelayServerSettings, StoredForm::Hex, Entry::Setter>},
+    {"GLOBAL12", transferGlobal<field::RelayServerScreenId, StoredForm::Text, Entry::Setter>},
+    {"GLOBAL13", transferGlobal<field::AccountTrack, StoredForm::Number, Entry::Setter>},
+}};
+
+bool preconditionsHold(std::int32_t mode, const GlobalSettingsApp* app, const CoreData* record) {
+    switch (mode) {
+        case kGlobalLoad:
+        case kGlobalReset:
+        case kGlobalResetAlike: return app != nullptr || record != nullptr;
+        case kGlobalStore: return app != nullptr;
+        case kGlobalCopy: return app != nullptr && record != nullptr;
+        default: return false;
+    }
+}
+
+// The configuration is shared by the whole process, and a change that a
+// handler delivers may move it elsewhere: each handler positions it anew.
+bool transferGroup(GlobalSettingsApp& owner, bool global, const std::array<GlobalSetting, 6>& settings,
+                   std::int32_t mode, GlobalSettingsApp* app, CoreData* record) {
+    for (const GlobalSetting& setting : settings) {
+        wxConfigBase* config = owner.GetConfig(global);
+        if (config == nullptr) return false;
+        setting.transfer(*config, mode, app, record, setting.valueName);
+    }
+    return true;
+}
+
+}  // namespace
+
+void TransferGlobalSettings(GlobalSettingsApp& owner, std::int32_t mode, GlobalSettingsApp* app, CoreData* record) {
+    if (!preconditionsHold(mode, app, record)) return;
+    if (!transferGroup(owner, true, kGlobalGroupSettings, mode, app, record)) return;
+    transferGroup(owner, false, kPrinterGroupSettings, mode, app, record);
+}
+
+}  // namespace kestrum

@@ -1,0 +1,22 @@
+#include "ui/app/host_page_embedding.h"
+
+#include <gtk/gtk.h>
+#include <wx/window.h>
+
+namespace kestrum {
+
+bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
+    if (window == nullptr || hostContainer == nullptr || !GTK_IS_CONTAINER(hostContainer)) return false;
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr) return false;
+    g_object_ref(widget);
+    if (GtkWidget* parent = gtk_widget_get_parent(widget)) gtk_container_remove(GTK_CONTAINER(parent), widget);
+    gtk_widget_set_hexpand(widget, TRUE);
+    gtk_widget_set_vexpand(widget, TRUE);
+    gtk_container_add(GTK_CONTAINER(hostContainer), widget);
+    g_object_unref(widget);
+    gtk_widget_show(widget);
+    return true;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,84 @@
+// The exports through which the driver's user-interface plug-in embeds the
+// settings user interface into its property page, applies it, removes it
+// and asks for the current help topic.
+#include "settings/localisation/language_file_path.h"
+#include "ui/app/framework_lifecycle.h"
+#include "ui/app/help_identifier.h"
+#include "ui/app/library_interface.h"
+#include "ui/app/module_state.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/app/wide_text.h"
+
+#define KESTRUM_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+using kestrum::PrinterDriverApp;
+
+PrinterDriverApp* runningApp() {
+    return static_cast<PrinterDriverApp*>(kestrum::OwnRunningApp(wxCLASSINFO(PrinterDriverApp)));
+}
+
+bool embedArgumentsValid(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
+                         std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
+                         const summary::DevModeSummary* summary) {
+    if (page == nullptr || !IsWindow(page)) return false;
+    if (driverDataFile == nullptr || printerName == nullptr || record == nullptr || summary == nullptr) return false;
+    if (pageKind < 0 || pageKind > kestrum::kLastPageKind) return false;
+    return recordSize == settings::kCoreDataSize && summarySize == summary::kDevModeSummarySize;
+}
+
+}  // namespace
+
+KESTRUM_EXPORT BYTE EmbedExtern(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
+                                std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
+                                const summary::DevModeSummary* summary, BYTE readOnly) {
+    kestrum::ExportLockHolder lock;
+    if (!embedArgumentsValid(page, driverDataFile, printerName, pageKind, recordSize, record, summarySize, summary)) {
+        return 0;
+    }
+    if (!kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp)) return 0;
+    PrinterDriverApp* app = runningApp();
+    if (app == nullptr) return 0;
+    app->SetDriverDataFile(kestrum::FromUtf16(driverDataFile));
+    app->SetPrinterAndSettings(record, summary, printerName);
+    return app->CreateMainDialog(page, readOnly) ? 1 : 0;
+}
+
+KESTRUM_EXPORT BYTE ExternalApply(std::size_t recordSize, settings::CoreData* record, std::size_t summarySize,
+                                  summary::DevModeSummary* summary) {
+    kestrum::ExportLockHolder lock;
+    if (record == nullptr || summary == nullptr) return 1;
+    if (recordSize != settings::kCoreDataSize || summarySize != summary::kDevModeSummarySize) return 1;
+    PrinterDriverApp* app = runningApp();
+    if (app == nullptr) return 1;
+    return app->ApplyToHost(recordSize, record, summarySize, summary) ? 1 : 0;
+}
+
+KESTRUM_EXPORT void UnembedExternal() {
+    kestrum::ExportLockHolder lock;
+    kestrum::ShutDownOwnFramework(wxCLASSINFO(PrinterDriverApp));
+}
+
+KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_t count) {
+    kestrum::ExportLockHolder lock;
+    const PrinterDriverApp* app = runningApp();
+    if (app == nullptr) return -1;
+    return kestrum::CopyHelpIdentifier(kestrum::ToUtf16(app->GetCurrentHelpFile()), buffer, count);
+}
+
+#if INTPTR_MAX == INT32_MAX
+// The path of the language file beside the library, for the 32-bit build's
+// companions; its length, and the path itself when the buffer holds it.
+KESTRUM_EXPORT int GetLngFileName(WCHAR* buffer, int count) {
+    std::u16string path(settings::kLanguageFilePathCapacity, u'\0');
+    if (!settings::LanguageFilePath(kestrum::ModuleHandle(), path.data(), path.size())) return 0;
+    path.resize(std::char_traits<char16_t>::length(path.c_str()));
+    if (buffer != nullptr && count > 0) {
+        const bool fits = path.size() < static_cast<std::size_t>(count);
+        std::copy_n(path.c_str(), fits ? path.size() + 1 : 1, buffer);
+        if (!fits) buffer[0] = u'\0';
+    }
+    return static_cast<int>(path.size());
+}
+#endif

@@ -1,0 +1,26 @@
+// What the library keeps once per loaded copy: its own module handle and
+// the lock of its four user-interface exports.
+#pragma once
+
+#include "winapi/kernel.h"
+#include "winapi/loader.h"
+
+namespace kestrum {
+
+HINSTANCE ModuleHandle();
+void SetModuleHandle(HINSTANCE module);
+
+// Created when the library is loaded, before any export can run; every
+// user-interface export holds it for its whole run.
+CRITICAL_SECTION& ExportLock();
+
+// Holds the export lock for a scope.
+class ExportLockHolder {
+public:
+    ExportLockHolder() { EnterCriticalSection(&ExportLock()); }
+    ~ExportLockHolder() { LeaveCriticalSection(&ExportLock()); }
+    ExportLockHolder(const ExportLockHolder&) = delete;
+    ExportLockHolder& operator=(const ExportLockHolder&) = delete;
+};
+
+}  // namespace kestrum

@@ -1,0 +1,155 @@
+#include "ui/app/printer_driver_app.h"
+
+#include <wx/image.h>
+#include <wx/sysopt.h>
+#include <wx/xrc/xmlres.h>
+
+#include "device/net/network_libraries.h"
+#include "rules/run_change.h"
+#include "settings/localisation/language_list.h"
+#include "settings/localisation/language_locale.h"
+#include "settings/localisation/localized_text.h"
+#include "settings/paper/default_language.h"
+#include "settings/paper/locale_defaults.h"
+#include "settings/record/default_record.h"
+#include "settings/util/build_settings.h"
+#include "settings/util/text.h"
+#include "ui/app/app_config.h"
+#include "ui/app/config_keys.h"
+#include "ui/app/protected_text.h"
+#include "ui/app/xml_resources.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(kestrum::PrinterDriverApp, wxApp);
+
+namespace kestrum {
+
+namespace {
+
+std::uint8_t lowByte(long value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+// A number of the configuration, or `fallback` when the value is missing.
+long readNumber(wxConfigBase* config, const char* key, long fallback) {
+    long value = fallback;
+    if (config != nullptr && config->HasEntry(key)) config->Read(key, &value, fallback);
+    return value;
+}
+
+// The narrow form, in the run-time library's code page, of a text of the
+// configuration, into an array of `size` bytes.
+void copyNarrow(const wxString& text, char* array, std::size_t size) {
+    const wxCharBuffer narrow = text.mb_str(wxConvLibc);
+    settings::CopyBoundedString(array, narrow.data() != nullptr ? narrow.data() : "", size);
+}
+
+wxString readText(wxConfigBase* config, const char* key, const wxString& fallback) {
+    wxString value = fallback;
+    if (config->HasEntry(key)) config->Read(key, &value, fallback);
+    return value;
+}
+
+// A password value: protected, or plain as an earlier version stored it.
+wxString readPassword(wxConfigBase* config, const char* key, const char* fallback) {
+    wxString stored;
+    if (!config->HasEntry(key) || !config->Read(key, &stored)) return wxString::FromUTF8(fallback);
+    if (const std::optional<std::string> text = UnprotectText(std::string(stored.utf8_str()))) {
+        return wxString::FromUTF8(text->c_str());
+    }
+    return stored;
+}
+
+}  // namespace
+
+PrinterDriverApp::PrinterDriverApp() {
+    summary::InitDevModeSummary(summary_);
+    wxConfigBase* config = GetConfig(true);
+    ReadLanguage(config);
+    ReadPreferences(config);
+    if (config != nullptr) ReadSnmpTexts(config);
+    settings_ = settings::DefaultCoreData();
+}
+
+PrinterDriverApp::~PrinterDriverApp() = default;
+
+void PrinterDriverApp::ReadLanguage(wxConfigBase* config) {
+    const long stored = readNumber(config, kLanguageKey, -1);
+    const long storedChecksum = readNumber(config, kLanguageCrcKey, 0);
+    std::int32_t language = -1;
+    if (stored >= 0) {
+        settings::LoadLanguageFile();
+        if (stored < settings::LanguageCount() &&
+            static_cast<std::uint32_t>(storedChecksum) == settings::LanguageListChecksum()) {
+            language = static_cast<std::int32_t>(stored);
+        }
+    }
+    if (language < 0) {
+        language = settings::DefaultLanguageIndex();
+        if (config != nullptr) config->DeleteEntry(kLanguageKey, false);
+    }
+    if (config != nullptr) config->Write(kLanguageCrcKey, static_cast<long>(settings::LanguageListChecksum()));
+    language_ = lowByte(language);
+    settings::ApplyLanguageLocale(language);
+}
+
+void PrinterDriverApp::ReadPreferences(wxConfigBase* config) {
+    measureUnit_ = lowByte(readNumber(config, kMetricKey, settings::LocaleUsesInches() ? 1 : 0));
+    weightUnit_ = lowByte(readNumber(config, kWeightKey, 0));
+    keyChain_ = lowByte(readNumber(config, kKeyChainKey, 0));
+    snmp_.version = lowByte(readNumber(config, kSnmpVersionKey, 0));
+    snmp_.securityLevel = lowByte(readNumber(config, kSnmpSecurityLevelKey, kDefaultSnmpSecurityLevel));
+}
+
+void PrinterDriverApp::ReadSnmpTexts(wxConfigBase* config) {
+    const settings::BuildSettings& build = settings::GetBuildSettings();
+    copyNarrow(readPassword(config, kSnmpAuthPasswordKey, build.snmpDefaultAuthPassword), snmp_.authPassword,
+               sizeof(snmp_.authPassword));
+    copyNarrow(readPassword(config, kSnmpPrivPasswordKey, build.snmpDefaultPrivPassword), snmp_.privPassword,
+               sizeof(snmp_.privPassword));
+    copyNarrow(readText(config, kSnmpCommunityKey, "public"), snmp_.community, sizeof(snmp_.community));
+    copyNarrow(readText(config, kSnmpReadUserNameKey, "initial"), snmp_.userName, sizeof(snmp_.userName));
+    copyNarrow(readText(config, kSnmpContextNameKey, wxString()), snmp_.contextName, sizeof(snmp_.contextName));
+}
+
+bool PrinterDriverApp::OnInit() {
+    if (!wxApp::OnInit()) return false;
+    device::AcquireNetworkLibraries();
+    wxSystemOptions::SetOption("msw.remap", 0);
+    wxSystemOptions::SetOption("msw.window.no-clip-children", 1);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxTIFFHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    InitMainXmlResources();
+    return true;
+}
+
+void PrinterDriverApp::CleanUp() {
+    DestroyHostWindow();
+    wxApp::CleanUp();
+    ReleaseMainXmlResources();
+    device::ReleaseNetworkLibraries();
+}
+
+wxConfigBase* PrinterDriverApp::GetConfig(bool global) {
+    RegistryConfig& config = ApplicationConfig();
+    if (global) {
+        config.SetPath("/");
+        return &config;
+    }
+    const wxString group = PrinterConfigPath(printerName_);
+    if (group.empty()) return nullptr;
+    config.SetPath(group);
+    return &config;
+}
+
+void PrinterDriverApp::ChangeByProgram(const ProgramChange& change) {
+    settings::ChangedFieldList changes;
+    settings::RunChange(settings_, &changes, &installed_,
+                        [&](settings::ChangeTracker& tracker) { change(settings_, tracker); });
+}
+
+wxAppConsole* CreatePrinterDriverApp() {
+    wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Kestrum");
+    return new PrinterDriverApp;
+}
+
+}  // namespace kestrum

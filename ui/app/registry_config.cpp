@@ -1,0 +1,255 @@
+#include "ui/app/registry_config.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ui/app/wide_text.h"
+#include "winapi/registry.h"
+
+namespace kestrum {
+
+namespace {
+
+// An open registry key, closed on every path.
+class OpenKey {
+public:
+    OpenKey() = default;
+    ~OpenKey() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+
+    bool Open(const std::u16string& path, REGSAM access) {
+        return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &key_) == ERROR_SUCCESS;
+    }
+    bool Create(const std::u16string& path) {
+        return RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                               nullptr, &key_, nullptr) == ERROR_SUCCESS;
+    }
+    HKEY Get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+std::u16string joinKey(const std::u16string& parent, const std::u16string& name) {
+    return name.empty() ? parent : parent + u"\\" + name;
+}
+
+// The value's type and bytes; nothing when it is missing.
+bool queryValue(const std::u16string& keyPath, const wxString& name, DWORD& type, std::vector<BYTE>& bytes) {
+    OpenKey key;
+    if (!key.Open(keyPath, KEY_QUERY_VALUE)) return false;
+    const std::u16string valueName = ToUtf16(name);
+    DWORD size = 0;
+    if (RegQueryValueExW(key.Get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
+    bytes.assign(size, 0);
+    if (RegQueryValueExW(key.Get(), valueName.c_str(), nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
+        return false;
+    }
+    bytes.resize(size);
+    return true;
+}
+
+bool setValue(const std::u16string& keyPath, const wxString& name, DWORD type, const void* data, std::size_t size) {
+    OpenKey key;
+    if (!key.Create(keyPath) || size > 0xFFFFFFFF) return false;
+    const std::u16string valueName = ToUtf16(name);
+    return RegSetValueExW(key.Get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data),
+                          static_cast<DWORD>(size)) == ERROR_SUCCESS;
+}
+
+bool enumerateName(const std::u16string& keyPath, bool groups, long index, wxString& name) {
+    OpenKey key;
+    if (index < 0 || !key.Open(keyPath, KEY_READ)) return false;
+    std::vector<char16_t> buffer(16384);
+    DWORD length = static_cast<DWORD>(buffer.size());
+    const LSTATUS status =
+        groups ? RegEnumKeyExW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr, nullptr, nullptr,
+                               nullptr)
+               : RegEnumValueW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr, nullptr, nullptr,
+                               nullptr);
+    if (status != ERROR_SUCCESS) return false;
+    name = FromUtf16(std::u16string_view(buffer.data(), length));
+    return true;
+}
+
+std::vector<wxString> namesOf(const std::u16string& keyPath, bool groups) {
+    std::vector<wxString> names;
+    wxString name;
+    for (long index = 0; enumerateName(keyPath, groups, index, name); ++index) names.push_back(name);
+    return names;
+}
+
+std::size_t countBelow(const std::u16string& keyPath, bool groups, bool recursive) {
+    const std::vector<wxString> subKeys = namesOf(keyPath, true);
+    std::size_t count = groups ? subKeys.size() : namesOf(keyPath, false).size();
+    if (recursive) {
+        for (const wxString& subKey : subKeys) count += countBelow(joinKey(keyPath, ToUtf16(subKey)), groups, true);
+    }
+    return count;
+}
+
+// Copies every value and sub-key of `from` below `to`.
+bool copyTree(const std::u16string& from, const std::u16string& to) {
+    for (const wxString& name : namesOf(from, false)) {
+        DWORD type = 0;
+        std::vector<BYTE> bytes;
+        if (!queryValue(from, name, type, bytes) || !setValue(to, name, type, bytes.data(), bytes.size())) return false;
+    }
+    OpenKey created;
+    if (!created.Create(to)) return false;
+    for (const wxString& group : namesOf(from, true)) {
+        const std::u16string name = ToUtf16(group);
+        if (!copyTree(joinKey(from, name), joinKey(to, name))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+RegistryConfig::RegistryConfig(const wxString& application, const wxString& vendor)
+    : wxConfigBase(application, vendor, wxString(), wxString(), wxCONFIG_USE_LOCAL_FILE),
+      rootKey_(u"Software\\" + ToUtf16(vendor) + u"\\" + ToUtf16(application)) {}
+
+void RegistryConfig::SetPath(const wxString& path) {
+    wxArrayString parts;
+    wxSplitPath(parts, path.StartsWith("/") ? path : path_ + "/" + path);
+    wxString normalised;
+    for (const wxString& part : parts) normalised << "/" << part;
+    path_ = normalised.empty() ? wxString("/") : normalised;
+}
+
+std::u16string RegistryConfig::KeyPathOf(const wxString& relativePath) const {
+    wxArrayString parts;
+    wxSplitPath(parts, relativePath.StartsWith("/") ? relativePath : path_ + "/" + relativePath);
+    std::u16string key = rootKey_;
+    for (const wxString& part : parts) key = joinKey(key, ToUtf16(part));
+    return key;
+}
+
+std::u16string RegistryConfig::CurrentKeyPath() const { return KeyPathOf(path_); }
+
+bool RegistryConfig::GetFirstGroup(wxString& name, long& index) const {
+    index = 0;
+    return GetNextGroup(name, index);
+}
+
+bool RegistryConfig::GetNextGroup(wxString& name, long& index) const {
+    if (!enumerateName(CurrentKeyPath(), true, index, name)) return false;
+    ++index;
+    return true;
+}
+
+bool RegistryConfig::GetFirstEntry(wxString& name, long& index) const {
+    index = 0;
+    return GetNextEntry(name, index);
+}
+
+bool RegistryConfig::GetNextEntry(wxString& name, long& index) const {
+    if (!enumerateName(CurrentKeyPath(), false, index, name)) return false;
+    ++index;
+    return true;
+}
+
+size_t RegistryConfig::GetNumberOfEntries(bool recursive) const { return countBelow(CurrentKeyPath(), false, recursive); }
+
+size_t RegistryConfig::GetNumberOfGroups(bool recursive) const { return countBelow(CurrentKeyPath(), true, recursive); }
+
+bool RegistryConfig::HasGroup(const wxString& name) const {
+    OpenKey key;
+    return key.Open(KeyPathOf(name), KEY_READ);
+}
+
+bool RegistryConfig::HasEntry(const wxString& name) const {
+    wxConfigPathChanger changer(this, name);
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    return queryValue(CurrentKeyPath(), changer.Name(), type, bytes);
+}
+
+bool RegistryConfig::Flush(bool) { return true; }
+
+bool RegistryConfig::RenameEntry(const wxString& oldName, const wxString& newName) {
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    if (HasEntry(newName) || !queryValue(CurrentKeyPath(), oldName, type, bytes)) return false;
+    return setValue(CurrentKeyPath(), newName, type, bytes.data(), bytes.size()) && DeleteEntry(oldName, false);
+}
+
+bool RegistryConfig::RenameGroup(const wxString& oldName, const wxString& newName) {
+    if (!HasGroup(oldName) || HasGroup(newName)) return false;
+    if (!copyTree(KeyPathOf(oldName), KeyPathOf(newName))) return false;
+    return DeleteGroup(oldName);
+}
+
+bool RegistryConfig::DeleteEntry(const wxString& key, bool deleteGroupIfEmpty) {
+    wxConfigPathChanger changer(this, key);
+    const std::u16string keyPath = CurrentKeyPath();
+    {
+        OpenKey open;
+        if (!open.Open(keyPath, KEY_ALL_ACCESS)) return false;
+        if (RegDeleteValueW(open.Get(), ToUtf16(changer.Name()).c_str()) != ERROR_SUCCESS) return false;
+    }
+    if (deleteGroupIfEmpty && path_ != "/" && countBelow(keyPath, false, false) == 0 &&
+        countBelow(keyPath, true, false) == 0) {
+        RegDeleteKeyW(HKEY_CURRENT_USER, keyPath.c_str());
+    }
+    return true;
+}
+
+bool RegistryConfig::DeleteGroup(const wxString& key) {
+    return RegDeleteTreeW(HKEY_CURRENT_USER, KeyPathOf(key).c_str()) == ERROR_SUCCESS;
+}
+
+bool RegistryConfig::DeleteAll() {
+    return RegDeleteTreeW(HKEY_CURRENT_USER, rootKey_.c_str()) == ERROR_SUCCESS;
+}
+
+bool RegistryConfig::DoReadString(const wxString& key, wxString* value) const {
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    if (!queryValue(CurrentKeyPath(), key, type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+    *value = FromUtf16(text);
+    return true;
+}
+
+bool RegistryConfig::DoReadLong(const wxString& key, long* value) const {
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    if (!queryValue(CurrentKeyPath(), key, type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
+        return false;
+    }
+    DWORD number = 0;
+    std::memcpy(&number, bytes.data(), sizeof(number));
+    *value = static_cast<long>(static_cast<LONG>(number));
+    return true;
+}
+
+bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) const {
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    if (!queryValue(CurrentKeyPath(), key, type, bytes) || type != REG_BINARY) return false;
+    value->SetDataLen(0);
+    value->AppendData(bytes.data(), bytes.size());
+    return true;
+}
+
+bool RegistryConfig::DoWriteString(const wxString& key, const wxString& value) {
+    const std::u16string text = ToUtf16(value);
+    return setValue(CurrentKeyPath(), key, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+}
+
+bool RegistryConfig::DoWriteLong(const wxString& key, long value) {
+    const auto number = static_cast<DWORD>(value);
+    return setValue(CurrentKeyPath(), key, REG_DWORD, &number, sizeof(number));
+}
+
+bool RegistryConfig::DoWriteBinary(const wxString& key, const wxMemoryBuffer& value) {
+    return setValue(CurrentKeyPath(), key, REG_BINARY, value.GetData(), value.GetDataLen());
+}
+
+}  // namespace kestrum

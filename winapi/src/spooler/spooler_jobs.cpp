@@ -1,0 +1,202 @@
+// Print jobs as spool files and shadow files in the printer's spool folder.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "paths/native_path.h"
+#include "spooler/printer_object.h"
+#include "spooler/printer_records.h"
+#include "text/wide_text.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+#include "winapi/spooler.h"
+
+using namespace winapi;
+
+namespace {
+
+constexpr DWORD kMostJobs = 99999;
+
+struct OpenJob {
+    std::weak_ptr<PrinterObject> printer;
+    int fd = -1;
+    DWORD id = 0;
+    std::string spoolFile;
+    std::string shadowText;
+};
+
+struct JobTable {
+    std::mutex lock;
+    std::map<const PrinterObject*, OpenJob> jobs;
+};
+
+JobTable& Jobs() {
+    static JobTable table;
+    return table;
+}
+
+DWORD ErrorFromErrno(int error) {
+    switch (error) {
+        case EEXIST: return ERROR_FILE_EXISTS;
+        case ENOENT: return ERROR_PATH_NOT_FOUND;
+        case EACCES:
+        case EPERM: return ERROR_ACCESS_DENIED;
+        case ENOSPC: return ERROR_DISK_FULL;
+        default: return ERROR_GEN_FAILURE;
+    }
+}
+
+std::string JobFileName(DWORD id, const char* extension) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%05u.%s", static_cast<unsigned>(id), extension);
+    return name;
+}
+
+std::optional<std::string> SpoolFolderOf(HANDLE printer) {
+    std::u16string valueName = u"DefaultSpoolDirectory";
+    DWORD needed = 0;
+    GetPrinterDataW(printer, valueName.data(), nullptr, nullptr, 0, &needed);
+    if (needed < sizeof(char16_t)) return std::nullopt;
+    std::vector<char16_t> text(needed / sizeof(char16_t) + 1, u'\0');
+    if (GetPrinterDataW(printer, valueName.data(), nullptr, reinterpret_cast<LPBYTE>(text.data()), needed,
+                        &needed) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return NativePath(std::u16string_view(text.data()));
+}
+
+// The first free job number, its spool file made exclusively.
+DWORD ReserveSpoolFile(const std::string& folder, OpenJob& job) {
+    for (DWORD id = 1; id <= kMostJobs; ++id) {
+        const std::string path = (std::filesystem::path(folder) / JobFileName(id, "SPL")).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            job.fd = fd;
+            job.id = id;
+            job.spoolFile = path;
+            return ERROR_SUCCESS;
+        }
+        if (errno != EEXIST) return ErrorFromErrno(errno);
+    }
+    return ERROR_FILE_EXISTS;
+}
+
+std::string ShadowText(DWORD id, const PrinterRecord& record, const DOC_INFO_1W& info) {
+    const auto utf8 = [](LPCWSTR text) { return Utf8FromWide(WideView(text)).value_or(""); };
+    std::string text = "JobId=" + std::to_string(id) + "\n";
+    text += "Printer=" + Utf8FromWide(record.name).value_or("") + "\n";
+    text += "Port=" + Utf8FromWide(record.portName.value_or(u"")).value_or("") + "\n";
+    text += "Document=" + utf8(info.pDocName) + "\n";
+    text += "Datatype=" + (info.pDatatype != nullptr ? utf8(info.pDatatype) : std::string("RAW")) + "\n";
+    return text;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Written beside its final name and renamed into place, so that a reader
+// sees a complete shadow file or none.
+DWORD WriteShadowFile(const std::string& spoolFile, const std::string& text) {
+    const std::string shadow = spoolFile.substr(0, spoolFile.size() - 3) + "SHD";
+    const std::string temporary = shadow + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return ErrorFromErrno(errno);
+    const bool ok = WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || ::rename(temporary.c_str(), shadow.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return ERROR_GEN_FAILURE;
+    }
+    return ERROR_SUCCESS;
+}
+
+// The open job of the handle; jobs of handles that went away are dropped.
+OpenJob* FindJob(JobTable& table, const PrinterObject* printer) {
+    for (auto it = table.jobs.begin(); it != table.jobs.end();) {
+        if (it->second.printer.expired()) {
+            ::close(it->second.fd);
+            ::unlink(it->second.spoolFile.c_str());
+            it = table.jobs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const auto found = table.jobs.find(printer);
+    return found != table.jobs.end() ? &found->second : nullptr;
+}
+
+DWORD FailWith(DWORD error) {
+    SetLastError(error);
+    return 0;
+}
+
+}  // namespace
+
+DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
+    if (level != 1) return FailWith(ERROR_INVALID_LEVEL);
+    const auto* info = reinterpret_cast<const DOC_INFO_1W*>(docInfo);
+    if (info == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+    if (info->pOutputFile != nullptr && *info->pOutputFile != u'\0') return FailWith(ERROR_NOT_SUPPORTED);
+    if (!object->Allows(PRINTER_ACCESS_USE)) return FailWith(ERROR_ACCESS_DENIED);
+    PrinterRecord record;
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error);
+    const std::optional<std::string> folder = SpoolFolderOf(printer);
+    if (!folder) return FailWith(ERROR_PATH_NOT_FOUND);
+    JobTable& table = Jobs();
+    std::lock_guard guard(table.lock);
+    if (FindJob(table, object.get()) != nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+    OpenJob job;
+    job.printer = object;
+    if (const DWORD error = ReserveSpoolFile(*folder, job)) return FailWith(error);
+    job.shadowText = ShadowText(job.id, record, *info);
+    const DWORD id = job.id;
+    table.jobs.emplace(object.get(), std::move(job));
+    return id;
+}
+
+BOOL WritePrinter(HANDLE printer, LPVOID buffer, DWORD bufferSize, LPDWORD written) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
+    if (written == nullptr || (buffer == nullptr && bufferSize != 0)) return FailWith(ERROR_INVALID_PARAMETER);
+    *written = 0;
+    JobTable& table = Jobs();
+    std::lock_guard guard(table.lock);
+    OpenJob* job = FindJob(table, object.get());
+    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC);
+    if (!WriteAll(job->fd, static_cast<const char*>(buffer), bufferSize)) return FailWith(ErrorFromErrno(errno));
+    *written = bufferSize;
+    return TRUE;
+}
+
+BOOL EndDocPrinter(HANDLE printer) {
+    std::shared_ptr<PrinterObject> object;
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
+    JobTable& table = Jobs();
+    std::lock_guard guard(table.lock);
+    OpenJob* job = FindJob(table, object.get());
+    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC);
+    const bool flushed = ::fsync(job->fd) == 0;
+    ::close(job->fd);
+    const DWORD error = flushed ? WriteShadowFile(job->spoolFile, job->shadowText) : ERROR_GEN_FAILURE;
+    table.jobs.erase(object.get());
+    if (error != ERROR_SUCCESS) return FailWith(error);
+    return TRUE;
+}

@@ -1,0 +1,41 @@
+#include <cstdlib>
+#include <cstdio>
+
+#include "winapi/user.h"
+
+namespace {
+
+constexpr int kCaptionHeight = 23;
+constexpr int kTaskBarHeight = 40;
+
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+ScreenSize screenSize() {
+    ScreenSize size;
+    const char* text = std::getenv("WINAPI_SCREEN_SIZE");
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (text != nullptr && std::sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width > 0 && height > 0) {
+        size.width = width;
+        size.height = height;
+    }
+    return size;
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index) {
+    const ScreenSize screen = screenSize();
+    switch (index) {
+        case SM_CXSCREEN:
+        case SM_CXFULLSCREEN: return screen.width;
+        case SM_CYSCREEN: return screen.height;
+        case SM_CYCAPTION: return kCaptionHeight;
+        case SM_CYFULLSCREEN: return screen.height - kCaptionHeight - kTaskBarHeight;
+        default: return 0;
+    }
+}

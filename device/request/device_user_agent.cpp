@@ -1,18 +1,12 @@
 #include "device/request/device_user_agent.h"
 
+#include "settings/schema/driver_version.h"
+
 namespace device {
-namespace {
-
-std::u16string Decimal(int value) {
-    std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-}  // namespace
 
 std::u16string DeviceUserAgent() {
-    return std::u16string(kDriverProductName) + u"/" + Decimal(kDriverVersionMajor) + u"." +
-           Decimal(kDriverVersionMinor) + u"." + Decimal(kDriverVersionBuild);
+    const std::string version(settings::kDriverVersionText);
+    return std::u16string(kDriverProductName) + u"/" + std::u16string(version.begin(), version.end());
 }
 
 }  // namespace device

@@ -7,9 +7,6 @@
 namespace device {
 
 inline constexpr char16_t kDriverProductName[] = u"zornic_TRAVO_3470_Printer_Driver";
-inline constexpr int kDriverVersionMajor = 5;
-inline constexpr int kDriverVersionMinor = 0;
-inline constexpr int kDriverVersionBuild = 551;
 
 // "zornic_TRAVO_3470_Printer_Driver/5.0.551".
 std::u16string DeviceUserAgent();

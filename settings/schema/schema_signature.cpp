@@ -1,8 +1,10 @@
 #include "settings/schema/schema_signature.h"
 
 #include <atomic>
+#include <string>
 
 #include "settings/schema/crc32.h"
+#include "settings/schema/driver_version.h"
 #include "settings/util/critical_section_once.h"
 #include "settings/util/hex.h"
 
@@ -11,7 +13,6 @@ namespace settings {
 namespace {
 
 constexpr std::uint32_t kSignatureCrcStart = 0xFFFFFFFF;
-constexpr const char* kDriverVersionPrefix = "5.0.551:0x";
 
 CRITICAL_SECTION gSignatureSection;
 volatile LONG gSignatureSectionState = 0;
@@ -51,6 +52,6 @@ std::uint32_t SchemaSignature() {
     return gSignature;
 }
 
-std::string CoreDataVersionText() { return kDriverVersionPrefix + IntegerToHex(SchemaSignature()); }
+std::string CoreDataVersionText() { return std::string(kDriverVersionText) + ":0x" + IntegerToHex(SchemaSignature()); }
 
 }  // namespace settings

@@ -39,9 +39,12 @@ std::string TargetAddressText(const std::string& host, std::uint16_t port) {
 
 snmp::SnmpSecurityLevel SecurityLevelOf(std::uint8_t level) {
     switch (level) {
-        case kSnmpLevelAuth: return snmp::SnmpSecurityLevel::AuthNoPriv;
-        case kSnmpLevelAuthPriv: return snmp::SnmpSecurityLevel::AuthPriv;
-        default: return snmp::SnmpSecurityLevel::NoAuthNoPriv;
+        case kSnmpLevelAuth:
+            return snmp::SnmpSecurityLevel::AuthNoPriv;
+        case kSnmpLevelAuthPriv:
+            return snmp::SnmpSecurityLevel::AuthPriv;
+        default:
+            return snmp::SnmpSecurityLevel::NoAuthNoPriv;
     }
 }
 
@@ -64,10 +67,11 @@ bool QueryBatchesAtOnce(SnmpSession& session, const std::vector<SnmpBatch>& batc
     std::uint64_t pending = 0;
     bool result = false;
     for (const SnmpBatch& batch : batches) {
-        const bool accepted = session.SubmitGetNext(StartOids(batch), [&pending, &results, &batch](const SnmpAnswer& answer) {
-            --pending;
-            if (answer.outcome != SnmpOutcome::TimedOut) CollectAnswers(answer.varbinds, batch, results);
-        });
+        const bool accepted =
+            session.SubmitGetNext(StartOids(batch), [&pending, &results, &batch](const SnmpAnswer& answer) {
+                --pending;
+                if (answer.outcome != SnmpOutcome::TimedOut) CollectAnswers(answer.varbinds, batch, results);
+            });
         if (accepted) {
             ++pending;
             result = true;
@@ -90,7 +94,7 @@ std::optional<snmp::SnmpTarget> DeviceLink::OpenSession(std::uint64_t batchCount
     snmp::SnmpTarget target;
     target.address = TargetAddressText(HostUtf8(), ports.snmp);
     if (access.snmpVersion == kSnmpVersionCommunity) {
-        target.access = snmp::SnmpCommunityAccess{access.snmpCommunity};
+        target.access = snmp::SnmpCommunityAccess{access.snmpCommunity, snmp::SnmpCommunityVersion::V1};
     } else if (access.snmpVersion == kSnmpVersionUser) {
         target.access = snmp::SnmpUserAccess{access.snmpUserName, access.snmpAuthPw, access.snmpPrivPw,
                                              SecurityLevelOf(access.snmpSecurityLevel), access.snmpContextName};

@@ -92,8 +92,7 @@ bool StoreSnmpAccessSettings(const SnmpAccessSettings& settings) {
     if (!configuration.Exists()) return false;
     const SnmpAccessSettings defaults = DefaultSnmpAccessSettings();
     bool stored = StoreByte(configuration, kSnmpVersionValue, settings.snmpVersion, defaults.snmpVersion);
-    stored &= StoreByte(configuration, kSnmpSecurityLevelValue, settings.snmpSecurityLevel,
-                        defaults.snmpSecurityLevel);
+    stored &= StoreByte(configuration, kSnmpSecurityLevelValue, settings.snmpSecurityLevel, defaults.snmpSecurityLevel);
     stored &= StorePassword(configuration, kSnmpAuthPwValue, settings.snmpAuthPw, defaults.snmpAuthPw);
     stored &= StorePassword(configuration, kSnmpPrivPwValue, settings.snmpPrivPw, defaults.snmpPrivPw);
     stored &= StoreText(configuration, kSnmpCommunityValue, settings.snmpCommunity, defaults.snmpCommunity);

@@ -22,8 +22,10 @@ bool IsValidVarbind(const SnmpVarbind& varbind) {
         case SnmpSyntax::Null:
         case SnmpSyntax::NoSuchObject:
         case SnmpSyntax::NoSuchInstance:
-        case SnmpSyntax::EndOfMibView: return false;
-        default: return !varbind.oid.empty();
+        case SnmpSyntax::EndOfMibView:
+            return false;
+        default:
+            return !varbind.oid.empty();
     }
 }
 
@@ -53,8 +55,8 @@ bool CollectAnswers(const std::vector<SnmpVarbind>& answer, const SnmpBatch& bat
         const bool repeat = previous != nullptr && *previous == varbind.oid;
         previous = &varbind.oid;
         if (repeat) continue;
-        const bool wanted = std::any_of(batch.begin(), batch.end(),
-                                        [&](const SnmpBatchPair& pair) { return pair.oid == varbind.oid; });
+        const bool wanted =
+            std::any_of(batch.begin(), batch.end(), [&](const SnmpBatchPair& pair) { return pair.oid == varbind.oid; });
         if (wanted) results.push_back(varbind);
     }
     return true;

@@ -2,8 +2,7 @@
 
 namespace device {
 
-SnmpSessionTiming ChooseSessionTiming(std::uint64_t batchCount, bool quick, std::int64_t wakeUpTime,
-                                      std::int64_t now) {
+SnmpSessionTiming ChooseSessionTiming(std::uint64_t batchCount, bool quick, std::int64_t wakeUpTime, std::int64_t now) {
     if (quick) return {1, 0};
     if (batchCount > 2) return {400, 3};
     if (wakeUpTime == 0) return {120, 7};

@@ -15,7 +15,6 @@ struct SnmpSessionTiming {
 
 // `wakeUpTime` and `now` in seconds since the epoch; a wake-up time of 0
 // means that no probe was sent.
-SnmpSessionTiming ChooseSessionTiming(std::uint64_t batchCount, bool quick, std::int64_t wakeUpTime,
-                                      std::int64_t now);
+SnmpSessionTiming ChooseSessionTiming(std::uint64_t batchCount, bool quick, std::int64_t wakeUpTime, std::int64_t now);
 
 }  // namespace device

@@ -115,9 +115,7 @@ constexpr std::array<CodeMap, 21> kScreenDots = {{
 
 std::int32_t MediaTypeFromDevice(std::int32_t code) { return Lookup(kMediaTypes, code).value_or(kMediaTypeNone); }
 
-std::int32_t MediaWeightFromDevice(std::int32_t code) {
-    return Lookup(kMediaWeights, code).value_or(kMediaWeightNone);
-}
+std::int32_t MediaWeightFromDevice(std::int32_t code) { return Lookup(kMediaWeights, code).value_or(kMediaWeightNone); }
 
 std::int32_t MediaColorFromDevice(std::int32_t code) {
     return code >= values::MediaColorAuto::kWhite && code <= values::MediaColorAuto::kGreen ? code : kMediaColorNone;

@@ -20,8 +20,7 @@ std::int32_t NearestKeyword(const settings::EnumTable& table, double wanted) {
     for (std::uint32_t index = 0; index < table.valueCount; ++index) {
         const char* keyword = table.entries[index].ppdOption;
         double number = 0;
-        if (keyword == nullptr ||
-            std::from_chars(keyword, keyword + std::strlen(keyword), number).ec != std::errc()) {
+        if (keyword == nullptr || std::from_chars(keyword, keyword + std::strlen(keyword), number).ec != std::errc()) {
             continue;
         }
         const double distance = std::fabs(number - wanted);
@@ -47,10 +46,14 @@ std::optional<std::int32_t> ScreeningFromDevice(std::int32_t method, std::option
     if (method == 2) return values::Screening::kDot;
     if (method != 3 || !detail) return std::nullopt;
     switch (*detail) {
-        case 2: return values::Screening::kText;
-        case 3: return values::Screening::kPhoto;
-        case 4: return values::Screening::kTextPhoto;
-        default: return std::nullopt;
+        case 2:
+            return values::Screening::kText;
+        case 3:
+            return values::Screening::kPhoto;
+        case 4:
+            return values::Screening::kTextPhoto;
+        default:
+            return std::nullopt;
     }
 }
 

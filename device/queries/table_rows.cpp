@@ -4,8 +4,7 @@ namespace device {
 
 std::string RowOid(const char* prefix, int row) { return JoinOid(prefix, std::to_string(row)); }
 
-void AddRowItems(std::vector<SnmpRequestItem>& items, const char* prefix, int first, int last,
-                 std::uint64_t length) {
+void AddRowItems(std::vector<SnmpRequestItem>& items, const char* prefix, int first, int last, std::uint64_t length) {
     for (int row = first; row <= last; ++row) items.emplace_back(RowOid(prefix, row), length);
 }
 

@@ -14,8 +14,7 @@ namespace device {
 std::string RowOid(const char* prefix, int row);
 
 // One item per row from `first` to `last`.
-void AddRowItems(std::vector<SnmpRequestItem>& items, const char* prefix, int first, int last,
-                 std::uint64_t length);
+void AddRowItems(std::vector<SnmpRequestItem>& items, const char* prefix, int first, int last, std::uint64_t length);
 
 // The row's text, empty when it was not answered.
 std::string RowText(const SnmpResultList& results, const char* prefix, int row, std::uint64_t length);

@@ -26,8 +26,8 @@ constexpr std::array<MediaColumn, 4> kMediaColumns = {{
      &DeviceQueryApplication::UserSetMediaType},
     {kTrayMediaWeightColumn, MediaWeightFromDevice, kMediaWeightNone, &DeviceTrayInfo::weightKnown,
      &DeviceTrayInfo::weight, &DeviceQueryApplication::UserSetMediaWeight},
-    {kTrayMediaColorColumn, MediaColorFromDevice, kMediaColorNone, &DeviceTrayInfo::colorKnown,
-     &DeviceTrayInfo::color, &DeviceQueryApplication::UserSetMediaColor},
+    {kTrayMediaColorColumn, MediaColorFromDevice, kMediaColorNone, &DeviceTrayInfo::colorKnown, &DeviceTrayInfo::color,
+     &DeviceQueryApplication::UserSetMediaColor},
     {kTrayPrepunchedColumn, PrepunchedFromDevice, kPrepunchedNone, &DeviceTrayInfo::prepunchedKnown,
      &DeviceTrayInfo::prepunched, &DeviceQueryApplication::UserSetMediaPrepunched},
 }};
@@ -90,7 +90,8 @@ bool QueryTrayPapers(DeviceQueryApplication* application, DeviceTrayTable* table
     std::vector<SnmpRequestItem> items;
     SnmpResultList results;
     for (const MediaColumn& media : kMediaColumns) {
-        for (int tray = 1; tray <= kDeviceTrayCount; ++tray) items.emplace_back(TrayOid(media.column, tray), kIntegerLength);
+        for (int tray = 1; tray <= kDeviceTrayCount; ++tray)
+            items.emplace_back(TrayOid(media.column, tray), kIntegerLength);
     }
     link.QueryObjects(items, results);
     bool answered = ReadMedia(*application, results, *table);
@@ -101,7 +102,8 @@ bool QueryTrayPapers(DeviceQueryApplication* application, DeviceTrayTable* table
         items.emplace_back(TrayOid(kTrayPaperSizeColumn, tray), kIntegerLength);
         items.emplace_back(TrayOid(kTrayCustomSizeNameColumn, tray), kNameLength);
     }
-    for (int tray = 1; tray <= kDeviceTrayCount; ++tray) items.emplace_back(TrayOid(kTrayNameColumn, tray), kNameLength);
+    for (int tray = 1; tray <= kDeviceTrayCount; ++tray)
+        items.emplace_back(TrayOid(kTrayNameColumn, tray), kNameLength);
     link.QueryObjects(items, results);
     answered |= ReadSizesAndNames(results, *table);
     return answered;

@@ -19,11 +19,21 @@ SnmpVarbind CopyVarbind(const netsnmp_variable_list& variable) {
                 copy.octets.assign(variable.val.string, variable.val.string + variable.val_len);
             }
             break;
-        case ASN_NULL: copy.syntax = SnmpSyntax::Null; break;
-        case SNMP_NOSUCHOBJECT: copy.syntax = SnmpSyntax::NoSuchObject; break;
-        case SNMP_NOSUCHINSTANCE: copy.syntax = SnmpSyntax::NoSuchInstance; break;
-        case SNMP_ENDOFMIBVIEW: copy.syntax = SnmpSyntax::EndOfMibView; break;
-        default: copy.syntax = SnmpSyntax::Other; break;
+        case ASN_NULL:
+            copy.syntax = SnmpSyntax::Null;
+            break;
+        case SNMP_NOSUCHOBJECT:
+            copy.syntax = SnmpSyntax::NoSuchObject;
+            break;
+        case SNMP_NOSUCHINSTANCE:
+            copy.syntax = SnmpSyntax::NoSuchInstance;
+            break;
+        case SNMP_ENDOFMIBVIEW:
+            copy.syntax = SnmpSyntax::EndOfMibView;
+            break;
+        default:
+            copy.syntax = SnmpSyntax::Other;
+            break;
     }
     return copy;
 }

@@ -37,9 +37,15 @@ bool SetUserAccess(netsnmp_session& session, const SnmpUserAccess& user) {
     session.contextName = const_cast<char*>(user.contextName.c_str());
     session.contextNameLen = user.contextName.size();
     switch (user.securityLevel) {
-        case SnmpSecurityLevel::NoAuthNoPriv: session.securityLevel = SNMP_SEC_LEVEL_NOAUTH; return true;
-        case SnmpSecurityLevel::AuthNoPriv: session.securityLevel = SNMP_SEC_LEVEL_AUTHNOPRIV; break;
-        case SnmpSecurityLevel::AuthPriv: session.securityLevel = SNMP_SEC_LEVEL_AUTHPRIV; break;
+        case SnmpSecurityLevel::NoAuthNoPriv:
+            session.securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+            return true;
+        case SnmpSecurityLevel::AuthNoPriv:
+            session.securityLevel = SNMP_SEC_LEVEL_AUTHNOPRIV;
+            break;
+        case SnmpSecurityLevel::AuthPriv:
+            session.securityLevel = SNMP_SEC_LEVEL_AUTHPRIV;
+            break;
     }
     session.securityAuthProto = usmHMACMD5AuthProtocol;
     session.securityAuthProtoLen = OID_LENGTH(usmHMACMD5AuthProtocol);
@@ -59,7 +65,7 @@ bool SetUserAccess(netsnmp_session& session, const SnmpUserAccess& user) {
 }
 
 void SetCommunityAccess(netsnmp_session& session, const SnmpCommunityAccess& access) {
-    session.version = SNMP_VERSION_1;
+    session.version = access.version == SnmpCommunityVersion::V2c ? SNMP_VERSION_2c : SNMP_VERSION_1;
     session.community = reinterpret_cast<u_char*>(const_cast<char*>(access.community.c_str()));
     session.community_len = access.community.size();
 }
@@ -82,20 +88,28 @@ SnmpAnswer AnswerOf(int operation, const netsnmp_pdu* pdu) {
             answer.outcome = SnmpOutcome::Answered;
             answer.varbinds = CopyVarbinds(pdu);
             break;
-        case NETSNMP_CALLBACK_OP_TIMED_OUT: answer.outcome = SnmpOutcome::TimedOut; break;
-        default: answer.outcome = SnmpOutcome::Failed; break;
+        case NETSNMP_CALLBACK_OP_TIMED_OUT:
+            answer.outcome = SnmpOutcome::TimedOut;
+            break;
+        default:
+            answer.outcome = SnmpOutcome::Failed;
+            break;
     }
     return answer;
 }
 
 // A re-send is no completion; nothing after the first completion counts,
-// nor anything the library reports while the session closes.
+// nor anything the library reports while the session closes. No exception
+// goes back into the library: an answer that cannot be copied is lost.
 int OnRequestEvent(int operation, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic) {
     auto* request = static_cast<SnmpSession::Request*>(magic);
     if (operation == NETSNMP_CALLBACK_OP_RESEND || operation == NETSNMP_CALLBACK_OP_CONNECT) return 1;
     if (request == nullptr || request->finished || *request->closing) return 1;
     request->finished = true;
-    request->completion(AnswerOf(operation, pdu));
+    try {
+        request->completion(AnswerOf(operation, pdu));
+    } catch (...) {
+    }
     return 1;
 }
 
@@ -195,6 +209,8 @@ void SnmpSession::HandleEvents(int waitMs) {
 
 void SnmpSession::PollEvents() { HandleEvents(0); }
 
-void SnmpSession::RunEvents(std::uint32_t mostMs) { HandleEvents(static_cast<int>(std::min<std::uint32_t>(mostMs, 60000))); }
+void SnmpSession::RunEvents(std::uint32_t mostMs) {
+    HandleEvents(static_cast<int>(std::min<std::uint32_t>(mostMs, 60000)));
+}
 
 }  // namespace device::snmp

@@ -1,5 +1,5 @@
 // Where one SNMP operation goes and how it identifies itself: a UDP
-// address, version 1 with a community or version 3 with a user of the
+// address, version 1 or 2c with a community, or version 3 with a user of the
 // user-based security model (HMAC-MD5 authentication, DES privacy), and
 // the time-out and retries of each request.
 #pragma once
@@ -10,8 +10,11 @@
 
 namespace device::snmp {
 
+enum class SnmpCommunityVersion { V1, V2c };
+
 struct SnmpCommunityAccess {
     std::string community;
+    SnmpCommunityVersion version = SnmpCommunityVersion::V1;
 };
 
 enum class SnmpSecurityLevel {

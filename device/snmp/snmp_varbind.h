@@ -21,8 +21,8 @@ enum class SnmpSyntax {
 struct SnmpVarbind {
     std::string oid;
     SnmpSyntax syntax = SnmpSyntax::Null;
-    std::int32_t integer = 0;           // when syntax is Integer
-    std::vector<std::uint8_t> octets;   // when syntax is OctetString
+    std::int32_t integer = 0;          // when syntax is Integer
+    std::vector<std::uint8_t> octets;  // when syntax is OctetString
 };
 
 }  // namespace device::snmp

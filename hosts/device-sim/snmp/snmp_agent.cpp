@@ -80,9 +80,12 @@ std::uint16_t FreeUdpPort(bool ipv6) {
 
 const char* LevelWord(SnmpUserLevel level) {
     switch (level) {
-        case SnmpUserLevel::NoAuth: return "noauth";
-        case SnmpUserLevel::Auth: return "auth";
-        case SnmpUserLevel::Priv: return "priv";
+        case SnmpUserLevel::NoAuth:
+            return "noauth";
+        case SnmpUserLevel::Auth:
+            return "auth";
+        case SnmpUserLevel::Priv:
+            return "priv";
     }
     return "priv";
 }
@@ -118,8 +121,8 @@ bool SnmpAgent::WriteFolder() {
         config += "rouser " + user.name + " " + LevelWord(user.level) + "\n";
         config += CreateUserLine(user);
     }
-    config += "pass_persist .1.3.6.1.4.1.18334 " DEVICE_SNMP_SUBTREE_PROGRAM " " + folder_ + "/fixture.txt " +
-              folder_ + "/requests.log\n";
+    config += "pass_persist .1.3.6.1.4.1.18334 " DEVICE_SNMP_SUBTREE_PROGRAM " " + folder_ + "/fixture.txt " + folder_ +
+              "/requests.log\n";
     config += "agentXSocket unix:" + folder_ + "/agentx\n";
     config += "dontLogTCPWrappersConnects yes\n";
     if (!WriteText(folder_ + "/fixture.txt", fixture) || !WriteText(folder_ + "/snmpd.conf", config) ||
@@ -139,8 +142,7 @@ bool SnmpAgent::Launch() {
     port_ = FreeUdpPort(options_.ipv6);
     const std::string log = folder_ + "/agent.log";
     std::filesystem::remove(log);
-    const std::string address =
-        (options_.ipv6 ? "udp6:[::1]:" : "udp:127.0.0.1:") + std::to_string(port_);
+    const std::string address = (options_.ipv6 ? "udp6:[::1]:" : "udp:127.0.0.1:") + std::to_string(port_);
     const std::string pidFile = folder_ + "/snmpd.pid";
     std::vector<std::string> arguments = {program, "-f", "-Lf", log, "-p", pidFile, address};
     std::vector<std::string> environment = {"SNMPCONFPATH=" + folder_, "SNMP_PERSISTENT_DIR=" + folder_ + "/persist"};
@@ -162,7 +164,20 @@ bool SnmpAgent::Launch() {
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    // The agent starts with every signal unblocked and at its default,
+    // whatever its parent does with them, so that Stop's SIGTERM ends it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int spawned = posix_spawn(&pid_, program.c_str(), &files, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) {
         pid_ = -1;

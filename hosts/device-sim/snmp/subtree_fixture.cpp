@@ -30,8 +30,8 @@ std::optional<SubtreeObject> ParseLine(const std::string& line) {
     if (firstBlank == std::string::npos) return std::nullopt;
     const std::optional<std::vector<std::uint32_t>> arcs = ParseArcs(line.substr(0, firstBlank));
     const std::size_t typeEnd = line.find(' ', firstBlank + 1);
-    const std::string type = line.substr(firstBlank + 1, typeEnd == std::string::npos ? std::string::npos
-                                                                                       : typeEnd - firstBlank - 1);
+    const std::string type =
+        line.substr(firstBlank + 1, typeEnd == std::string::npos ? std::string::npos : typeEnd - firstBlank - 1);
     const std::string value = typeEnd == std::string::npos ? "" : line.substr(typeEnd + 1);
     if (!arcs) return std::nullopt;
     const bool valid = (type == "integer" && IsNumber(value, true)) || (type == "gauge" && IsNumber(value, false)) ||

@@ -64,10 +64,10 @@ bool ReadPrinter(const std::u16string& name, std::string& spoolFolder, std::stri
     std::u16string valueName = u"DefaultSpoolDirectory";
     std::vector<char16_t> folder(4096, u'\0');
     DWORD folderBytes = 0;
-    const bool ok = needed > 0 && GetPrinterW(printer, 2, info.data(), needed, &needed) &&
-                    GetPrinterDataW(printer, valueName.data(), nullptr, reinterpret_cast<LPBYTE>(folder.data()),
-                                    static_cast<DWORD>(folder.size() * sizeof(char16_t)),
-                                    &folderBytes) == ERROR_SUCCESS;
+    const bool ok =
+        needed > 0 && GetPrinterW(printer, 2, info.data(), needed, &needed) &&
+        GetPrinterDataW(printer, valueName.data(), nullptr, reinterpret_cast<LPBYTE>(folder.data()),
+                        static_cast<DWORD>(folder.size() * sizeof(char16_t)), &folderBytes) == ERROR_SUCCESS;
     ClosePrinter(printer);
     if (!ok) return false;
     const auto* level2 = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());

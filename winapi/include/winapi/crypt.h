@@ -46,10 +46,8 @@ inline constexpr DWORD CRYPTPROTECT_LOCAL_MACHINE = 0x4;
 // A null input or output, or input bytes missing behind a non-zero size,
 // give ERROR_INVALID_PARAMETER. The description (may be null) travels in
 // the blob and comes back from CryptUnprotectData.
-BOOL CryptProtectData(DATA_BLOB* dataIn, LPCWSTR dataDescription, DATA_BLOB* optionalEntropy,
-                      void* reserved, CRYPTPROTECT_PROMPTSTRUCT* prompt, DWORD flags,
-                      DATA_BLOB* dataOut);
+BOOL CryptProtectData(DATA_BLOB* dataIn, LPCWSTR dataDescription, DATA_BLOB* optionalEntropy, void* reserved,
+                      CRYPTPROTECT_PROMPTSTRUCT* prompt, DWORD flags, DATA_BLOB* dataOut);
 // `dataDescription`, when not null, receives the description (LocalAlloc).
-BOOL CryptUnprotectData(DATA_BLOB* dataIn, LPWSTR* dataDescription, DATA_BLOB* optionalEntropy,
-                        void* reserved, CRYPTPROTECT_PROMPTSTRUCT* prompt, DWORD flags,
-                        DATA_BLOB* dataOut);
+BOOL CryptUnprotectData(DATA_BLOB* dataIn, LPWSTR* dataDescription, DATA_BLOB* optionalEntropy, void* reserved,
+                        CRYPTPROTECT_PROMPTSTRUCT* prompt, DWORD flags, DATA_BLOB* dataOut);

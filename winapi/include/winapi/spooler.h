@@ -306,7 +306,8 @@ int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR ou
 // value (JobId, Printer, Port, Document, Datatype, in UTF-8): whatever
 // serves the printer's port takes the job up from there. One job per
 // handle at a time; without one, WritePrinter and EndDocPrinter fail with
-// ERROR_SPL_NO_STARTDOC. Closing the handle abandons an unfinished job.
+// ERROR_SPL_NO_STARTDOC. A job whose handle is closed before EndDocPrinter
+// is abandoned: the next job call of the process removes its spool file.
 inline constexpr DWORD ERROR_SPL_NO_STARTDOC = 3003;
 
 struct DOC_INFO_1W {

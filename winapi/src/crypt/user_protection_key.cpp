@@ -21,12 +21,16 @@ std::filesystem::path KeyFilePath(const MachineLayout& layout) { return layout.r
 
 DWORD ErrorFromErrno(int error) {
     switch (error) {
-        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case ENOENT:
+            return ERROR_FILE_NOT_FOUND;
         case EACCES:
         case EPERM:
-        case ELOOP: return ERROR_ACCESS_DENIED;
-        case ENOSPC: return ERROR_DISK_FULL;
-        default: return ERROR_GEN_FAILURE;
+        case ELOOP:
+            return ERROR_ACCESS_DENIED;
+        case ENOSPC:
+            return ERROR_DISK_FULL;
+        default:
+            return ERROR_GEN_FAILURE;
     }
 }
 
@@ -51,8 +55,8 @@ DWORD CreateKeyFile(const std::filesystem::path& path) {
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
     ProtectionKey fresh;
-    bool ok = RAND_bytes(fresh.bytes.data(), static_cast<int>(fresh.bytes.size())) == 1 &&
-              ::fchmod(fd, 0600) == 0 && WriteAll(fd, fresh.bytes.data(), fresh.bytes.size()) && ::fsync(fd) == 0;
+    bool ok = RAND_bytes(fresh.bytes.data(), static_cast<int>(fresh.bytes.size())) == 1 && ::fchmod(fd, 0600) == 0 &&
+              WriteAll(fd, fresh.bytes.data(), fresh.bytes.size()) && ::fsync(fd) == 0;
     ::close(fd);
     DWORD result = ok ? ERROR_SUCCESS : ERROR_GEN_FAILURE;
     if (ok && ::link(temporary.c_str(), path.c_str()) != 0 && errno != EEXIST) result = ErrorFromErrno(errno);
@@ -77,9 +81,7 @@ DWORD ReadKeyFile(int fd, ProtectionKey& key) {
     return ERROR_SUCCESS;
 }
 
-int OpenKeyFile(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-}
+int OpenKeyFile(const std::filesystem::path& path) { return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); }
 
 }  // namespace
 

@@ -45,12 +45,17 @@ JobTable& Jobs() {
 
 DWORD ErrorFromErrno(int error) {
     switch (error) {
-        case EEXIST: return ERROR_FILE_EXISTS;
-        case ENOENT: return ERROR_PATH_NOT_FOUND;
+        case EEXIST:
+            return ERROR_FILE_EXISTS;
+        case ENOENT:
+            return ERROR_PATH_NOT_FOUND;
         case EACCES:
-        case EPERM: return ERROR_ACCESS_DENIED;
-        case ENOSPC: return ERROR_DISK_FULL;
-        default: return ERROR_GEN_FAILURE;
+        case EPERM:
+            return ERROR_ACCESS_DENIED;
+        case ENOSPC:
+            return ERROR_DISK_FULL;
+        default:
+            return ERROR_GEN_FAILURE;
     }
 }
 
@@ -66,8 +71,8 @@ std::optional<std::string> SpoolFolderOf(HANDLE printer) {
     GetPrinterDataW(printer, valueName.data(), nullptr, nullptr, 0, &needed);
     if (needed < sizeof(char16_t)) return std::nullopt;
     std::vector<char16_t> text(needed / sizeof(char16_t) + 1, u'\0');
-    if (GetPrinterDataW(printer, valueName.data(), nullptr, reinterpret_cast<LPBYTE>(text.data()), needed,
-                        &needed) != ERROR_SUCCESS) {
+    if (GetPrinterDataW(printer, valueName.data(), nullptr, reinterpret_cast<LPBYTE>(text.data()), needed, &needed) !=
+        ERROR_SUCCESS) {
         return std::nullopt;
     }
     return NativePath(std::u16string_view(text.data()));

@@ -18,6 +18,7 @@ packages=(
     xauth
     libsnmp-dev
     snmpd
+    ghostscript
 )
 
 missing=()

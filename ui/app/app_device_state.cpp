@@ -11,8 +11,10 @@
 
 namespace kestrum {
 
+// The device link has no installed-units query of its own, so the device
+// counts as not answering.
 void PrinterDriverApp::LoadInstalledOptions() {
-    LoadInstalledOptionsFor(ToUtf16(printerName_), installed_, installedOptionsQuery_);
+    LoadInstalledOptionsFor(ToUtf16(printerName_), installed_, InstalledOptionsQuery());
 }
 
 void PrinterDriverApp::StoreInstalledOptions() { WriteStoredInstalledOptions(ToUtf16(printerName_), installed_); }

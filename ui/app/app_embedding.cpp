@@ -1,6 +1,7 @@
 // The workers of the exports: binding the application to a printer,
 // loading settings into it, the main dialog in the host's page, and the
 // commit of an apply.
+#include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
 #include "rules/installable_options.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/platform/printer_data.h"
+#include "winapi/kernel.h"
 #include "winapi/registry.h"
 
 namespace kestrum {

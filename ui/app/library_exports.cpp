@@ -75,9 +75,8 @@ KESTRUM_EXPORT int GetLngFileName(WCHAR* buffer, int count) {
     if (!settings::LanguageFilePath(kestrum::ModuleHandle(), path.data(), path.size())) return 0;
     path.resize(std::char_traits<char16_t>::length(path.c_str()));
     if (buffer != nullptr && count > 0) {
-        const bool fits = path.size() < static_cast<std::size_t>(count);
-        std::copy_n(path.c_str(), fits ? path.size() + 1 : 1, buffer);
-        if (!fits) buffer[0] = u'\0';
+        if (path.size() < static_cast<std::size_t>(count)) std::copy_n(path.c_str(), path.size() + 1, buffer);
+        else buffer[0] = u'\0';
     }
     return static_cast<int>(path.size());
 }

@@ -19,9 +19,9 @@
 #include "ui/app/protected_text.h"
 #include "ui/app/xml_resources.h"
 
-wxIMPLEMENT_ABSTRACT_CLASS(kestrum::PrinterDriverApp, wxApp);
-
 namespace kestrum {
+
+wxIMPLEMENT_ABSTRACT_CLASS(PrinterDriverApp, wxApp);
 
 namespace {
 

@@ -70,10 +70,6 @@ public:
     void ForgetAuthCapability();
     std::uint8_t RefreshAuthCapability();
 
-    // How the installed units are asked of the device; none means the
-    // device does not answer.
-    void SetInstalledOptionsQuery(InstalledOptionsQuery query) { installedOptionsQuery_ = std::move(query); }
-
     const settings::CoreData& Settings() const { return settings_; }
     const summary::DevModeSummary& Summary() const { return summary_; }
     const settings::InstallableOptions& InstalledOptions() const { return installed_; }
@@ -87,7 +83,7 @@ public:
     std::uint8_t WeightUnit() const { return weightUnit_; }
     std::uint8_t KeyChain() const { return keyChain_; }
     const SnmpAccess& Snmp() const { return snmp_; }
-    device::DeviceLink& DeviceLink() { return deviceLink_; }
+    device::DeviceLink& Device() { return deviceLink_; }
     const settings::DeviceAuthCapability& AuthCapability() const { return authCapability_; }
     wxWindow* MainDialog() const { return mainDialog_; }
 
@@ -121,7 +117,6 @@ private:
     settings::DeviceAuthCapability authCapability_;
     std::uint8_t relayScreenPending_ = 0;
     std::uint8_t capabilityKept_ = 0;
-    InstalledOptionsQuery installedOptionsQuery_;
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include <wx/arrstr.h>
+
 #include "ui/app/wide_text.h"
+#include "winapi/kernel.h"
 #include "winapi/registry.h"
 
 namespace kestrum {
@@ -208,9 +211,10 @@ bool RegistryConfig::DeleteAll() {
 }
 
 bool RegistryConfig::DoReadString(const wxString& key, wxString* value) const {
+    wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), key, type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
     std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
     *value = FromUtf16(text);
@@ -218,9 +222,10 @@ bool RegistryConfig::DoReadString(const wxString& key, wxString* value) const {
 }
 
 bool RegistryConfig::DoReadLong(const wxString& key, long* value) const {
+    wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), key, type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
+    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
         return false;
     }
     DWORD number = 0;
@@ -230,26 +235,30 @@ bool RegistryConfig::DoReadLong(const wxString& key, long* value) const {
 }
 
 bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) const {
+    wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), key, type, bytes) || type != REG_BINARY) return false;
+    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_BINARY) return false;
     value->SetDataLen(0);
     value->AppendData(bytes.data(), bytes.size());
     return true;
 }
 
 bool RegistryConfig::DoWriteString(const wxString& key, const wxString& value) {
+    wxConfigPathChanger path(this, key);
     const std::u16string text = ToUtf16(value);
-    return setValue(CurrentKeyPath(), key, REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    return setValue(CurrentKeyPath(), path.Name(), REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
 }
 
 bool RegistryConfig::DoWriteLong(const wxString& key, long value) {
+    wxConfigPathChanger path(this, key);
     const auto number = static_cast<DWORD>(value);
-    return setValue(CurrentKeyPath(), key, REG_DWORD, &number, sizeof(number));
+    return setValue(CurrentKeyPath(), path.Name(), REG_DWORD, &number, sizeof(number));
 }
 
 bool RegistryConfig::DoWriteBinary(const wxString& key, const wxMemoryBuffer& value) {
-    return setValue(CurrentKeyPath(), key, REG_BINARY, value.GetData(), value.GetDataLen());
+    wxConfigPathChanger path(this, key);
+    return setValue(CurrentKeyPath(), path.Name(), REG_BINARY, value.GetData(), value.GetDataLen());
 }
 
 }  // namespace kestrum

@@ -1,8 +1,8 @@
 // The toolkit's configuration interface over the registry of the current
-// user: the root path "/" is the key HKEY_CURRENT_USER\Software\<vendor>\
-// <application>, a group is a sub-key, numbers are REG_DWORD values, texts
-// REG_SZ and binary entries REG_BINARY. Every write goes to the registry at
-// once; nothing is cached.
+// user: the root path "/" is the key
+// HKEY_CURRENT_USER\Software\<vendor>\<application>, a group is a
+// sub-key, numbers are REG_DWORD values, texts REG_SZ and binary entries
+// REG_BINARY. Every write goes to the registry at once; nothing is cached.
 #pragma once
 
 #include <string>

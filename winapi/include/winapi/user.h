@@ -132,7 +132,6 @@ inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
 // Message targets and filters.
 inline HWND const HWND_BROADCAST = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0xFFFF));
-inline HWND const HWND_MESSAGE = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-3));
 inline HWND const HWND_TOP = nullptr;
 
 inline constexpr UINT PM_NOREMOVE = 0x0000;

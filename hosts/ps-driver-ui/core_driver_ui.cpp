@@ -1,0 +1,148 @@
+#include "hosts/ps-driver-ui/core_driver_ui.h"
+
+#include <cstring>
+
+#include "hosts/ps-driver-ui/core_feature_selection.h"
+
+namespace psdriverui {
+
+namespace {
+
+void appendText(std::string& list, std::string_view text) {
+    list.append(text);
+    list.push_back('\0');
+}
+
+}  // namespace
+
+std::vector<std::string> SplitMultiText(const char* text, DWORD size) {
+    std::vector<std::string> texts;
+    if (text == nullptr) return texts;
+    std::size_t start = 0;
+    while (start < size && text[start] != '\0') {
+        const void* end = std::memchr(text + start, '\0', size - start);
+        const std::size_t length = end != nullptr ? static_cast<const char*>(end) - (text + start) : size - start;
+        texts.emplace_back(text + start, length);
+        start += length + 1;
+    }
+    return texts;
+}
+
+CoreDriverUi::CoreDriverUi(const PpdDescription& ppd) : ppd_(ppd) {}
+
+HRESULT CoreDriverUi::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPrintOemDriverUI) ||
+        IsEqualIID(riid, IID_IPrintCoreUI2)) {
+        *object = static_cast<IPrintCoreUI2*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG CoreDriverUi::AddRef() { return ++references_; }
+
+ULONG CoreDriverUi::Release() {
+    const ULONG count = --references_;
+    if (count == 0) delete this;
+    return count;
+}
+
+HRESULT CoreDriverUi::DrvGetDriverSetting(void*, const char*, void*, DWORD, DWORD*, DWORD*) { return E_NOTIMPL; }
+HRESULT CoreDriverUi::DrvUpgradeRegistrySetting(HANDLE, const char*, const char*) { return E_NOTIMPL; }
+HRESULT CoreDriverUi::DrvUpdateUISetting(void*, void*, DWORD, DWORD) { return E_NOTIMPL; }
+
+HRESULT CoreDriverUi::Answer(const std::string& list, char* buffer, DWORD size, DWORD* needed) {
+    if (needed != nullptr) *needed = static_cast<DWORD>(list.size());
+    if (buffer == nullptr || size < list.size()) return E_OUTOFMEMORY;
+    std::memcpy(buffer, list.data(), list.size());
+    return S_OK;
+}
+
+std::string CoreDriverUi::Selected(std::string_view feature) const {
+    const std::optional<std::size_t> index = ppd_.FindFeature(feature);
+    if (!index) return {};
+    const PpdFeature& described = ppd_.Features()[*index];
+    const std::size_t option = SelectedOption(corePart_, *index).value_or(described.defaultOption);
+    return option < described.options.size() ? described.options[option].keyword : std::string();
+}
+
+HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRequested, DWORD requestSize,
+                                 char* featureOptions, DWORD size, DWORD* needed) {
+    if (!Owns(object)) return E_INVALIDARG;
+    std::vector<std::string> features;
+    if (featuresRequested == nullptr) {
+        for (const PpdFeature& feature : ppd_.Features()) features.push_back(feature.keyword);
+    } else {
+        features = SplitMultiText(featuresRequested, requestSize);
+    }
+    std::string list;
+    for (const std::string& feature : features) {
+        const std::string option = Selected(feature);
+        if (option.empty()) continue;
+        appendText(list, feature);
+        appendText(list, option);
+    }
+    list.push_back('\0');
+    return Answer(list, featureOptions, size, needed);
+}
+
+// Each pair selects its option; a pair of an unknown feature or option
+// refuses the whole call with nothing selected.
+HRESULT CoreDriverUi::SetOptions(POEMUIOBJ object, DWORD, const char* featureOptions, DWORD size, DWORD* result) {
+    ++setOptionsCalls_;
+    if (!Owns(object) || featureOptions == nullptr) return E_INVALIDARG;
+    const std::vector<std::string> texts = SplitMultiText(featureOptions, size);
+    if (texts.empty() || texts.size() % 2 != 0) return E_INVALIDARG;
+    std::vector<std::pair<std::size_t, std::size_t>> selections;
+    for (std::size_t i = 0; i < texts.size(); i += 2) {
+        const std::optional<std::size_t> feature = ppd_.FindFeature(texts[i]);
+        const std::optional<std::size_t> option =
+            feature ? ppd_.Features()[*feature].FindOption(texts[i + 1]) : std::nullopt;
+        if (!option) return E_INVALIDARG;
+        selections.emplace_back(*feature, *option);
+    }
+    for (const auto& [feature, option] : selections) SelectOption(corePart_, feature, option);
+    if (result != nullptr) *result = SETOPTIONS_RESULT_NO_CONFLICT;
+    return S_OK;
+}
+
+HRESULT CoreDriverUi::EnumConstrainedOptions(POEMUIOBJ, DWORD, const char*, char*, DWORD, DWORD*) { return E_NOTIMPL; }
+HRESULT CoreDriverUi::WhyConstrained(POEMUIOBJ, DWORD, const char*, const char*, char*, DWORD, DWORD*) {
+    return E_NOTIMPL;
+}
+HRESULT CoreDriverUi::GetGlobalAttribute(POEMUIOBJ, DWORD, const char*, DWORD*, BYTE*, DWORD, DWORD*) {
+    return E_NOTIMPL;
+}
+HRESULT CoreDriverUi::GetFeatureAttribute(POEMUIOBJ, DWORD, const char*, const char*, DWORD*, BYTE*, DWORD, DWORD*) {
+    return E_NOTIMPL;
+}
+HRESULT CoreDriverUi::GetOptionAttribute(POEMUIOBJ, DWORD, const char*, const char*, const char*, DWORD*, BYTE*, DWORD,
+                                         DWORD*) {
+    return E_NOTIMPL;
+}
+
+HRESULT CoreDriverUi::EnumFeatures(POEMUIOBJ object, DWORD, char* features, DWORD size, DWORD* needed) {
+    if (!Owns(object)) return E_INVALIDARG;
+    std::string list;
+    for (const PpdFeature& feature : ppd_.Features()) appendText(list, feature.keyword);
+    list.push_back('\0');
+    return Answer(list, features, size, needed);
+}
+
+HRESULT CoreDriverUi::EnumOptions(POEMUIOBJ object, DWORD, const char* feature, char* options, DWORD size,
+                                  DWORD* needed) {
+    if (!Owns(object) || feature == nullptr) return E_INVALIDARG;
+    const std::optional<std::size_t> index = ppd_.FindFeature(feature);
+    if (!index) return E_INVALIDARG;
+    std::string list;
+    for (const PpdOption& option : ppd_.Features()[*index].options) appendText(list, option.keyword);
+    list.push_back('\0');
+    return Answer(list, options, size, needed);
+}
+
+HRESULT CoreDriverUi::QuerySimulationSupport(HANDLE, DWORD, BYTE*, DWORD, DWORD*) { return E_NOTIMPL; }
+
+}  // namespace psdriverui

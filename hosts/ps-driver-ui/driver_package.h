@@ -1,0 +1,29 @@
+// Putting the driver into a machine root the way the tests and the demo
+// need it: its files in the root's driver folder, the driver added to the
+// spooler, and printers of it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace psdriverui {
+
+inline constexpr char16_t kDriverName[] = u"Tarvik Nolbern 731RX-4 PS";
+inline constexpr char16_t kCoreUiModuleName[] = u"ps5ui.dll";
+
+struct DriverPackage {
+    std::filesystem::path moduleFolder;  // the system's modules, "<base>_ui.dll", "<base>.dll" ...
+    std::filesystem::path ppd;
+    std::filesystem::path coreUiModule;  // the driver's user-interface module
+};
+
+// Copies every module of the folder, the PPD and the driver's module into
+// the driver folder and adds the driver, the modules as its dependent
+// files. False when a file cannot be copied or the spooler refuses.
+bool InstallDriverPackage(const DriverPackage& package);
+
+// Adds a printer of the driver on a standard TCP/IP port; true when it
+// exists afterwards.
+bool AddDriverPrinter(const std::u16string& name);
+
+}  // namespace psdriverui

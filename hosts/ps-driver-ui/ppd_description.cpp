@@ -1,0 +1,108 @@
+#include "hosts/ps-driver-ui/ppd_description.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace psdriverui {
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// "*Keyword option/text: value" split into its parts.
+struct PpdLine {
+    std::string_view keyword;
+    std::string_view option;
+    std::string_view text;
+    std::string_view value;
+};
+
+std::optional<PpdLine> splitLine(std::string_view line) {
+    if (line.size() < 2 || line[0] != '*' || line[1] == '%') return std::nullopt;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view head = trim(line.substr(1, colon - 1));
+    PpdLine parts{head, {}, {}, trim(line.substr(colon + 1))};
+    const std::size_t space = head.find_first_of(" \t");
+    if (space != std::string_view::npos) {
+        parts.keyword = head.substr(0, space);
+        const std::string_view selector = trim(head.substr(space + 1));
+        const std::size_t slash = selector.find('/');
+        parts.option = trim(selector.substr(0, slash));
+        if (slash != std::string_view::npos) parts.text = trim(selector.substr(slash + 1));
+    }
+    return parts;
+}
+
+std::string unquote(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+}  // namespace
+
+std::optional<std::size_t> PpdFeature::FindOption(std::string_view option) const {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].keyword == option) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
+    PpdDescription description;
+    std::optional<PpdFeature> open;
+    std::vector<std::pair<std::string, std::string>> defaults;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::optional<PpdLine> line = splitLine(text.substr(start, end - start));
+        start = end + 1;
+        if (!line) continue;
+        if (line->keyword == "OpenUI") {
+            if (open || line->option.empty()) return std::nullopt;
+            std::string keyword(line->option.substr(line->option.front() == '*' ? 1 : 0));
+            std::string label(line->text.empty() ? std::string_view(keyword) : line->text);
+            open = PpdFeature{std::move(keyword), std::move(label), {}, 0};
+        } else if (line->keyword == "CloseUI") {
+            if (!open || open->options.empty()) return std::nullopt;
+            description.features_.push_back(std::move(*open));
+            open.reset();
+        } else if (line->keyword.starts_with("Default") && line->option.empty()) {
+            defaults.emplace_back(std::string(line->keyword.substr(7)), std::string(line->value));
+        } else if (line->keyword == "NickName") {
+            description.nickName_ = unquote(line->value);
+        } else if (open && line->keyword == open->keyword && !line->option.empty()) {
+            open->options.push_back(
+                PpdOption{std::string(line->option), std::string(line->text.empty() ? line->option : line->text)});
+        }
+    }
+    if (open) return std::nullopt;
+    for (const auto& [keyword, option] : defaults) {
+        const std::optional<std::size_t> feature = description.FindFeature(keyword);
+        if (!feature) continue;
+        PpdFeature& target = description.features_[*feature];
+        target.defaultOption = target.FindOption(option).value_or(0);
+    }
+    return description;
+}
+
+std::optional<PpdDescription> PpdDescription::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text);
+}
+
+std::optional<std::size_t> PpdDescription::FindFeature(std::string_view keyword) const {
+    for (std::size_t i = 0; i < features_.size(); ++i) {
+        if (features_[i].keyword == keyword) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace psdriverui

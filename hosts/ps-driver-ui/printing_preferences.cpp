@@ -1,0 +1,149 @@
+#include "hosts/ps-driver-ui/printing_preferences.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "hosts/ps-driver-ui/core_feature_selection.h"
+#include "hosts/ps-driver-ui/user_devmode.h"
+#include "hosts/ps-driver/core_part_model.h"
+#include "winapi/memory.h"
+#include "winapi/spooler.h"
+
+namespace psdriverui {
+
+namespace {
+
+constexpr char16_t kPluginSuffix[] = u"_ui.dll";
+
+bool endsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
+    if (text.size() < end.size()) return false;
+    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](char16_t a, char16_t b) {
+                          auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+                          return lower(a) == lower(b);
+                      });
+}
+
+// A stored DEVMODE of this driver's layout: the full public part, a core
+// part of the driver's length and a plug-in part of the plug-in's size.
+bool matchesLayout(const std::vector<std::uint8_t>& stored, std::size_t expectedSize) {
+    if (stored.size() != expectedSize) return false;
+    const auto* devmode = reinterpret_cast<const DEVMODEW*>(stored.data());
+    if (devmode->dmSize != sizeof(DEVMODEW) || sizeof(DEVMODEW) + devmode->dmDriverExtra != stored.size()) return false;
+    const std::span<const std::uint8_t> core(stored.data() + sizeof(DEVMODEW), psdriver::kCorePartLength);
+    return psdriver::DeclaredCorePartLength(core) == psdriver::kCorePartLength;
+}
+
+}  // namespace
+
+PrintingPreferences::PrintingPreferences(std::u16string printerName, HMODULE sheetTexts)
+    : printerName_(std::move(printerName)), sheet_(printerName_ + u" Printing Preferences", sheetTexts) {}
+
+PrintingPreferences::~PrintingPreferences() {
+    if (sheet_.IsOpen()) sheet_.Cancel();
+    plugin_.Unload();
+    if (core_ != nullptr) core_->Release();
+    if (heap_ != nullptr) HeapDestroy(heap_);
+    if (configModule_ != nullptr) FreeLibrary(configModule_);
+    if (printer_ != nullptr) ClosePrinter(printer_);
+}
+
+HRESULT PrintingPreferences::Open() {
+    if (!OpenPrinterW(printerName_.data(), &printer_, nullptr)) return E_FAIL;
+    if (const HRESULT files = ReadDriverFiles(); FAILED(files)) return files;
+    ppd_ = PpdDescription::Read(std::filesystem::path(ppdPath_));
+    if (!ppd_) return E_FAIL;
+    configModule_ = LoadLibraryW(configModulePath_.c_str());
+
+    core_ = new CoreDriverUi(*ppd_);
+    if (const HRESULT loaded = plugin_.Load(pluginPath_, core_); FAILED(loaded)) return loaded;
+    OEMDMPARAM sizeQuery{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, nullptr, nullptr, nullptr, 0};
+    if (const HRESULT sized = plugin_.Plugin()->DevMode(OEMDM_SIZE, &sizeQuery); FAILED(sized)) return sized;
+    devmode_ = std::make_unique<psdriver::DevmodeBuffer>(sizeQuery.cbBufSize);
+    core_->Attach(devmode_->CorePart());
+    if (const HRESULT settled = SettleDevmode(); FAILED(settled)) return settled;
+
+    heap_ = HeapCreate(0, 0, 0);
+    parameters_ = OEMUIPSPARAM{sizeof(OEMUIPSPARAM), core_->UiObject(), printer_, printerName_.data(), plugin_.Module(),
+                               heap_, devmode_->Public(), devmode_->PluginPart().data(), nullptr, 0, nullptr};
+    return sheet_.Open([this](PROPSHEETUI_INFO& info, LPARAM param) { return OnSheet(info, param); }) ? S_OK : E_FAIL;
+}
+
+HRESULT PrintingPreferences::ReadDriverFiles() {
+    DWORD needed = 0;
+    GetPrinterDriverW(printer_, nullptr, 3, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    if (needed == 0 || !GetPrinterDriverW(printer_, nullptr, 3, buffer.data(), needed, &needed)) return E_FAIL;
+    const auto* driver = reinterpret_cast<const DRIVER_INFO_3W*>(buffer.data());
+    ppdPath_ = driver->pDataFile != nullptr ? driver->pDataFile : u"";
+    configModulePath_ = driver->pConfigFile != nullptr ? driver->pConfigFile : u"";
+    for (LPCWSTR file = driver->pDependentFiles; file != nullptr && *file != u'\0';
+         file += std::u16string_view(file).size() + 1) {
+        if (endsWithIgnoringCase(file, kPluginSuffix)) pluginPath_ = file;
+    }
+    return ppdPath_.empty() || pluginPath_.empty() ? E_FAIL : S_OK;
+}
+
+// The user's stored preferences converted by the plug-in, else the
+// driver's and the plug-in's defaults.
+HRESULT PrintingPreferences::SettleDevmode() {
+    DEVMODEW& devmode = *devmode_->Public();
+    std::fill(std::begin(devmode.dmDeviceName), std::end(devmode.dmDeviceName), u'\0');
+    std::copy_n(printerName_.begin(), std::min<std::size_t>(printerName_.size(), CCHDEVICENAME - 1), devmode.dmDeviceName);
+    SelectDefaults(*ppd_, devmode_->CorePart());
+
+    IPrintOemUI2* plugin = plugin_.Plugin();
+    OEMDMPARAM param{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, devmode_->Public(),
+                     nullptr, devmode_->PluginPart().data(), static_cast<DWORD>(devmode_->PluginPart().size())};
+    const std::optional<std::vector<std::uint8_t>> stored = ReadUserDevmode(printerName_);
+    if (stored && matchesLayout(*stored, devmode_->Bytes().size())) {
+        std::copy_n(stored->begin(), sizeof(DEVMODEW) + psdriver::kCorePartLength, devmode_->Bytes().begin());
+        param.pPublicDMIn = const_cast<DEVMODEW*>(reinterpret_cast<const DEVMODEW*>(stored->data()));
+        param.pOEMDMIn = const_cast<std::uint8_t*>(stored->data() + sizeof(DEVMODEW) + psdriver::kCorePartLength);
+        if (SUCCEEDED(plugin->DevMode(OEMDM_CONVERT, &param))) return S_OK;
+    }
+    param.pPublicDMIn = nullptr;
+    param.pOEMDMIn = nullptr;
+    return plugin->DevMode(OEMDM_DEFAULT, &param);
+}
+
+LONG_PTR PrintingPreferences::CallPlugin(WORD reason, LPARAM param) {
+    pluginSheet_.Reason = reason;
+    return SUCCEEDED(plugin_.Plugin()->DocumentPropertySheets(&pluginSheet_, param))
+               ? static_cast<LONG_PTR>(pluginSheet_.Result)
+               : 0;
+}
+
+LONG_PTR PrintingPreferences::OnSheet(PROPSHEETUI_INFO& info, LPARAM param) {
+    IPrintOemUI2* plugin = plugin_.Plugin();
+    switch (info.Reason) {
+        case PROPSHEETUI_REASON_INIT: {
+            OEMCUIPPARAM items{};
+            items.cbSize = sizeof(items);
+            items.poemuiobj = core_->UiObject();
+            items.hPrinter = printer_;
+            items.pPrinterName = printerName_.data();
+            items.hModule = plugin_.Module();
+            items.hOEMHeap = heap_;
+            items.pPublicDM = devmode_->Public();
+            items.pOEMDM = devmode_->PluginPart().data();
+            plugin->CommonUIProp(OEMCUIP_DOCPROP, &items);
+            plugin->HideStandardUI(OEMCUIP_DOCPROP);
+            pluginSheet_ = info;
+            pluginSheet_.lParamInit = reinterpret_cast<LPARAM>(&parameters_);
+            return info.Result = static_cast<ULONG_PTR>(CallPlugin(PROPSHEETUI_REASON_INIT, 0));
+        }
+        case PROPSHEETUI_REASON_SET_RESULT: {
+            const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_SET_RESULT, param);
+            if (result == CPSUI_OK) {
+                const std::span<std::uint8_t> bytes = devmode_->Bytes();
+                if (WriteUserDevmode(printerName_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) ++devmodeWrites_;
+            }
+            return result;
+        }
+        case PROPSHEETUI_REASON_DESTROY: return CallPlugin(PROPSHEETUI_REASON_DESTROY, 0);
+        default: return 0;
+    }
+}
+
+}  // namespace psdriverui

@@ -1,0 +1,162 @@
+// The dialog procedure of the plug-in's document page: the settings user
+// interface is embedded when the page is first shown, applied into the
+// DEVMODE and the core driver's options on the sheet's apply, and the
+// page's help is shown on request.
+#include <optional>
+
+#include "plugin-ui/document_pages.h"
+#include "plugin-ui/document_sheet_context.h"
+#include "plugin-ui/html_help.h"
+#include "plugin-ui/ppd_options_push.h"
+#include "plugin-ui/setting_change_watch.h"
+#include "plugin-ui/shared/core_layout_flag.h"
+#include "plugin-ui/shared/devmode_to_core_data.h"
+#include "plugin-ui/shared/private_devmode.h"
+#include "plugin-ui/ui_library_embedding.h"
+#include "settings/platform/os_class.h"
+#include "settings/record/default_record.h"
+#include "settings/record/validation.h"
+#include "ui/app/dev_mode_summary.h"
+#include "ui/app/library_interface.h"
+
+namespace varnel {
+
+namespace {
+
+OEMUIPSPARAM* parametersOf(HWND page) {
+    return reinterpret_cast<OEMUIPSPARAM*>(GetWindowLongPtrW(page, DWLP_USER));
+}
+
+// The sheet's private part when it holds a whole part of the current
+// layout.
+std::uint8_t* privatePartOf(const OEMUIPSPARAM& parameters) {
+    if (parameters.pOEMDM == nullptr) return nullptr;
+    const plugin::PartBytes part{static_cast<const std::uint8_t*>(parameters.pOEMDM),
+                                 plugin::PrivatePartExtent(parameters.pPublicDM, parameters.pOEMDM)};
+    return plugin::IsCurrentPrivateDevmode(part) ? static_cast<std::uint8_t*>(parameters.pOEMDM) : nullptr;
+}
+
+std::optional<settings::CoreData> partRecord(const std::uint8_t* part) {
+    settings::CoreData record;
+    if (part == nullptr || !plugin::ReadPartRecord({part, plugin::kPrivateDevmodeSize}, record)) return std::nullopt;
+    return record;
+}
+
+void setMessageResult(HWND page, LONG_PTR result) { SetWindowLongPtrW(page, DWLP_MSGRESULT, result); }
+
+void initialisePage(HWND page, OEMUIPSPARAM& parameters) {
+    if (settings::GetOsClass() >= settings::kOsClassWindowsXp) {
+        const HWND sheet = GetParent(page);
+        const LONG_PTR style = GetWindowLongPtrW(sheet, GWL_STYLE);
+        if ((style & WS_CLIPCHILDREN) == 0) SetWindowLongPtrW(sheet, GWL_STYLE, style | WS_CLIPCHILDREN);
+    }
+    DocumentSheetContext* context = ContextOf(&parameters);
+    if (context == nullptr) return;
+    context->applied = 0;
+    context->globalChange = 0;
+    summary::DevModeSummary summary;
+    summary::InitDevModeSummary(summary);
+    std::uint8_t* part = privatePartOf(parameters);
+    settings::CoreData record = partRecord(part).value_or(settings::DefaultCoreData());
+    if (parameters.pPublicDM != nullptr) {
+        plugin::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, parameters.hPrinter);
+    }
+    if (part != nullptr) {
+        settings::ValidateCoreData(record);
+        plugin::WritePartRecord(part, record);
+    }
+    const BYTE readOnly = (parameters.dwFlags & DM_NOPERMISSION) != 0 ? 1 : 0;
+    EmbedUiLibrary(parameters.hPrinter, page, *context, record, summary, readOnly);
+}
+
+// The settings of the library go into the DEVMODE and the core driver;
+// false when the library did not apply them.
+bool applyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameters, std::uint8_t* part) {
+    context.applied = 1;
+    summary::DevModeSummary summary;
+    summary::InitDevModeSummary(summary);
+    std::optional<settings::CoreData> record = partRecord(part);
+    const auto apply = context.library != nullptr ? reinterpret_cast<kestrum::ExternalApplyFunction>(
+                                                        GetProcAddress(context.library, kestrum::kExternalApplyName))
+                                                  : nullptr;
+    if (apply == nullptr || !record ||
+        apply(settings::kCoreDataSize, &*record, summary::kDevModeSummarySize, &summary) != 0) {
+        return false;
+    }
+    settings::ValidateCoreData(*record);
+    plugin::WritePartRecord(part, *record);
+    plugin::UpdateCoreLayoutFlag(parameters.pPublicDM, &*record);
+    if (context.core != nullptr && parameters.poemuiobj != nullptr) {
+        PushOptionsToCore(&*record, context.core, parameters.poemuiobj);
+    }
+    return true;
+}
+
+// Hands the result to the sheet and watches for a system-wide settings
+// change while the core driver takes it over.
+void setSheetResult(DocumentSheetContext& context) {
+    if (context.sheetFunction == nullptr) return;
+    const HWND watch = CreateSettingChangeWindow();
+    ResetSettingChangeCount();
+    context.sheetFunction(context.sheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(context.page), CPSUI_OK);
+    context.globalChange = DrainSettingChangeWindow(watch) ? 1 : 0;
+    if (watch != nullptr) DestroyWindow(watch);
+}
+
+void applyPage(HWND page, OEMUIPSPARAM* parameters) {
+    DocumentSheetContext* context = ContextOf(parameters);
+    std::uint8_t* part = parameters != nullptr ? privatePartOf(*parameters) : nullptr;
+    if (context != nullptr && part != nullptr && !applyLibrarySettings(*context, *parameters, part)) {
+        setMessageResult(page, PSNRET_INVALID);
+        return;
+    }
+    SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
+    if (context != nullptr) setSheetResult(*context);
+    if (parameters != nullptr && parameters->pPublicDM != nullptr && part != nullptr) {
+        if (const std::optional<settings::CoreData> record = partRecord(part)) {
+            plugin::UpdateCoreLayoutFlag(parameters->pPublicDM, &*record);
+        }
+    }
+    setMessageResult(page, PSNRET_NOERROR);
+}
+
+INT_PTR notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
+    DocumentSheetContext* context = ContextOf(parameters);
+    switch (header.code) {
+        case PSN_SETACTIVE:
+            if (context != nullptr) setMessageResult(page, 0);
+            return TRUE;
+        case PSN_KILLACTIVE:
+            setMessageResult(page, FALSE);
+            ShowHtmlHelp(context, page, kHelpCloseAll);
+            return TRUE;
+        case PSN_RESET:
+            SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
+            ShowHtmlHelp(context, page, kHelpCloseAll);
+            return TRUE;
+        case PSN_HELP: ShowHtmlHelp(context, page, kHelpShow); return TRUE;
+        case PSN_APPLY: applyPage(page, parameters); return TRUE;
+        default: return FALSE;
+    }
+}
+
+}  // namespace
+
+INT_PTR PropertyPageDlgProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
+        auto* parameters = description != nullptr ? reinterpret_cast<OEMUIPSPARAM*>(description->lParam) : nullptr;
+        SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(parameters));
+        if (parameters != nullptr) initialisePage(page, *parameters);
+        return TRUE;
+    }
+    OEMUIPSPARAM* parameters = parametersOf(page);
+    switch (message) {
+        case WM_NOTIFY:
+            return lParam != 0 ? notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
+        case WM_HELP: ShowHtmlHelp(ContextOf(parameters), page, kHelpShow); return FALSE;
+        default: return FALSE;
+    }
+}
+
+}  // namespace varnel

@@ -1,0 +1,119 @@
+#include "plugin-ui/plugin_object.h"
+
+#include "plugin-ui/common_ui_prop.h"
+#include "plugin-ui/device_capabilities.h"
+#include "plugin-ui/document_pages.h"
+#include "plugin-ui/plugin_info.h"
+#include "plugin-ui/shared/devmode_handling.h"
+#include "plugin-ui/shared/schema_description_store.h"
+
+namespace varnel {
+
+namespace {
+
+// The operations the plug-in does not offer share one answer.
+HRESULT notImplemented() { return E_NOTIMPL; }
+
+bool writesSchemaDescription(INT driverEvent) {
+    return driverEvent == PRINTER_EVENT_ADD_CONNECTION || driverEvent == PRINTER_EVENT_INITIALIZE ||
+           driverEvent == PRINTER_EVENT_ATTRIBUTES_CHANGED || driverEvent == PRINTER_EVENT_CONFIGURATION_UPDATE;
+}
+
+}  // namespace
+
+HRESULT OemPlugin::QueryInterface(REFIID riid, void** object) {
+    if (object == nullptr) return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPrintOemUI) || IsEqualIID(riid, IID_IPrintOemUI2)) {
+        *object = static_cast<IPrintOemUI2*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG OemPlugin::AddRef() { return references_.Increment(); }
+
+ULONG OemPlugin::Release() {
+    const ULONG count = references_.Decrement();
+    if (count == 0) {
+        if (core_ != nullptr) core_->Release();
+        delete this;
+    }
+    return count;
+}
+
+HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
+    return AnswerGetInfo(mode, buffer, size, needed);
+}
+
+HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
+    return plugin::HandleDevMode(mode, param) ? S_OK : E_FAIL;
+}
+
+HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
+    if (core_ != nullptr) return S_OK;
+    if (driver == nullptr) return E_FAIL;
+    void* found = nullptr;
+    if (SUCCEEDED(driver->QueryInterface(IID_IPrintCoreUI2, &found)) ||
+        SUCCEEDED(driver->QueryInterface(IID_IPrintOemDriverUI, &found))) {
+        core_ = static_cast<IUnknown*>(found);
+        return S_OK;
+    }
+    return E_FAIL;
+}
+
+HRESULT OemPlugin::CommonUIProp(DWORD mode, POEMCUIPPARAM param) { return InstallItemCallbacks(mode, param); }
+
+HRESULT OemPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
+    return AddDocumentPages(sheet, param, core_) > 0 ? S_OK : E_FAIL;
+}
+
+HRESULT OemPlugin::DevicePropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
+    if (sheet == nullptr) return E_FAIL;
+    switch (sheet->Reason) {
+        case PROPSHEETUI_REASON_INIT:
+        case PROPSHEETUI_REASON_DESTROY: sheet->Result = 1; break;
+        case PROPSHEETUI_REASON_SET_RESULT:
+            sheet->Result = param != 0 ? static_cast<ULONG_PTR>(reinterpret_cast<SETRESULT_INFO*>(param)->Result) : 0;
+            break;
+        default: sheet->Result = 0; break;
+    }
+    return static_cast<LONG_PTR>(sheet->Result) > 0 ? S_OK : E_FAIL;
+}
+
+HRESULT OemPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, void*) { return notImplemented(); }
+
+HRESULT OemPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE printer, LPWSTR, WORD capability, void* output, PDEVMODEW,
+                                      void*, DWORD oldResult, DWORD* result) {
+    return AnswerDeviceCapabilities(printer, capability, output, oldResult, result);
+}
+
+HRESULT OemPlugin::UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
+    const auto* info = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo);
+    if (level >= 1 && info != nullptr && info->pPrinterName != nullptr) plugin::WriteSchemaDescription(info->pPrinterName);
+    return S_OK;
+}
+
+HRESULT OemPlugin::PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD, LPARAM) {
+    if (writesSchemaDescription(driverEvent) && printerName != nullptr) plugin::WriteSchemaDescription(printerName);
+    return S_OK;
+}
+
+HRESULT OemPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return notImplemented(); }
+
+HRESULT OemPlugin::QueryColorProfile(HANDLE, POEMUIOBJ, PDEVMODEW, void*, ULONG, void*, ULONG*, ULONG*) {
+    return notImplemented();
+}
+
+HRESULT OemPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return notImplemented(); }
+
+HRESULT OemPlugin::UpdateExternalFonts(HANDLE, HANDLE, LPWSTR) { return notImplemented(); }
+
+HRESULT OemPlugin::QueryJobAttributes(HANDLE, PDEVMODEW, DWORD, BYTE*) { return notImplemented(); }
+
+HRESULT OemPlugin::HideStandardUI(DWORD mode) { return mode == OEMHSUI_DOCPROP ? S_OK : E_NOTIMPL; }
+
+HRESULT OemPlugin::DocumentEvent(HANDLE, HDC, INT, ULONG, void*, ULONG, void*, INT*) { return notImplemented(); }
+
+}  // namespace varnel

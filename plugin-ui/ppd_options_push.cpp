@@ -1,0 +1,42 @@
+#include "plugin-ui/ppd_options_push.h"
+
+#include <string>
+
+namespace varnel {
+
+namespace {
+
+std::string multiText(const plugin::PpdOptionPairs& pairs) {
+    std::string packed;
+    for (const plugin::PpdOptionPair& pair : pairs) {
+        packed.append(pair.keyword).push_back('\0');
+        packed.append(pair.option).push_back('\0');
+    }
+    packed.push_back('\0');
+    return packed;
+}
+
+}  // namespace
+
+HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object) {
+    const std::string packed = multiText(pairs);
+    DWORD result = 0;
+    return core->SetOptions(object, SETOPTIONS_FLAG_KEEP_CONFLICT, packed.data(), static_cast<DWORD>(packed.size()),
+                            &result);
+}
+
+bool PushOptionsToCore(const settings::CoreData* record, IUnknown* core, POEMUIOBJ object) {
+    if (record == nullptr || core == nullptr || object == nullptr) return false;
+    void* found = nullptr;
+    if (FAILED(core->QueryInterface(IID_IPrintCoreUI2, &found)) || found == nullptr) return false;
+    auto* coreUi = static_cast<IPrintCoreUI2*>(found);
+    plugin::PpdOptionPairs pairs;
+    plugin::CollectFeatureOptions(*record, pairs);
+    if (FAILED(SendPpdOptions(pairs, coreUi, object))) {
+        for (const plugin::PpdOptionPair& pair : pairs) SendPpdOptions({pair}, coreUi, object);
+    }
+    coreUi->Release();
+    return true;
+}
+
+}  // namespace varnel

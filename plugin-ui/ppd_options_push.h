@@ -1,0 +1,20 @@
+// Pushing the PPD options of a settings record to the core driver, so that
+// its own part of the DEVMODE selects the same features.
+#pragma once
+
+#include "plugin-ui/shared/ppd_feature_options.h"
+#include "settings/record/core_data.h"
+#include "winapi/printer_driver_ui.h"
+
+namespace varnel {
+
+// Packs the pairs as a multi-text and selects them in one SetOptions call
+// that keeps conflicts (flag 2); its HRESULT.
+HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object);
+
+// Sends all of the record's pairs at once and, when the core driver refuses
+// them together, each on its own. False only for a missing argument or a
+// core driver without IPrintCoreUI2.
+bool PushOptionsToCore(const settings::CoreData* record, IUnknown* core, POEMUIOBJ object);
+
+}  // namespace varnel

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <algorithm>
+#include <set>
+
+#include "plugin-ui/shared/ppd_feature_options.h"
+#include "plugin-ui/sheet/preferences_fixture.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/util/base64.h"
+#include "winapi/registry.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::PreferencesFixture;
+namespace field = settings::field;
+
+// The distinct colours the X server shows in the widget's area of the
+// screenshot.
+std::size_t coloursShown(const std::filesystem::path& screenshot, GtkWidget* window, GtkWidget* widget) {
+    GdkPixbuf* picture = gdk_pixbuf_new_from_file(screenshot.c_str(), nullptr);
+    if (picture == nullptr) return 0;
+    int left = 0;
+    int top = 0;
+    gtk_widget_translate_coordinates(widget, window, 0, 0, &left, &top);
+    const int width = std::min(gtk_widget_get_allocated_width(widget), gdk_pixbuf_get_width(picture) - left);
+    const int height = std::min(gtk_widget_get_allocated_height(widget), gdk_pixbuf_get_height(picture) - top);
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    const int channels = gdk_pixbuf_get_n_channels(picture);
+    const guchar* pixels = gdk_pixbuf_read_pixels(picture);
+    std::set<std::uint32_t> colours;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const guchar* pixel = pixels + y * stride + x * channels;
+            colours.insert(std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[2]);
+        }
+    }
+    g_object_unref(picture);
+    return colours.size();
+}
+
+void writeGlobalSetting(const char16_t* name, const std::string& text) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Tarvik Nolbern\\731RX-4 Printer Driver", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string encoded = settings::Base64EncodeString(text);
+    const std::u16string value(encoded.begin(), encoded.end());
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(char16_t)));
+    RegCloseKey(key);
+}
+
+class PrintingPreferencesSheet : public PreferencesFixture {};
+
+TEST_F(PrintingPreferencesSheet, ShowsTheSettingsPanelInsideThePluginsPage) {
+    Install();
+    auto preferences = Open();
+    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
+    ASSERT_TRUE(sheet.IsOpen());
+    ASSERT_EQ(sheet.PageCount(), 2u);  // the plug-in's page and the core driver's items
+    ASSERT_NE(sheet.PageWindow(0), nullptr);
+    EXPECT_EQ(ChildCount(sheet.PageContainer(0)), 1u);
+    EXPECT_NE(wxApp::GetInstance(), nullptr);
+
+    std::filesystem::create_directories(SCREENSHOT_FOLDER);
+    const std::filesystem::path screenshot = std::filesystem::path(SCREENSHOT_FOLDER) / "printing-preferences.png";
+    ASSERT_TRUE(sheet.SaveScreenshot(screenshot));
+    EXPECT_GT(coloursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
+    sheet.Cancel();
+    EXPECT_EQ(wxApp::GetInstance(), nullptr);
+}
+
+TEST_F(PrintingPreferencesSheet, ApplyStoresTheLibrarysRecordAndPushesItsOptionsToTheCoreDriver) {
+    Install();
+    writeGlobalSetting(u"GLOBAL2", "4711");
+    auto preferences = Open();
+    ASSERT_TRUE(preferences->Sheet().Apply());
+    EXPECT_EQ(preferences->DevmodeWrites(), 1);
+    const std::optional<settings::CoreData> stored = StoredRecord();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(settings::GetText<field::WaitModeSecurePrintId>(*stored), "4711");
+
+    EXPECT_GT(preferences->Core().SetOptionsCalls(), 0);
+    plugin::PpdOptionPairs pairs;
+    plugin::CollectFeatureOptions(*stored, pairs);
+    ASSERT_FALSE(pairs.empty());
+    for (const plugin::PpdOptionPair& pair : pairs) EXPECT_EQ(preferences->Core().Selected(pair.keyword), pair.option);
+    EXPECT_TRUE(preferences->Sheet().Ok());
+    EXPECT_EQ(preferences->DevmodeWrites(), 2);
+}
+
+TEST_F(PrintingPreferencesSheet, CancelWritesNothing) {
+    Install();
+    auto preferences = Open();
+    preferences->Sheet().Cancel();
+    EXPECT_FALSE(preferences->Sheet().IsOpen());
+    EXPECT_EQ(preferences->DevmodeWrites(), 0);
+    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+}
+
+TEST_F(PrintingPreferencesSheet, TheNextOpeningStartsFromTheStoredPreferencesInANewApplication) {
+    Install();
+    static int marker = 0;
+    {
+        auto first = Open();
+        wxApp::GetInstance()->SetClientData(&marker);
+        ASSERT_TRUE(first->Sheet().Ok());
+    }
+    std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter);
+    settings::CoreData record = *RecordOf(stored);
+    settings::Set<field::Staple>(record, 2);
+    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    ASSERT_TRUE(psdriverui::WriteUserDevmode(testing_support::kPreferencesPrinter, stored));
+
+    auto second = Open();
+    ASSERT_NE(wxApp::GetInstance(), nullptr);
+    EXPECT_EQ(wxApp::GetInstance()->GetClientData(), nullptr);
+    EXPECT_EQ(ChildCount(second->Sheet().PageContainer(0)), 1u);
+    const std::optional<settings::CoreData> shown = RecordOf(second->Devmode().Bytes());
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(settings::Get<field::Staple>(*shown), 2);
+    second->Sheet().Cancel();
+}
+
+TEST_F(PrintingPreferencesSheet, WithoutTheLibraryThePageStaysEmptyAndApplyIsRefused) {
+    const std::filesystem::path modules = root.path() / "package";
+    std::filesystem::create_directories(modules);
+    std::filesystem::copy_file(std::filesystem::path(DRIVER_MODULE_FOLDER) / "tn731rx4_ui.dll", modules / "tn731rx4_ui.dll");
+    Install(modules);
+    auto preferences = Open();
+    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
+    ASSERT_NE(sheet.PageWindow(0), nullptr);
+    EXPECT_EQ(ChildCount(sheet.PageContainer(0)), 0u);
+    EXPECT_FALSE(sheet.Apply());
+    EXPECT_FALSE(sheet.Ok());
+    EXPECT_TRUE(sheet.IsOpen());
+    EXPECT_EQ(preferences->DevmodeWrites(), 0);
+    sheet.Cancel();
+}
+
+// One toolkit application per process: a second sheet opened while the
+// first shows its page gets an empty page and a refused apply, and its
+// temporary copy of the library is gone once it closes.
+TEST_F(PrintingPreferencesSheet, ASecondConcurrentSheetGetsAnEmptyPageAndARefusedApply) {
+    Install();
+    auto first = Open();
+    ASSERT_EQ(ChildCount(first->Sheet().PageContainer(0)), 1u);
+    auto second = Open();
+    EXPECT_EQ(ChildCount(second->Sheet().PageContainer(0)), 0u);
+    EXPECT_FALSE(second->Sheet().Apply());
+    second->Sheet().Cancel();
+    const std::filesystem::path temp = root.path() / "Temp";
+    for (const auto& entry : std::filesystem::directory_iterator(temp)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("dUi")) << entry.path();
+    }
+    EXPECT_EQ(ChildCount(first->Sheet().PageContainer(0)), 1u);
+    EXPECT_TRUE(first->Sheet().Apply());
+    EXPECT_EQ(first->DevmodeWrites(), 1);
+    first->Sheet().Cancel();
+}
+
+TEST_F(PrintingPreferencesSheet, TheCoreDriversItemsApplyIntoItsPartOfTheDevmode) {
+    Install();
+    auto preferences = Open();
+    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
+    sheet.ShowPage(1);
+    testing_support::GtkHostPage::Pump(50ms);
+    ASSERT_NE(sheet.PageWindow(1), nullptr);
+    std::vector<std::u16string> names;
+    for (std::size_t i = 0; OPTITEM* item = sheet.Item(1, i); ++i) {
+        if (item->pName != nullptr && !IsResourceNumber(item->pName)) names.emplace_back(item->pName);
+    }
+    EXPECT_EQ(names.size(), 6u);  // every item but the TrueType one names a text of the driver's module
+    EXPECT_NE(std::find(names.begin(), names.end(), u"Mirrored Output"), names.end());
+
+    OPTITEM* mirror = sheet.Item(1, 4);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->HelpIndex, 1042u);
+    mirror->Sel = 0;
+    ASSERT_TRUE(sheet.Apply());
+    EXPECT_NE(preferences->Devmode().CorePart()[4] & 0x02, 0);
+    sheet.Cancel();
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "ui/app/framework_lifecycle.h"
+#include "ui/app/printer_driver_app.h"
+#include "winapi/store_test_root.h"
+
+namespace {
+
+// Stand for an application object whose initialisation fails, and for one
+// of another loaded copy of the library.
+class RefusingApp : public wxApp {
+public:
+    bool OnInit() override { return false; }
+};
+
+class OtherCopysApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+    wxDECLARE_ABSTRACT_CLASS(OtherCopysApp);
+};
+wxIMPLEMENT_ABSTRACT_CLASS(OtherCopysApp, wxApp);
+
+wxAppConsole* createRefusingApp() { return new RefusingApp; }
+wxAppConsole* createOtherCopysApp() { return new OtherCopysApp; }
+
+TEST(FrameworkLifecycle, AFailedInitialisationLeavesTheToolkitDownForAFreshStart) {
+    testing_support::TemporaryMachineRoot root;
+    EXPECT_FALSE(kestrum::EnsureFrameworkRunning(createRefusingApp));
+    EXPECT_EQ(wxApp::GetInstance(), nullptr);
+    ASSERT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
+    EXPECT_NE(kestrum::OwnRunningApp(wxCLASSINFO(kestrum::PrinterDriverApp)), nullptr);
+    kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+    EXPECT_EQ(wxApp::GetInstance(), nullptr);
+}
+
+TEST(FrameworkLifecycle, AnApplicationOfAnotherClassIsNeitherUsedNorStopped) {
+    ASSERT_TRUE(kestrum::EnsureFrameworkRunning(createOtherCopysApp));
+    EXPECT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
+    EXPECT_EQ(kestrum::OwnRunningApp(wxCLASSINFO(kestrum::PrinterDriverApp)), nullptr);
+    kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+    EXPECT_NE(kestrum::OwnRunningApp(wxCLASSINFO(OtherCopysApp)), nullptr);
+    kestrum::ShutDownOwnFramework(wxCLASSINFO(OtherCopysApp));
+    EXPECT_EQ(wxApp::GetInstance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <cstring>
+#include <string>
+
+#include "settings/localisation/language_list.h"
+#include "settings/paper/default_language.h"
+#include "settings/paper/locale_defaults.h"
+#include "settings/util/build_settings.h"
+#include "ui/app/app_config.h"
+#include "ui/app/framework_lifecycle.h"
+#include "ui/app/printer_driver_app.h"
+#include "ui/app/protected_text.h"
+#include "winapi/store_test_root.h"
+
+namespace {
+
+using kestrum::PrinterDriverApp;
+
+// The toolkit started with the library's application object, as
+// EmbedExtern starts it, over a fresh machine root.
+class RunningApp : public testing::Test {
+protected:
+    PrinterDriverApp& Start() {
+        EXPECT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
+        return *static_cast<PrinterDriverApp*>(kestrum::OwnRunningApp(wxCLASSINFO(PrinterDriverApp)));
+    }
+    ~RunningApp() override { kestrum::ShutDownOwnFramework(wxCLASSINFO(PrinterDriverApp)); }
+
+    kestrum::RegistryConfig& Config(const wxString& path = "/") {
+        kestrum::ApplicationConfig().SetPath(path);
+        return kestrum::ApplicationConfig();
+    }
+
+    testing_support::TemporaryMachineRoot root;
+};
+
+TEST_F(RunningApp, WithoutStoredValuesThePreferencesAndDeviceAccessAreTheDefaults) {
+    const PrinterDriverApp& app = Start();
+    EXPECT_EQ(app.MeasureUnit(), settings::LocaleUsesInches() ? 1 : 0);
+    EXPECT_EQ(app.WeightUnit(), 0);
+    EXPECT_EQ(app.KeyChain(), 0);
+    EXPECT_EQ(app.Snmp().version, 0);
+    EXPECT_EQ(app.Snmp().securityLevel, 2);
+    EXPECT_STREQ(app.Snmp().community, "public");
+    EXPECT_STREQ(app.Snmp().userName, "initial");
+    EXPECT_STREQ(app.Snmp().contextName, "");
+    EXPECT_STREQ(app.Snmp().authPassword, settings::GetBuildSettings().snmpDefaultAuthPassword);
+    EXPECT_STREQ(app.Snmp().privPassword, settings::GetBuildSettings().snmpDefaultPrivPassword);
+    EXPECT_EQ(app.Language(), settings::DefaultLanguageIndex());
+    EXPECT_EQ(static_cast<std::uint32_t>(Config().ReadLong("LanguageCrc", 0)), settings::LanguageListChecksum());
+}
+
+TEST_F(RunningApp, StoredValuesAreTakenCutToTheirWidths) {
+    Config().Write("Weight", 0x105L);
+    Config().Write("SnmpSecurityLevel", 1L);
+    Config().Write("SnmpCommunity", wxString(40, 'c'));
+    Config().Write("SnmpAuthPw", wxString::FromUTF8(kestrum::ProtectText("sealed-secret")->c_str()));
+    Config().Write("SnmpPrivPw", "plain-older");
+    const PrinterDriverApp& app = Start();
+    EXPECT_EQ(app.WeightUnit(), 5);
+    EXPECT_EQ(app.Snmp().securityLevel, 1);
+    EXPECT_EQ(std::strlen(app.Snmp().community), 15u);
+    EXPECT_STREQ(app.Snmp().authPassword, "sealed-secret");
+    EXPECT_STREQ(app.Snmp().privPassword, "plain-older");
+}
+
+TEST_F(RunningApp, AStoredLanguageBeyondTheLanguagesIsDroppedForTheDefault) {
+    Config().Write("Language", 9L);
+    Config().Write("LanguageCrc", static_cast<long>(settings::LanguageListChecksum()));
+    const PrinterDriverApp& app = Start();
+    EXPECT_EQ(app.Language(), settings::DefaultLanguageIndex());
+    EXPECT_FALSE(Config().HasEntry("Language"));
+}
+
+TEST_F(RunningApp, AStoredLanguageWithAnOldChecksumIsDropped) {
+    Config().Write("Language", 1L);
+    Config().Write("LanguageCrc", static_cast<long>(settings::LanguageListChecksum() + 1));
+    const PrinterDriverApp& app = Start();
+    EXPECT_EQ(app.Language(), settings::DefaultLanguageIndex());
+    EXPECT_FALSE(Config().HasEntry("Language"));
+}
+
+TEST_F(RunningApp, TheDataFileNameGivesTheDriverKind) {
+    PrinterDriverApp& app = Start();
+    struct Case {
+        const char* name;
+        const char* file;
+        std::int32_t kind;
+    };
+    for (const Case& c : {Case{"C:\\DRIVERS\\X.PPD", "X.PPD", 1}, Case{"/drivers/model.GPD", "model.GPD", 2},
+                          Case{"a/b\\c.xpi", "c.xpi", 2}, Case{"notes.txt", "notes.txt", 1}}) {
+        app.SetDriverDataFile(c.name);
+        EXPECT_EQ(app.DriverDataFile(), c.file);
+        EXPECT_EQ(app.DriverKind(), c.kind) << c.name;
+    }
+}
+
+TEST_F(RunningApp, TheAuthenticationCapabilityIsKeptInThePrintersGroupAsBase64) {
+    PrinterDriverApp& app = Start();
+    testing_support::AddTestPrinter(u"Office_1/Floor");
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Office_1/Floor");
+    EXPECT_FALSE(app.LoadAuthCapability());
+    app.StoreAuthCapability();
+    EXPECT_TRUE(Config("/Office__1_Floor").HasEntry("UserAuthenticationSettings"));
+    EXPECT_TRUE(app.LoadAuthCapability());
+    Config("/Office__1_Floor").Write("UserAuthenticationSettings", "AAAA");
+    EXPECT_FALSE(app.LoadAuthCapability());
+    app.ForgetAuthCapability();
+    EXPECT_FALSE(Config("/Office__1_Floor").HasEntry("UserAuthenticationSettings"));
+    EXPECT_TRUE(Config("/").HasGroup("Office__1_Floor"));
+}
+
+}  // namespace

@@ -29,6 +29,12 @@ foreach(_snmp_pw DRIVER_SNMP_AUTH_PASSWORD DRIVER_SNMP_PRIV_PASSWORD)
   endif()
 endforeach()
 
+set(DRIVER_MODULE_BASE_NAME "tn731rx4" CACHE STRING
+    "Base name of the driver's modules: <base>_ui.dll, <base>_ps.dll, <base>.dll, <base>.lng...")
+if(DRIVER_MODULE_BASE_NAME MATCHES "_")
+  message(FATAL_ERROR "DRIVER_MODULE_BASE_NAME must not contain \"_\": sibling files are found by cutting at the last one")
+endif()
+
 string(LENGTH "${DRIVER_DEFAULT_PASSWORD_TEXT}" _pw_len)
 if(_pw_len GREATER 8)
   message(FATAL_ERROR "DRIVER_DEFAULT_PASSWORD_TEXT must be at most 8 bytes")

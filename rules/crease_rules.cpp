@@ -11,6 +11,7 @@
 #include "rules/rule_forms.h"
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"
 
@@ -69,9 +70,6 @@ constexpr RuleRow kCreasingExcludes[] = {
      .value = bin::kAuto},
 };
 
-constexpr OptionHolds FoldIs(std::uint8_t value) { return {kRuleTarget<field::Fold>, {value}}; }
-constexpr OptionHolds FoldDirectionIs(std::uint8_t value) { return {kRuleTarget<field::FoldDirection>, {value}}; }
-
 // How the number of creases goes with the multi-sheet folds, the crease
 // side and the output order, and which punching each number excludes. Each
 // pair of a crease number and a value of the other option is a row of its
@@ -91,33 +89,35 @@ constexpr RuleRow kCreasesWithFoldsAndPunching[] = {
      .value = fold::kNone},
 
     {.when = {crease::kOff}, .target = kRuleTarget<field::CreaseSide>, .fires = {side::kFront}, .value = side::kBack,
-     .also = FoldIs(fold::kMultiLetterFold)},
+     .also = Is<field::Fold>(fold::kMultiLetterFold)},
     {.when = {crease::k1Piece}, .target = kRuleTarget<field::CreaseSide>, .fires = {side::kFront},
-     .value = side::kBack, .also = FoldIs(fold::kMultiCenterFold)},
+     .value = side::kBack, .also = Is<field::Fold>(fold::kMultiCenterFold)},
     {.when = {crease::k2Pieces}, .target = kRuleTarget<field::CreaseSide>, .fires = {side::kFront},
-     .value = side::kBack, .also = FoldIs(fold::kMultiLetterFold), .alsoSecond = FoldDirectionIs(direction::kOutside)},
+     .value = side::kBack, .also = Is<field::Fold>(fold::kMultiLetterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kOutside)},
     {.when = {crease::k2Pieces}, .target = kRuleTarget<field::CreaseSide>, .fires = {side::kBack},
-     .value = side::kFront, .also = FoldIs(fold::kMultiLetterFold), .alsoSecond = FoldDirectionIs(direction::kInside)},
+     .value = side::kFront, .also = Is<field::Fold>(fold::kMultiLetterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kInside)},
 
     {.when = {crease::kOff}, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
-     .value = values::FaceUp::kFalse, .also = FoldIs(fold::kMultiCenterFold),
-     .alsoSecond = FoldDirectionIs(direction::kOutside)},
+     .value = values::FaceUp::kFalse, .also = Is<field::Fold>(fold::kMultiCenterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kOutside)},
     {.when = {crease::k1Piece}, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
-     .value = values::FaceUp::kFalse, .also = FoldIs(fold::kMultiCenterFold),
-     .alsoSecond = FoldDirectionIs(direction::kOutside)},
+     .value = values::FaceUp::kFalse, .also = Is<field::Fold>(fold::kMultiCenterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kOutside)},
     {.when = {crease::kOff}, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
-     .value = values::FaceUp::kFalse, .also = FoldIs(fold::kMultiLetterFold),
-     .alsoSecond = FoldDirectionIs(direction::kOutside)},
+     .value = values::FaceUp::kFalse, .also = Is<field::Fold>(fold::kMultiLetterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kOutside)},
     {.when = {crease::k2Pieces}, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
-     .value = values::FaceUp::kFalse, .also = FoldIs(fold::kMultiLetterFold),
-     .alsoSecond = FoldDirectionIs(direction::kOutside)},
+     .value = values::FaceUp::kFalse, .also = Is<field::Fold>(fold::kMultiLetterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kOutside)},
 
     {.when = {crease::kOff, crease::k2Pieces}, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kFalse},
-     .value = values::NTo1::kTrue, .also = FoldIs(fold::kMultiLetterFold),
-     .alsoSecond = FoldDirectionIs(direction::kInside)},
+     .value = values::NTo1::kTrue, .also = Is<field::Fold>(fold::kMultiLetterFold),
+     .alsoSecond = Is<field::FoldDirection>(direction::kInside)},
 
     {.when = {crease::kOff}, .target = kRuleTarget<field::CreaseSide>, .fires = {side::kFront}, .value = side::kBack,
-     .also = FoldIs(fold::kNone)},
+     .also = Is<field::Fold>(fold::kNone)},
 };
 
 // Each number of creases excludes one punching; tested twice in succession.

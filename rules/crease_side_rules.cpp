@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "rules/finishing_predicates.h"
-#include "rules/option_setting.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
 #include "settings/record/core_data_fields.h"

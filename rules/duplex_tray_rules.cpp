@@ -6,10 +6,10 @@
 // feeder.
 #include "rules/media_deny_lists.h"
 #include "rules/media_enforcement.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -3,8 +3,10 @@
 // direction and the Z-folds the inside one; the face-up output, N-to-1
 // order, front covers and crease side follow the direction of the fold.
 #include "rules/fold_groups.h"
+#include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
+#include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
@@ -13,47 +15,42 @@ namespace {
 
 using namespace fold_groups;
 
-bool OutsideBesideSaddleStitcher(const CoreData& record, const InstallableOptions* installed) {
-    return InserterBesideSaddleStitcher(installed) && FoldDirectionOutside(record, installed);
-}
-
 constexpr std::uint8_t kNoTray = values::PIFrontCoverTray::kNone;
 
-constexpr FoldRule kFoldDirectionRules[] = {
-    {kAnyFold, &FoldDirectionInside, kRuleTarget<field::Fold>, kMultiCenter, values::Fold::kNone},
-    {kAnyFold, &FoldDirectionOutside, kRuleTarget<field::Fold>, kZFolds, values::Fold::kNone},
-    {kSheetFolds | kMultiLetter, &FoldDirectionOutside, kRuleTarget<field::FaceUp>, {values::FaceUp::kTrue},
-     values::FaceUp::kFalse},
-    {kSheetFolds | kMultiLetter, &FoldDirectionInside, kRuleTarget<field::FaceUp>, {values::FaceUp::kFalse},
-     values::FaceUp::kTrue},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::NTo1>, {values::NTo1::kFalse}, values::NTo1::kTrue},
-    {kMultiLetter, &FoldDirectionOutside, kRuleTarget<field::NTo1>, {values::NTo1::kTrue}, values::NTo1::kFalse},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::FrontCoverTray>,
-     ValueSet::AllBut(values::FrontCoverTray::kNone, values::FrontCoverTray::kCount), values::FrontCoverTray::kNone},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::PIFrontCoverTray>,
-     {values::PIFrontCoverTray::kPITray1, values::PIFrontCoverTray::kPITray2}, kNoTray},
-    {kMultiLetter, &OutsideBesideSaddleStitcher, kRuleTarget<field::PIFrontCoverTray>,
-     {values::PIFrontCoverTray::kPITray1, values::PIFrontCoverTray::kPITray2}, kNoTray},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::PIFrontCoverTray>,
-     {values::PIFrontCoverTray::kPFUTray1, values::PIFrontCoverTray::kPFUTray2, values::PIFrontCoverTray::kPFUTray3},
-     kNoTray},
-    {kMultiLetter, &OutsideWithTwoPieces, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kFront},
-     values::CreaseSide::kBack},
-    {kMultiLetter, &InsideWithTwoPieces, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kBack},
-     values::CreaseSide::kFront},
-    {kMultiCenter, &OutsideWithNoCreaseOrOnePiece, kRuleTarget<field::FaceUp>, {values::FaceUp::kTrue},
-     values::FaceUp::kFalse},
-    {kMultiLetter, &OutsideWithNoCreaseOrTwoPieces, kRuleTarget<field::FaceUp>, {values::FaceUp::kTrue},
-     values::FaceUp::kFalse},
-    {kMultiLetter, &InsideWithNoCreaseOrTwoPieces, kRuleTarget<field::NTo1>, {values::NTo1::kFalse},
-     values::NTo1::kTrue},
+constexpr RuleRow kFoldDirectionRules[] = {
+    {.when = kAnyFold, .target = kRuleTarget<field::Fold>, .fires = kMultiCenter, .value = values::Fold::kNone,
+     .also = kFoldedInside},
+    {.when = kAnyFold, .target = kRuleTarget<field::Fold>, .fires = kZFolds, .value = values::Fold::kNone,
+     .also = kFoldedOutside},
+    {.when = kSheetFolds | kMultiLetter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse, .also = kFoldedOutside},
+    {.when = kSheetFolds | kMultiLetter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kFalse},
+     .value = values::FaceUp::kTrue, .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kFalse},
+     .value = values::NTo1::kTrue, .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kTrue},
+     .value = values::NTo1::kFalse, .also = kFoldedOutside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::FrontCoverTray>,
+     .fires = ValueSet::AllBut(values::FrontCoverTray::kNone, values::FrontCoverTray::kCount),
+     .value = values::FrontCoverTray::kNone, .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIFrontCoverTray>,
+     .fires = {values::PIFrontCoverTray::kPITray1, values::PIFrontCoverTray::kPITray2}, .value = kNoTray,
+     .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIFrontCoverTray>,
+     .fires = {values::PIFrontCoverTray::kPITray1, values::PIFrontCoverTray::kPITray2}, .value = kNoTray,
+     .also = kFoldedOutside, .units = &InserterBesideSaddleStitcher},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIFrontCoverTray>,
+     .fires = {values::PIFrontCoverTray::kPFUTray1, values::PIFrontCoverTray::kPFUTray2,
+               values::PIFrontCoverTray::kPFUTray3},
+     .value = kNoTray, .also = kFoldedInside},
 };
 
 }  // namespace
 
 template <>
 void Rules<field::FoldDirection>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    for (const FoldRule& rule : kFoldDirectionRules) ApplyFoldRule(record, tracker, rule);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kFoldDirectionRules);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kCreaseSideAndOrderOfTheDirection);
 }
 
 }  // namespace settings

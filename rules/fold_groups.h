@@ -2,9 +2,8 @@
 // that the fold and fold-direction rules share.
 #pragma once
 
-#include "rules/installable_options.h"
+#include "rules/rule_rows.h"
 #include "rules/rule_table.h"
-#include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
@@ -20,66 +19,30 @@ inline constexpr ValueSet kMultiLetter{values::Fold::kMultiLetterFold};
 inline constexpr ValueSet kMultiCenter{values::Fold::kMultiCenterFold};
 inline constexpr ValueSet kAnyFold = ValueSet::All(values::Fold::kCount);
 
-inline bool FoldDirectionInside(const CoreData& record, const InstallableOptions*) {
-    return Get<field::FoldDirection>(record) == values::FoldDirection::kInside;
-}
+inline constexpr OptionHolds kFoldedInside = Is<field::FoldDirection>(values::FoldDirection::kInside);
+inline constexpr OptionHolds kFoldedOutside = Is<field::FoldDirection>(values::FoldDirection::kOutside);
 
-inline bool FoldDirectionOutside(const CoreData& record, const InstallableOptions*) {
-    return Get<field::FoldDirection>(record) == values::FoldDirection::kOutside;
-}
+// The crease side and output order that follow the direction of a multi
+// fold depend on the number of creases.
+inline constexpr OptionHolds kNoCrease = Is<field::Crease>(values::Crease::kOff);
+inline constexpr OptionHolds kOneCrease = Is<field::Crease>(values::Crease::k1Piece);
+inline constexpr OptionHolds kTwoCreases = Is<field::Crease>(values::Crease::k2Pieces);
+inline constexpr OptionHolds kNoneOrOneCrease = In<field::Crease>({values::Crease::kOff, values::Crease::k1Piece});
+inline constexpr OptionHolds kNoneOrTwoCreases = In<field::Crease>({values::Crease::kOff, values::Crease::k2Pieces});
 
-// A saddle stitcher and the post inserter are known to be installed: the
-// inserter's own trays then cannot feed covers of some folds.
-inline bool InserterBesideSaddleStitcher(const InstallableOptions* installed) {
-    if (installed == nullptr) return false;
-    const std::uint8_t stitcher = (*installed)[InstalledUnit::SaddleStitcher];
-    return (stitcher == 1 || stitcher == 2) && (*installed)[InstalledUnit::PostInserter] == 1;
-}
-
-inline bool CreaseIs(const CoreData& record, std::uint8_t crease) { return Get<field::Crease>(record) == crease; }
-
-// The crease sides and output orders that follow the direction of a multi
-// fold.
-inline bool OutsideWithNoCreaseOrOnePiece(const CoreData& record, const InstallableOptions* installed) {
-    return FoldDirectionOutside(record, installed) &&
-           (CreaseIs(record, values::Crease::kOff) || CreaseIs(record, values::Crease::k1Piece));
-}
-
-inline bool OutsideWithNoCreaseOrTwoPieces(const CoreData& record, const InstallableOptions* installed) {
-    return FoldDirectionOutside(record, installed) &&
-           (CreaseIs(record, values::Crease::kOff) || CreaseIs(record, values::Crease::k2Pieces));
-}
-
-inline bool InsideWithNoCreaseOrTwoPieces(const CoreData& record, const InstallableOptions* installed) {
-    return FoldDirectionInside(record, installed) &&
-           (CreaseIs(record, values::Crease::kOff) || CreaseIs(record, values::Crease::k2Pieces));
-}
-
-inline bool OutsideWithTwoPieces(const CoreData& record, const InstallableOptions* installed) {
-    return FoldDirectionOutside(record, installed) && CreaseIs(record, values::Crease::k2Pieces);
-}
-
-inline bool InsideWithTwoPieces(const CoreData& record, const InstallableOptions* installed) {
-    return FoldDirectionInside(record, installed) && CreaseIs(record, values::Crease::k2Pieces);
-}
-
-// One row of a fold table: with `Fold` one of `folds` and the further
-// condition (none when null), the target changes from a value of `fires` to
-// `setTo`.
-struct FoldRule {
-    ValueSet folds;
-    bool (*further)(const CoreData& record, const InstallableOptions* installed);
-    RuleTarget target;
-    ValueSet fires;
-    std::uint8_t setTo;
+// The crease side and output order that follow the direction of a multi
+// fold, keyed on the fold: rules of the fold and of the fold direction both.
+inline constexpr RuleRow kCreaseSideAndOrderOfTheDirection[] = {
+    {.when = kMultiLetter, .target = kRuleTarget<field::CreaseSide>, .fires = {values::CreaseSide::kFront},
+     .value = values::CreaseSide::kBack, .also = kFoldedOutside, .alsoSecond = kTwoCreases},
+    {.when = kMultiLetter, .target = kRuleTarget<field::CreaseSide>, .fires = {values::CreaseSide::kBack},
+     .value = values::CreaseSide::kFront, .also = kFoldedInside, .alsoSecond = kTwoCreases},
+    {.when = kMultiCenter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse, .also = kFoldedOutside, .alsoSecond = kNoneOrOneCrease},
+    {.when = kMultiLetter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse, .also = kFoldedOutside, .alsoSecond = kNoneOrTwoCreases},
+    {.when = kMultiLetter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kFalse},
+     .value = values::NTo1::kTrue, .also = kFoldedInside, .alsoSecond = kNoneOrTwoCreases},
 };
-
-inline void ApplyFoldRule(CoreData& record, ChangeTracker& tracker, const FoldRule& rule) {
-    const auto holds = [&] {
-        return rule.folds.Has(Get<field::Fold>(record)) &&
-               (rule.further == nullptr || rule.further(record, tracker.Installed()));
-    };
-    SetWhenHolds(record, tracker, holds, rule.target, rule.fires, rule.setTo);
-}
 
 }  // namespace settings::fold_groups

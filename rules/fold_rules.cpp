@@ -6,15 +6,15 @@
 // checks, the tray media checks and the last crease-side and output-order
 // rules. No paper check switches the fold off; a refused media does, or
 // switches the crease off, only while the tray or its media is being set.
-#include <optional>
 
 #include "rules/finishing_predicates.h"
 #include "rules/fold_groups.h"
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
+#include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
@@ -43,27 +43,6 @@ constexpr ValueSet kBinsOfParallelFoldedJob{bin::kStackerAuto, bin::kStacker1Mai
                                             bin::kStaplerSub};
 constexpr ValueSet kBinsOfMultiFoldedJob = kBinsOfParallelFoldedJob | ValueSet{bin::kMultiFoldSub, bin::kBinderSub};
 
-bool SaddleStitcherAndInserter(const CoreData&, const InstallableOptions* installed) {
-    return InserterBesideSaddleStitcher(installed);
-}
-
-bool OutsideBesideSaddleStitcherAndInserter(const CoreData& record, const InstallableOptions* installed) {
-    return InserterBesideSaddleStitcher(installed) && FoldDirectionOutside(record, installed);
-}
-
-// The binder's sub tray takes folded sheets only where the units are known
-// to hold neither a stacker nor a saddle stitcher.
-bool StackerPossible(const CoreData&, const InstallableOptions* installed) {
-    return installed == nullptr || (*installed)[InstalledUnit::Stacker] != 0;
-}
-
-bool SaddleStitcherPossible(const CoreData&, const InstallableOptions* installed) {
-    return installed == nullptr || (*installed)[InstalledUnit::SaddleStitcher] != 0;
-}
-
-bool CreaseOff(const CoreData& record, const InstallableOptions*) { return CreaseIs(record, crease::kOff); }
-bool CreaseOnePiece(const CoreData& record, const InstallableOptions*) { return CreaseIs(record, crease::k1Piece); }
-
 constexpr std::uint8_t kNoCover = values::FrontCoverTray::kNone;
 constexpr std::uint8_t kNoInserterCover = values::PIFrontCoverTray::kNone;
 constexpr ValueSet kAnyCover = ValueSet::AllBut(kNoCover, values::FrontCoverTray::kCount);
@@ -72,71 +51,98 @@ constexpr ValueSet kInserterTrays{values::PIFrontCoverTray::kPITray1, values::PI
 
 // What each fold switches off and forces, before the sheet and the media
 // are checked.
-constexpr FoldRule kPlainFoldRules[] = {
-    {kSheetFolds, nullptr, kRuleTarget<field::Staple>, ValueSet::AllBut(staple::kNone, staple::kCount), staple::kNone},
-    {kSheetFolds, nullptr, kRuleTarget<field::Punch>, ValueSet::AllBut(values::Punch::kNone, values::Punch::kCount),
-     values::Punch::kNone},
-    {kMultiCenter, nullptr, kRuleTarget<field::FoldDirection>, {values::FoldDirection::kInside},
-     values::FoldDirection::kOutside},
-    {kZFolds, nullptr, kRuleTarget<field::FoldDirection>, {values::FoldDirection::kOutside},
-     values::FoldDirection::kInside},
-    {kMultiFolds, nullptr, kRuleTarget<field::Staple>, ValueSet::AllBut(staple::kNone, staple::kCount), staple::kNone},
-    {kMultiFolds, nullptr, kRuleTarget<field::Punch>, ValueSet::AllBut(values::Punch::kNone, values::Punch::kCount),
-     values::Punch::kNone},
-    {kZFolds, nullptr, kRuleTarget<field::Punch>, {values::Punch::kGBCStreampunch}, values::Punch::kNone},
-    {kAnyFoldButMultiCenter, nullptr, kRuleTarget<field::Stitch>,
-     {values::Stitch::k2Positions, values::Stitch::k4Positions}, values::Stitch::kNone},
-    {kAnyFoldButMultiCenter, nullptr, kRuleTarget<field::Trim>, {values::Trim::kTrue}, values::Trim::kFalse},
-    {kAnyFoldButNone, nullptr, kRuleTarget<field::RingBinding>,
-     {values::RingBinding::kTrue}, values::RingBinding::kFalse},
-    {kSheetFolds | kMultiLetter, &FoldDirectionOutside, kRuleTarget<field::FaceUp>,
-     {values::FaceUp::kTrue}, values::FaceUp::kFalse},
-    {kMultiCenter, nullptr, kRuleTarget<field::FaceUp>, {values::FaceUp::kTrue}, values::FaceUp::kFalse},
-    {kSheetFolds | kMultiLetter, &FoldDirectionInside, kRuleTarget<field::FaceUp>,
-     {values::FaceUp::kFalse}, values::FaceUp::kTrue},
-    {kZFolds, nullptr, kRuleTarget<field::FaceUp>, {values::FaceUp::kTrue}, values::FaceUp::kFalse},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::NTo1>, {values::NTo1::kFalse}, values::NTo1::kTrue},
-    {kMultiLetter, &FoldDirectionOutside, kRuleTarget<field::NTo1>, {values::NTo1::kTrue}, values::NTo1::kFalse},
-    {kSheetFolds | kZFolds | kMultiCenter, nullptr, kRuleTarget<field::NTo1>,
-     {values::NTo1::kTrue}, values::NTo1::kFalse},
-    {kMultiFolds, nullptr, kRuleTarget<field::Collate>, {values::Collate::kGroup}, values::Collate::kSort},
-    {kSheetFolds | kMultiFolds, nullptr, kRuleTarget<field::OffsetCopies>,
-     {values::OffsetCopies::kTrue}, values::OffsetCopies::kFalse},
-    {kSheetFolds | kMultiFolds, nullptr, kRuleTarget<field::OffsetPages>,
-     {values::OffsetPages::kTrue}, values::OffsetPages::kFalse},
-    {kMultiLetter, &OutsideBesideSaddleStitcherAndInserter, kRuleTarget<field::PIFrontCoverTray>, kInserterTrays,
-     kNoInserterCover},
-    {kMultiCenter, &SaddleStitcherAndInserter, kRuleTarget<field::PIFrontCoverTray>, kInserterTrays, kNoInserterCover},
-    {kMultiCenter, &SaddleStitcherAndInserter, kRuleTarget<field::PIBackCoverTray>, kInserterTrays, kNoInserterCover},
-    {kSheetFolds, nullptr, kRuleTarget<field::PIFrontCoverTray>, kAnyInserterCover, kNoInserterCover},
-    {kSheetFolds, nullptr, kRuleTarget<field::FrontCoverTray>, kAnyCover, kNoCover},
-    {kSheetFolds, nullptr, kRuleTarget<field::PIBackCoverTray>, kAnyInserterCover, kNoInserterCover},
-    {kSheetFolds, nullptr, kRuleTarget<field::BackCoverTray>, kAnyCover, kNoCover},
-    {kSheetFolds, nullptr, kRuleTarget<field::ChapterMode>, {values::ChapterMode::kTrue}, values::ChapterMode::kFalse},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::FrontCoverTray>, kAnyCover, kNoCover},
-    {kMultiLetter, &FoldDirectionInside, kRuleTarget<field::PIFrontCoverTray>, kAnyInserterCover, kNoInserterCover},
-    {kMultiLetter, nullptr, kRuleTarget<field::BackCoverTray>, kAnyCover, kNoCover},
-    {kMultiLetter, nullptr, kRuleTarget<field::PIBackCoverTray>, kAnyInserterCover, kNoInserterCover},
-    {{fold::kNone}, nullptr, kRuleTarget<field::OutputBin>, kBinsOfUnfoldedJob, bin::kAuto},
-    {kCenterAndZFolds, nullptr, kRuleTarget<field::OutputBin>, kBinsOfCenterOrZFoldedJob, bin::kAuto},
-    {kParallelSheetFolds, nullptr, kRuleTarget<field::OutputBin>, kBinsOfParallelFoldedJob, bin::kAuto},
-    {kMultiFolds, nullptr, kRuleTarget<field::OutputBin>, kBinsOfMultiFoldedJob, bin::kAuto},
-    {kSheetFolds, &StackerPossible, kRuleTarget<field::OutputBin>, {bin::kBinderSub}, bin::kAuto},
-    {kSheetFolds, &SaddleStitcherPossible, kRuleTarget<field::OutputBin>, {bin::kBinderSub}, bin::kAuto},
-    {kSheetFolds | kMultiFolds, nullptr, kRuleTarget<field::PerfectBindMode>,
-     ValueSet::AllBut(values::PerfectBindMode::kNone, values::PerfectBindMode::kCount), values::PerfectBindMode::kNone},
-    {kMultiFolds, nullptr, kRuleTarget<field::Crease>, {crease::k3Pieces, crease::k4Pieces}, crease::kOff},
-    {kSheetFolds | kZFolds, nullptr, kRuleTarget<field::Slit>, {values::Slit::kAll, values::Slit::kFirstOnly},
-     values::Slit::kOff},
-    {kMultiLetter, nullptr, kRuleTarget<field::Slit>, {values::Slit::kFirstOnly}, values::Slit::kOff},
-    {kSheetFolds | kZFolds, nullptr, kRuleTarget<field::Crease>, ValueSet::AllBut(crease::kOff, crease::kCount),
-     crease::kOff},
-    {kZFolds, nullptr, kRuleTarget<field::PerfectBindSlit>,
-     {values::PerfectBindSlit::kTrue}, values::PerfectBindSlit::kFalse},
-    {kZFolds, nullptr, kRuleTarget<field::PerfectBindCrease>,
-     {values::PerfectBindCrease::kSpine, values::PerfectBindCrease::kGutter, values::PerfectBindCrease::kBoth},
-     values::PerfectBindCrease::kNone},
-    {kAnyFoldButNone, nullptr, kRuleTarget<field::Rotate180>, {values::Rotate180::kTrue}, values::Rotate180::kFalse},
+constexpr RuleRow kPlainFoldRules[] = {
+    {.when = kSheetFolds, .target = kRuleTarget<field::Staple>,
+     .fires = ValueSet::AllBut(staple::kNone, staple::kCount), .value = staple::kNone},
+    {.when = kSheetFolds, .target = kRuleTarget<field::Punch>,
+     .fires = ValueSet::AllBut(values::Punch::kNone, values::Punch::kCount), .value = values::Punch::kNone},
+    {.when = kMultiCenter, .target = kRuleTarget<field::FoldDirection>, .fires = {values::FoldDirection::kInside},
+     .value = values::FoldDirection::kOutside},
+    {.when = kZFolds, .target = kRuleTarget<field::FoldDirection>, .fires = {values::FoldDirection::kOutside},
+     .value = values::FoldDirection::kInside},
+    {.when = kMultiFolds, .target = kRuleTarget<field::Staple>,
+     .fires = ValueSet::AllBut(staple::kNone, staple::kCount), .value = staple::kNone},
+    {.when = kMultiFolds, .target = kRuleTarget<field::Punch>,
+     .fires = ValueSet::AllBut(values::Punch::kNone, values::Punch::kCount), .value = values::Punch::kNone},
+    {.when = kZFolds, .target = kRuleTarget<field::Punch>, .fires = {values::Punch::kGBCStreampunch},
+     .value = values::Punch::kNone},
+    {.when = kAnyFoldButMultiCenter, .target = kRuleTarget<field::Stitch>,
+     .fires = {values::Stitch::k2Positions, values::Stitch::k4Positions}, .value = values::Stitch::kNone},
+    {.when = kAnyFoldButMultiCenter, .target = kRuleTarget<field::Trim>, .fires = {values::Trim::kTrue},
+     .value = values::Trim::kFalse},
+    {.when = kAnyFoldButNone, .target = kRuleTarget<field::RingBinding>, .fires = {values::RingBinding::kTrue},
+     .value = values::RingBinding::kFalse},
+    {.when = kSheetFolds | kMultiLetter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse, .also = kFoldedOutside},
+    {.when = kMultiCenter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse},
+    {.when = kSheetFolds | kMultiLetter, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kFalse},
+     .value = values::FaceUp::kTrue, .also = kFoldedInside},
+    {.when = kZFolds, .target = kRuleTarget<field::FaceUp>, .fires = {values::FaceUp::kTrue},
+     .value = values::FaceUp::kFalse},
+    {.when = kMultiLetter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kFalse},
+     .value = values::NTo1::kTrue, .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kTrue},
+     .value = values::NTo1::kFalse, .also = kFoldedOutside},
+    {.when = kSheetFolds | kZFolds | kMultiCenter, .target = kRuleTarget<field::NTo1>, .fires = {values::NTo1::kTrue},
+     .value = values::NTo1::kFalse},
+    {.when = kMultiFolds, .target = kRuleTarget<field::Collate>, .fires = {values::Collate::kGroup},
+     .value = values::Collate::kSort},
+    {.when = kSheetFolds | kMultiFolds, .target = kRuleTarget<field::OffsetCopies>,
+     .fires = {values::OffsetCopies::kTrue}, .value = values::OffsetCopies::kFalse},
+    {.when = kSheetFolds | kMultiFolds, .target = kRuleTarget<field::OffsetPages>,
+     .fires = {values::OffsetPages::kTrue}, .value = values::OffsetPages::kFalse},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIFrontCoverTray>, .fires = kInserterTrays,
+     .value = kNoInserterCover, .also = kFoldedOutside, .units = &InserterBesideSaddleStitcher},
+    {.when = kMultiCenter, .target = kRuleTarget<field::PIFrontCoverTray>, .fires = kInserterTrays,
+     .value = kNoInserterCover, .units = &InserterBesideSaddleStitcher},
+    {.when = kMultiCenter, .target = kRuleTarget<field::PIBackCoverTray>, .fires = kInserterTrays,
+     .value = kNoInserterCover, .units = &InserterBesideSaddleStitcher},
+    {.when = kSheetFolds, .target = kRuleTarget<field::PIFrontCoverTray>, .fires = kAnyInserterCover,
+     .value = kNoInserterCover},
+    {.when = kSheetFolds, .target = kRuleTarget<field::FrontCoverTray>, .fires = kAnyCover, .value = kNoCover},
+    {.when = kSheetFolds, .target = kRuleTarget<field::PIBackCoverTray>, .fires = kAnyInserterCover,
+     .value = kNoInserterCover},
+    {.when = kSheetFolds, .target = kRuleTarget<field::BackCoverTray>, .fires = kAnyCover, .value = kNoCover},
+    {.when = kSheetFolds, .target = kRuleTarget<field::ChapterMode>, .fires = {values::ChapterMode::kTrue},
+     .value = values::ChapterMode::kFalse},
+    {.when = kMultiLetter, .target = kRuleTarget<field::FrontCoverTray>, .fires = kAnyCover, .value = kNoCover,
+     .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIFrontCoverTray>, .fires = kAnyInserterCover,
+     .value = kNoInserterCover, .also = kFoldedInside},
+    {.when = kMultiLetter, .target = kRuleTarget<field::BackCoverTray>, .fires = kAnyCover, .value = kNoCover},
+    {.when = kMultiLetter, .target = kRuleTarget<field::PIBackCoverTray>, .fires = kAnyInserterCover,
+     .value = kNoInserterCover},
+    {.when = {fold::kNone}, .target = kRuleTarget<field::OutputBin>, .fires = kBinsOfUnfoldedJob, .value = bin::kAuto},
+    {.when = kCenterAndZFolds, .target = kRuleTarget<field::OutputBin>, .fires = kBinsOfCenterOrZFoldedJob,
+     .value = bin::kAuto},
+    {.when = kParallelSheetFolds, .target = kRuleTarget<field::OutputBin>, .fires = kBinsOfParallelFoldedJob,
+     .value = bin::kAuto},
+    {.when = kMultiFolds, .target = kRuleTarget<field::OutputBin>, .fires = kBinsOfMultiFoldedJob, .value = bin::kAuto},
+    // The binder's sub tray takes folded sheets only where the units are known
+    // to hold neither a stacker nor a saddle stitcher.
+    {.when = kSheetFolds, .target = kRuleTarget<field::OutputBin>, .fires = {bin::kBinderSub}, .value = bin::kAuto,
+     .units = &StackerNotKnownAbsent},
+    {.when = kSheetFolds, .target = kRuleTarget<field::OutputBin>, .fires = {bin::kBinderSub}, .value = bin::kAuto,
+     .units = &SaddleStitcherNotKnownAbsent},
+    {.when = kSheetFolds | kMultiFolds, .target = kRuleTarget<field::PerfectBindMode>,
+     .fires = ValueSet::AllBut(values::PerfectBindMode::kNone, values::PerfectBindMode::kCount),
+     .value = values::PerfectBindMode::kNone},
+    {.when = kMultiFolds, .target = kRuleTarget<field::Crease>, .fires = {crease::k3Pieces, crease::k4Pieces},
+     .value = crease::kOff},
+    {.when = kSheetFolds | kZFolds, .target = kRuleTarget<field::Slit>,
+     .fires = {values::Slit::kAll, values::Slit::kFirstOnly}, .value = values::Slit::kOff},
+    {.when = kMultiLetter, .target = kRuleTarget<field::Slit>, .fires = {values::Slit::kFirstOnly},
+     .value = values::Slit::kOff},
+    {.when = kSheetFolds | kZFolds, .target = kRuleTarget<field::Crease>,
+     .fires = ValueSet::AllBut(crease::kOff, crease::kCount), .value = crease::kOff},
+    {.when = kZFolds, .target = kRuleTarget<field::PerfectBindSlit>, .fires = {values::PerfectBindSlit::kTrue},
+     .value = values::PerfectBindSlit::kFalse},
+    {.when = kZFolds, .target = kRuleTarget<field::PerfectBindCrease>,
+     .fires = {values::PerfectBindCrease::kSpine, values::PerfectBindCrease::kGutter, values::PerfectBindCrease::kBoth},
+     .value = values::PerfectBindCrease::kNone},
+    {.when = kAnyFoldButNone, .target = kRuleTarget<field::Rotate180>, .fires = {values::Rotate180::kTrue},
+     .value = values::Rotate180::kFalse},
 };
 
 // One check of the sheet against a paper feature, while Fold holds `fold`
@@ -144,7 +150,7 @@ constexpr FoldRule kPlainFoldRules[] = {
 struct FoldPaperCheck {
     PaperFeature feature;
     std::uint8_t fold;
-    std::optional<OptionIs> also;
+    OptionHolds also;
     PaperSwitchOff switchOff;
 };
 
@@ -164,39 +170,38 @@ constexpr FoldPaperCheck kStapledZFoldChecks[] = {
     StapledZFold(staple::k2StaplesNarrow, fold::kZFold1), StapledZFold(staple::k2StaplesNarrow, fold::kZFold2),
     StapledZFold(staple::k2StaplesNormal, fold::kZFold1), StapledZFold(staple::k2StaplesNormal, fold::kZFold2),
     StapledZFold(staple::k2StaplesWide, fold::kZFold1),   StapledZFold(staple::k2StaplesWide, fold::kZFold2),
-    {paper_feature::kZFolding, fold::kZFold1, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kZFolding, fold::kZFold2, std::nullopt, PaperSwitchOff::None},
+    {paper_feature::kZFolding, fold::kZFold1, {}, PaperSwitchOff::None},
+    {paper_feature::kZFolding, fold::kZFold2, {}, PaperSwitchOff::None},
 };
 
 // The uncreased multi center fold is checked when the crease was off before
 // its check, whatever the check does to the crease.
 constexpr FoldPaperCheck kUncreasedMultiCenterCheck{paper_feature::kMultiCenterFolding, fold::kMultiCenterFold,
-                                                    std::nullopt, PaperSwitchOff::None};
+                                                    {}, PaperSwitchOff::None};
 
 constexpr FoldPaperCheck kOtherFoldChecks[] = {
     CreasedMultiCenterFold(crease::k1Piece),
     CreasedMultiCenterFold(crease::k2Pieces),
     CreasedMultiCenterFold(crease::k3Pieces),
     CreasedMultiCenterFold(crease::k4Pieces),
-    {paper_feature::kMultiLetterFolding, fold::kMultiLetterFold, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kCenterFolding, fold::kCenterFold, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kLetterFolding, fold::kLetterFold, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kZigZagFolding, fold::kZigZag, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kDoubleParallelFolding, fold::kDoubleParallel, std::nullopt, PaperSwitchOff::None},
-    {paper_feature::kGateFolding, fold::kGateFold, std::nullopt, PaperSwitchOff::None},
+    {paper_feature::kMultiLetterFolding, fold::kMultiLetterFold, {}, PaperSwitchOff::None},
+    {paper_feature::kCenterFolding, fold::kCenterFold, {}, PaperSwitchOff::None},
+    {paper_feature::kLetterFolding, fold::kLetterFold, {}, PaperSwitchOff::None},
+    {paper_feature::kZigZagFolding, fold::kZigZag, {}, PaperSwitchOff::None},
+    {paper_feature::kDoubleParallelFolding, fold::kDoubleParallel, {}, PaperSwitchOff::None},
+    {paper_feature::kGateFolding, fold::kGateFold, {}, PaperSwitchOff::None},
 };
 
 void RunPaperCheck(CoreData& record, ChangeTracker& tracker, const FoldPaperCheck& check, bool holdsBefore = true) {
     const auto when = [&record, &check, holdsBefore] {
-        return holdsBefore && Get<field::Fold>(record) == check.fold &&
-               (!check.also.has_value() || check.also->Holds(record));
+        return holdsBefore && Get<field::Fold>(record) == check.fold && check.also.Holds(record);
     };
     ResolvePaperForFeature(record, tracker, check.feature, kStandardTargetPapers, check.switchOff, when);
 }
 
 void FitSheetToFold(CoreData& record, ChangeTracker& tracker) {
     for (const FoldPaperCheck& check : kStapledZFoldChecks) RunPaperCheck(record, tracker, check);
-    const bool uncreased = CreaseIs(record, crease::kOff);
+    const bool uncreased = kNoCrease.Holds(record);
     RunPaperCheck(record, tracker, kUncreasedMultiCenterCheck, uncreased);
     for (const FoldPaperCheck& check : kOtherFoldChecks) RunPaperCheck(record, tracker, check);
 }
@@ -206,7 +211,7 @@ void FitSheetToFold(CoreData& record, ChangeTracker& tracker) {
 // while the tray or its media is being set takes `fallback`.
 struct FoldMediaCheck {
     std::uint8_t fold;
-    std::optional<OptionIs> also;
+    OptionHolds also;
     MediaFeature feature;
     OptionSetting fallback;
 };
@@ -215,13 +220,13 @@ constexpr OptionSetting kFoldOff = SetTo<field::Fold>(fold::kNone);
 constexpr OptionSetting kCreaseOff = SetTo<field::Crease>(crease::kOff);
 
 constexpr FoldMediaCheck kFoldMediaChecks[] = {
-    {fold::kZFold1, std::nullopt, media_feature::kFoldZ, kFoldOff},
-    {fold::kZFold2, std::nullopt, media_feature::kFoldZ, kFoldOff},
-    {fold::kCenterFold, std::nullopt, media_feature::kFoldCenter, kFoldOff},
-    {fold::kLetterFold, std::nullopt, media_feature::kFoldLetter, kFoldOff},
-    {fold::kZigZag, std::nullopt, media_feature::kFoldZigZag, kFoldOff},
-    {fold::kDoubleParallel, std::nullopt, media_feature::kFoldDoubleParallel, kFoldOff},
-    {fold::kGateFold, std::nullopt, media_feature::kFoldGate, kFoldOff},
+    {fold::kZFold1, {}, media_feature::kFoldZ, kFoldOff},
+    {fold::kZFold2, {}, media_feature::kFoldZ, kFoldOff},
+    {fold::kCenterFold, {}, media_feature::kFoldCenter, kFoldOff},
+    {fold::kLetterFold, {}, media_feature::kFoldLetter, kFoldOff},
+    {fold::kZigZag, {}, media_feature::kFoldZigZag, kFoldOff},
+    {fold::kDoubleParallel, {}, media_feature::kFoldDoubleParallel, kFoldOff},
+    {fold::kGateFold, {}, media_feature::kFoldGate, kFoldOff},
     {fold::kMultiLetterFold, Is<field::Crease>(crease::k1Piece), media_feature::kFoldMultiLetterCreased, kCreaseOff},
     {fold::kMultiLetterFold, Is<field::Crease>(crease::k2Pieces), media_feature::kFoldMultiLetterCreased, kCreaseOff},
     {fold::kMultiLetterFold, Is<field::Crease>(crease::k3Pieces), media_feature::kFoldMultiLetterCreased, kCreaseOff},
@@ -235,32 +240,27 @@ constexpr FoldMediaCheck kFoldMediaChecks[] = {
 };
 
 void MakeTrayMediaFitFold(CoreData& record, ChangeTracker& tracker) {
-    for (const FoldMediaCheck& check : kFoldMediaChecks) {
-        if (Get<field::Fold>(record) != check.fold || (check.also.has_value() && !check.also->Holds(record)))
-            continue;
-        CheckTrayMediaForFeature(record, tracker, check.feature, check.fallback);
-    }
+    for (const FoldMediaCheck& check : kFoldMediaChecks)
+        if (Get<field::Fold>(record) == check.fold && check.also.Holds(record))
+            CheckTrayMediaForFeature(record, tracker, check.feature, check.fallback);
 }
 
-// The crease side and output order that the folded job ends with.
-constexpr FoldRule kLastFoldRules[] = {
-    {kMultiLetter, &CreaseOff, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kFront}, values::CreaseSide::kBack},
-    {kMultiCenter, &CreaseOnePiece, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kFront},
-     values::CreaseSide::kBack},
-    {kMultiLetter, &OutsideWithTwoPieces, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kFront},
-     values::CreaseSide::kBack},
-    {kMultiLetter, &InsideWithTwoPieces, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kBack},
-     values::CreaseSide::kFront},
-    {kMultiCenter, &OutsideWithNoCreaseOrOnePiece, kRuleTarget<field::FaceUp>,
-     {values::FaceUp::kTrue}, values::FaceUp::kFalse},
-    {kMultiLetter, &OutsideWithNoCreaseOrTwoPieces, kRuleTarget<field::FaceUp>,
-     {values::FaceUp::kTrue}, values::FaceUp::kFalse},
-    {kMultiLetter, &InsideWithNoCreaseOrTwoPieces, kRuleTarget<field::NTo1>,
-     {values::NTo1::kFalse}, values::NTo1::kTrue},
-    {{fold::kNone}, &CreaseOff, kRuleTarget<field::CreaseSide>, {values::CreaseSide::kFront},
-     values::CreaseSide::kBack},
-    {kMultiCenter, nullptr, kRuleTarget<field::Crease>, {crease::k2Pieces}, crease::kOff},
-    {kMultiLetter, nullptr, kRuleTarget<field::Crease>, {crease::k1Piece}, crease::kOff},
+// The crease side and output order that the folded job ends with: the
+// crease side of a multi fold whatever its direction, then the crease side
+// and output order that follow the direction, then the crease side without a
+// fold and the creases a multi fold refuses.
+constexpr RuleRow kCreaseSideOfMultiFolds[] = {
+    {.when = kMultiLetter, .target = kRuleTarget<field::CreaseSide>, .fires = {values::CreaseSide::kFront},
+     .value = values::CreaseSide::kBack, .also = kNoCrease},
+    {.when = kMultiCenter, .target = kRuleTarget<field::CreaseSide>, .fires = {values::CreaseSide::kFront},
+     .value = values::CreaseSide::kBack, .also = kOneCrease},
+};
+
+constexpr RuleRow kLastFoldRules[] = {
+    {.when = {fold::kNone}, .target = kRuleTarget<field::CreaseSide>, .fires = {values::CreaseSide::kFront},
+     .value = values::CreaseSide::kBack, .also = kNoCrease},
+    {.when = kMultiCenter, .target = kRuleTarget<field::Crease>, .fires = {crease::k2Pieces}, .value = crease::kOff},
+    {.when = kMultiLetter, .target = kRuleTarget<field::Crease>, .fires = {crease::k1Piece}, .value = crease::kOff},
 };
 
 }  // namespace
@@ -268,10 +268,12 @@ constexpr FoldRule kLastFoldRules[] = {
 template <>
 void Rules<field::Fold>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     EnforceCreaseSideRules(record, tracker);
-    for (const FoldRule& rule : kPlainFoldRules) ApplyFoldRule(record, tracker, rule);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kPlainFoldRules);
     FitSheetToFold(record, tracker);
     MakeTrayMediaFitFold(record, tracker);
-    for (const FoldRule& rule : kLastFoldRules) ApplyFoldRule(record, tracker, rule);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kCreaseSideOfMultiFolds);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kCreaseSideAndOrderOfTheDirection);
+    ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kLastFoldRules);
 }
 
 }  // namespace settings

@@ -8,6 +8,7 @@
 
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
@@ -31,13 +32,8 @@ public:
     bool PostInserterTray() const { return Tray() == tray::kPITray1 || Tray() == tray::kPITray2; }
     bool PaperFeedUnitTray() const { return Tray() >= tray::kPFUTray1 && Tray() <= tray::kPFUTray3; }
     // A post-inserter tray with a post inserter known to be installed.
-    bool KnownPostInserterTray() const {
-        return PostInserterTray() && Unit(InstalledUnit::PostInserter) == 1;
-    }
-    bool SaddleStitcherKnown() const {
-        const std::uint8_t stitcher = Unit(InstalledUnit::SaddleStitcher);
-        return stitcher == 1 || stitcher == 2;
-    }
+    bool KnownPostInserterTray() const { return PostInserterTray() && PostInserterInstalled(tracker_.Installed()); }
+    bool SaddleStitcherKnown() const { return SaddleStitcherInstalled(tracker_.Installed()); }
     template <NumberField F>
     bool Holds(typename F::Value value) const {
         return Get<F>(record_) == value;
@@ -45,11 +41,6 @@ public:
 
 private:
     std::uint8_t Tray() const { return Get<Cover>(record_); }
-    // 0, as no unit, without known installed units.
-    std::uint8_t Unit(InstalledUnit unit) const {
-        const InstallableOptions* installed = tracker_.Installed();
-        return installed != nullptr ? (*installed)[unit] : 0;
-    }
 
     const CoreData& record_;
     const ChangeTracker& tracker_;

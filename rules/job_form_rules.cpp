@@ -2,6 +2,7 @@
 // appended and prepended, the forms assigned to pages, and how often a form
 // of several pages repeats. Printing with forms and the output method "Form"
 // (which stores the job as a form) exclude each other.
+#include "rules/form_resolution.h"
 #include "rules/page_form_count.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
@@ -12,17 +13,11 @@ namespace settings {
 
 namespace {
 
-// A form whose resolution is known brings the job to that resolution. The
-// form's resolution is taken as it is, not as "the other one" of the
-// job's, so a form of no known resolution leaves the job's alone.
 template <class Form, class FormResolution>
 void FormRules(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
     if (value != kNoForm)
         GuardedRule<field::OutputMethod>(record, tracker, {values::OutputMethod::kForm}, values::OutputMethod::kPrint);
-    const std::uint8_t formResolution = Get<FormResolution>(record);
-    if (Get<Form>(record) != kNoForm && formResolution < values::Resolution::kCount &&
-        Get<field::Resolution>(record) != formResolution)
-        GuardedSet<field::Resolution>(record, tracker, formResolution);
+    FollowFormResolution<Form, FormResolution>(record, tracker);
 }
 
 }  // namespace

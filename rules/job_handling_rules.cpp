@@ -11,6 +11,7 @@
 #include "rules/page_form_count.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/field_defaults.h"
 
@@ -30,12 +31,6 @@ constexpr std::initializer_list<std::uint8_t> kEnvelopeWaitModes = {
     values::WaitMode::kNone, values::WaitMode::kProofMode, values::WaitMode::kProofMode1st, values::WaitMode::kWait,
     values::WaitMode::kHoldPrint};
 
-// Only known installed units without an envelope unit limit the envelope.
-bool EnvelopeUnitMissing(const ChangeTracker& tracker) {
-    const InstallableOptions* installed = tracker.Installed();
-    return installed != nullptr && (*installed)[InstalledUnit::EnvelopeUnit] == 0;
-}
-
 template <class Form>
 void DropFormForFormOutput(CoreData& record, ChangeTracker& tracker) {
     if (Get<field::OutputMethod>(record) == values::OutputMethod::kForm && Get<Form>(record) != kNoForm)
@@ -52,21 +47,18 @@ void DropPageFormsForFormOutput(CoreData& record, ChangeTracker& tracker) {
 
 template <>
 void Rules<field::OutputMethod>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
-    const auto outputMethodIs = [&](std::uint8_t method) {
-        return [&record, method] { return Get<field::OutputMethod>(record) == method; };
-    };
     if (value == values::OutputMethod::kForm && Get<field::JobForm>(record) != kNoForm)
         GuardedSet<field::JobForm>(record, tracker, kNoForm);
     DropFormForFormOutput<field::Append>(record, tracker);
     DropFormForFormOutput<field::Prepend>(record, tracker);
     DropPageFormsForFormOutput(record, tracker);
-    GuardedRule<field::Tandem>(record, tracker, outputMethodIs(values::OutputMethod::kSaveInUB),
-                               {values::Tandem::kTrue}, values::Tandem::kFalse);
-    GuardedRule<field::WaitMode>(record, tracker, outputMethodIs(values::OutputMethod::kSaveInUB), kHoldingWaitModes,
-                                 values::WaitMode::kNone);
-    GuardedRule<field::WaitMode>(record, tracker, outputMethodIs(values::OutputMethod::kForm), kHoldingWaitModes,
-                                 values::WaitMode::kNone);
-    GuardedRule<field::WaitMode>(record, tracker, outputMethodIs(values::OutputMethod::kSaveInUBAndP),
+    const auto savedInUserBox = Holds<field::OutputMethod>(record, values::OutputMethod::kSaveInUB);
+    GuardedRule<field::Tandem>(record, tracker, savedInUserBox, {values::Tandem::kTrue}, values::Tandem::kFalse);
+    GuardedRule<field::WaitMode>(record, tracker, savedInUserBox, kHoldingWaitModes, values::WaitMode::kNone);
+    GuardedRule<field::WaitMode>(record, tracker, Holds<field::OutputMethod>(record, values::OutputMethod::kForm),
+                                 kHoldingWaitModes, values::WaitMode::kNone);
+    GuardedRule<field::WaitMode>(record, tracker,
+                                 Holds<field::OutputMethod>(record, values::OutputMethod::kSaveInUBAndP),
                                  {values::WaitMode::kSecurePrint}, values::WaitMode::kNone);
     for (const std::uint8_t method : kEnvelopeOutputMethods)
         for (const std::uint8_t waitMode : kEnvelopeWaitModes)
@@ -74,7 +66,7 @@ void Rules<field::OutputMethod>(CoreData& record, std::uint8_t value, ChangeTrac
                 record, tracker,
                 [&] {
                     return Get<field::OutputMethod>(record) == method && Get<field::WaitMode>(record) == waitMode &&
-                           EnvelopeUnitMissing(tracker);
+                           EnvelopeUnitMissing(tracker.Installed());
                 },
                 {values::MediaTypeTray4::kEnvelope}, values::MediaTypeTray4::kNoSet);
 }
@@ -96,7 +88,7 @@ void Rules<field::WaitMode>(CoreData& record, std::uint8_t value, ChangeTracker&
             GuardedRule<field::OutputMethod>(
                 record, tracker,
                 [&] {
-                    return Get<field::WaitMode>(record) == waitMode && EnvelopeUnitMissing(tracker) &&
+                    return Get<field::WaitMode>(record) == waitMode && EnvelopeUnitMissing(tracker.Installed()) &&
                            Get<field::MediaTypeTray4>(record) == values::MediaTypeTray4::kEnvelope;
                 },
                 {method}, values::OutputMethod::kSaveInUB);

@@ -9,25 +9,16 @@
 
 namespace settings {
 
-namespace {
-
-template <class F>
-auto OwnValueIs(const CoreData& record, std::uint8_t value) {
-    return [&record, value] { return Get<F>(record) == value; };
-}
-
-}  // namespace
-
 template <>
 void Rules<field::BookletBlankInsertion>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto on = OwnValueIs<field::BookletBlankInsertion>(record, values::BookletBlankInsertion::kTrue);
-    if (on() && !tracker.IsInProgress<field::Layout>() && Get<field::Layout>(record) != values::Layout::kBooklet)
-        SetLayout(record, values::Layout::kBooklet, tracker);
+    GuardedRuleFromOther<field::Layout>(
+        record, tracker, Holds<field::BookletBlankInsertion>(record, values::BookletBlankInsertion::kTrue),
+        values::Layout::kBooklet);
 }
 
 template <>
 void Rules<field::ChapterMode>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto on = OwnValueIs<field::ChapterMode>(record, values::ChapterMode::kTrue);
+    const auto on = Holds<field::ChapterMode>(record, values::ChapterMode::kTrue);
     GuardedRule<field::Layout>(
         record, tracker, on,
         {values::Layout::kBooklet, values::Layout::kAdhBinding, values::Layout::k2in1, values::Layout::k2in1Reverse},
@@ -41,19 +32,19 @@ void Rules<field::ChapterMode>(CoreData& record, std::uint8_t, ChangeTracker& tr
 
 template <>
 void Rules<field::ShiftFrontBack>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto on = OwnValueIs<field::ShiftFrontBack>(record, values::ShiftFrontBack::kTrue);
+    const auto on = Holds<field::ShiftFrontBack>(record, values::ShiftFrontBack::kTrue);
     GuardedRule<field::Duplex>(record, tracker, on, {values::Duplex::kFalse}, values::Duplex::kTrue);
     GuardedRule<field::ImageShiftType>(record, tracker, on,
                                        {values::ImageShiftType::kOff, values::ImageShiftType::kPrinterSettings},
                                        values::ImageShiftType::kDriverSettings);
-    const auto off = OwnValueIs<field::ShiftFrontBack>(record, values::ShiftFrontBack::kFalse);
+    const auto off = Holds<field::ShiftFrontBack>(record, values::ShiftFrontBack::kFalse);
     if (off()) ForcingRule<field::HorizontalShiftBack>(record, tracker, 0);
     if (off()) ForcingRule<field::VerticalShiftBack>(record, tracker, 0);
 }
 
 template <>
 void Rules<field::DivideOutput>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto on = OwnValueIs<field::DivideOutput>(record, values::DivideOutput::kTrue);
+    const auto on = Holds<field::DivideOutput>(record, values::DivideOutput::kTrue);
     GuardedRule<field::Staple>(record, tracker, on, {values::Staple::kNone}, values::Staple::k2StaplesNormal);
     GuardedRule<field::Collate>(record, tracker, on, {values::Collate::kGroup}, values::Collate::kSort);
 }

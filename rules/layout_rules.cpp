@@ -24,20 +24,8 @@ constexpr ValueSet kRepeatLayouts{values::Layout::k2Repeat, values::Layout::k2Re
 constexpr ValueSet kLandscapeRepeatLayouts{values::Layout::k2RepeatReverseTop, values::Layout::k2RepeatReverseBottom};
 constexpr ValueSet kPortraitRepeatLayouts{values::Layout::k2RepeatReverseLeft, values::Layout::k2RepeatReverseRight};
 
-// A guarded rule that sets the target to `value` from whatever other value
-// it holds.
-template <NumberField Target, class Condition>
-void GuardedRuleFromOther(CoreData& record, ChangeTracker& tracker, Condition&& when, SetterValue<Target> value) {
-    if (when() && !tracker.IsInProgress<Target>() && Get<Target>(record) != value)
-        CallSetter<Target>(record, value, tracker);
-}
-
 auto LayoutIn(const CoreData& record, ValueSet layouts) {
     return [&record, layouts] { return layouts.Has(Get<field::Layout>(record)); };
-}
-
-auto BindingIs(const CoreData& record, std::uint8_t binding) {
-    return [&record, binding] { return Get<field::Binding>(record) == binding; };
 }
 
 // A booklet or adhesive binding is bound on a long edge of the printed
@@ -183,11 +171,11 @@ namespace {
 void MoveCornerStapleToBinding(CoreData& record, ChangeTracker& tracker, std::uint8_t referenceBinding) {
     using values::Binding::kLeft, values::Binding::kRight, values::Binding::kTop;
     using values::Staple::k1Staple, values::Staple::k1StapleLeft, values::Staple::k1StapleRight;
-    GuardedRule<field::Staple>(record, tracker, BindingIs(record, kLeft), {k1StapleLeft}, k1Staple);
-    GuardedRule<field::Staple>(record, tracker, BindingIs(record, kRight), {k1StapleRight}, k1Staple);
-    GuardedRule<field::Staple>(record, tracker, BindingIs(record, kRight), {k1StapleLeft}, k1Staple);
-    GuardedRule<field::Staple>(record, tracker, BindingIs(record, kLeft), {k1StapleRight}, k1Staple);
-    GuardedRule<field::Staple>(record, tracker, BindingIs(record, kTop), {k1Staple},
+    GuardedRule<field::Staple>(record, tracker, Holds<field::Binding>(record, kLeft), {k1StapleLeft}, k1Staple);
+    GuardedRule<field::Staple>(record, tracker, Holds<field::Binding>(record, kRight), {k1StapleRight}, k1Staple);
+    GuardedRule<field::Staple>(record, tracker, Holds<field::Binding>(record, kRight), {k1StapleLeft}, k1Staple);
+    GuardedRule<field::Staple>(record, tracker, Holds<field::Binding>(record, kLeft), {k1StapleRight}, k1Staple);
+    GuardedRule<field::Staple>(record, tracker, Holds<field::Binding>(record, kTop), {k1Staple},
                                referenceBinding == kRight ? k1StapleRight : k1StapleLeft);
 }
 

@@ -3,11 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 
 #include "rules/media_rules.h"
-#include "rules/option_setting.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
@@ -48,22 +47,22 @@ private:
 struct MediaRule {
     RuleTarget option;
     ValueList values;
-    std::optional<OptionIs> andWhen;
+    OptionHolds andWhen;
     MediaFeature feature;
     OptionSetting off;
 
     bool Holds(const CoreData& record, std::uint8_t value) const {
-        return option.get(record) == value && (!andWhen.has_value() || andWhen->Holds(record));
+        return option.get(record) == value && andWhen.Holds(record);
     }
 };
 
 template <class F>
 constexpr MediaRule Rule(ValueList values, MediaFeature feature, OptionSetting off) {
-    return {kRuleTarget<F>, values, std::nullopt, feature, off};
+    return {kRuleTarget<F>, values, {}, feature, off};
 }
 
 template <class F>
-constexpr MediaRule Rule(ValueList values, OptionIs andWhen, MediaFeature feature, OptionSetting off) {
+constexpr MediaRule Rule(ValueList values, OptionHolds andWhen, MediaFeature feature, OptionSetting off) {
     return {kRuleTarget<F>, values, andWhen, feature, off};
 }
 

@@ -7,10 +7,10 @@
 #include <initializer_list>
 
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
@@ -22,15 +22,10 @@ namespace {
 static_assert(std::uint8_t{values::OffsetCopies::kTrue} == std::uint8_t{values::OffsetPages::kTrue} &&
               std::uint8_t{values::OffsetCopies::kFalse} == std::uint8_t{values::OffsetPages::kFalse});
 
-template <class Offset>
-auto OffsetIs(const CoreData& record, std::uint8_t value) {
-    return [&record, value] { return Get<Offset>(record) == value; };
-}
-
 // The rules that both offsets share, up to the forcing of the counts.
 template <class Offset>
 void WithdrawWhatOffsetExcludes(CoreData& record, ChangeTracker& tracker) {
-    const auto on = OffsetIs<Offset>(record, values::OffsetCopies::kTrue);
+    const auto on = Holds<Offset>(record, values::OffsetCopies::kTrue);
     GuardedRule<field::Fold>(record, tracker, on,
                              {values::Fold::kCenterFold, values::Fold::kLetterFold, values::Fold::kZigZag,
                               values::Fold::kDoubleParallel, values::Fold::kGateFold, values::Fold::kMultiLetterFold,
@@ -47,7 +42,7 @@ void WithdrawWhatOffsetExcludes(CoreData& record, ChangeTracker& tracker) {
 
 template <class Offset>
 void CheckPaperAndPerfectBinding(CoreData& record, ChangeTracker& tracker) {
-    const auto on = OffsetIs<Offset>(record, values::OffsetCopies::kTrue);
+    const auto on = Holds<Offset>(record, values::OffsetCopies::kTrue);
     ResolvePaperForFeature(record, tracker, paper_feature::kOffsetOutput, kStandardTargetPapers, PaperSwitchOff::None,
                            on);
     GuardedRule<field::PerfectBindMode>(
@@ -66,7 +61,7 @@ void CheckMedia(CoreData& record, ChangeTracker& tracker) {
 
 template <class Offset>
 void WithdrawExternalFinisher(CoreData& record, ChangeTracker& tracker) {
-    GuardedRule<field::ThirdPartyFinisherMode>(record, tracker, OffsetIs<Offset>(record, values::OffsetCopies::kTrue),
+    GuardedRule<field::ThirdPartyFinisherMode>(record, tracker, Holds<Offset>(record, values::OffsetCopies::kTrue),
                                                {values::ThirdPartyFinisherMode::kTrue},
                                                values::ThirdPartyFinisherMode::kFalse);
 }
@@ -76,14 +71,14 @@ void WithdrawExternalFinisher(CoreData& record, ChangeTracker& tracker) {
 template <>
 void Rules<field::OffsetCopies>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     using Offset = field::OffsetCopies;
-    GuardedRule<field::OffsetPages>(record, tracker, OffsetIs<Offset>(record, values::OffsetCopies::kFalse),
+    GuardedRule<field::OffsetPages>(record, tracker, Holds<Offset>(record, values::OffsetCopies::kFalse),
                                     {values::OffsetPages::kTrue}, values::OffsetPages::kFalse);
     WithdrawWhatOffsetExcludes<Offset>(record, tracker);
     if (Get<Offset>(record) == values::OffsetCopies::kFalse) ForcingRule<field::OffsetCopiesCount>(record, tracker, 1);
     CheckPaperAndPerfectBinding<Offset>(record, tracker);
-    GuardedRule<field::OutputBin>(record, tracker, OffsetIs<Offset>(record, values::OffsetCopies::kTrue),
+    GuardedRule<field::OutputBin>(record, tracker, Holds<Offset>(record, values::OffsetCopies::kTrue),
                                   {values::OutputBin::kThirdPartyFinisherTray}, values::OutputBin::kAuto);
-    GuardedRule<field::OutputBin>(record, tracker, OffsetIs<field::OffsetPages>(record, values::OffsetPages::kTrue),
+    GuardedRule<field::OutputBin>(record, tracker, Holds<field::OffsetPages>(record, values::OffsetPages::kTrue),
                                   {values::OutputBin::kThirdPartyFinisherTray}, values::OutputBin::kAuto);
     WithdrawExternalFinisher<Offset>(record, tracker);
     CheckMedia<Offset>(record, tracker);
@@ -94,7 +89,7 @@ void Rules<field::OffsetCopies>(CoreData& record, std::uint8_t, ChangeTracker& t
 template <>
 void Rules<field::OffsetPages>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     using Offset = field::OffsetPages;
-    GuardedRule<field::OffsetCopies>(record, tracker, OffsetIs<Offset>(record, values::OffsetPages::kTrue),
+    GuardedRule<field::OffsetCopies>(record, tracker, Holds<Offset>(record, values::OffsetPages::kTrue),
                                      {values::OffsetCopies::kFalse}, values::OffsetCopies::kTrue);
     WithdrawWhatOffsetExcludes<Offset>(record, tracker);
     if (Get<Offset>(record) == values::OffsetPages::kTrue) ForcingRule<field::OffsetCopiesCount>(record, tracker, 1);

@@ -5,9 +5,10 @@
 // themselves, or give way when the same change sets that tray.
 #include <cstdint>
 
+#include "rules/paper_media_steps.h"
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
-#include "rules/paper_media_steps.h"
+#include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
@@ -32,20 +33,6 @@ constexpr ValueSet kSubTraysWithoutOffset =
 constexpr ValueSet kWholeSheetFolds{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
                                     fold::kGateFold};
 constexpr ValueSet kPostInserterTrays{insertTray::kPITray1, insertTray::kPITray2};
-
-bool StackerNotKnownAbsent(const InstallableOptions* installed) noexcept {
-    return installed == nullptr || (*installed)[InstalledUnit::Stacker] != 0;
-}
-
-bool SaddleStitcherNotKnownAbsent(const InstallableOptions* installed) noexcept {
-    return installed == nullptr || (*installed)[InstalledUnit::SaddleStitcher] != 0;
-}
-
-bool PunchUnitInstalled(const InstallableOptions* installed) noexcept {
-    if (installed == nullptr) return false;
-    const std::uint8_t kind = (*installed)[InstalledUnit::PunchUnit];
-    return kind >= 1 && kind <= 4;
-}
 
 constexpr RuleRow kBinRows[] = {
     {.when = ValueRange(bin::kStackerAuto, bin::kSaddleSub) | ValueRange(bin::kStaplerSub, bin::kBinderSub),

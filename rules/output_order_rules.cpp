@@ -8,10 +8,10 @@
 
 #include "rules/finishing_predicates.h"
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

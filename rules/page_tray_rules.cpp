@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "rules/finishing_predicates.h"
+#include "rules/fold_groups.h"
 #include "rules/installable_options.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
+#include "rules/unit_conditions.h"
 #include "settings/lists/page_exception.h"
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/paper/tray_index_map.h"
@@ -62,9 +64,7 @@ PageEntry EntryOf(const PageException& exception, const InstallableOptions* inst
 bool FromInserterTray(const PageEntry& e) { return e.tray == kPITray1Id || e.tray == kPITray2Id; }
 bool FromInserterOrFeederTray(const PageEntry& e) { return e.tray >= kPITray1Id && e.tray <= kLastPFUTrayId; }
 
-bool InserterPage(const PageEntry& e) {
-    return FromInserterTray(e) && e.installed != nullptr && (*e.installed)[InstalledUnit::PostInserter] == 1;
-}
+bool InserterPage(const PageEntry& e) { return FromInserterTray(e) && PostInserterInstalled(e.installed); }
 
 bool TabSheet(const PageEntry& e) { return IsTabKind(e.kind); }
 bool PagePunched(const PageEntry& e) { return e.punch >= page::kPunch2Holes && e.punch <= page::kPunchGBCStreampunch; }
@@ -95,9 +95,8 @@ bool FoldBesidesZ(const CoreData& record) {
     return fold != values::Fold::kNone && fold != values::Fold::kZFold1 && fold != values::Fold::kZFold2;
 }
 
-constexpr ValueSet kSheetFolds{values::Fold::kCenterFold, values::Fold::kLetterFold, values::Fold::kZigZag,
-                               values::Fold::kDoubleParallel, values::Fold::kGateFold};
-constexpr ValueSet kMultiFolds{values::Fold::kMultiLetterFold, values::Fold::kMultiCenterFold};
+using fold_groups::kMultiFolds;
+using fold_groups::kSheetFolds;
 constexpr ValueSet kAnyBinButAutoStaplerAndFinisher{
     values::OutputBin::kStackerAuto,  values::OutputBin::kStacker1Main, values::OutputBin::kStacker1Sub,
     values::OutputBin::kStacker2Main, values::OutputBin::kStacker2Sub,  values::OutputBin::kStacker3Main,
@@ -145,9 +144,8 @@ bool CreasedTabOrInserterPage(const CoreData& r, const PageEntry& e) {
     return Get<field::Crease>(r) != values::Crease::kOff && (TabSheet(e) || InserterPage(e));
 }
 bool MultiCenterFoldOfInserterPageBesideStitcher(const CoreData& r, const PageEntry& e) {
-    if (Get<field::Fold>(r) != values::Fold::kMultiCenterFold || !InserterPage(e)) return false;
-    const std::uint8_t stitcher = (*e.installed)[InstalledUnit::SaddleStitcher];
-    return stitcher == 1 || stitcher == 2;
+    return Get<field::Fold>(r) == values::Fold::kMultiCenterFold && InserterPage(e) &&
+           SaddleStitcherInstalled(e.installed);
 }
 bool RotatedFinishedPage(const CoreData& r, const PageEntry& e) {
     return Get<field::Rotate180>(r) == values::Rotate180::kTrue && ExplicitlyFinished(e);
@@ -192,9 +190,7 @@ bool BinOfInserterPage(const CoreData& r, const PageEntry& e) {
     return BinIn(r, kBinsBesideInserter) && InserterPage(e);
 }
 bool BinOfPunchUnitPage(const CoreData& r, const PageEntry& e) {
-    if (!PagePunchedWithHoles(e) || e.installed == nullptr) return false;
-    const std::uint8_t punchUnit = (*e.installed)[InstalledUnit::PunchUnit];
-    return punchUnit >= 1 && punchUnit <= 4 && BinIn(r, kBinsBesidePunchUnit);
+    return PagePunchedWithHoles(e) && PunchUnitInstalled(e.installed) && BinIn(r, kBinsBesidePunchUnit);
 }
 bool PunchUnlikePage(const CoreData& r, const PageEntry& e) {
     const std::uint8_t punch = Get<field::Punch>(r);

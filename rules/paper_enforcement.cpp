@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "rules/binding_trials.h"
-#include "rules/option_setting.h"
 #include "rules/paper_rules.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_variants.h"
@@ -31,20 +31,18 @@ namespace bin = values::OutputBin;
 // any, holds too), the sheet must suit the feature; the last resort sets the
 // tested option off.
 struct PaperTest {
-    OptionIs when;
-    std::optional<OptionIs> andWhen;
+    OptionHolds when;
+    OptionHolds andWhen;
     PaperFeature feature;
     std::uint8_t offValue;
 
-    bool Holds(const CoreData& record) const {
-        return when.Holds(record) && (!andWhen.has_value() || andWhen->Holds(record));
-    }
+    bool Holds(const CoreData& record) const { return when.Holds(record) && andWhen.Holds(record); }
     OptionSetting LastResort() const { return {when.option, offValue}; }
 };
 
 template <class F>
 constexpr PaperTest Test(std::uint8_t value, PaperFeature feature, std::uint8_t offValue) {
-    return {Is<F>(value), std::nullopt, feature, offValue};
+    return {Is<F>(value), {}, feature, offValue};
 }
 
 template <class F, class G>

@@ -44,10 +44,12 @@ const SwitchableOption* Switchable(PaperSwitchOff which) {
     static constexpr SwitchableOption kStaple{SetTo<field::Staple>(values::Staple::kNone), &StapleOffChangesPaper};
     static constexpr SwitchableOption kCrease{SetTo<field::Crease>(values::Crease::kOff), &CreaseOffChangesPaper};
     static constexpr SwitchableOption kFold{SetTo<field::Fold>(values::Fold::kNone), &FoldOffChangesPaper};
+    static constexpr SwitchableOption kStitch{SetTo<field::Stitch>(values::Stitch::kNone), &StitchOffChangesPaper};
     switch (which) {
     case PaperSwitchOff::Staple: return &kStaple;
     case PaperSwitchOff::Crease: return &kCrease;
     case PaperSwitchOff::Fold: return &kFold;
+    case PaperSwitchOff::Stitch: return &kStitch;
     default: return nullptr;
     }
 }

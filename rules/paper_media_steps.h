@@ -7,7 +7,7 @@
 
 #include "rules/change_tracker.h"
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
+#include "rules/rule_table.h"
 #include "rules/target_paper_search.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
@@ -16,7 +16,7 @@ namespace settings {
 
 // The other option that the paper step may switch off, where a rule names
 // one.
-enum class PaperSwitchOff { None, Staple, Crease, Fold };
+enum class PaperSwitchOff { None, Staple, Crease, Fold, Stitch };
 
 // While the sheet is refused and `when` holds (tested again before each
 // step; an empty condition always holds): leave the feed direction to the

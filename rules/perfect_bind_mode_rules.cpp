@@ -5,14 +5,13 @@
 // input tray and the cover tray's media to perfect binding.
 #include <cstdint>
 
-#include "rules/media_rules.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
 #include "rules/tray_media_fields.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_units.h"
-#include "settings/paper/tray_media.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
@@ -56,8 +55,6 @@ constexpr RuleRow kSubOptionsOff[] = {
     {.when = kOff, .target = kRuleTarget<field::PerfectBindDuplex>, .fires = {values::PerfectBindDuplex::kTrue},
      .value = values::PerfectBindDuplex::kFalse},
 };
-
-constexpr OptionHolds FrontCoverTrayIn(ValueSet trays) { return {kRuleTarget<field::FrontCoverTray>, trays}; }
 
 // What a bound book cannot take, and where its covers come from.
 constexpr RuleRow kBookRows[] = {
@@ -104,18 +101,18 @@ constexpr RuleRow kBookRows[] = {
     // A blank cover with a separate cover from a tray comes from the
     // binder's own tray.
     {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>, .fires = kCoverFromPaperOrInserterTray,
-     .value = tray::kPBTray, .also = FrontCoverTrayIn(ValueRange(coverTray::kTray1, coverTray::kTray8))},
+     .value = tray::kPBTray, .also = In<field::FrontCoverTray>(ValueRange(coverTray::kTray1, coverTray::kTray8))},
     {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>,
      .fires = ValueRange(tray::kTray1, tray::kTray11) | kPostInserterTrays, .value = tray::kPBTray,
-     .also = FrontCoverTrayIn(ValueRange(coverTray::kTray9, coverTray::kTray11))},
+     .also = In<field::FrontCoverTray>(ValueRange(coverTray::kTray9, coverTray::kTray11))},
     {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>, .fires = kCoverFromPaperOrInserterTray,
-     .value = tray::kPBTray, .also = {kRuleTarget<field::BackCoverTray>, kNumberedTrays}},
-    {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>, .fires = kCoverFromPaperOrInserterTray,
-     .value = tray::kPBTray,
-     .also = {kRuleTarget<field::PIFrontCoverTray>, ValueSet::AllBut(insertTray::kNone, insertTray::kCount)}},
+     .value = tray::kPBTray, .also = In<field::BackCoverTray>(kNumberedTrays)},
     {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>, .fires = kCoverFromPaperOrInserterTray,
      .value = tray::kPBTray,
-     .also = {kRuleTarget<field::PIBackCoverTray>, ValueSet::AllBut(insertTray::kNone, insertTray::kCount)}},
+     .also = In<field::PIFrontCoverTray>(ValueSet::AllBut(insertTray::kNone, insertTray::kCount))},
+    {.when = kBlank, .target = kRuleTarget<field::PerfectBindTray>, .fires = kCoverFromPaperOrInserterTray,
+     .value = tray::kPBTray,
+     .also = In<field::PIBackCoverTray>(ValueSet::AllBut(insertTray::kNone, insertTray::kCount))},
 
     {.when = kOn, .target = kRuleTarget<field::Crease>,
      .fires = ValueSet::AllBut(values::Crease::kOff, values::Crease::kCount), .value = values::Crease::kOff},
@@ -150,14 +147,7 @@ void CheckBodyTrayMedia(CoreData& record, ChangeTracker& tracker) {
 void FitCoverTrayMedia(CoreData& record, ChangeTracker& tracker) {
     for (std::uint8_t cover = tray::kTray1; cover <= tray::kRollFeeder; ++cover) {
         if (Get<field::PerfectBindMode>(record) == mode::kNone) return;
-        if (Get<field::PerfectBindTray>(record) != cover) continue;
-        const std::int32_t source = TrayOfPerfectBindTray(cover);
-        const TrayMedia media = GetTrayMedia(source, record);
-        if (MediaAllowedForFeature(media, media_feature::kPerfectBindCover, tracker.Installed())) continue;
-        if (!tracker.IsInProgress<field::PerfectBindTray>())
-            SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
-        else
-            ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
+        if (Get<field::PerfectBindTray>(record) == cover) FitCoverTrayToItsMedia(record, tracker, cover);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
 #include "rules/tray_media_fields.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/enum_values.h"
 
@@ -33,7 +34,7 @@ constexpr ValueSet kPostInserterTrays{tray::kPITray1, tray::kPITray2};
 constexpr ValueSet kSeparateCoverTrays = ValueRange(tray::kTray1, tray::kTray11) | kInserterTrays;
 constexpr ValueSet kCreased = ValueSet::AllBut(crease::kNone, crease::kCount);
 
-constexpr OptionHolds kBlankCover{kRuleTarget<field::PerfectBindMode>, {mode::kBlank}};
+constexpr OptionHolds kBlankCover = Is<field::PerfectBindMode>(mode::kBlank);
 
 constexpr RuleRow kCoverRows[] = {
     {.when = {tray::kPBTray}, .target = kRuleTarget<field::PerfectBindCrease>, .fires = kCreased,

@@ -2,6 +2,7 @@
 // position: each checks the sheet again against the paper rules of the
 // side or position chosen, and makes the sheet fit where it can.
 #include "rules/paper_media_steps.h"
+#include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
@@ -9,11 +10,6 @@
 namespace settings {
 
 namespace {
-
-template <class F>
-std::function<bool()> Holds(const CoreData& record, std::uint8_t value) {
-    return [&record, value] { return Get<F>(record) == value; };
-}
 
 void FitSheetToRingBindingSides(CoreData& record, ChangeTracker& tracker) {
     if (Get<field::RingBinding>(record) != values::RingBinding::kTrue) return;

@@ -7,11 +7,12 @@
 #include <initializer_list>
 
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/own_value_rules.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
@@ -37,23 +38,12 @@ constexpr PunchFeatures kPunchFeatures[] = {
     {values::Punch::kGBCStreampunch, paper_feature::kStreamPunch, media_feature::kPunchGBCStreampunch},
 };
 
-auto PunchIs(const CoreData& record, std::uint8_t punch) {
-    return [&record, punch] { return Get<Punch>(record) == punch; };
-}
-
-bool PunchUnitInstalled(const ChangeTracker& tracker) {
-    const InstallableOptions* installed = tracker.Installed();
-    if (installed == nullptr) return false;
-    const std::uint8_t unit = (*installed)[InstalledUnit::PunchUnit];
-    return unit >= 1 && unit <= 4;
-}
-
 void WithdrawExcludedLayoutAndFolds(CoreData& record, ChangeTracker& tracker) {
     GuardedRulePerOwnValue<Punch, field::Layout>(record, tracker, kPunches, {values::Layout::kBooklet},
                                                  values::Layout::kNone);
     GuardedRulePerOwnValue<Punch, field::Layout>(record, tracker, kPunches, {values::Layout::kAdhBinding},
                                                  values::Layout::kNone);
-    GuardedRule<field::Staple>(record, tracker, PunchIs(record, values::Punch::kGBCStreampunch),
+    GuardedRule<field::Staple>(record, tracker, Holds<Punch>(record, values::Punch::kGBCStreampunch),
                                {values::Staple::k2StaplesNormal, values::Staple::k2StaplesWide,
                                 values::Staple::k2StaplesNarrow, values::Staple::k1Staple, values::Staple::k1StapleLeft,
                                 values::Staple::k1StapleRight},
@@ -63,7 +53,7 @@ void WithdrawExcludedLayoutAndFolds(CoreData& record, ChangeTracker& tracker) {
         {values::Fold::kCenterFold, values::Fold::kLetterFold, values::Fold::kZigZag, values::Fold::kDoubleParallel,
          values::Fold::kGateFold, values::Fold::kMultiLetterFold, values::Fold::kMultiCenterFold},
         values::Fold::kNone);
-    GuardedRule<field::Fold>(record, tracker, PunchIs(record, values::Punch::kGBCStreampunch),
+    GuardedRule<field::Fold>(record, tracker, Holds<Punch>(record, values::Punch::kGBCStreampunch),
                              {values::Fold::kZFold1, values::Fold::kZFold2}, values::Fold::kNone);
 }
 
@@ -78,7 +68,7 @@ void WithdrawExcludedOutputAndFinishing(CoreData& record, ChangeTracker& tracker
         {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
          values::PerfectBindMode::k1In1Landscape, values::PerfectBindMode::k2In1, values::PerfectBindMode::k3In1},
         values::PerfectBindMode::kNone);
-    if (PunchUnitInstalled(tracker))
+    if (PunchUnitInstalled(tracker.Installed()))
         GuardedRulePerTargetValue<Punch, field::OutputBin>(
             record, tracker, {values::Punch::k2Holes, values::Punch::k3Holes, values::Punch::k4Holes},
             {values::OutputBin::kStackerAuto, values::OutputBin::kStacker1Main, values::OutputBin::kStacker1Sub,
@@ -103,7 +93,7 @@ void Rules<Punch>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     WithdrawExcludedOutputAndFinishing(record, tracker);
     for (const PunchFeatures& features : kPunchFeatures)
         ResolvePaperForFeature(record, tracker, features.paper, kStandardTargetPapers, PaperSwitchOff::None,
-                               PunchIs(record, features.punch));
+                               Holds<Punch>(record, features.punch));
     for (const PunchFeatures& features : kPunchFeatures)
         if (Get<Punch>(record) == features.punch)
             CheckTrayMediaForFeature(record, tracker, features.media, SetTo<Punch>(values::Punch::kNone));

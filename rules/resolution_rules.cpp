@@ -54,12 +54,9 @@ void DropFormOfOtherResolution(CoreData& record, ChangeTracker& tracker) {
 template <>
 void Rules<field::Resolution>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
     if (tracker.RootStartValue<field::Resolution>(value) != value) ExchangeScreeningSets(record, tracker);
-    const auto resolutionIs = [&](std::uint8_t resolution) {
-        return [&record, resolution] { return Get<field::Resolution>(record) == resolution; };
-    };
-    GuardedRule<field::CopyProtection>(record, tracker, resolutionIs(values::Resolution::k600dpi),
+    GuardedRule<field::CopyProtection>(record, tracker, Holds<field::Resolution>(record, values::Resolution::k600dpi),
                                        {values::CopyProtection::kTrue}, values::CopyProtection::kFalse);
-    GuardedRule<field::Smoothing>(record, tracker, resolutionIs(values::Resolution::k1200dpi),
+    GuardedRule<field::Smoothing>(record, tracker, Holds<field::Resolution>(record, values::Resolution::k1200dpi),
                                   {values::Smoothing::kDark, values::Smoothing::kMedium, values::Smoothing::kLight},
                                   values::Smoothing::kNone);
     DropFormOfOtherResolution<field::JobForm, field::JobFormResolution>(record, tracker);

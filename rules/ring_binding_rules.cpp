@@ -5,10 +5,10 @@
 // sheet is checked for the printed sides of the first and the last sheet,
 // and the selected tray's media for ring binding.
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -20,6 +20,13 @@
 
 namespace settings {
 
+// A rule's condition that `F` holds `value`, read each time the rule tests
+// it.
+template <NumberField F>
+auto Holds(const CoreData& record, typename F::Value value) {
+    return [&record, value] { return Get<F>(record) == value; };
+}
+
 // The rule's condition is tested again before each listed value.
 template <NumberField Target, class Condition>
 void GuardedRule(CoreData& record, ChangeTracker& tracker, Condition&& when,
@@ -33,6 +40,14 @@ template <NumberField Target>
 void GuardedRule(CoreData& record, ChangeTracker& tracker, std::initializer_list<typename Target::Value> whenHolds,
                  SetterValue<Target> value) {
     GuardedRule<Target>(record, tracker, [] { return true; }, whenHolds, value);
+}
+
+// A guarded rule that sets the target to `value` from whatever other value
+// it holds.
+template <NumberField Target, class Condition>
+void GuardedRuleFromOther(CoreData& record, ChangeTracker& tracker, Condition&& when, SetterValue<Target> value) {
+    if (when() && !tracker.IsInProgress<Target>() && Get<Target>(record) != value)
+        CallSetter<Target>(record, value, tracker);
 }
 
 // A guarded rule that sets the target whatever it holds.

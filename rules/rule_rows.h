@@ -1,5 +1,5 @@
-// Rule tables keyed on the setter's own option: a row applies while the
-// setter's own field holds one of the row's values, its further conditions
+// Rule tables keyed on one option, mostly the setter's own: a row applies
+// while that option holds one of the row's values, its further conditions
 // hold (up to two other options holding one of their values, and what it
 // asks of the installed units), and then sets its target as a tabled rule
 // does (rule_table.h): a free target holding one of the values that fire is
@@ -24,42 +24,28 @@ constexpr ValueSet ValueRange(std::uint8_t first, std::uint8_t last) noexcept {
     return set;
 }
 
-// A further condition of a row; one without an option always holds.
-struct OptionHolds {
-    RuleTarget option{};
-    ValueSet values;
-
-    bool Holds(const CoreData& record) const noexcept {
-        return option.get == nullptr || values.Has(option.get(record));
-    }
-};
-
 // What a row asks of the installed units; null asks nothing.
 using UnitsCondition = bool (*)(const InstallableOptions* installed) noexcept;
 
 struct RuleRow {
-    ValueSet when;  // values of the setter's own option
+    ValueSet when;  // values of the option the table is keyed on
     RuleTarget target;
     ValueSet fires;  // values of the target that the row changes
     std::uint8_t value = 0;
-    OptionHolds also{};
+    OptionHolds also{};  // further conditions; an empty one always holds
     OptionHolds alsoSecond{};
     UnitsCondition units = nullptr;
 };
 
-inline void ApplyRuleRows(CoreData& record, ChangeTracker& tracker, const RuleTarget& own,
+inline void ApplyRuleRows(CoreData& record, ChangeTracker& tracker, const RuleTarget& keyedOn,
                           std::span<const RuleRow> rows) {
     for (const RuleRow& row : rows) {
         const auto applies = [&] {
-            return row.when.Has(own.get(record)) && row.also.Holds(record) && row.alsoSecond.Holds(record) &&
+            return row.when.Has(keyedOn.get(record)) && row.also.Holds(record) && row.alsoSecond.Holds(record) &&
                    (row.units == nullptr || row.units(tracker.Installed()));
         };
         SetWhenHolds(record, tracker, applies, row.target, row.fires, row.value);
     }
-}
-
-inline bool PostInserterInstalled(const InstallableOptions* installed) noexcept {
-    return installed != nullptr && (*installed)[InstalledUnit::PostInserter] == 1;
 }
 
 }  // namespace settings

@@ -22,10 +22,6 @@ SetterValue<F> ChosenValue(CoreData& record, SetterValue<F> value, ChangeTracker
 template <class F>
 void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 
-// Whether the field's setter runs rules of its own.
-template <class F>
-inline constexpr bool kHasRules = false;
-
 #define SETTINGS_DECLARE_SETTER(name)                                                                   \
     void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker);          \
     template <>                                                                                         \
@@ -34,8 +30,6 @@ inline constexpr bool kHasRules = false;
         Set##name(record, value, tracker);                                                              \
     }
 #define SETTINGS_DECLARE_RULES(name)                                                                    \
-    template <>                                                                                         \
-    inline constexpr bool kHasRules<field::name> = true;                                               \
     template <>                                                                                         \
     void Rules<field::name>(CoreData & record, SetterValue<field::name> value, ChangeTracker & tracker);
 #define RULE_SETTER(name) SETTINGS_DECLARE_SETTER(name) SETTINGS_DECLARE_RULES(name)

@@ -1,8 +1,11 @@
-// The form of the rules that a table gives row by row: when the row's
-// condition holds and its target option is free and holds one of the values
-// that fire, the target's setter is called with the row's value. The values
-// that fire are tried one by one in index order, each with the condition read
-// again, so that each stands for a guarded rule of its own.
+// The pieces of the rules that a table gives row by row: an option as the
+// target of a rule, a condition that an option holds one of some values, and
+// a setter call that gives an option a fixed value. In the tabled form of a
+// rule, when the row's condition holds and its target option is free and
+// holds one of the values that fire, the target's setter is called with the
+// row's value. The values that fire are tried one by one in index order,
+// each with the condition read again, so that each stands for a guarded rule
+// of its own.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +70,43 @@ inline constexpr RuleTarget kRuleTarget{F::kIndex, &Get<F>, &CallSetter<F>};
 
 inline bool IsFieldInProgress(const CoreData& record, const ChangeTracker& tracker, std::uint32_t field) noexcept {
     return tracker.InProgress().Contains(FieldRef(&record, field));
+}
+
+// A condition that an option holds one of some values; one without an
+// option always holds.
+struct OptionHolds {
+    RuleTarget option{};
+    ValueSet values;
+
+    bool Holds(const CoreData& record) const noexcept {
+        return option.get == nullptr || values.Has(option.get(record));
+    }
+};
+
+template <class F>
+constexpr OptionHolds Is(std::uint8_t value) {
+    return {kRuleTarget<F>, {value}};
+}
+
+template <class F>
+constexpr OptionHolds In(ValueSet values) {
+    return {kRuleTarget<F>, values};
+}
+
+// A setter call that gives an option a fixed value.
+struct OptionSetting {
+    RuleTarget option;
+    std::uint8_t value;
+
+    bool InProgress(const CoreData& record, const ChangeTracker& tracker) const noexcept {
+        return IsFieldInProgress(record, tracker, option.field);
+    }
+    void Apply(CoreData& record, ChangeTracker& tracker) const { option.set(record, value, tracker); }
+};
+
+template <class F>
+constexpr OptionSetting SetTo(std::uint8_t value) {
+    return {kRuleTarget<F>, value};
 }
 
 template <class Condition>

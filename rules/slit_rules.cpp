@@ -7,15 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "rules/binding_trials.h"
-#include "rules/option_off_trials.h"
 #include "rules/paper_media_steps.h"
-#include "rules/paper_rules.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
-#include "settings/paper/binding_suggestion.h"
-#include "settings/paper/output_paper.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"
 
@@ -36,10 +32,6 @@ namespace bin = values::OutputBin;
 constexpr std::uint32_t kSlitSpan = 10 * kRecordUnitsPerMillimetre;
 constexpr std::uint32_t kSlitPositionMin = 8 * kRecordUnitsPerMillimetre;
 constexpr std::uint32_t kSlitPositionMax = 26 * kRecordUnitsPerMillimetre;
-
-auto SlitIs(const CoreData& record, std::uint8_t value) {
-    return [&record, value] { return Get<field::Slit>(record) == value; };
-}
 
 constexpr ValueSet kSlitOn{slit::kAll, slit::kFirstOnly};
 constexpr ValueSet kPITrays{cover::kPITray1, cover::kPITray2};
@@ -86,47 +78,22 @@ void ClearMarginUnlessSlittingAll(CoreData& record, ChangeTracker& tracker) {
         if (Get<field::Slit>(record) == value) ForcingRule<field::SlitMargin>(record, tracker, 0);
 }
 
-bool SheetRefused(const CoreData& record, const ChangeTracker& tracker, PaperFeature feature) {
-    return !AllowedForFeature(GetOutputPaper(record), feature, tracker.Installed());
-}
-
-// Four-position stitching has paper rules of its own with and without
-// slitting. While the sheet is refused, in this order: FeedDir Auto or the
-// other binding edge where a trial shows that this alone makes the sheet
-// acceptable, stitching off where that leaves the sheet as it is, then a
-// target paper. Each step tests the condition and the sheet afresh.
-void FitSheetToStitching(CoreData& record, ChangeTracker& tracker, PaperFeature feature, std::uint8_t slitValue) {
-    const auto stitching = [&] {
-        return Get<field::Slit>(record) == slitValue && Get<field::Stitch>(record) == values::Stitch::k4Positions;
-    };
-    if (stitching() && !tracker.IsInProgress<field::FeedDir>() &&
-        Get<field::FeedDir>(record) != values::FeedDir::kAuto && SheetRefused(record, tracker, feature) &&
-        TryFeedDirAuto(record, tracker, feature))
-        SetFeedDir(record, values::FeedDir::kAuto, tracker);
-    if (stitching() && !tracker.IsInProgress<field::Binding>() &&
-        Get<field::FeedDir>(record) == values::FeedDir::kAuto && SheetRefused(record, tracker, feature)) {
-        const auto binding = static_cast<std::uint8_t>(
-            AlternateBinding(Get<field::Binding>(record), Get<field::Staple>(record), Get<field::NUpCount>(record)));
-        if (TryBinding(record, binding, tracker, feature)) SetBinding(record, binding, tracker);
-    }
-    if (stitching() && !tracker.IsInProgress<field::Stitch>() && SheetRefused(record, tracker, feature) &&
-        !StitchOffChangesPaper(record, tracker))
-        SetStitch(record, values::Stitch::kNone, tracker);
-    if (stitching() && !tracker.IsInProgress<field::TargetPaperSize>() && !PaperSizeInProgress(record, tracker) &&
-        SheetRefused(record, tracker, feature))
-        SetTargetPaperSize(
-            record,
-            static_cast<std::uint8_t>(FindTargetPaperForFeature(record, tracker, kStandardTargetPapers, feature)),
-            tracker);
-}
-
 void FitSheetAndMediaToSlitting(CoreData& record, ChangeTracker& tracker) {
     for (const std::uint8_t value : {slit::kFirstOnly, slit::kAll})
         ResolvePaperForFeature(record, tracker, paper_feature::kSlitting, kStandardTargetPapers,
-                               PaperSwitchOff::None, SlitIs(record, value));
-    FitSheetToStitching(record, tracker, paper_feature::kFourPositionStitching, slit::kOff);
+                               PaperSwitchOff::None, Holds<field::Slit>(record, value));
+    // Four-position stitching has paper rules of its own with and without
+    // slitting; the stitching gives way where that leaves the sheet as it is.
+    const auto fourPositionsWith = [&record](std::uint8_t slitValue) {
+        return [&record, slitValue] {
+            return Get<field::Slit>(record) == slitValue && Get<field::Stitch>(record) == values::Stitch::k4Positions;
+        };
+    };
+    ResolvePaperForFeature(record, tracker, paper_feature::kFourPositionStitching, kStandardTargetPapers,
+                           PaperSwitchOff::Stitch, fourPositionsWith(slit::kOff));
     for (const std::uint8_t value : {slit::kAll, slit::kFirstOnly})
-        FitSheetToStitching(record, tracker, paper_feature::kFourPositionStitchingSlit, value);
+        ResolvePaperForFeature(record, tracker, paper_feature::kFourPositionStitchingSlit, kStandardTargetPapers,
+                               PaperSwitchOff::Stitch, fourPositionsWith(value));
     for (const std::uint8_t value : {slit::kFirstOnly, slit::kAll})
         if (Get<field::Slit>(record) == value)
             CheckTrayMediaForFeature(record, tracker, media_feature::kSlitOn, SetTo<field::Slit>(slit::kOff));

@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/own_value_rules.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
@@ -48,10 +48,6 @@ constexpr std::initializer_list<std::uint8_t> kOutputBinsExcludedByStaples = {
 constexpr std::initializer_list<std::uint8_t> kCreases = {values::Crease::k1Piece, values::Crease::k2Pieces,
                                                           values::Crease::k3Pieces, values::Crease::k4Pieces};
 
-auto StapleIs(const CoreData& record, std::uint8_t staple) {
-    return [&record, staple] { return Get<Staple>(record) == staple; };
-}
-
 void WithdrawBookletLayouts(CoreData& record, ChangeTracker& tracker) {
     GuardedRulePerOwnValue<Staple, field::Layout>(record, tracker, kStaplesCornerFirst, {values::Layout::kBooklet},
                                                   values::Layout::kNone);
@@ -63,16 +59,17 @@ void WithdrawBookletLayouts(CoreData& record, ChangeTracker& tracker) {
 // the opposite side edge first and from the staple's own side edge later.
 void CornerStapleBindsAtTheTop(CoreData& record, ChangeTracker& tracker, std::uint8_t fromForLeftStaple,
                                std::uint8_t fromForRightStaple) {
-    GuardedRule<field::Binding>(record, tracker, StapleIs(record, values::Staple::k1StapleLeft), {fromForLeftStaple},
-                                values::Binding::kTop);
-    GuardedRule<field::Binding>(record, tracker, StapleIs(record, values::Staple::k1StapleRight),
+    GuardedRule<field::Binding>(record, tracker, Holds<Staple>(record, values::Staple::k1StapleLeft),
+                                {fromForLeftStaple}, values::Binding::kTop);
+    GuardedRule<field::Binding>(record, tracker, Holds<Staple>(record, values::Staple::k1StapleRight),
                                 {fromForRightStaple}, values::Binding::kTop);
 }
 
 // A single staple moves a top binding to a side edge: the right one when the
 // user changes a right corner staple into it, the left one otherwise.
 void SingleStapleBindsAtASide(CoreData& record, ChangeTracker& tracker, std::uint8_t previousStaple) {
-    GuardedRule<field::Binding>(record, tracker, StapleIs(record, values::Staple::k1Staple), {values::Binding::kTop},
+    GuardedRule<field::Binding>(record, tracker, Holds<Staple>(record, values::Staple::k1Staple),
+                                {values::Binding::kTop},
                                 previousStaple == values::Staple::k1StapleRight ? values::Binding::kRight
                                                                                 : values::Binding::kLeft);
 }
@@ -109,11 +106,11 @@ void CheckPaperForStaples(CoreData& record, ChangeTracker& tracker) {
     for (const std::uint8_t staple :
          {values::Staple::k1Staple, values::Staple::k1StapleLeft, values::Staple::k1StapleRight})
         ResolvePaperForFeature(record, tracker, paper_feature::kOneStaple, kStandardTargetPapers, PaperSwitchOff::None,
-                               StapleIs(record, staple));
+                               Holds<Staple>(record, staple));
     for (const std::uint8_t staple :
          {values::Staple::k2StaplesNarrow, values::Staple::k2StaplesNormal, values::Staple::k2StaplesWide})
         ResolvePaperForFeature(record, tracker, paper_feature::kTwoStaples, kStandardTargetPapers,
-                               PaperSwitchOff::None, StapleIs(record, staple));
+                               PaperSwitchOff::None, Holds<Staple>(record, staple));
     for (const std::uint8_t staple : kStaplesSingleFirst)
         for (const std::uint8_t zFold : {values::Fold::kZFold1, values::Fold::kZFold2})
             ResolvePaperForFeature(record, tracker, paper_feature::kStapledZFolding, kStandardTargetPapers,
@@ -146,7 +143,7 @@ void Rules<Staple>(CoreData& record, std::uint8_t value, ChangeTracker& tracker)
     CornerStapleBindsAtTheTop(record, tracker, values::Binding::kRight, values::Binding::kLeft);
     SingleStapleBindsAtASide(record, tracker, previousStaple);
     // Divided output is stapled.
-    GuardedRule<field::DivideOutput>(record, tracker, StapleIs(record, values::Staple::kNone),
+    GuardedRule<field::DivideOutput>(record, tracker, Holds<Staple>(record, values::Staple::kNone),
                                      {values::DivideOutput::kTrue}, values::DivideOutput::kFalse);
     CornerStapleBindsAtTheTop(record, tracker, values::Binding::kLeft, values::Binding::kRight);
     WithdrawExcludedFinishing(record, tracker);

@@ -3,10 +3,11 @@
 // fold is being set in the same change; square folding needs stitching and
 // no crease; each checks the input tray's media, and stitching the sheet.
 #include "rules/media_deny_lists.h"
-#include "rules/option_setting.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
+#include "rules/rule_table.h"
+#include "rules/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
@@ -17,11 +18,6 @@ namespace {
 namespace fold = values::Fold;
 namespace crease = values::Crease;
 namespace stitch = values::Stitch;
-
-template <class F>
-auto OwnValueIs(const CoreData& record, std::uint8_t value) {
-    return [&record, value] { return Get<F>(record) == value; };
-}
 
 // Every fold but the multi center fold itself, in the order they give way.
 template <class Condition>
@@ -51,10 +47,10 @@ void CheckStitchMedia(CoreData& record, ChangeTracker& tracker, std::uint8_t sti
 
 template <>
 void Rules<field::Stitch>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto twoPositions = OwnValueIs<field::Stitch>(record, stitch::k2Positions);
-    const auto fourPositions = OwnValueIs<field::Stitch>(record, stitch::k4Positions);
+    const auto twoPositions = Holds<field::Stitch>(record, stitch::k2Positions);
+    const auto fourPositions = Holds<field::Stitch>(record, stitch::k4Positions);
     FoldAtTheCenterOfSheets(record, tracker, twoPositions);
-    GuardedRule<field::SquareFold>(record, tracker, OwnValueIs<field::Stitch>(record, stitch::kNone),
+    GuardedRule<field::SquareFold>(record, tracker, Holds<field::Stitch>(record, stitch::kNone),
                                    {values::SquareFold::kTrue}, values::SquareFold::kFalse);
     CheckCreasedStitchMedia(record, tracker, stitch::k2Positions, media_feature::kStitch2PositionsCreased);
     FoldAtTheCenterOfSheets(record, tracker, fourPositions);
@@ -77,7 +73,7 @@ void Rules<field::Stitch>(CoreData& record, std::uint8_t, ChangeTracker& tracker
 
 template <>
 void Rules<field::Trim>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto trimmed = OwnValueIs<field::Trim>(record, values::Trim::kTrue);
+    const auto trimmed = Holds<field::Trim>(record, values::Trim::kTrue);
     FoldAtTheCenterOfSheets(record, tracker, trimmed);
     GuardedRule<field::CreaseSide>(record, tracker, trimmed, {values::CreaseSide::kFront}, values::CreaseSide::kBack);
     if (trimmed())
@@ -86,14 +82,13 @@ void Rules<field::Trim>(CoreData& record, std::uint8_t, ChangeTracker& tracker) 
 
 template <>
 void Rules<field::SquareFold>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto squareFolded = OwnValueIs<field::SquareFold>(record, values::SquareFold::kTrue);
+    const auto squareFolded = Holds<field::SquareFold>(record, values::SquareFold::kTrue);
     GuardedRule<field::Stitch>(record, tracker, squareFolded, {stitch::kNone}, stitch::k2Positions);
     GuardedRule<field::Crease>(record, tracker, squareFolded,
                                {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces}, crease::kOff);
     // The post inserter's own trays cannot feed the cover of a square-folded
     // booklet; its feeder trays can.
-    const InstallableOptions* installed = tracker.Installed();
-    const bool inserterInstalled = installed != nullptr && (*installed)[InstalledUnit::PostInserter] == 1;
+    const bool inserterInstalled = PostInserterInstalled(tracker.Installed());
     GuardedRule<field::PIFrontCoverTray>(
         record, tracker, [&] { return inserterInstalled && squareFolded(); },
         {values::PIFrontCoverTray::kPITray1, values::PIFrontCoverTray::kPITray2}, values::PIFrontCoverTray::kNone);

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "rules/media_rules.h"
 #include "rules/rule_setters.h"
+#include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
@@ -35,6 +37,16 @@ void ClearUnlessUnsetOrInProgress(CoreData& record, ChangeTracker& tracker, cons
 const TrayMediaFields& MediaFieldsOfTray(std::int32_t tray) noexcept {
     const bool ownFields = tray > values::InputSlot::kAuto && tray <= values::InputSlot::kRollFeeder;
     return ownFields ? kTrayMediaFields[static_cast<std::size_t>(tray)] : kTrayMediaFields[values::InputSlot::kAuto];
+}
+
+void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8_t cover) {
+    const std::int32_t source = TrayOfPerfectBindTray(cover);
+    if (MediaAllowedForFeature(GetTrayMedia(source, record), media_feature::kPerfectBindCover, tracker.Installed()))
+        return;
+    if (!tracker.IsInProgress<field::PerfectBindTray>())
+        SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
+    else
+        ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
 }
 
 void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaFields& fields) {

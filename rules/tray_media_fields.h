@@ -37,6 +37,12 @@ constexpr std::uint8_t CoverTrayInsteadOf(std::uint8_t perfectBindTray) noexcept
                                                               : values::PerfectBindTray::kTray1;
 }
 
+// When the media of the paper tray that `cover` (a PerfectBindTray value
+// naming a paper tray) names cannot feed covers: the covers move to another
+// tray, or, while PerfectBindTray is being set in this change, the tray
+// keeps its role and its media description is cleared.
+void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8_t cover);
+
 // Clears a source's media description: type, weight, colour and
 // prepunched, in this order, each through its setter unless it already
 // holds its first value (NoSet, or False) or is in progress. Each field is

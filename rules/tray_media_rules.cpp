@@ -8,11 +8,10 @@
 #include <cstdint>
 
 #include "rules/media_enforcement.h"
-#include "rules/media_rules.h"
 #include "rules/rule_rows.h"
 #include "rules/rule_setters.h"
 #include "rules/tray_media_fields.h"
-#include "settings/paper/tray_media.h"
+#include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
@@ -71,15 +70,9 @@ void ResetTypeRefusedWithWeight(CoreData& record, ChangeTracker& tracker, std::i
 // change, the tray keeps its role and its media description is cleared.
 void CheckCoverTrayMedia(CoreData& record, ChangeTracker& tracker, std::int32_t tray) {
     const std::uint8_t cover = Get<field::PerfectBindTray>(record);
-    if (Get<field::PerfectBindMode>(record) == values::PerfectBindMode::kNone || !NamesPaperTray(cover) ||
-        TrayOfPerfectBindTray(cover) != tray)
-        return;
-    const TrayMedia media = GetTrayMedia(tray, record);
-    if (MediaAllowedForFeature(media, media_feature::kPerfectBindCover, tracker.Installed())) return;
-    if (!tracker.IsInProgress<field::PerfectBindTray>())
-        SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
-    else
-        ClearMediaDescription(record, tracker, MediaFieldsOfTray(tray));
+    if (Get<field::PerfectBindMode>(record) != values::PerfectBindMode::kNone && NamesPaperTray(cover) &&
+        TrayOfPerfectBindTray(cover) == tray)
+        FitCoverTrayToItsMedia(record, tracker, cover);
 }
 
 // Envelopes in Tray4 without the envelope unit are kept in the user box
@@ -93,7 +86,7 @@ void KeepEnvelopeJobsInTheUserBox(CoreData& record, ChangeTracker& tracker) {
         for (const std::uint8_t waitMode : {wait::kNone, wait::kProofMode, wait::kProofMode1st, wait::kWait,
                                             wait::kHoldPrint})
             if (Get<field::MediaTypeTray4>(record) == type::kEnvelope && Get<field::WaitMode>(record) == waitMode &&
-                installed != nullptr && (*installed)[InstalledUnit::EnvelopeUnit] == 0 &&
+                EnvelopeUnitMissing(installed) &&
                 !tracker.IsInProgress<field::OutputMethod>() && Get<field::OutputMethod>(record) == output)
                 SetOutputMethod(record, method::kSaveInUB, tracker);
 }

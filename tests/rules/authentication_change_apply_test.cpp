@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "rules/authentication_change_apply.h"
 #include "rules_harness.h"
@@ -74,6 +76,70 @@ TEST(ApplyAuthenticationChange, WorksWithoutACallersList) {
 
     const auto block = FieldBytes<field::RelayServerSettings>(record);
     EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](std::uint8_t b) { return b == 0; }));
+}
+
+struct CascadeCase {
+    const char* title;
+    std::vector<testing::FieldValue> start;
+    AuthenticationChange change;
+    testing::Diff diff;
+    Names changed;
+};
+
+AuthenticationChange Parts(std::optional<std::uint8_t> authentication, std::optional<std::uint8_t> publicUsers,
+                           std::optional<std::uint8_t> accountTrack) {
+    AuthenticationChange change;
+    change.userAuthentication = authentication;
+    change.userAuthenticationPublic = publicUsers;
+    change.accountTrack = accountTrack;
+    return change;
+}
+
+// The parts given together are guarded against each other's rules; the
+// parts left out follow the rules of those given.
+TEST(ApplyAuthenticationChange, RulesOfOnePartChangeOnlyThePartsThatAreNotGiven) {
+    namespace v = values;
+    const std::vector<CascadeCase> cases = {
+        {"public users stay beside authentication off",
+         {{"UserAuthentication", "MainBody"}},
+         Parts(v::UserAuthentication::kOff, v::UserAuthenticationPublic::kTrue, std::nullopt),
+         {{"UserAuthentication", "MainBody", "Off"}, {"UserAuthenticationPublic", "False", "True"}},
+         {"UserAuthentication", "UserAuthenticationPublic"}},
+        {"authentication off takes public users away when they are not given",
+         {{"UserAuthentication", "MainBody"}, {"UserAuthenticationPublic", "True"}},
+         Parts(v::UserAuthentication::kOff, std::nullopt, std::nullopt),
+         {{"UserAuthentication", "MainBody", "Off"}, {"UserAuthenticationPublic", "True", "False"}},
+         {"UserAuthentication", "UserAuthenticationPublic"}},
+        {"public users alone turn authentication on",
+         {},
+         Parts(std::nullopt, v::UserAuthenticationPublic::kTrue, std::nullopt),
+         {{"UserAuthentication", "Off", "MainBody"}, {"UserAuthenticationPublic", "False", "True"}},
+         {"UserAuthenticationPublic", "UserAuthentication"}},
+        {"account tracking stays beside a relay server",
+         {},
+         Parts(v::UserAuthentication::kRelayServer, std::nullopt, v::AccountTrack::kTrue),
+         {{"UserAuthentication", "Off", "RelayServer"}, {"AccountTrack", "False", "True"}},
+         {"UserAuthentication", "AccountTrack"}},
+        {"a relay server ends account tracking that is not given",
+         {{"AccountTrack", "True"}, {"UserAuthentication", "MainBody"}},
+         Parts(v::UserAuthentication::kRelayServer, std::nullopt, std::nullopt),
+         {{"UserAuthentication", "MainBody", "RelayServer"}, {"AccountTrack", "True", "False"}},
+         {"UserAuthentication", "AccountTrack"}},
+        {"account tracking alone gives up the relay server",
+         {{"UserAuthentication", "RelayServer"}},
+         Parts(std::nullopt, std::nullopt, v::AccountTrack::kTrue),
+         {{"UserAuthentication", "RelayServer", "Off"}, {"AccountTrack", "False", "True"}},
+         {"AccountTrack", "UserAuthentication"}},
+    };
+    for (const CascadeCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        CoreData record = testing::RecordWith(c.start);
+        const auto outcome = settings::testing::Run(record, [&](CoreData& r, ChangedFieldList& list) {
+            ApplyAuthenticationChange(r, c.change, &list, nullptr);
+        });
+        EXPECT_EQ(outcome.diff, c.diff);
+        EXPECT_EQ(outcome.changed, c.changed);
+    }
 }
 
 }  // namespace

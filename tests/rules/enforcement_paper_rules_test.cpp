@@ -29,8 +29,7 @@ struct EnforcementCase {
 
 void ExpectEnforcement(const std::vector<EnforcementCase>& cases) {
     for (const EnforcementCase& c : cases) {
-        CoreData record = testing::RecordWith({});
-        for (const FieldValue& value : c.start) testing::SetRaw(record, value);
+        CoreData record = testing::RecordWith(c.start);
         const testing::Outcome outcome =
             testing::RunPass(record, EnforcePaperRules, c.inProgress, c.installed ? &*c.installed : nullptr);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;

@@ -68,8 +68,7 @@ std::vector<FieldValue> Order(const char* crease, const char* side, const char* 
 
 void ExpectCreaseSideCases(const std::vector<CreaseSideCase>& cases) {
     for (const CreaseSideCase& c : cases) {
-        CoreData record = testing::RecordWith({});
-        for (const FieldValue& value : c.start) testing::SetRaw(record, value);
+        CoreData record = testing::RecordWith(c.start);
         const testing::Outcome outcome = testing::RunPass(record, EnforceCreaseSideRules, c.inProgress);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;
         EXPECT_EQ(outcome.changed, c.changed) << c.title;

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "setter_case_table.h"
+#include "rule_cases.h"
 
 namespace settings {
 namespace {
 
 using testing::Diff;
-using testing::ExpectSetterCase;
-using testing::ExpectSetterCases;
+using testing::ExpectCase;
+using testing::ExpectCases;
 using testing::FieldValue;
 using testing::Names;
+using testing::RuleCase;
 
 // A job with every option on that some fold switches off, in values that
 // some fold clears, and a crease side that fits its output order.
@@ -144,7 +145,7 @@ std::string ValueOf(const CoreData& record, const std::string& field) {
 TEST_P(FoldSummaryTest, SwitchesOffAndForcesTheOptionsOfItsRow) {
     const FoldSummary& row = GetParam();
     const std::vector<FieldValue> start = With(kEverythingOn, row.start);
-    CoreData record = testing::StartRecord(start);
+    CoreData record = testing::RecordWith(start);
     testing::Change(record, {"Fold", row.fold});
 
     EXPECT_EQ(ValueOf(record, "Fold"), row.fold);
@@ -158,7 +159,7 @@ TEST_P(FoldSummaryTest, SwitchesOffAndForcesTheOptionsOfItsRow) {
 
 TEST_P(FoldSummaryTest, AnswersARefusedSheetWithATargetPaper) {
     const FoldSummary& row = GetParam();
-    CoreData record = testing::StartRecord(With({{"PageSize", row.refusedPage}, {"Crease", "Off"}}, row.start));
+    CoreData record = testing::RecordWith(With({{"PageSize", row.refusedPage}, {"Crease", "Off"}}, row.start));
     testing::Change(record, {"Fold", row.fold});
     EXPECT_EQ(ValueOf(record, "TargetPaperSize"), row.target);
     EXPECT_EQ(ValueOf(record, "Fold"), row.fold);
@@ -172,15 +173,15 @@ TEST_P(FoldSummaryTest, ARefusedMediaTakesTheFallbackWhileTheTrayIsBeingSetAndEl
         With(With({{"PageSize", "A4"}, {"InputSlot", "Tray1"}, {"MediaTypeTray1", "Plain"}}, row.start),
              row.refusedMedia);
 
-    CoreData whileTraySet = testing::StartRecord(start);
+    CoreData whileTraySet = testing::RecordWith(start);
     testing::Change(whileTraySet, {"Fold", row.fold}, &units, {"InputSlot"});
     EXPECT_EQ(ValueOf(whileTraySet, row.fallback.field), *row.fallback.value);
     EXPECT_EQ(ValueOf(whileTraySet, "InputSlot"), "Tray1");
 
-    CoreData trayFree = testing::StartRecord(start);
+    CoreData trayFree = testing::RecordWith(start);
     testing::Change(trayFree, {"Fold", row.fold}, &units);
     EXPECT_EQ(ValueOf(trayFree, "InputSlot"), row.trayWhenFree);
-    CoreData stored = testing::StartRecord(With(start, {{"Fold", row.fold}}));
+    CoreData stored = testing::RecordWith(With(start, {{"Fold", row.fold}}));
     EXPECT_EQ(ValueOf(trayFree, row.fallback.field), ValueOf(stored, row.fallback.field));
 }
 
@@ -188,108 +189,101 @@ INSTANTIATE_TEST_SUITE_P(EachFold, FoldSummaryTest, ::testing::ValuesIn(kFoldSum
                          [](const ::testing::TestParamInfo<FoldSummary>& info) { return info.param.name; });
 
 TEST(SetFold, TheOrderOfTheRulesAndTheFieldsInProgressDecide) {
-    ExpectSetterCases({
+    const RuleCase cases[] = {
         {"a multi center fold turns the direction outside, which turns the output face down",
          {{"PageSize", "A4"}, {"FaceUp", "True"}},
          {"Fold", "MultiCenterFold"},
-         {},
          {{"FaceUp", "True", "False"}, {"Fold", "None", "MultiCenterFold"}, {"FoldDirection", "Inside", "Outside"}},
          {"Fold", "FoldDirection", "FaceUp"}},
-        {"a direction being set stays inside; the face still turns down",
-         {{"PageSize", "A4"}, {"FaceUp", "True"}},
-         {"Fold", "MultiCenterFold"},
-         {"FoldDirection"},
-         {{"FaceUp", "True", "False"}, {"Fold", "None", "MultiCenterFold"}},
-         {"Fold", "FaceUp"}},
+        {.title = "a direction being set stays inside; the face still turns down",
+         .start = {{"PageSize", "A4"}, {"FaceUp", "True"}},
+         .call = {"Fold", "MultiCenterFold"},
+         .diff = {{"FaceUp", "True", "False"}, {"Fold", "None", "MultiCenterFold"}},
+         .changed = {"Fold", "FaceUp"},
+         .alsoInProgress = {"FoldDirection"}},
         {"a Z-fold keeps three holes and a single staple on a sheet that allows them",
          {{"PageSize", "A4"}, {"Punch", "3Holes"}, {"Staple", "1Staple"}},
          {"Fold", "ZFold1"},
-         {},
          {{"Fold", "None", "ZFold1"}},
          {"Fold"}},
         {"a stapled Z-fold on a sheet it refuses loses the staple, which leaves the sheet, not the target paper",
          {{"PageSize", "A5"}, {"Staple", "1Staple"}},
          {"Fold", "ZFold1"},
-         {},
          {{"Staple", "1Staple", "None"}, {"Fold", "None", "ZFold1"}},
          {"Fold", "Staple"}},
-        {"with the staple being set the target paper changes instead",
-         {{"PageSize", "A5"}, {"Staple", "1Staple"}},
-         {"Fold", "ZFold1"},
-         {"Staple"},
-         {{"TargetPaperSize", "Auto", "A4"}, {"Fold", "None", "ZFold1"}},
-         {"Fold", "TargetPaperSize"}},
+        {.title = "with the staple being set the target paper changes instead",
+         .start = {{"PageSize", "A5"}, {"Staple", "1Staple"}},
+         .call = {"Fold", "ZFold1"},
+         .diff = {{"TargetPaperSize", "Auto", "A4"}, {"Fold", "None", "ZFold1"}},
+         .changed = {"Fold", "TargetPaperSize"},
+         .alsoInProgress = {"Staple"}},
         {"a multi center fold with two crease pieces ends with the crease off",
          {{"PageSize", "A4"}, {"Crease", "2Pieces"}},
          {"Fold", "MultiCenterFold"},
-         {},
          {{"Fold", "None", "MultiCenterFold"}, {"FoldDirection", "Inside", "Outside"}, {"Crease", "2Pieces", "Off"}},
          {"Fold", "FoldDirection", "Crease"}},
         {"a multi letter fold with one crease piece ends with the crease off",
          {{"PageSize", "A4"}, {"Crease", "1Piece"}, {"FaceUp", "True"}},
          {"Fold", "MultiLetterFold"},
-         {},
          {{"NTo1", "False", "True"}, {"Fold", "None", "MultiLetterFold"}, {"Crease", "1Piece", "Off"}},
          {"Fold", "NTo1", "Crease"}},
         {"no fold with the crease off creases from the back",
          {{"PageSize", "A4"}, {"Fold", "CenterFold"}, {"CreaseSide", "Front"}},
          {"Fold", "None"},
-         {},
          {{"Fold", "CenterFold", "None"}, {"CreaseSide", "Front", "Back"}},
          {"Fold", "CreaseSide"}},
-    });
+    };
+    ExpectCases(cases);
 }
 
 TEST(SetFold, TheBinderSubTrayTakesSheetFoldsOnlyWithoutStackerAndSaddleStitcher) {
-    const testing::SetterCase toAuto{"the binder's sub tray gives way",
-                                     {{"PageSize", "A4"}, {"OutputBin", "BinderSub"}},
-                                     {"Fold", "CenterFold"},
-                                     {},
-                                     {{"OutputBin", "BinderSub", "Auto"},
-                                      {"FaceUp", "False", "True"},
-                                      {"Fold", "None", "CenterFold"}},
-                                     {"Fold", "FaceUp", "OutputBin"}};
-    testing::SetterCase stays = toAuto;
-    stays.name = "the binder's sub tray stays";
+    const RuleCase toAuto{"the binder's sub tray gives way",
+                          {{"PageSize", "A4"}, {"OutputBin", "BinderSub"}},
+                          {"Fold", "CenterFold"},
+                          {{"OutputBin", "BinderSub", "Auto"},
+                           {"FaceUp", "False", "True"},
+                           {"Fold", "None", "CenterFold"}},
+                          {"Fold", "FaceUp", "OutputBin"}};
+    RuleCase stays = toAuto;
+    stays.title = "the binder's sub tray stays";
     stays.diff = {{"FaceUp", "False", "True"}, {"Fold", "None", "CenterFold"}};
     stays.changed = {"Fold", "FaceUp"};
 
-    ExpectSetterCase(toAuto);
+    ExpectCase(toAuto);
     const InstallableOptions stacker = testing::UnitsWith({{InstalledUnit::Stacker, 1}});
-    ExpectSetterCase(toAuto, &stacker);
+    ExpectCase(WithUnits(toAuto, stacker));
     const InstallableOptions saddleStitcher = testing::UnitsWith({{InstalledUnit::SaddleStitcher, 2}});
-    ExpectSetterCase(toAuto, &saddleStitcher);
+    ExpectCase(WithUnits(toAuto, saddleStitcher));
     const InstallableOptions neither = testing::UnitsWith({{InstalledUnit::Binder, 1}});
-    ExpectSetterCase(stays, &neither);
+    ExpectCase(WithUnits(stays, neither));
 }
 
 TEST(SetFold, TheInserterTraysLoseMultiFoldCoversBesideASaddleStitcher) {
-    const testing::SetterCase keeps{"without both units the inserter trays keep the covers",
-                                    {{"PageSize", "A4"},
-                                     {"FoldDirection", "Outside"},
-                                     {"PIFrontCoverTray", "PITray2"},
-                                     {"PIBackCoverTray", "PITray1"}},
-                                    {"Fold", "MultiCenterFold"},
-                                    {},
-                                    {{"Fold", "None", "MultiCenterFold"}},
-                                    {"Fold"}};
-    testing::SetterCase loses = keeps;
-    loses.name = "beside a saddle stitcher and the post inserter both covers go";
+    const RuleCase keeps{"without both units the inserter trays keep the covers",
+                         {{"PageSize", "A4"},
+                          {"FoldDirection", "Outside"},
+                          {"PIFrontCoverTray", "PITray2"},
+                          {"PIBackCoverTray", "PITray1"}},
+                         {"Fold", "MultiCenterFold"},
+                         {{"Fold", "None", "MultiCenterFold"}},
+                         {"Fold"}};
+    RuleCase loses = keeps;
+    loses.title = "beside a saddle stitcher and the post inserter both covers go";
     loses.diff = {{"Fold", "None", "MultiCenterFold"},
                   {"PIFrontCoverTray", "PITray2", "None"},
                   {"PIBackCoverTray", "PITray1", "None"}};
     loses.changed = {"Fold", "PIFrontCoverTray", "PIBackCoverTray"};
 
-    ExpectSetterCase(keeps);
+    ExpectCase(keeps);
     const InstallableOptions inserterOnly = testing::UnitsWith({{InstalledUnit::PostInserter, 1}});
-    ExpectSetterCase(keeps, &inserterOnly);
+    ExpectCase(WithUnits(keeps, inserterOnly));
     const InstallableOptions both =
         testing::UnitsWith({{InstalledUnit::SaddleStitcher, 1}, {InstalledUnit::PostInserter, 1}});
-    ExpectSetterCase(loses, &both);
+    ExpectCase(WithUnits(loses, both));
 }
 
 TEST(SetFold, ARefusedMediaOnAFreeTrayMovesTheJobToTheAutoTrayAndClearsWhatTheFoldRefusesThere) {
-    const testing::SetterCase base{
+    const RuleCase base{
         "the Auto tray's envelope and heavy weight are cleared, its colour stays",
         {{"PageSize", "A4"},
          {"Duplex", "False"},
@@ -300,18 +294,17 @@ TEST(SetFold, ARefusedMediaOnAFreeTrayMovesTheJobToTheAutoTrayAndClearsWhatTheFo
          {"MediaWeightAuto", "Thick7"},
          {"MediaColorAuto", "White"}},
         {"Fold", "CenterFold"},
-        {},
         {{"InputSlot", "Tray1", "Auto"},
          {"Fold", "None", "CenterFold"},
          {"MediaTypeAuto", "Envelope", "NoSet"},
          {"MediaWeightAuto", "Thick7", "NoSet"}},
         {"Fold", "InputSlot", "MediaTypeAuto", "MediaWeightAuto"}};
-    ExpectSetterCase(base);
+    ExpectCase(base);
 
-    testing::SetterCase typeInProgress = base;
-    typeInProgress.name = "also while the Auto tray's media type is being set";
+    RuleCase typeInProgress = base;
+    typeInProgress.title = "also while the Auto tray's media type is being set";
     typeInProgress.alsoInProgress = {"MediaTypeAuto"};
-    ExpectSetterCase(typeInProgress);
+    ExpectCase(typeInProgress);
 }
 
 }  // namespace

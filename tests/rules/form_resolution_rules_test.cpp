@@ -1,5 +1,8 @@
-// A form printed with a job brings the job to the form's resolution.
+// A form printed with a job brings the job to the form's resolution, when
+// that resolution is known.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "rules_harness.h"
 
@@ -9,7 +12,10 @@ namespace {
 using testing::Diff;
 using testing::Names;
 
-TEST(FormResolutionSetters, AFormOfTheOtherResolutionSwitchesResolution) {
+// From either side, the form's setter or its resolution's: the job takes a
+// known resolution of the chosen form once, and a resolution outside the two
+// of Resolution leaves the job's alone on every call.
+TEST(FormResolutionSetters, AFormOfAKnownResolutionSetsResolutionOnceFromEitherSide) {
     struct Case {
         const char* form;
         const char* formResolution;
@@ -19,20 +25,33 @@ TEST(FormResolutionSetters, AFormOfTheOtherResolutionSwitchesResolution) {
     const Case cases[] = {
         {"#4294967295", "#1", "600dpi", "600dpi"},  // no form chosen
         {"#7", "#0", "600dpi", "600dpi"},           // the form's resolution already
+        {"#7", "#1", "1200dpi", "1200dpi"},
+        {"#0", "#0", "600dpi", "600dpi"},
         {"#7", "#1", "600dpi", "1200dpi"},
         {"#7", "#0", "1200dpi", "600dpi"},
         {"#0", "#1", "600dpi", "1200dpi"},
+        {"#7", "#2", "600dpi", "600dpi"},
+        {"#7", "#2", "1200dpi", "1200dpi"},
+        {"#7", "#255", "600dpi", "600dpi"},
     };
-    for (const char* field : {"JobForm", "Prepend", "Append"}) {
-        const std::string resolutionField = std::string(field) + "Resolution";
+    for (const char* form : {"JobForm", "Prepend", "Append"}) {
+        const std::string formResolution = std::string(form) + "Resolution";
         for (const Case& c : cases) {
-            CoreData record = testing::RecordWith({{field, c.form}, {"Resolution", c.resolution}});
-            const testing::Outcome outcome = testing::Change(record, {resolutionField, c.formResolution});
-            const bool switches = std::string(c.resolution) != c.resolutionAfter;
-            EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Resolution")), c.resolutionAfter)
-                << field << " " << c.form << " " << c.formResolution << " " << c.resolution;
-            const Names changed = switches ? Names{resolutionField, "Resolution"} : Names{resolutionField};
-            EXPECT_EQ(outcome.changed, changed);
+            for (const testing::FieldValue& change :
+                 {testing::FieldValue{form, c.form}, testing::FieldValue{formResolution, c.formResolution}}) {
+                CoreData record = testing::RecordWith(
+                    {{form, c.form}, {formResolution, c.formResolution}, {"Resolution", c.resolution}});
+                for (int call = 0; call < 2; ++call) {
+                    const testing::Outcome outcome = testing::Change(record, change);
+                    const std::string what = change.field + " " + c.form + " " + c.formResolution + " " +
+                                             c.resolution + " call " + std::to_string(call);
+                    const bool switches = call == 0 && std::string(c.resolution) != c.resolutionAfter;
+                    EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Resolution")), c.resolutionAfter)
+                        << what;
+                    EXPECT_EQ(outcome.changed, (switches ? Names{change.field, "Resolution"} : Names{change.field}))
+                        << what;
+                }
+            }
         }
     }
 }

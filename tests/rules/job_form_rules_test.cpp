@@ -1,6 +1,6 @@
 // The setters of the forms printed with a job: a form excludes the form
-// output and brings the job to the form's resolution; a form of more than
-// two pages is printed once.
+// output; a form of more than two pages is printed once. The form's
+// resolution is tested with the form resolution setters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,41 +17,6 @@ using testing::Names;
 using testing::RuleCase;
 
 constexpr const char* kNoForm = "#4294967295";
-
-TEST(FormSetters, AFormOfAKnownResolutionSetsTheJobsResolution) {
-    struct Case {
-        const char* form;
-        const char* formResolution;
-        const char* resolution;
-        const char* resolutionAfter;
-    };
-    const Case cases[] = {
-        {"#7", "#1", "600dpi", "1200dpi"},
-        {"#7", "#0", "1200dpi", "600dpi"},
-        {"#7", "#1", "1200dpi", "1200dpi"},
-        {"#0", "#0", "600dpi", "600dpi"},
-        {kNoForm, "#1", "600dpi", "600dpi"},
-        // A form of no known resolution (the default 2) leaves the job's
-        // resolution alone on every call.
-        {"#7", "#2", "600dpi", "600dpi"},
-        {"#7", "#2", "1200dpi", "1200dpi"},
-        {"#7", "#255", "600dpi", "600dpi"},
-    };
-    for (const char* field : {"JobForm", "Append", "Prepend"}) {
-        const std::string resolutionField = std::string(field) + "Resolution";
-        for (const Case& c : cases) {
-            CoreData record = testing::RecordWith({{resolutionField, c.formResolution}, {"Resolution", c.resolution}});
-            for (int call = 0; call < 2; ++call) {
-                const testing::Outcome outcome = testing::Change(record, {field, c.form});
-                const bool switches = call == 0 && std::string(c.resolution) != c.resolutionAfter;
-                EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Resolution")), c.resolutionAfter)
-                    << field << " " << c.form << " " << c.formResolution << " " << c.resolution << " call " << call;
-                EXPECT_EQ(outcome.changed, (switches ? Names{field, "Resolution"} : Names{field}))
-                    << field << " " << c.form << " " << c.formResolution << " " << c.resolution << " call " << call;
-            }
-        }
-    }
-}
 
 TEST(FormSetters, AFormEndsTheFormOutput) {
     for (const char* field : {"JobForm", "Append", "Prepend"}) {

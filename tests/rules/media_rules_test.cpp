@@ -180,8 +180,7 @@ TEST(PickPerfectBindTray, ThePreferredUsableTrayElseTheFirstUsableElsePBTrayForB
         {"the eleventh tray needs the three-linked units", {}, pb::kTray11, pb::kTray1, &rollFeeder},
     };
     for (const Case& c : cases) {
-        CoreData record = testing::RecordWith({});
-        for (const testing::FieldValue& value : c.start) testing::SetRaw(record, value);
+        CoreData record = testing::RecordWith(c.start);
         EXPECT_EQ(PickPerfectBindTray(record, c.installed, c.preferred), c.expected) << c.title;
     }
 }

@@ -1,8 +1,6 @@
 // The reverse-order, face-up and collation setters.
 #include <gtest/gtest.h>
 
-#include <span>
-#include <string>
 #include <vector>
 
 #include "rule_cases.h"
@@ -10,36 +8,13 @@
 namespace settings {
 namespace {
 
+using testing::ExcludedOption;
+using testing::ExpectExcludedOptions;
 using testing::Names;
 using testing::RuleCase;
 
-struct Excluded {
-    const char* field;
-    const char* value;
-    const char* after;
-};
-
-// One option at a time on the `base` record: `call` sets it to `after` as
-// its first rule's change, or leaves it and changes nothing else.
-void ExpectEach(const testing::FieldValue& call, const std::vector<testing::FieldValue>& base,
-                std::span<const Excluded> excluded) {
-    for (const Excluded& e : excluded) {
-        CoreData record = testing::RecordFrom(base);
-        testing::SetRaw(record, {e.field, e.value});
-        const testing::Outcome outcome = testing::Change(record, call);
-        const std::string what = call.field + " " + *call.value + " with " + e.field + " " + e.value;
-        EXPECT_EQ(testing::FieldText(record, testing::FieldNamed(e.field)), e.after) << what;
-        if (std::string(e.value) == e.after) {
-            EXPECT_EQ(outcome.changed, Names{call.field}) << what;
-        } else {
-            ASSERT_GE(outcome.changed.size(), 2u) << what;
-            EXPECT_EQ(outcome.changed[1], e.field) << what;
-        }
-    }
-}
-
 TEST(SetNTo1, ReverseOrderWithdrawsFinishingAndEveryFoldButTheMultiLetterFold) {
-    const Excluded excluded[] = {
+    const ExcludedOption excluded[] = {
         {"Staple", "2StaplesWide", "None"},     {"Punch", "GBCStreampunch", "None"},
         {"Fold", "MultiCenterFold", "None"},    {"Fold", "GateFold", "None"},
         {"Fold", "ZFold2", "None"},             {"Fold", "MultiLetterFold", "MultiLetterFold"},
@@ -48,7 +23,7 @@ TEST(SetNTo1, ReverseOrderWithdrawsFinishingAndEveryFoldButTheMultiLetterFold) {
     };
     // On the front side without a crease the crease side asks for nothing
     // of the output order.
-    ExpectEach({"NTo1", "True"}, {{"CreaseSide", "Front"}}, excluded);
+    ExpectExcludedOptions({"NTo1", "True"}, excluded, {{"CreaseSide", "Front"}});
 }
 
 TEST(SetNTo1, AMultiLetterFoldFollowsTheOutputOrder) {
@@ -81,13 +56,13 @@ TEST(SetNTo1, AMultiLetterFoldFollowsTheOutputOrder) {
 }
 
 TEST(SetFaceUp, FaceUpWithdrawsFinishingAndTheFoldsItCannotDeliver) {
-    const Excluded excluded[] = {
+    const ExcludedOption excluded[] = {
         {"Staple", "1StapleLeft", "None"},  {"Punch", "2Holes", "None"},
         {"Fold", "MultiCenterFold", "None"}, {"Fold", "ZFold1", "None"},
         {"Fold", "CenterFold", "CenterFold"}, {"RingBinding", "True", "False"},
         {"PerfectBindMode", "Blank", "None"},
     };
-    ExpectEach({"FaceUp", "True"}, {}, excluded);
+    ExpectExcludedOptions({"FaceUp", "True"}, excluded);
 }
 
 TEST(SetFaceUp, TheFoldDirectionFollowsTheFace) {
@@ -127,14 +102,14 @@ TEST(SetFaceUp, FaceDownOutputChecksTheSelectedTraysMedia) {
 }
 
 TEST(SetCollate, GroupedOutputWithdrawsWhatItExcludes) {
-    const Excluded excluded[] = {
+    const ExcludedOption excluded[] = {
         {"DivideOutput", "True", "False"},    {"Fold", "MultiLetterFold", "None"},
         {"Fold", "MultiCenterFold", "None"},  {"Fold", "ZFold1", "ZFold1"},
         {"RingBinding", "True", "False"},     {"FrontCoverTray", "RollFeeder", "None"},
         {"BackCoverTray", "Tray11", "None"},  {"BackCoverTray", "RollFeeder", "None"},
         {"PerfectBindMode", "2In1", "None"},  {"Tandem", "True", "False"},
     };
-    ExpectEach({"Collate", "Group"}, {}, excluded);
+    ExpectExcludedOptions({"Collate", "Group"}, excluded);
 }
 
 TEST(SetCollate, TheRollFeederBackCoverGoesAfterPerfectBindingAndSortedOutputChangesNothing) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "rule_cases.h"
 #include "rules/installable_options.h"
 #include "rules_harness.h"
 #include "settings/lists/page_exception.h"
 #include "settings/record/core_data_fields.h"
-#include "setter_case_table.h"
 
 namespace settings {
 namespace {
@@ -59,7 +59,7 @@ struct PageCase {
 void ExpectPageCases(const std::vector<PageCase>& cases, const InstallableOptions* installed = nullptr) {
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CoreData record = testing::StartRecord(c.start);
+        CoreData record = testing::RecordWith(c.start);
         const testing::Outcome outcome = testing::Change(record, {"PageSpecificTrays", BlockOf(c.entries)}, installed);
         Diff others;
         for (const testing::FieldDiff& d : outcome.diff)
@@ -215,7 +215,7 @@ TEST(SetPageSpecificTrays, PagesFromThePostInserterCountOnlyWhenItIsInstalled) {
 }
 
 TEST(SetPageSpecificTrays, ANullSourceClearsTheBlockAndNoEntryIsLeftToRunARule) {
-    CoreData record = testing::StartRecord({{"PageSpecificTrays", BlockOf({{.setEnd = 1}})}, {"Collate", "Group"}});
+    CoreData record = testing::RecordWith({{"PageSpecificTrays", BlockOf({{.setEnd = 1}})}, {"Collate", "Group"}});
     const testing::Outcome outcome = testing::Change(record, {"PageSpecificTrays", std::nullopt});
     const auto block = FieldBytes<field::PageSpecificTrays>(record);
     EXPECT_EQ(std::count(block.begin(), block.end(), 0), static_cast<std::ptrdiff_t>(block.size()));

@@ -32,8 +32,7 @@ struct StepCase {
 
 void ExpectSteps(const std::vector<StepCase>& cases) {
     for (const StepCase& c : cases) {
-        CoreData record = testing::RecordWith({});
-        for (const FieldValue& value : c.start) testing::SetRaw(record, value);
+        CoreData record = testing::RecordWith(c.start);
         const testing::Outcome outcome = testing::RunPass(record, c.step, c.inProgress);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;
         EXPECT_EQ(outcome.changed, c.changed) << c.title;
@@ -132,8 +131,19 @@ TEST(ResolvePaperForFeature, TheConditionIsTestedBeforeEachStep) {
         ResolvePaperForFeature(record, tracker, kStapledZFolding, kStandardTargetPapers, PaperSwitchOff::Staple,
                                [] { return false; });
     };
+    // SRA3 takes four-position stitching only with slitting.
+    const std::vector<FieldValue> sra3 = {{"PageSize", "SRA3"}, {"Stitch", "4Positions"}};
+    const auto whileStitching = [](CoreData& record, ChangeTracker& tracker) {
+        ResolvePaperForFeature(record, tracker, kFourPositionStitching, kStandardTargetPapers, PaperSwitchOff::Stitch,
+                               [&] { return Get<field::Stitch>(record) != values::Stitch::kNone; });
+    };
     const std::vector<StepCase> cases = {
         {"the switched-off staple ends the step", b5, whileStapled, {{"Staple", "2StaplesWide", "None"}}, {"Staple"}},
+        {"the switched-off stitching ends the step",
+         sra3,
+         whileStitching,
+         {{"Stitch", "4Positions", "None"}},
+         {"Stitch"}},
         {"a condition that does not hold", b5, never, {}, {}},
     };
     ExpectSteps(cases);

@@ -36,8 +36,7 @@ struct SearchCase {
 template <class Search>
 std::int32_t RunSearch(const std::vector<FieldValue>& start, const Names& inProgress, Search&& search,
                        const InstallableOptions* installed = nullptr) {
-    CoreData record = testing::RecordWith({});
-    for (const FieldValue& value : start) testing::SetRaw(record, value);
+    CoreData record = testing::RecordWith(start);
     std::int32_t found = -1;
     const testing::Outcome outcome = testing::RunPass(
         record, [&](CoreData& r, ChangeTracker& tracker) { found = search(r, tracker); }, inProgress, installed);

@@ -2,57 +2,36 @@
 // own exclusions, the output trays with a punch unit, and the media check.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "rule_cases.h"
 
 namespace settings {
 namespace {
 
+using testing::ExcludedOption;
+using testing::ExpectExcludedOptions;
 using testing::Names;
 using testing::RuleCase;
 
-struct Excluded {
-    const char* field;
-    const char* value;
-    const char* after;
-};
-
-void ExpectWithdrawn(const char* punch, const Excluded& e) {
-    CoreData record = testing::RecordWith({{e.field, e.value}});
-    const testing::Outcome outcome = testing::Change(record, {"Punch", punch});
-    const std::string what = std::string(punch) + " with " + e.field + " " + e.value;
-    EXPECT_EQ(testing::FieldText(record, testing::FieldNamed(e.field)), e.after) << what;
-    const bool withdrawn = std::string(e.value) != e.after;
-    ASSERT_GE(outcome.changed.size(), withdrawn ? 2u : 1u) << what;
-    EXPECT_EQ(outcome.changed[0], "Punch") << what;
-    if (withdrawn) {
-        EXPECT_EQ(outcome.changed[1], e.field) << what;
-    } else {
-        EXPECT_EQ(outcome.changed.size(), 1u) << what;
-    }
-}
-
 TEST(SetPunch, EveryPunchWithdrawsTheExcludedOptions) {
-    const Excluded excluded[] = {
+    const ExcludedOption excluded[] = {
         {"Layout", "Booklet", "None"},       {"Layout", "AdhBinding", "None"}, {"Fold", "CenterFold", "None"},
         {"Fold", "MultiLetterFold", "None"}, {"RingBinding", "True", "False"}, {"NTo1", "True", "False"},
         {"FaceUp", "True", "False"},         {"PerfectBindMode", "2In1", "None"}, {"Slit", "All", "Off"},
         {"Crease", "1Piece", "Off"},         {"Rotate180", "True", "False"},
     };
     for (const char* punch : {"2Holes", "3Holes", "4Holes", "GBCStreampunch"})
-        for (const Excluded& e : excluded) ExpectWithdrawn(punch, e);
+        ExpectExcludedOptions({"Punch", punch}, excluded);
 }
 
 TEST(SetPunch, OnlyTheStreamPunchExcludesStaplesAndZFolds) {
-    const Excluded withStreamPunch[] = {
+    const ExcludedOption withStreamPunch[] = {
         {"Staple", "1Staple", "None"}, {"Staple", "2StaplesNormal", "None"}, {"Fold", "ZFold1", "None"},
         {"Fold", "ZFold2", "None"}};
-    const Excluded withHoles[] = {
+    const ExcludedOption withHoles[] = {
         {"Staple", "1Staple", "1Staple"}, {"Staple", "2StaplesNormal", "2StaplesNormal"}, {"Fold", "ZFold1", "ZFold1"},
         {"Fold", "ZFold2", "ZFold2"}};
-    for (const Excluded& e : withStreamPunch) ExpectWithdrawn("GBCStreampunch", e);
-    for (const Excluded& e : withHoles) ExpectWithdrawn("2Holes", e);
+    ExpectExcludedOptions({"Punch", "GBCStreampunch"}, withStreamPunch);
+    ExpectExcludedOptions({"Punch", "2Holes"}, withHoles);
 }
 
 TEST(SetPunch, WithAPunchUnitTheStackerSaddleAndBinderTraysGiveWay) {

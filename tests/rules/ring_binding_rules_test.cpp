@@ -13,12 +13,7 @@ using testing::Names;
 using testing::RuleCase;
 
 TEST(SetRingBinding, ARingBoundJobGivesUpTheExcludedOptions) {
-    struct Excluded {
-        const char* field;
-        const char* value;
-        const char* after;
-    };
-    const Excluded excluded[] = {
+    const testing::ExcludedOption excluded[] = {
         {"Layout", "AdhBinding", "None"},       {"Staple", "2StaplesWide", "None"},
         {"Punch", "4Holes", "None"},            {"Fold", "ZFold1", "None"},
         {"Fold", "MultiCenterFold", "None"},    {"FaceUp", "True", "False"},
@@ -30,19 +25,7 @@ TEST(SetRingBinding, ARingBoundJobGivesUpTheExcludedOptions) {
         {"Crease", "2Pieces", "Off"},           {"Rotate180", "True", "False"},
         {"PIFrontCoverTray", "PFUTray1", "PFUTray1"}, {"OutputBin", "ThirdPartyFinisherTray", "ThirdPartyFinisherTray"},
     };
-    for (const Excluded& e : excluded) {
-        CoreData record = testing::RecordWith({{e.field, e.value}});
-        const testing::Outcome outcome = testing::Change(record, {"RingBinding", "True"});
-        const std::string what = std::string(e.field) + " " + e.value;
-        EXPECT_EQ(testing::FieldText(record, testing::FieldNamed(e.field)), e.after) << what;
-        const bool withdrawn = std::string(e.value) != e.after;
-        ASSERT_GE(outcome.changed.size(), withdrawn ? 2u : 1u) << what;
-        if (withdrawn) {
-            EXPECT_EQ(outcome.changed[1], e.field) << what;
-        } else {
-            EXPECT_EQ(outcome.changed, Names{"RingBinding"}) << what;
-        }
-    }
+    testing::ExpectExcludedOptions({"RingBinding", "True"}, excluded);
 }
 
 TEST(SetRingBinding, NoRingBindingChangesNothingElse) {

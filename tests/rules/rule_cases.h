@@ -27,27 +27,69 @@ struct RuleCase {
     // are in progress. Unset: a user's change of the field.
     std::optional<Names> calledWhile = std::nullopt;
     std::optional<InstallableOptions> installed = std::nullopt;
+    // A user's change only: further fields held in progress beside the root
+    // for the whole change, as a setter further up the cascade holds them.
+    Names alsoInProgress = {};
 };
 
-inline CoreData RecordFrom(const std::vector<FieldValue>& fields) {
-    CoreData record = RecordWith({});
-    for (const FieldValue& value : fields) SetRaw(record, value);
-    return record;
+// The case run with these installed units.
+inline RuleCase WithUnits(RuleCase c, const InstallableOptions& units) {
+    c.installed = units;
+    return c;
 }
 
 inline Outcome RunCase(const RuleCase& c) {
-    CoreData record = RecordFrom(c.start);
+    CoreData record = RecordWith(c.start);
     const InstallableOptions* installed = c.installed ? &*c.installed : nullptr;
     if (c.calledWhile) return CallSetter(record, c.call, *c.calledWhile, installed);
-    return Change(record, c.call, installed);
+    return Change(record, c.call, installed, c.alsoInProgress);
+}
+
+// The in-progress list that the call leaves: the caller's, as it found it.
+inline Names InProgressAfter(const RuleCase& c) {
+    if (c.calledWhile) return *c.calledWhile;
+    Names inProgress{c.call.field};
+    inProgress.insert(inProgress.end(), c.alsoInProgress.begin(), c.alsoInProgress.end());
+    return inProgress;
+}
+
+inline void ExpectCase(const RuleCase& c) {
+    const Outcome outcome = RunCase(c);
+    EXPECT_EQ(outcome.diff, c.diff) << c.title;
+    EXPECT_EQ(outcome.changed, c.changed) << c.title;
+    EXPECT_EQ(outcome.inProgressAfter, InProgressAfter(c)) << c.title;
 }
 
 inline void ExpectCases(std::span<const RuleCase> cases) {
-    for (const RuleCase& c : cases) {
-        const Outcome outcome = RunCase(c);
-        EXPECT_EQ(outcome.diff, c.diff) << c.title;
-        EXPECT_EQ(outcome.changed, c.changed) << c.title;
-        EXPECT_EQ(outcome.inProgressAfter, c.calledWhile.value_or(Names{c.call.field})) << c.title;
+    for (const RuleCase& c : cases) ExpectCase(c);
+}
+
+// An option that a change withdraws, or keeps where `after` is `value`.
+struct ExcludedOption {
+    const char* field;
+    const char* value;
+    const char* after;
+};
+
+// One option at a time, set on `base`: the change `call` leaves it at
+// `after`. A withdrawn option is the first field its rules change; a kept
+// one leaves the call's own field alone on the changed list.
+inline void ExpectExcludedOptions(const FieldValue& call, std::span<const ExcludedOption> options,
+                                  const std::vector<FieldValue>& base = {}) {
+    for (const ExcludedOption& option : options) {
+        CoreData record = RecordWith(base);
+        SetRaw(record, {option.field, option.value});
+        const Outcome outcome = Change(record, call);
+        const std::string what =
+            call.field + " " + call.value.value_or("") + " with " + option.field + " " + option.value;
+        EXPECT_EQ(FieldText(record, FieldNamed(option.field)), option.after) << what;
+        if (std::string(option.value) == option.after) {
+            EXPECT_EQ(outcome.changed, Names{call.field}) << what;
+        } else {
+            ASSERT_GE(outcome.changed.size(), 2u) << what;
+            EXPECT_EQ(outcome.changed[0], call.field) << what;
+            EXPECT_EQ(outcome.changed[1], option.field) << what;
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <set>
 #include <span>
 #include <type_traits>
 
@@ -69,25 +68,9 @@ void Invoke(CoreData& record, const std::optional<std::string>& value, ChangeTra
     }
 }
 
-std::set<std::string_view> RulesToCome() {
-    std::set<std::string_view> names;
-#define RULES_TO_COME(name) names.insert(#name);
-#define CHOICE_TO_COME(name)
-#define PASS_TO_COME(name)
-#include "rules/rules_to_come.def"
-#undef PASS_TO_COME
-#undef CHOICE_TO_COME
-#undef RULES_TO_COME
-    return names;
-}
-
 std::vector<SetterEntry> BuildSetterTable() {
-    const std::set<std::string_view> toCome = RulesToCome();
-    const auto withRules = [&](std::string_view name) {
-        return toCome.contains(name) ? SetterShape::RulesToCome : SetterShape::Rules;
-    };
     return {
-#define RULE_SETTER(name) {#name, withRules(#name), &Invoke<field::name>},
+#define RULE_SETTER(name) {#name, SetterShape::Rules, &Invoke<field::name>},
 #define CHOOSING_RULE_SETTER(name) RULE_SETTER(name)
 #define RULE_SETTER_WITHOUT_RULES(name) {#name, SetterShape::WithoutRules, &Invoke<field::name>},
 #define TRACKED_WRITER(name) {#name, SetterShape::TrackedWriter, &Invoke<field::name>},
@@ -134,7 +117,7 @@ void SetRaw(CoreData& record, const FieldValue& value) {
     }
 }
 
-CoreData RecordWith(std::initializer_list<FieldValue> fields) {
+CoreData RecordWith(const std::vector<FieldValue>& fields) {
     CoreData record = DefaultCoreData();
     for (const FieldValue& value : fields) SetRaw(record, value);
     return record;

@@ -47,7 +47,7 @@ const FieldInfo& FieldNamed(std::string_view name);
 FieldRef RefNamed(const CoreData& record, std::string_view name);
 
 // The default record with the given fields set, raw and without rules.
-CoreData RecordWith(std::initializer_list<FieldValue> fields);
+CoreData RecordWith(const std::vector<FieldValue>& fields);
 void SetRaw(CoreData& record, const FieldValue& value);
 // The value of one field as text, as FieldValue and FieldDiff write it.
 std::string FieldText(const CoreData& record, const FieldInfo& info);
@@ -61,7 +61,7 @@ Diff DiffRecords(const CoreData& before, const CoreData& after);
 Names NamesOf(const ChangedFieldList& list, const CoreData& record);
 
 // Setters by field name, from the setter list.
-enum class SetterShape { Rules, RulesToCome, WithoutRules, TrackedWriter };
+enum class SetterShape { Rules, WithoutRules, TrackedWriter };
 struct SetterEntry {
     std::string_view field;
     SetterShape shape;

@@ -2,8 +2,6 @@
 // follows a corner or single staple, and the paper and media checks.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "rule_cases.h"
 
 namespace settings {
@@ -14,12 +12,7 @@ using testing::RuleCase;
 
 // Each option that a staple withdraws, alone on the default record.
 TEST(SetStaple, WithdrawsEachExcludedOption) {
-    struct Excluded {
-        const char* field;
-        const char* value;
-        const char* after;
-    };
-    const Excluded excluded[] = {
+    const testing::ExcludedOption excluded[] = {
         {"Layout", "Booklet", "None"},         {"Layout", "AdhBinding", "None"},
         {"Punch", "GBCStreampunch", "None"},   {"Fold", "CenterFold", "None"},
         {"Fold", "MultiCenterFold", "None"},   {"NTo1", "True", "False"},
@@ -29,17 +22,8 @@ TEST(SetStaple, WithdrawsEachExcludedOption) {
         {"PerfectBindMode", "3In1", "None"},   {"Slit", "FirstOnly", "Off"},
         {"Crease", "4Pieces", "Off"},          {"Rotate180", "True", "False"},
     };
-    for (const char* staple : {"1Staple", "2StaplesNarrow"}) {
-        for (const Excluded& e : excluded) {
-            CoreData record = testing::RecordWith({{e.field, e.value}});
-            const testing::Outcome outcome = testing::Change(record, {"Staple", staple});
-            const std::string what = std::string(staple) + " with " + e.field + " " + e.value;
-            EXPECT_EQ(testing::FieldText(record, testing::FieldNamed(e.field)), e.after) << what;
-            ASSERT_GE(outcome.changed.size(), 2u) << what;
-            EXPECT_EQ(outcome.changed[0], "Staple") << what;
-            EXPECT_EQ(outcome.changed[1], e.field) << what;
-        }
-    }
+    for (const char* staple : {"1Staple", "2StaplesNarrow"})
+        testing::ExpectExcludedOptions({"Staple", staple}, excluded);
 }
 
 TEST(SetStaple, KeepsWhatGoesWithStaples) {
@@ -101,7 +85,7 @@ TEST(SetStaple, TheSheetIsCheckedForTheStaples) {
                              {"Staple", "FeedDir"}};
     testing::ExpectCases({&chosen, 1});
 
-    CoreData record = testing::RecordFrom(a3LongEdge);
+    CoreData record = testing::RecordWith(a3LongEdge);
     const testing::Outcome kept = testing::CallSetter(record, {"Staple", "2StaplesWide"}, {"FeedDir"});
     EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("FeedDir")), "LongEdge");
     ASSERT_GE(kept.changed.size(), 2u);

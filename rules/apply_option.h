@@ -1,0 +1,31 @@
+// One plain-value wrapper, for any field: see apply_wrappers.h.
+#pragma once
+
+#include <type_traits>
+
+#include "rules/change_families.h"
+#include "rules/change_option.h"
+#include "rules/changed_field_list.h"
+#include "rules/installable_options.h"
+#include "rules/option_value.h"
+#include "rules/rule_setters.h"
+#include "rules/run_change.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+template <class F>
+void Apply(CoreData& record, OptionValueType<F> value, ChangedFieldList* changes,
+           const InstallableOptions* installed) {
+    if constexpr (kFamiliesOf<F>.HasChange()) {
+        Change<F>(record, MakeOptionValue(value), changes, installed);
+    } else {
+        static_assert(kHasSetter<F> && std::is_same_v<SetterValue<F>, OptionValueType<F>>);
+        RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
+            OpenRoot<F>(record, value, tracker);
+            CallSetter<F>(record, value, tracker);
+        });
+    }
+}
+
+}  // namespace settings

@@ -1,6 +1,21 @@
 #include "plugin-render/injection.h"
 
+#include <optional>
+#include <string>
+
 #include "plugin-render/device_parts.h"
+#include "plugin-render/driver_job_id.h"
+#include "plugin-render/dsc_comments.h"
+#include "plugin-render/job_names.h"
+#include "plugin-render/job_settings.h"
+#include "plugin-render/module_state.h"
+#include "plugin-render/pjl_job_ticket.h"
+#include "plugin-render/pjl_ticket_line.h"
+#include "plugin-render/print_notifier.h"
+#include "plugin-render/ps_page_code.h"
+#include "plugin-render/ps_setup_features.h"
+#include "plugin-render/spool_piece_writer.h"
+#include "plugin-render/tab_job_names.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -8,35 +23,121 @@ namespace ostrak {
 
 namespace {
 
-bool isServedPoint(DWORD point) {
-    switch (point) {
-    case PSINJECT_BEGINSTREAM:
-    case PSINJECT_PSADOBE:
-    case PSINJECT_COMMENTS:
-    case PSINJECT_BEGINSETUP:
-    case PSINJECT_ENDSETUP:
-    case PSINJECT_TRAILER:
-    case PSINJECT_ENDSTREAM:
-    case PSINJECT_BEGINPAGESETUP:
-    case PSINJECT_PAGETRAILER:
-        return true;
-    default:
-        return false;
+// One Command call: the writer exists when there is a helper and a device.
+struct Injection {
+    DEVOBJ* device;
+    OemPdev* state;
+    std::optional<SpoolPieceWriter> writer;
+};
+
+void resetJobCounters(OemPdev* state) {
+    if (state == nullptr) return;
+    state->pageCount = 0;
+    state->restorePending = 0;
+}
+
+std::string jobTicket(const settings::CoreData& settings, const OemPdev* state, const JobEnvironment& environment) {
+    const std::optional<std::string> title = DocumentTitleUtf8(state);
+    const std::optional<std::string> user = UserNameUtf8(environment);
+    return BuildPjlJobTicket(settings, title, user);
+}
+
+// The ticket always holds its first line, so every job is framed by the
+// envelope.
+void beginStream(Injection& call) {
+    resetJobCounters(call.state);
+    if (call.writer) call.writer->Write(std::string(kUniversalExit) + "@PJL\r\n");
+}
+
+void psAdobe(Injection& call) {
+    if (!call.writer) return;
+    const JobEnvironment& environment = CurrentJobEnvironment();
+    const std::string jobId = MakeDriverJobId(environment);
+    NotifyPrintJob(*call.device, jobId);
+    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    call.writer->Write(PjlSetLine("DRIVERJOBID", jobId, PjlQuoting::Always) +
+                       jobTicket(settings, call.state, environment));
+    call.writer->Write("@PJL ENTER LANGUAGE = POSTSCRIPT\r\n");
+}
+
+// A process that renders a tab sheet is marked, so that it waits a moment
+// before the module may be unloaded.
+void noteTabSheetJob(const OemPdev& state) {
+    const std::u16string_view name(state.documentName.data());
+    if (!name.empty() && !TabJobSeen() && IsTabSheetDocumentName(name)) MarkTabJobSeen();
+}
+
+void comments(Injection& call) {
+    if (!call.writer) return;
+    if (call.state != nullptr) noteTabSheetJob(*call.state);
+    if (const std::optional<std::string> title = DocumentTitleUtf8(call.state)) {
+        call.writer->Write(MakeDscComment("TitleEx", *title));
     }
+    const std::optional<std::string> user = UserNameUtf8(CurrentJobEnvironment());
+    if (user && !user->empty()) call.writer->Write(MakeDscComment("ForEx", *user));
+}
+
+void beginSetup(Injection& call) {
+    if (!call.writer) return;
+    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    call.writer->Write(MakeBitmapSizeComment(call.state) + BuildSetupFeatures(settings));
+}
+
+void endSetup(Injection& call) {
+    if (call.writer) call.writer->Write(BuildEndSetupCode());
+}
+
+void trailer(Injection& call) {
+    if (call.writer && call.state != nullptr) call.writer->Write(BuildTrailerCode());
+}
+
+void endStream(Injection& call) {
+    resetJobCounters(call.state);
+    if (call.writer) call.writer->Write(kUniversalExit);
+}
+
+void beginPageSetup(Injection& call) {
+    if (call.state == nullptr) return;
+    ++call.state->pageCount;
+    if (!call.writer) return;
+    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
+}
+
+void pageTrailer(Injection& call) {
+    if (call.writer && call.state != nullptr) call.writer->Write(BuildPageTrailerCode());
+}
+
+struct InjectionHandler {
+    DWORD point;
+    void (*handle)(Injection&);
+};
+
+// The points the plug-in serves; every other one is not supported.
+constexpr InjectionHandler kHandlers[] = {
+    {PSINJECT_BEGINSTREAM, beginStream},       {PSINJECT_PSADOBE, psAdobe},
+    {PSINJECT_COMMENTS, comments},             {PSINJECT_BEGINSETUP, beginSetup},
+    {PSINJECT_ENDSETUP, endSetup},             {PSINJECT_TRAILER, trailer},
+    {PSINJECT_ENDSTREAM, endStream},           {PSINJECT_BEGINPAGESETUP, beginPageSetup},
+    {PSINJECT_PAGETRAILER, pageTrailer},
+};
+
+const InjectionHandler* handlerOf(DWORD point) {
+    for (const InjectionHandler& handler : kHandlers) {
+        if (handler.point == point) return &handler;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void HandleInjection(PDEVOBJ device, DWORD point, DWORD* result) {
-    if (result != nullptr) *result = isServedPoint(point) ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED;
-    OemPdev* state = DeviceState(device);
-    if (state == nullptr) return;
-    if (point == PSINJECT_BEGINSTREAM || point == PSINJECT_ENDSTREAM) {
-        state->pageCount = 0;
-        state->restorePending = 0;
-    } else if (point == PSINJECT_BEGINPAGESETUP) {
-        ++state->pageCount;
-    }
+void HandleInjection(PDEVOBJ device, DWORD point, IPrintOemDriverPS* helper, DWORD* result) {
+    const InjectionHandler* handler = handlerOf(point);
+    if (result != nullptr) *result = handler != nullptr ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED;
+    if (handler == nullptr) return;
+    Injection call{device, DeviceState(device), std::nullopt};
+    if (helper != nullptr && device != nullptr) call.writer.emplace(*helper, *device);
+    handler->handle(call);
 }
 
 }  // namespace ostrak

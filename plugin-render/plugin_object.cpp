@@ -88,7 +88,7 @@ HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
 }
 
 HRESULT OemPlugin::Command(PDEVOBJ device, DWORD index, void*, DWORD, DWORD* result) {
-    BestEffort([&] { HandleInjection(device, index, result); });
+    BestEffort([&] { HandleInjection(device, index, driverHelper_, result); });
     return S_OK;
 }
 

@@ -1,65 +1,98 @@
-// The demo job. For now it shows the layout of the settings record that every
-// deliverable shares: its size, its fields by kind and its value lists.
-// With --fields it lists every field with its offset, size and kind.
+// The demo job: makes a machine root with a printer of this system, prints
+// a sample document with non-default settings through the simulated
+// PostScript driver and the rendering plug-in into the printer's spool
+// folder, checks the job with Ghostscript and says where it is and what it
+// carries.
+//
+//   driver-demo [--root FOLDER] [--pages N]
+//   driver-demo --fields     the fields of the settings record
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
-#include "settings/record/core_data.h"
-#include "settings/record/core_data_fields.h"
+#include "hosts/demo/demo_printer.h"
+#include "hosts/demo/demo_settings.h"
+#include "hosts/demo/field_listing.h"
+#include "hosts/demo/job_report.h"
+#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver-ui/driver_package.h"
+#include "hosts/ps-driver/ps_driver_session.h"
+#include "plugin-ui/shared/private_devmode.h"
+#include "plugin-ui/shared/wide_names.h"
+#include "winapi/machine_root.h"
 
 namespace {
 
-using settings::FieldInfo;
-using settings::FieldKind;
+constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 
-const char* StorageName(settings::FieldStorage storage) {
-    switch (storage) {
-    case settings::FieldStorage::U8: return "u8";
-    case settings::FieldStorage::U16: return "u16 BE";
-    case settings::FieldStorage::U32: return "u32 BE";
-    case settings::FieldStorage::I32: return "i32 BE";
-    case settings::FieldStorage::Text: return "text";
-    case settings::FieldStorage::Bytes: return "bytes";
-    }
-    return "?";
+int usage() {
+    std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] | driver-demo --fields\n");
+    return 2;
 }
 
-void PrintSummary() {
-    int enumerations = 0, numbers = 0, arrays = 0, valueLists = 0, values = 0;
-    for (const FieldInfo& f : settings::kCoreDataFields) {
-        enumerations += f.kind == FieldKind::S;
-        numbers += f.kind == FieldKind::R;
-        arrays += f.kind == FieldKind::A;
-        if (f.values != nullptr) {
-            ++valueLists;
-            values += static_cast<int>(f.values->valueCount);
-        }
-    }
-    std::printf("Settings record: %zu bytes (%zu-byte header, %zu fields)\n", settings::kCoreDataSize,
-                settings::kCoreDataHeaderSize, settings::kCoreDataFieldCount);
-    std::printf("  enumerations (S): %d\n  numbers (R):      %d\n  arrays (A):       %d\n", enumerations,
-                numbers, arrays);
-    std::printf("Value lists: %d (%d of enumerations, %d of text fields), %d values in all\n", valueLists,
-                enumerations, valueLists - enumerations, values);
+int failed(const std::string& what) {
+    std::fprintf(stderr, "driver-demo: %s\n", what.c_str());
+    return 1;
 }
 
-void PrintFields() {
-    std::printf("%-4s %-30s %6s %6s %-4s %-7s %s\n", "#", "field", "offset", "bytes", "kind", "storage",
-                "scale/values");
-    for (const FieldInfo& f : settings::kCoreDataFields) {
-        std::printf("%-4u %-30.*s %6u %6u %-4c %-7s ", f.index, static_cast<int>(f.name.size()), f.name.data(),
-                    f.offset, f.size, static_cast<char>(f.kind), StorageName(f.storage));
-        if (f.kind == FieldKind::R) std::printf("scale %u\n", f.scale);
-        else if (f.values != nullptr) std::printf("%u values, default %u\n", f.values->valueCount, f.values->defaultIndex);
-        else std::printf("-\n");
+// An application's DEVMODE whose private part holds the settings.
+psdriver::DevmodeBuffer applicationDevmode(const settings::CoreData& record) {
+    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    plugin::InitPrivateDevmode(devmode.PluginPart().data());
+    plugin::WritePartRecord(devmode.PluginPart().data(), record);
+    return devmode;
+}
+
+int printDemoJob(int pages) {
+    if (!winapi::PrepareMachineRoot()) return failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
+    std::printf("Machine root: %s\n", winapi::MachineRootPath().c_str());
+    std::string error;
+    const demo::BuiltPackage package{DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE};
+    const std::optional<demo::InstalledPrinter> printer = demo::InstallDemoPrinter(package, error);
+    if (!printer) return failed(error);
+    std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
+                plugin::WideToUtf8Text(printer->printerName).c_str(), plugin::WideToUtf8Text(psdriverui::kDriverName).c_str(),
+                printer->pluginPath.c_str());
+
+    const settings::CoreData record = demo::DemoSettings();
+    std::printf("Settings changed from the defaults through the option setter layer:\n");
+    for (const std::string& line : demo::ChangedFromDefaults(record)) std::printf("  %s\n", line.c_str());
+
+    psdriver::SessionOptions options;
+    options.printerName = printer->printerName;
+    options.pluginPath = printer->pluginPath.u16string();
+    psdriver::PsDriverSession session(options);
+    psdriver::DevmodeBuffer application = applicationDevmode(record);
+    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&application)) || FAILED(session.Enable())) {
+        return failed("the simulated PostScript driver could not load and enable the plug-in");
     }
+    if (!session.PrintDocument(kDocumentName, pages)) return failed("the job could not be spooled");
+    session.Disable();
+    const bool good = demo::ReportJob(session.Spool(), plugin::WideToUtf8Text(session.Spool().Path()), pages, stdout);
+    return good ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool listFields = argc > 1 && std::strcmp(argv[1], "--fields") == 0;
-    if (listFields) PrintFields();
-    else PrintSummary();
-    return 0;
+    int pages = 6;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--fields" && argc == 2) {
+            demo::PrintFields();
+            return 0;
+        }
+        if (i + 1 >= argc) return usage();
+        if (option == "--root") {
+            ::setenv("WINAPI_ROOT", argv[++i], 1);
+        } else if (option == "--pages") {
+            pages = std::atoi(argv[++i]);
+            if (pages < 1) return usage();
+        } else {
+            return usage();
+        }
+    }
+    return printDemoJob(pages);
 }

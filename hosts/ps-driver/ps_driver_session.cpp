@@ -40,6 +40,8 @@ PsDriverSession::~PsDriverSession() {
 HRESULT PsDriverSession::Load() {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
     if (!OpenPrinterW(options_.printerName.data(), &printer_, &defaults)) return E_FAIL;
+    spool_.KeepPieces(options_.keepRecords);
+    if (!HasPlugin()) return S_OK;
     if (!plugin_.LoadModule(options_.pluginPath)) return E_FAIL;
     const HRESULT created = plugin_.Create();
     if (FAILED(created)) return created;
@@ -51,6 +53,11 @@ HRESULT PsDriverSession::Load() {
 }
 
 HRESULT PsDriverSession::PrepareDevmode(DevmodeBuffer* applicationDevmode, DWORD mode) {
+    if (!HasPlugin()) {
+        jobDevmode_ = std::make_unique<DevmodeBuffer>(0);
+        if (applicationDevmode != nullptr) TakeApplicationDevmode(*applicationDevmode);
+        return S_OK;
+    }
     IPrintOemPS2* plugin = plugin_.Plugin();
     OEMDMPARAM param{};
     param.cbSize = sizeof param;
@@ -69,17 +76,20 @@ HRESULT PsDriverSession::PrepareDevmode(DevmodeBuffer* applicationDevmode, DWORD
 
     // The application's public fields and core part become the job's; the
     // plug-in settles its own part.
-    DEVMODEW& job = *jobDevmode_->Public();
-    const WORD driverExtra = job.dmDriverExtra;
-    std::memcpy(&job, applicationDevmode->Public(), sizeof(DEVMODEW));
-    job.dmSize = sizeof(DEVMODEW);
-    job.dmDriverExtra = driverExtra;
-    const auto from = applicationDevmode->CorePart();
-    std::copy(from.begin(), from.end(), jobDevmode_->CorePart().begin());
-
+    TakeApplicationDevmode(*applicationDevmode);
     param.pPublicDMIn = applicationDevmode->Public();
     param.pOEMDMIn = applicationDevmode->PluginPart().data();
     return plugin->DevMode(mode, &param);
+}
+
+void PsDriverSession::TakeApplicationDevmode(DevmodeBuffer& applicationDevmode) {
+    DEVMODEW& job = *jobDevmode_->Public();
+    const WORD driverExtra = job.dmDriverExtra;
+    std::memcpy(&job, applicationDevmode.Public(), sizeof(DEVMODEW));
+    job.dmSize = sizeof(DEVMODEW);
+    job.dmDriverExtra = driverExtra;
+    const auto from = applicationDevmode.CorePart();
+    std::copy(from.begin(), from.end(), jobDevmode_->CorePart().begin());
 }
 
 void PsDriverSession::BuildEngineTable() {
@@ -95,34 +105,36 @@ void PsDriverSession::BuildEngineTable() {
 
 HRESULT PsDriverSession::Enable() {
     IPrintOemPS2* plugin = plugin_.Plugin();
-    HRESULT result = plugin->EnableDriver(DDI_DRIVER_VERSION_NT5, sizeof pluginHooks_, &pluginHooks_);
-    if (FAILED(result)) return result;
+    if (plugin != nullptr) {
+        const HRESULT result = plugin->EnableDriver(DDI_DRIVER_VERSION_NT5, sizeof pluginHooks_, &pluginHooks_);
+        if (FAILED(result)) return result;
+    }
     driverFunctions_ = DriverFunctionTable(options_.withheldDriverFunctions);
     BuildEngineTable();
 
     page_ = PageGeometryOf(*jobDevmode_);
     driverGdiInfo_ = psdriver::DriverGdiInfo(page_);
     gdiInfo_ = driverGdiInfo_;
+    driverImageableArea_ = psdriver::DriverImageableArea(page_);
+    imageableArea_ = driverImageableArea_;
     device_.devobj.dwSize = sizeof(DEVOBJ);
     device_.devobj.hPrinter = printer_;
     device_.devobj.hOEM = plugin_.Module();
     device_.devobj.pPublicDM = jobDevmode_->Public();
-    device_.devobj.pOEMDM = jobDevmode_->PluginPart().data();
+    device_.devobj.pOEMDM = plugin != nullptr ? jobDevmode_->PluginPart().data() : nullptr;
 
-    DRVENABLEDATA driverData{DDI_DRIVER_VERSION_NT5, static_cast<ULONG>(driverFunctions_.size()),
-                             driverFunctions_.data()};
-    PDEVOEM state = nullptr;
-    result = plugin->EnablePDEV(&device_.devobj, options_.printerName.data(), 0, nullptr, sizeof gdiInfo_, &gdiInfo_,
-                                0, nullptr, &driverData, &state);
-    if (FAILED(result)) return result;
-    device_.devobj.pdevOEM = state;
+    if (plugin != nullptr) {
+        DRVENABLEDATA driverData{DDI_DRIVER_VERSION_NT5, static_cast<ULONG>(driverFunctions_.size()),
+                                 driverFunctions_.data()};
+        PDEVOEM state = nullptr;
+        const HRESULT result = plugin->EnablePDEV(&device_.devobj, options_.printerName.data(), 0, nullptr,
+                                                  sizeof gdiInfo_, &gdiInfo_, 0, nullptr, &driverData, &state);
+        if (FAILED(result)) return result;
+        device_.devobj.pdevOEM = state;
+        adjustmentResult_ = plugin->GetPDEVAdjustment(&device_.devobj, PDEV_ADJUST_PAPER_MARGIN_TYPE,
+                                                      &imageableArea_, sizeof imageableArea_, &adjustmentDone_);
+    }
     enabled_ = true;
-
-    driverImageableArea_ = psdriver::DriverImageableArea(page_);
-    imageableArea_ = driverImageableArea_;
-    adjustmentResult_ = plugin->GetPDEVAdjustment(&device_.devobj, PDEV_ADJUST_PAPER_MARGIN_TYPE, &imageableArea_,
-                                                  sizeof imageableArea_, &adjustmentDone_);
-
     surface_.dhpdev = DeviceHandleOf(device_);
     surface_.sizlBitmap = {static_cast<LONG>(gdiInfo_.ulHorzRes), static_cast<LONG>(gdiInfo_.ulVertRes)};
     return S_OK;
@@ -137,6 +149,7 @@ bool PsDriverSession::PrintDocument(const std::u16string& name, int pages) {
         if (const auto startPage = Entry<PFN_DrvStartPage>(INDEX_DrvStartPage)) startPage(&surface_);
         DrawPage(page);
         if (const auto sendPage = Entry<PFN_DrvSendPage>(INDEX_DrvSendPage)) sendPage(&surface_);
+        if (options_.afterPage) options_.afterPage(page);
     }
     if (const auto endDoc = Entry<PFN_DrvEndDoc>(INDEX_DrvEndDoc)) endDoc(&surface_, 0);
     spool_.Close();
@@ -173,16 +186,18 @@ void PsDriverSession::DrawPage(int page) {
 void PsDriverSession::Disable() {
     if (!enabled_) return;
     enabled_ = false;
+    if (plugin_.Plugin() == nullptr) return;
     plugin_.Plugin()->DisablePDEV(&device_.devobj);
     plugin_.Plugin()->DisableDriver();
 }
 
 void PsDriverSession::Inject(DWORD point) {
+    if (plugin_.Plugin() == nullptr) return;
     currentPoint_ = point;
     DWORD answer = 0xFFFFFFFF;
     const HRESULT result = plugin_.Plugin()->Command(&device_.devobj, point, nullptr, 0, &answer);
     currentPoint_ = 0;
-    injections_.push_back({point, result, answer});
+    if (options_.keepRecords) injections_.push_back({point, result, answer});
 }
 
 void PsDriverSession::WriteDriverText(std::string_view text) {

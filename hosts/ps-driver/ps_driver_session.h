@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,10 +35,16 @@ namespace psdriver {
 
 struct SessionOptions {
     std::u16string printerName;
+    // Empty: the driver renders alone, without a plug-in.
     std::u16string pluginPath;
     DriverHelper::Offers helperOffers;
     // Driver functions the driver does not offer (DDI indices).
     std::set<ULONG> withheldDriverFunctions;
+    // Whether the session keeps a record of every injection call and of
+    // every piece the job spooled (Injections(), Spool().Pieces()).
+    bool keepRecords = true;
+    // Called after each page has been sent, with its number.
+    std::function<void(int page)> afterPage;
 };
 
 struct InjectionCall {
@@ -54,14 +61,17 @@ public:
     PsDriverSession& operator=(const PsDriverSession&) = delete;
 
     // Opens the printer, loads the plug-in, creates its object and
-    // publishes the driver's helper; the first failing HRESULT.
+    // publishes the driver's helper; the first failing HRESULT. Without a
+    // plug-in only the printer is opened.
     HRESULT Load();
     // DevMode: the part's size, a default part in the job's DEVMODE, and,
     // for an application's DEVMODE, its public fields and a conversion or
     // merge of its private part (which follows its core part) into the job's.
+    // Without a plug-in the job's DEVMODE has no plug-in part and takes the
+    // application's public fields and core part.
     HRESULT PrepareDevmode(DevmodeBuffer* applicationDevmode = nullptr, DWORD mode = OEMDM_CONVERT);
     // EnableDriver, the page metrics of the job's DEVMODE, EnablePDEV and
-    // GetPDEVAdjustment.
+    // GetPDEVAdjustment; without a plug-in, the driver's own metrics.
     HRESULT Enable();
     // One document of `pages` pages, each with a frame, a filled square and
     // a line of text; false when the spool file cannot be made.
@@ -103,7 +113,10 @@ public:
     std::string PointText(const POINTL& pixel) const;
     double PixelsToPoints(LONG pixels, bool horizontal) const;
 
+    bool HasPlugin() const { return !options_.pluginPath.empty(); }
+
 private:
+    void TakeApplicationDevmode(DevmodeBuffer& applicationDevmode);
     void Inject(DWORD point);
     void DrawPage(int page);
     void BuildEngineTable();

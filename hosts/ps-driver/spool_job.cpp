@@ -47,7 +47,7 @@ bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
 
 void SpoolJob::Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size) {
     const auto* text = static_cast<const char*>(bytes);
-    pieces_.push_back({origin, injectionPoint, std::string(text, size)});
+    if (keepPieces_) pieces_.push_back({origin, injectionPoint, std::string(text, size)});
     if (printer_ == nullptr) return;
     DWORD written = 0;
     WritePrinter(printer_, const_cast<void*>(bytes), size, &written);

@@ -27,6 +27,9 @@ public:
 
     // Starts a RAW job of the document on the printer handle.
     bool Open(HANDLE printer, const std::u16string& documentName);
+    // Whether Pieces() records what is written (the default); a job that
+    // does not keep them only spools.
+    void KeepPieces(bool keep) { keepPieces_ = keep; }
     void Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size);
     // Ends the job; the spooler hands it on.
     void Close();
@@ -42,6 +45,7 @@ private:
     DWORD jobId_ = 0;
     std::u16string path_;
     std::vector<SpoolPiece> pieces_;
+    bool keepPieces_ = true;
 };
 
 }  // namespace psdriver

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/ps-driver/job_envelope.h"
 #include "plugin-render/oem_pdev.h"
 #include "plugin-render/render_test_support.h"
 #include "plugin-ui/shared/wide_names.h"
@@ -30,7 +31,7 @@ protected:
     psdriver::PsDriverSession session{render_test::SessionFor()};
 };
 
-TEST_F(SpooledJob, DocumentIsADscJobInTheSpoolFolder) {
+TEST_F(SpooledJob, DocumentIsADscJobInAPjlEnvelopeInTheSpoolFolder) {
     ASSERT_TRUE(session.PrintDocument(u"Quarterly report", 2));
     const std::string path = plugin::WideToUtf8Text(session.Spool().Path());
     EXPECT_EQ(path.rfind((root.path() / "Windows/System32/spool/PRINTERS/00001.SPL").string(), 0), 0u);
@@ -39,8 +40,12 @@ TEST_F(SpooledJob, DocumentIsADscJobInTheSpoolFolder) {
     contents << file.rdbuf();
     const std::string text = contents.str();
     EXPECT_EQ(text, session.Spool().Text());
-    EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u);
-    EXPECT_EQ(text.substr(text.size() - 6), "%%EOF\n");
+    std::string error;
+    const std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(text, error);
+    ASSERT_TRUE(envelope) << error;
+    const std::string& postscript = envelope->postscript;
+    EXPECT_EQ(postscript.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+    EXPECT_EQ(postscript.substr(postscript.size() - 6), "%%EOF\n");
     EXPECT_EQ(count(text, "%%Page: "), 2u);
     EXPECT_EQ(count(text, "showpage"), 2u);
     EXPECT_LT(text.find("%%EndComments"), text.find("%%BeginProlog"));

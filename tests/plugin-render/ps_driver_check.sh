@@ -1,7 +1,8 @@
 #!/bin/sh
 # The ps-driver program prints a document through the rendering plug-in on
 # a printer of a fresh machine root: the job lands in the root's spool
-# folder as one PostScript document of the pages asked for.
+# folder as one PostScript document of the pages asked for, in the PJL
+# envelope.
 set -eu
 rootctl="$1"
 psdriver="$2"
@@ -16,6 +17,10 @@ case "$report" in
     "job 1: "*"$spool") ;;
     *) echo "unexpected report: $report" >&2; exit 1 ;;
 esac
-[ "$(head -n 1 "$spool")" = "%!PS-Adobe-3.0" ] || { echo "no PostScript header" >&2; exit 1; }
-[ "$(tail -n 1 "$spool")" = "%%EOF" ] || { echo "no end of file comment" >&2; exit 1; }
+printf '\033%%-12345X@PJL\r\n' > "$root/opening"
+printf '\033%%-12345X' > "$root/closing"
+head -c 15 "$spool" | cmp -s - "$root/opening" || { echo "no PJL envelope at the start" >&2; exit 1; }
+tail -c 9 "$spool" | cmp -s - "$root/closing" || { echo "no universal exit at the end" >&2; exit 1; }
+grep -q '^%!PS-Adobe-3.0$' "$spool" || { echo "no PostScript header" >&2; exit 1; }
+grep -q '^%%EOF$' "$spool" || { echo "no end of file comment" >&2; exit 1; }
 [ "$(grep -c '^%%Page: ' "$spool")" = 3 ] || { echo "not three pages" >&2; exit 1; }

@@ -1,0 +1,17 @@
+// What the demo tells about the job it printed: where it is, the PJL
+// envelope and ticket, the PostScript the plug-in injected at each point,
+// and whether Ghostscript ran it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "hosts/ps-driver/spool_job.h"
+
+namespace demo {
+
+// Prints the report; false when the job does not parse as PJL around
+// PostScript or Ghostscript is missing or fails on it.
+bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, std::FILE* out);
+
+}  // namespace demo

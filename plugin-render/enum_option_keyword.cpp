@@ -1,0 +1,19 @@
+#include "plugin-render/enum_option_keyword.h"
+
+namespace ostrak {
+
+namespace {
+
+std::string_view keywordOf(const settings::EnumTable& table, std::uint64_t index) {
+    if (index >= table.valueCount || table.entries[index].ppdOption == nullptr) return {};
+    return table.entries[index].ppdOption;
+}
+
+}  // namespace
+
+OptionKeyword EnumOptionKeyword(const settings::EnumTable& table, std::uint64_t index) {
+    if (index < table.valueCount) return {true, keywordOf(table, index)};
+    return {false, keywordOf(table, table.defaultIndex)};
+}
+
+}  // namespace ostrak

@@ -1,0 +1,62 @@
+#include "plugin-render/job_environment.h"
+
+#include <pwd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "plugin-ui/shared/wide_names.h"
+
+namespace ostrak {
+
+namespace {
+
+UtcTime systemUtcNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm fields{};
+    gmtime_r(&now.tv_sec, &fields);
+    return {static_cast<std::uint16_t>(fields.tm_mon + 1), static_cast<std::uint16_t>(fields.tm_mday),
+            static_cast<std::uint16_t>(fields.tm_hour),    static_cast<std::uint16_t>(fields.tm_min),
+            static_cast<std::uint16_t>(fields.tm_sec),     static_cast<std::uint16_t>(now.tv_nsec / 1000000)};
+}
+
+int seededRandom() {
+    static std::once_flag seeded;
+    std::call_once(seeded, [] { std::srand(static_cast<unsigned>(std::time(nullptr))); });
+    return std::rand();
+}
+
+std::optional<std::string> logonName() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return std::string(found->pw_name);
+    }
+    if (const char* name = std::getenv("LOGNAME"); name != nullptr && *name != '\0') return std::string(name);
+    return std::nullopt;
+}
+
+std::optional<std::u16string> systemUserName() {
+    const std::optional<std::string> name = logonName();
+    if (!name) return std::nullopt;
+    std::u16string wide = plugin::Utf8ToWideText(*name);
+    if (wide.empty() != name->empty() || wide.size() >= kUserNameCapacity) return std::nullopt;
+    return wide;
+}
+
+JobEnvironment g_environment{&systemUtcNow, &seededRandom, &systemUserName};
+
+}  // namespace
+
+JobEnvironment SystemJobEnvironment() { return {&systemUtcNow, &seededRandom, &systemUserName}; }
+
+const JobEnvironment& CurrentJobEnvironment() { return g_environment; }
+
+void SetJobEnvironment(const JobEnvironment& environment) { g_environment = environment; }
+
+}  // namespace ostrak

@@ -1,0 +1,51 @@
+#include "plugin-render/ps_feature_text.h"
+
+namespace ostrak {
+
+namespace {
+
+bool beginsWithNul(std::string_view text) { return !text.empty() && text.front() == '\0'; }
+
+std::string dictionaryEntry(std::string_view key) {
+    std::string entry(kFeatureDictionaryName);
+    entry += " /";
+    entry += key;
+    return entry;
+}
+
+}  // namespace
+
+std::string PsUserDictPrefix() { return "\r\nuserdict /" + std::string(kFeatureDictionaryName); }
+
+std::string PsFeaturesHeader(bool& headerWritten) {
+    if (headerWritten) return {};
+    headerWritten = true;
+    return PsUserDictPrefix() + " known not { userdict /" + std::string(kFeatureDictionaryName) +
+           " 100 dict put } if\r\n";
+}
+
+std::string PsFeaturePut(bool& headerWritten, std::string_view key, std::string_view value) {
+    if (key.empty() || beginsWithNul(key) || beginsWithNul(value)) return {};
+    std::string text = PsFeaturesHeader(headerWritten) + dictionaryEntry(key);
+    if (value.empty()) {
+        text += " undef\r\n";
+    } else {
+        text += ' ';
+        text += value;
+        text += " put\r\n";
+    }
+    return text;
+}
+
+std::string PsCallIfKnown(bool& headerWritten, std::string_view procedure, std::string_view arguments) {
+    if (procedure.empty()) return {};
+    std::string text = PsFeaturesHeader(headerWritten) + dictionaryEntry(procedure) + " known { ";
+    if (!arguments.empty()) {
+        text += arguments;
+        text += ' ';
+    }
+    text += dictionaryEntry(procedure) + " get exec } if\r\n";
+    return text;
+}
+
+}  // namespace ostrak

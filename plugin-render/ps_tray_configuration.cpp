@@ -1,0 +1,60 @@
+#include "plugin-render/ps_tray_configuration.h"
+
+#include <array>
+#include <string_view>
+
+#include "plugin-render/enum_option_keyword.h"
+#include "settings/record/core_data_fields.h"
+
+namespace ostrak {
+
+namespace field = settings::field;
+
+namespace {
+
+// The dictionary keys of a tray's media, in the order of its fields.
+constexpr std::array<std::string_view, 4> kMediaKeys = {"DWTNMediaType", "DWTNMediaWeight", "DWTNMediaColor",
+                                                        "DWTNMediaPrepunched"};
+
+struct TrayMediaFields {
+    std::string_view label;
+    std::array<std::uint32_t, 4> fieldIndices;  // type, weight, colour, prepunched
+};
+
+#define OSTRAK_TRAY_MEDIA(tray)                                                                       \
+    TrayMediaFields {                                                                                 \
+        "/" #tray, {                                                                                  \
+            field::MediaType##tray::kIndex, field::MediaWeight##tray::kIndex,                         \
+                field::MediaColor##tray::kIndex, field::MediaPrepunched##tray::kIndex                 \
+        }                                                                                             \
+    }
+
+constexpr TrayMediaFields kTrays[] = {
+    OSTRAK_TRAY_MEDIA(Tray1), OSTRAK_TRAY_MEDIA(Tray2),  OSTRAK_TRAY_MEDIA(Tray3),  OSTRAK_TRAY_MEDIA(Tray4),
+    OSTRAK_TRAY_MEDIA(Tray5), OSTRAK_TRAY_MEDIA(Tray6),  OSTRAK_TRAY_MEDIA(Tray7),  OSTRAK_TRAY_MEDIA(Tray8),
+    OSTRAK_TRAY_MEDIA(Tray9), OSTRAK_TRAY_MEDIA(Tray10), OSTRAK_TRAY_MEDIA(Tray11), OSTRAK_TRAY_MEDIA(RollFeeder),
+};
+
+#undef OSTRAK_TRAY_MEDIA
+
+}  // namespace
+
+std::string BuildTrayConfiguration(const settings::CoreData& record) {
+    std::string text = "\r\n<<\r\n";
+    for (const TrayMediaFields& tray : kTrays) {
+        text += tray.label;
+        text += " <<";
+        for (std::size_t i = 0; i < kMediaKeys.size(); ++i) {
+            const settings::FieldInfo& info = settings::kCoreDataFields[tray.fieldIndices[i]];
+            text += " /";
+            text += kMediaKeys[i];
+            text += " /";
+            text += EnumOptionKeyword(*info.values, settings::ReadFieldBits(record, info)).keyword;
+        }
+        text += " >>\r\n";
+    }
+    text += ">>";
+    return text;
+}
+
+}  // namespace ostrak

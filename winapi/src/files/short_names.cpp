@@ -1,5 +1,7 @@
 #include "files/short_names.h"
 
+#include "winapi/machine_root.h"
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -104,7 +106,20 @@ std::optional<std::string> EntryNamed(const std::filesystem::path& folder, const
     return std::nullopt;
 }
 
+namespace {
+
+// Short names are given only inside the machine root: the folders above it
+// belong to the host, whose other entries come and go, so a short name
+// numbered among them would not stay the same from one call to the next.
+bool IsAboveMachineRoot(const std::filesystem::path& folder, const std::filesystem::path& root) {
+    const auto [end, rootEnd] = std::mismatch(folder.begin(), folder.end(), root.begin(), root.end());
+    return end == folder.end() && rootEnd != root.end();
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> PathInForm(const std::filesystem::path& path, PathForm form, bool* lastMissing) {
+    const std::filesystem::path root = std::filesystem::path(MachineRootPath()).lexically_normal();
     std::filesystem::path folder = path.has_root_directory() ? path.root_path() : std::filesystem::path(".");
     std::filesystem::path result = path.root_path();
     const std::filesystem::path components = path.relative_path();
@@ -115,7 +130,8 @@ std::optional<std::filesystem::path> PathInForm(const std::filesystem::path& pat
             if (lastMissing != nullptr) *lastMissing = std::next(it) == components.end();
             return std::nullopt;
         }
-        result /= form == PathForm::Long || *entry == ".." ? *entry : ShortNameOf(folder, *entry);
+        const bool keepsLongName = form == PathForm::Long || *entry == ".." || IsAboveMachineRoot(folder, root);
+        result /= keepsLongName ? *entry : ShortNameOf(folder, *entry);
         folder /= *entry;
     }
     return result;

@@ -28,9 +28,12 @@ void takeDocumentName(OemPdev& state, const char16_t* name) {
     std::copy(name, name + length, state.documentName.begin());
 }
 
+// A current part holds its whole record, so its fields are compared where
+// they lie.
 template <class F>
-bool sameField(const settings::CoreData& a, const settings::CoreData& b) {
-    return std::memcmp(a.Bytes() + F::kOffset, b.Bytes() + F::kOffset, F::kSize) == 0;
+bool partFieldEquals(const DEVOBJ* device, const settings::CoreData& record) {
+    const auto* part = static_cast<const std::uint8_t*>(device->pOEMDM) + plugin::kPartRecordOffset;
+    return std::memcmp(part + F::kOffset, record.Bytes() + F::kOffset, F::kSize) == 0;
 }
 
 template <class F>
@@ -43,11 +46,11 @@ void copyField(settings::CoreData& to, const settings::CoreData& from) {
 void RefreshJobSettings(DEVOBJ* device) {
     const OemPdev* state = DeviceState(device);
     if (state == nullptr || state->hasPrivatePart == 0 || !DeviceHasValidPart(device)) return;
-    settings::CoreData partRecord = *DevicePartRecord(device);
-    if (sameField<field::NUpCount>(partRecord, state->jobSettings) &&
-        sameField<field::PageSpecificTrays>(partRecord, state->jobSettings)) {
+    if (partFieldEquals<field::NUpCount>(device, state->jobSettings) &&
+        partFieldEquals<field::PageSpecificTrays>(device, state->jobSettings)) {
         return;
     }
+    settings::CoreData partRecord = *DevicePartRecord(device);
     copyField<field::NUpCount>(partRecord, state->jobSettings);
     copyField<field::PageSpecificTrays>(partRecord, state->jobSettings);
     plugin::WritePartRecord(device->pOEMDM, partRecord);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint8_t kJobIdPrefix[] = {0xAC, 0xDE, 0x48};
 constexpr int kRandomJobIdBytes = 3;
+constexpr std::size_t kStampDigits = 14;
+static_assert(2 * (sizeof kJobIdPrefix + kRandomJobIdBytes) + kStampDigits == kDriverJobIdLength);
 
 }  // namespace
 

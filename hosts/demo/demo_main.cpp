@@ -8,7 +8,6 @@
 //   driver-demo --fields     the fields of the settings record
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,6 @@
 // The class factory of the plug-in object and the two COM exports.
 #pragma once
 
-#include "plugin-ui/reference_count.h"
 #include "winapi/com.h"
 
 namespace varnel {
@@ -17,7 +16,7 @@ public:
 private:
     ~OemClassFactory() = default;
 
-    ReferenceCount references_;
+    InterlockedReferenceCount references_;
 };
 
 // What DllGetClassObject answers: only the user-interface plug-in's class.

@@ -3,7 +3,7 @@
 // DEVMODE part, the document property page and the device capabilities.
 #pragma once
 
-#include "plugin-ui/reference_count.h"
+#include "winapi/com.h"
 #include "winapi/printer_driver_ui.h"
 
 namespace varnel {
@@ -45,7 +45,7 @@ public:
 private:
     ~OemPlugin() = default;
 
-    ReferenceCount references_;
+    InterlockedReferenceCount references_;
     IUnknown* core_ = nullptr;
 };
 

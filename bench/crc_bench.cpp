@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settings/record/core_data.h"
-#include "settings/schema/crc32.h"
+#include "settings/util/crc32.h"
 
 namespace {
 

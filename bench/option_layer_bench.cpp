@@ -5,10 +5,10 @@
 // resets with the rules these run, and the field-by-field comparison.
 #include <benchmark/benchmark.h>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/record_comparison.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/text.h"
 

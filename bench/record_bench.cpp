@@ -4,10 +4,10 @@
 #include <string>
 
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
-#include "settings/record/text_form_reader.h"
-#include "settings/record/text_form_writer.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/default_record.h"
+#include "settings/text_form/text_form_reader.h"
+#include "settings/text_form/text_form_writer.h"
+#include "settings/defaults/validation.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "plugin-ui/shared/private_devmode.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 #include "winapi/machine_root.h"
 #include "winapi/spooler.h"

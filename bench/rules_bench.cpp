@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "rules/binding_trials.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_off_trials.h"
 #include "rules/rule_setters.h"
 #include "rules/run_change.h"
 #include "rules/trial.h"
 #include "rules/trial_acceptance.h"
 #include "settings/paper/paper_rule_tables.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "settings/record/core_data.h"
-#include "settings/record/default_record.h"
-#include "settings/schema/migration.h"
+#include "settings/defaults/default_record.h"
+#include "settings/migration/migration.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/base64.h"

@@ -3,8 +3,8 @@
 #include "plugin-render/device_parts.h"
 #include "plugin-render/render_devmode.h"
 #include "plugin-ui/shared/devmode_to_core_data.h"
-#include "settings/record/default_record.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
 
 namespace ostrak {
 

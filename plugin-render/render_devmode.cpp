@@ -8,7 +8,7 @@
 #include "plugin-ui/shared/private_part_access.h"
 #include "plugin-ui/shared/pscript_tables.h"
 #include "settings/platform/printer_handle.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/validation.h"
 
 namespace ostrak {
 

@@ -14,8 +14,8 @@
 #include "plugin-ui/shared/private_devmode.h"
 #include "plugin-ui/ui_library_embedding.h"
 #include "settings/platform/os_class.h"
-#include "settings/record/default_record.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
 #include "ui/app/dev_mode_summary.h"
 #include "ui/app/library_interface.h"
 

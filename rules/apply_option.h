@@ -6,7 +6,7 @@
 #include "rules/change_families.h"
 #include "rules/change_option.h"
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_value.h"
 #include "rules/rule_setters.h"
 #include "rules/run_change.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/lists/authentication_change.h"
 #include "settings/record/core_data.h"
 

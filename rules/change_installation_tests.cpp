@@ -1,7 +1,7 @@
 #include "rules/change_installation_tests.h"
 
 #include "rules/unit_availability.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings {
 

@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_value.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

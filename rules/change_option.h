@@ -18,7 +18,7 @@
 #include "rules/change_tracker.h"
 #include "rules/changed_field_list.h"
 #include "rules/field_ref.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_value.h"
 #include "rules/rule_setters.h"
 #include "rules/run_change.h"

@@ -7,7 +7,7 @@
 
 #include "rules/changed_field_list.h"
 #include "rules/field_ref.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/record_copy.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"

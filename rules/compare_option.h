@@ -16,7 +16,7 @@
 #include "rules/bounded_strings.h"
 #include "rules/change_families.h"
 #include "rules/change_installation_tests.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 

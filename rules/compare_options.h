@@ -5,7 +5,7 @@
 #pragma once
 
 #include "rules/change_families.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 
 namespace settings {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"
 #include "rules/rule_rows.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
 #include "settings/record/core_data_fields.h"

@@ -9,7 +9,7 @@
 #include "rules/record_copy.h"
 #include "rules/reset_unavailable_options.h"
 #include "rules/unit_configurations.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 
 namespace settings {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 
 namespace settings {

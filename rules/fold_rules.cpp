@@ -7,7 +7,7 @@
 // rules. No paper check switches the fold off; a refused media does, or
 // switches the crease off, only while the tray or its media is being set.
 
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules/fold_groups.h"
 #include "rules/media_deny_lists.h"
 #include "rules/paper_media_steps.h"

@@ -9,7 +9,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/field_defaults.h"
+#include "settings/defaults/field_defaults.h"
 
 namespace settings {
 

@@ -13,7 +13,7 @@
 #include "rules/rule_setters.h"
 #include "rules/unit_conditions.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/field_defaults.h"
+#include "settings/defaults/field_defaults.h"
 
 namespace settings {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/paper/tray_media.h"
 
 namespace settings {

@@ -2,7 +2,7 @@
 // deny list under the installed units.
 #pragma once
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/media_deny_lists.h"
 #include "settings/paper/tray_media.h"
 

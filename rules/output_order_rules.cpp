@@ -6,7 +6,7 @@
 // ring or perfect binding, covers from the engine's trays or tandem.
 #include <initializer_list>
 
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules/media_deny_lists.h"
 #include "rules/paper_media_steps.h"
 #include "rules/rule_forms.h"

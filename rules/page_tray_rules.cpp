@@ -7,9 +7,9 @@
 // order give way to the page's own punching and stapling.
 #include <cstdint>
 
-#include "rules/finishing_predicates.h"
+#include "settings/lists/finishing_predicates.h"
 #include "rules/fold_groups.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/rule_setters.h"
 #include "rules/rule_table.h"
 #include "rules/unit_conditions.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"

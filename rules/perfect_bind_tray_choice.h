@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/enum_values.h"
 

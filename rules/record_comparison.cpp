@@ -10,7 +10,7 @@
 #include "rules/reset_unavailable_options.h"
 #include "settings/paper/paper_names.h"
 #include "settings/paper/paper_size_table.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/validation.h"
 #include "settings/util/utf8_wide_string.h"
 
 namespace settings {

@@ -3,7 +3,7 @@
 // it of the current record and a favourite's.
 #pragma once
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 
 namespace settings {

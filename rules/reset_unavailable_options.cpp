@@ -9,7 +9,7 @@
 #include "rules/copy_option.h"
 #include "rules/record_copy.h"
 #include "rules/unit_availability.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -7,7 +7,7 @@
 #include "rules/rule_forms.h"
 #include "rules/rule_setters.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/field_defaults.h"
+#include "settings/defaults/field_defaults.h"
 #include "settings/util/text.h"
 
 namespace settings {

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "rules/change_tracker.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/rule_table.h"
 #include "settings/record/core_data.h"
 

@@ -13,7 +13,7 @@
 #include "rules/change_tracker.h"
 #include "rules/changed_field_list.h"
 #include "rules/field_ref.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/setter_frame.h"
 #include "settings/record/core_data.h"
 

@@ -8,7 +8,7 @@
 #include "rules/rule_setters.h"
 #include "rules/trial.h"
 #include "settings/paper/binding_suggestion.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/paper/paper_variants.h"

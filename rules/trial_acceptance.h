@@ -3,7 +3,7 @@
 // left is accepted for the feature.
 #pragma once
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 

@@ -11,7 +11,7 @@
 #include "rules/change_families.h"
 #include "rules/change_paper_group.h"
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_value.h"
 #include "settings/record/core_data.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules/option_value.h"
 
 namespace settings {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

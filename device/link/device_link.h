@@ -16,7 +16,7 @@
 #include "device/snmp/snmp_target.h"
 #include "device/soap/soap_login.h"
 #include "settings/lists/device_auth_capability.h"
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 class wxImage;
 

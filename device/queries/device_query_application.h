@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 
 namespace device {

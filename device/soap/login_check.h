@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace device {
 

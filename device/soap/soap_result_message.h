@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace device {
 

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "rules/change_option.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/text_form_writer.h"
+#include "settings/text_form/text_form_writer.h"
 
 namespace demo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plugin-ui/shared/printer_bins.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/platform/printer_handle.h"
 
 namespace plugin {

@@ -2,7 +2,7 @@
 
 #include "plugin-ui/shared/core_layout_flag.h"
 #include "plugin-ui/shared/private_part_access.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/validation.h"
 
 namespace plugin {
 

@@ -10,7 +10,7 @@
 #include "plugin-ui/shared/devmode_values.h"
 #include "plugin-ui/shared/paper_entry.h"
 #include "plugin-ui/shared/wide_names.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/printer_data.h"
 #include "settings/record/core_data_fields.h"

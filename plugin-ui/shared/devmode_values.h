@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 
 namespace plugin {

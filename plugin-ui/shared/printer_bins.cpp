@@ -6,7 +6,7 @@
 #include "plugin-ui/shared/wide_names.h"
 #include "rules/unit_availability.h"
 #include "settings/localisation/localized_text.h"
-#include "settings/paper/default_language.h"
+#include "settings/localisation/default_language.h"
 #include "settings/platform/printer_data.h"
 #include "settings/record/enum_tables.h"
 #include "winapi/devmode.h"

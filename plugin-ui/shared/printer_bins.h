@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/platform/printer_handle.h"
 
 namespace plugin {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "settings/record/byte_order.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/schema/schema_signature.h"
 
 namespace plugin {

@@ -4,7 +4,7 @@
 
 #include "plugin-ui/shared/schema_description_store.h"
 #include "settings/platform/printer_handle.h"
-#include "settings/schema/migration.h"
+#include "settings/migration/migration.h"
 
 namespace plugin {
 

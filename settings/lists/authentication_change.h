@@ -9,7 +9,7 @@
 
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
-#include "settings/util/hex.h"
+#include "settings/lists/relay_server_settings_block.h"
 
 namespace settings {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rules/finishing_predicates.h"
+#include "settings/lists/finishing_predicates.h"
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/lists/tab_numbering.h"
 #include "settings/record/core_data_fields.h"

@@ -5,6 +5,7 @@
 
 #include "settings/lists/byte_cursor.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/util/hex.h"
 
 namespace settings {
 
@@ -103,6 +104,10 @@ bool EncodeRelayServerSettings(const std::vector<RelayServerSetting>& settings, 
     writer.PutBigEndian16(static_cast<std::uint16_t>(count));
     for (std::size_t i = 0; i < count; ++i) EncodeValue(settings[i], writer);
     return writer.Succeeded();
+}
+
+std::string RelayServerSettingsToHex(const std::uint8_t* block) {
+    return BytesToHex(block, kRelayServerSettingsSize);
 }
 
 }  // namespace settings

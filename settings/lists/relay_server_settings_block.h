@@ -7,12 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "settings/lists/relay_server_setting.h"
-#include "settings/util/hex.h"
 
 namespace settings {
+
+// Size of the relay-server settings block of the settings record.
+inline constexpr std::size_t kRelayServerSettingsSize = 884;
 
 inline constexpr std::size_t kMaxRelayServerSettings = 6;
 
@@ -25,5 +28,8 @@ bool DecodeRelayServerSettings(const std::uint8_t* bytes, std::uint64_t length,
 // Zero-fills the kRelayServerSettingsSize-byte block (null measures only) and
 // writes the first six values. True when they fit.
 bool EncodeRelayServerSettings(const std::vector<RelayServerSetting>& settings, std::uint8_t* block);
+
+// The hex text of exactly kRelayServerSettingsSize bytes.
+std::string RelayServerSettingsToHex(const std::uint8_t* block);
 
 }  // namespace settings

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace settings {
 

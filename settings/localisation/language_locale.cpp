@@ -7,7 +7,7 @@
 
 #include "settings/localisation/file_language_table.h"
 #include "settings/localisation/localized_text.h"
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 #include "winapi/crt_locale.h"
 
 namespace settings {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "settings/localisation/builtin_text_table.h"
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 #include "settings/record/core_data_fields.h"
 
 namespace settings {

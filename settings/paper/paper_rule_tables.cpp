@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace settings {
 namespace {

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <string>
 
-#include "settings/schema/crc32.h"
 #include "settings/schema/driver_version.h"
 #include "settings/util/critical_section_once.h"
 #include "settings/util/hex.h"
@@ -32,12 +31,26 @@ struct SignatureSectionLifetime {
     }
 } gSignatureSectionLifetime;
 
+// The feed of FeedSchema over a running CRC.
+struct SchemaCrc {
+    Crc32Accumulator crc;
+
+    void UpdateInteger(std::uint64_t value) { crc.UpdateInteger(value); }
+    void UpdateName(const char* name) { crc.UpdateName(name); }
+    void UpdateEnumTable(const EnumTable& table) { settings::UpdateEnumTable(crc, table); }
+};
+
 }  // namespace
 
+void UpdateEnumTable(Crc32Accumulator& crc, const EnumTable& table) {
+    crc.UpdateInteger(table.valueCount);
+    for (std::uint32_t i = 0; i < table.valueCount; ++i) crc.UpdateName(table.entries[i].valueName);
+}
+
 std::uint32_t ComputeSchemaSignature(std::span<const FieldInfo> fields) {
-    Crc32Accumulator crc{kSignatureCrcStart};
-    FeedSchema(crc, fields);
-    return crc.state;
+    SchemaCrc feed{Crc32Accumulator{kSignatureCrcStart}};
+    FeedSchema(feed, fields);
+    return feed.crc.state;
 }
 
 std::uint32_t SchemaSignature() {

@@ -8,11 +8,16 @@
 #include <string>
 
 #include "settings/record/core_data_fields.h"
+#include "settings/util/crc32.h"
 
 namespace settings {
 
-// Feeds the schema of a field list into `feed`, which offers the
-// UpdateInteger, UpdateName and UpdateEnumTable of Crc32Accumulator: the
+// Feeds a value list into the CRC: its value count through UpdateInteger,
+// then every value name through UpdateName, in index order.
+void UpdateEnumTable(Crc32Accumulator& crc, const EnumTable& table);
+
+// Feeds the schema of a field list into `feed`, which offers
+// UpdateInteger(value), UpdateName(name) and UpdateEnumTable(table): the
 // record size, then for every field in order its name and its shape by kind,
 // then the number of fields. Offsets, signedness and everything of a value
 // list but its count and names stay out of the feed.

@@ -1,10 +1,6 @@
 #include "settings/util/hex.h"
 
-#include "settings/record/core_data_fields.h"
-
 namespace settings {
-
-static_assert(kRelayServerSettingsSize == field::RelayServerSettings::kSize);
 
 namespace {
 
@@ -50,10 +46,6 @@ std::string IntegerToHex(std::uint64_t value) {
     text.reserve(16);
     AppendIntegerHex(text, value);
     return text;
-}
-
-std::string RelayServerSettingsToHex(const std::uint8_t* block) {
-    return BytesToHex(block, kRelayServerSettingsSize);
 }
 
 std::uint64_t HexToBytes(std::string_view text, std::uint8_t* buffer, std::uint64_t capacity) {

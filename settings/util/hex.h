@@ -10,9 +10,6 @@
 
 namespace settings {
 
-// Size of the relay-server settings block of the settings record.
-inline constexpr std::size_t kRelayServerSettingsSize = 884;
-
 std::string ByteToHex(std::uint8_t byte);
 
 // Two digits per byte, in order; null bytes give the empty text.
@@ -21,9 +18,6 @@ std::string BytesToHex(const void* bytes, std::uint64_t length);
 // Whole bytes, most significant first, leading zero bytes dropped, at least
 // one byte: 0 gives "00", 256 gives "0100".
 std::string IntegerToHex(std::uint64_t value);
-
-// The hex text of exactly kRelayServerSettingsSize bytes.
-std::string RelayServerSettingsToHex(const std::uint8_t* block);
 
 // Decodes digit pairs, skipping any other character (it does not break a
 // pair; a last lone digit is ignored). Stores at most `capacity` bytes when a

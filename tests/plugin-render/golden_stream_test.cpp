@@ -7,7 +7,7 @@
 #include "plugin-render/injection_run.h"
 #include "plugin-render/render_test_support.h"
 #include "plugin-render/stream_fixture.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/validation.h"
 #include "winapi/spooler.h"
 
 namespace {

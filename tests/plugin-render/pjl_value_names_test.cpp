@@ -5,7 +5,7 @@
 #include "plugin-render/pjl_per_page_set.h"
 #include "plugin-render/pjl_value_names.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace {

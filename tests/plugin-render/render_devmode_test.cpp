@@ -11,7 +11,7 @@
 #include "plugin-ui/shared/schema_description_store.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/validation.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "winapi/registry.h"
 #include "winapi/store_test_root.h"
 

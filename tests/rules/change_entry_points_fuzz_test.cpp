@@ -12,8 +12,8 @@
 #include "rules/changed_field_list.h"
 #include "rules_harness.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
-#include "settings/record/validation.h"
+#include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
 
 namespace settings {
 namespace {

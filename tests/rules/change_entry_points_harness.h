@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules_harness.h"
 #include "settings/record/core_data.h"
 

@@ -6,7 +6,7 @@
 
 #include "rules/change_tracker.h"
 #include "rules_harness.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "paper_pass_harness.h"
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules_harness.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

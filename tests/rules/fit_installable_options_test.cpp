@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "rules_harness.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rule_cases.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules_harness.h"
 #include "settings/lists/page_exception.h"
 #include "settings/record/core_data_fields.h"

@@ -11,7 +11,7 @@
 #include "paper_pass_harness.h"
 #include "rules/paper_media_steps.h"
 #include "rules_harness.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -10,7 +10,7 @@
 
 #include "random_rule_calls.h"
 #include "rules/change_tracker.h"
-#include "rules/finishing_predicates.h"
+#include "rules/crease_side_rules.h"
 #include "rules/media_enforcement.h"
 #include "rules/paper_enforcement.h"
 #include "rules/paper_media_steps.h"

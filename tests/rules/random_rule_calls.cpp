@@ -14,7 +14,7 @@
 #include "rules/field_ref.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/paper/paper_size_table.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings::testing {
 

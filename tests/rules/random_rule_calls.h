@@ -11,7 +11,7 @@
 #include <string>
 
 #include "rules/change_tracker.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules_harness.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"

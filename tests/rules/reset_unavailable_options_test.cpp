@@ -7,7 +7,7 @@
 
 #include "rules_harness.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -16,7 +16,7 @@
 #include "rules/run_change.h"
 #include "rules_harness.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings {
 namespace {

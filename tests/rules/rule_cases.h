@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "rules_harness.h"
 
 namespace settings::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules_harness.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings {
 namespace {

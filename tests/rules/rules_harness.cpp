@@ -7,7 +7,7 @@
 
 #include "rules/rule_setters.h"
 #include "rules/run_change.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/util/text.h"
 
 namespace settings::testing {

@@ -17,7 +17,7 @@
 
 #include "rules/change_tracker.h"
 #include "rules/changed_field_list.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 

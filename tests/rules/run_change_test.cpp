@@ -7,7 +7,7 @@
 
 #include "rules/rule_setters.h"
 #include "rules_harness.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rule_cases.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 namespace {

@@ -10,7 +10,7 @@
 #include "rules/rule_setters.h"
 #include "rules_harness.h"
 #include "settings/paper/paper_rule_tables.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace settings {
 namespace {

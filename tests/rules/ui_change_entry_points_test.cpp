@@ -8,7 +8,7 @@
 #include "change_entry_points_harness.h"
 #include "rules_harness.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

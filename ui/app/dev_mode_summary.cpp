@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "plugin-ui/shared/dm_paper_sizes.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/byte_order.h"
 #include "winapi/devmode.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 
 namespace kestrum {
 

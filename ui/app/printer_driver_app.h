@@ -16,7 +16,7 @@
 #include <wx/frame.h>
 
 #include "device/link/device_link.h"
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
 #include "ui/app/dev_mode_summary.h"

@@ -9,7 +9,7 @@
 #include "plugin-ui/shared/core_private_part.h"
 #include "settings/lists/page_exception.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "plugin-ui/shared/ppd_feature_options.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace {

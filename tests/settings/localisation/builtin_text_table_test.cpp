@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace settings {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "language_file_fixture.h"
 #include "settings/localisation/language_file_reading.h"
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 
 namespace settings {
 namespace {

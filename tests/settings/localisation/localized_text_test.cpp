@@ -19,7 +19,7 @@
 #include "settings/localisation/language_list.h"
 #include "settings/localisation/language_locale.h"
 #include "settings/localisation/localisation_role.h"
-#include "settings/localisation/text_rows.h"
+#include "settings/record/text_rows.h"
 #include "winapi/crt_locale.h"
 
 namespace settings {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "settings/paper/default_language.h"
+#include "settings/localisation/default_language.h"
 
 namespace settings {
 namespace {

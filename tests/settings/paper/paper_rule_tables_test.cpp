@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "rules/installable_options.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 namespace {

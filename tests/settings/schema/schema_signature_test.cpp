@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "settings/record/enum_tables.h"
-#include "settings/schema/crc32.h"
+#include "settings/util/crc32.h"
 #include "settings/util/text.h"
 
 namespace settings {

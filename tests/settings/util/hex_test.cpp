@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/lists/relay_server_settings_block.h"
 #include "settings/util/hex.h"
 
 namespace settings {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "settings/paper/locale_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "ui/app/dev_mode_summary.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 #include "rules/changed_field_list.h"
 #include "rules/run_change.h"
+#include "settings/lists/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"
 #include "ui/app/app_config.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "settings/localisation/language_list.h"
-#include "settings/paper/default_language.h"
-#include "settings/paper/locale_defaults.h"
+#include "settings/localisation/default_language.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/util/build_settings.h"
 #include "ui/app/app_config.h"
 #include "ui/app/framework_lifecycle.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "settings/record/core_data_fields.h"
-#include "settings/record/default_record.h"
+#include "settings/defaults/default_record.h"
 #include "settings/util/base64.h"
 #include "ui/app/library_interface.h"
 #include "ui/support/gtk_host_page.h"

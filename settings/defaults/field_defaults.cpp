@@ -1,0 +1,7 @@
+#include "settings/defaults/field_defaults.h"
+
+namespace settings {
+
+std::string DefaultTabFontName() { return kDefaultTabFontName; }
+
+}  // namespace settings

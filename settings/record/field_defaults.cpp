@@ -1,7 +1,0 @@
-#include "settings/record/field_defaults.h"
-
-namespace settings {
-
-std::string DefaultTabFontName() { return kDefaultTabFontName; }
-
-}  // namespace settings

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "settings/record/installable_options.h"
-#include "rules/record_comparison.h"
+#include "rules/layer/record_comparison.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"

@@ -9,7 +9,7 @@
 #include "plugin-ui/shared/paper_entry.h"
 #include "plugin-ui/shared/wide_names.h"
 #include "settings/record/installable_options.h"
-#include "rules/unit_availability.h"
+#include "rules/units/unit_availability.h"
 #include "settings/platform/os_class.h"
 #include "settings/platform/printer_data.h"
 #include "winapi/devmode.h"

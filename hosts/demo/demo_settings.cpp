@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "rules/change_option.h"
+#include "rules/layer/change_option.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 #include "settings/text_form/text_form_writer.h"

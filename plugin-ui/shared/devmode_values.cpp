@@ -1,10 +1,10 @@
 #include "plugin-ui/shared/devmode_values.h"
 
-#include "rules/change_tracker.h"
-#include "rules/changed_field_list.h"
-#include "rules/rule_setters.h"
-#include "rules/setter_frame.h"
-#include "rules/unit_availability.h"
+#include "rules/engine/change_tracker.h"
+#include "rules/engine/changed_field_list.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/setter_frame.h"
+#include "rules/units/unit_availability.h"
 
 namespace plugin {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "plugin-ui/shared/wide_names.h"
-#include "rules/unit_availability.h"
+#include "rules/units/unit_availability.h"
 #include "settings/localisation/localized_text.h"
 #include "settings/localisation/default_language.h"
 #include "settings/platform/printer_data.h"

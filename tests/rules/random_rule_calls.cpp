@@ -1,4 +1,4 @@
-#include "random_rule_calls.h"
+#include "tests/rules/random_rule_calls.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "rules/changed_field_list.h"
-#include "rules/field_ref.h"
+#include "rules/engine/changed_field_list.h"
+#include "rules/engine/field_ref.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/defaults/default_record.h"

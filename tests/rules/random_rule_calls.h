@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "rules/change_tracker.h"
+#include "rules/engine/change_tracker.h"
 #include "settings/record/installable_options.h"
-#include "rules_harness.h"
+#include "tests/rules/rules_harness.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "settings/record/installable_options.h"
-#include "rules_harness.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings::testing {
 

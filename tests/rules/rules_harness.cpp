@@ -1,12 +1,12 @@
-#include "rules_harness.h"
+#include "tests/rules/rules_harness.h"
 
 #include <charconv>
 #include <cstring>
 #include <span>
 #include <type_traits>
 
-#include "rules/rule_setters.h"
-#include "rules/run_change.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/run_change.h"
 #include "settings/defaults/default_record.h"
 #include "settings/util/text.h"
 
@@ -74,7 +74,7 @@ std::vector<SetterEntry> BuildSetterTable() {
 #define CHOOSING_RULE_SETTER(name) RULE_SETTER(name)
 #define RULE_SETTER_WITHOUT_RULES(name) {#name, SetterShape::WithoutRules, &Invoke<field::name>},
 #define TRACKED_WRITER(name) {#name, SetterShape::TrackedWriter, &Invoke<field::name>},
-#include "rules/rule_setters.def"
+#include "rules/engine/rule_setters.def"
 #undef TRACKED_WRITER
 #undef RULE_SETTER_WITHOUT_RULES
 #undef CHOOSING_RULE_SETTER

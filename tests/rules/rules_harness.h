@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/change_tracker.h"
-#include "rules/changed_field_list.h"
+#include "rules/engine/change_tracker.h"
+#include "rules/engine/changed_field_list.h"
 #include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"

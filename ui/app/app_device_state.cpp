@@ -2,7 +2,7 @@
 // printer data, its authentication capability in the user's configuration.
 #include <vector>
 
-#include "rules/authentication_change_apply.h"
+#include "rules/layer/authentication_change_apply.h"
 #include "settings/lists/authentication_change.h"
 #include "settings/util/base64.h"
 #include "ui/app/config_keys.h"

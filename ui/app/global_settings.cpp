@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/rule_setters.h"
-#include "rules/setter_frame.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/setter_frame.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"

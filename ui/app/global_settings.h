@@ -11,7 +11,7 @@
 
 #include <wx/confbase.h>
 
-#include "rules/change_tracker.h"
+#include "rules/engine/change_tracker.h"
 #include "settings/record/core_data.h"
 
 namespace kestrum {

@@ -5,7 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "device/net/network_libraries.h"
-#include "rules/run_change.h"
+#include "rules/engine/run_change.h"
 #include "settings/localisation/language_list.h"
 #include "settings/localisation/language_locale.h"
 #include "settings/localisation/localized_text.h"

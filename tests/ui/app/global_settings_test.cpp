@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rules/changed_field_list.h"
-#include "rules/run_change.h"
+#include "rules/engine/changed_field_list.h"
+#include "rules/engine/run_change.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"

@@ -1,0 +1,29 @@
+// The frames of every setter, generated from rule_setters.def.
+#include "rules/engine/rule_setters.h"
+
+namespace settings {
+
+#define RULE_SETTER(name)                                                                        \
+    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker) {   \
+        RunRuleSetter<field::name>(record, value, tracker, nullptr, &Rules<field::name>);        \
+    }
+#define RULE_SETTER_WITHOUT_RULES(name)                                                          \
+    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker) {   \
+        RunRuleSetter<field::name>(record, value, tracker, nullptr, nullptr);                    \
+    }
+#define CHOOSING_RULE_SETTER(name)                                                               \
+    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker) {   \
+        RunRuleSetter<field::name>(record, value, tracker, &ChosenValue<field::name>,            \
+                                   &Rules<field::name>);                                         \
+    }
+#define TRACKED_WRITER(name)                                                                     \
+    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker) {   \
+        RunTrackedWriter<field::name>(record, value, tracker);                                   \
+    }
+#include "rules/engine/rule_setters.def"
+#undef TRACKED_WRITER
+#undef CHOOSING_RULE_SETTER
+#undef RULE_SETTER_WITHOUT_RULES
+#undef RULE_SETTER
+
+}  // namespace settings

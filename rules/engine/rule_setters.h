@@ -1,0 +1,51 @@
+// Every setter of a change, declared from rule_setters.def: Set<Field>
+// (record, value, tracker), the value in the field's setter type. Rule
+// setters of both halves of the rules call each other freely through these.
+//
+// For a rule setter the header also declares its rules, Rules<field::F>,
+// defined with the rules of its option, and for the one choosing setter its
+// choice, ChosenValue<field::F>. CallSetter<field::F> calls the setter of a
+// field named by its tag, for the rule forms.
+#pragma once
+
+#include "rules/engine/change_tracker.h"
+#include "rules/engine/setter_frame.h"
+#include "settings/record/core_data.h"
+#include "settings/record/core_data_fields.h"
+
+namespace settings {
+
+template <class F>
+void Rules(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+template <class F>
+SetterValue<F> ChosenValue(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+template <class F>
+void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+
+#define SETTINGS_DECLARE_SETTER(name)                                                                   \
+    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker);          \
+    template <>                                                                                         \
+    inline void CallSetter<field::name>(CoreData & record, SetterValue<field::name> value,             \
+                                        ChangeTracker & tracker) {                                      \
+        Set##name(record, value, tracker);                                                              \
+    }
+#define SETTINGS_DECLARE_RULES(name)                                                                    \
+    template <>                                                                                         \
+    void Rules<field::name>(CoreData & record, SetterValue<field::name> value, ChangeTracker & tracker);
+#define RULE_SETTER(name) SETTINGS_DECLARE_SETTER(name) SETTINGS_DECLARE_RULES(name)
+#define RULE_SETTER_WITHOUT_RULES(name) SETTINGS_DECLARE_SETTER(name)
+#define CHOOSING_RULE_SETTER(name)                                                                      \
+    RULE_SETTER(name)                                                                                   \
+    template <>                                                                                         \
+    SetterValue<field::name> ChosenValue<field::name>(CoreData & record, SetterValue<field::name> value, \
+                                                      ChangeTracker & tracker);
+#define TRACKED_WRITER(name) SETTINGS_DECLARE_SETTER(name)
+#include "rules/engine/rule_setters.def"
+#undef TRACKED_WRITER
+#undef CHOOSING_RULE_SETTER
+#undef RULE_SETTER_WITHOUT_RULES
+#undef RULE_SETTER
+#undef SETTINGS_DECLARE_RULES
+#undef SETTINGS_DECLARE_SETTER
+
+}  // namespace settings

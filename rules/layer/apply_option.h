@@ -1,0 +1,31 @@
+// One plain-value wrapper, for any field: see apply_wrappers.h.
+#pragma once
+
+#include <type_traits>
+
+#include "rules/layer/change_families.h"
+#include "rules/layer/change_option.h"
+#include "rules/engine/changed_field_list.h"
+#include "settings/record/installable_options.h"
+#include "rules/engine/option_value.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/run_change.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+template <class F>
+void Apply(CoreData& record, OptionValueType<F> value, ChangedFieldList* changes,
+           const InstallableOptions* installed) {
+    if constexpr (kFamiliesOf<F>.HasChange()) {
+        Change<F>(record, MakeOptionValue(value), changes, installed);
+    } else {
+        static_assert(kHasSetter<F> && std::is_same_v<SetterValue<F>, OptionValueType<F>>);
+        RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
+            OpenRoot<F>(record, value, tracker);
+            CallSetter<F>(record, value, tracker);
+        });
+    }
+}
+
+}  // namespace settings

@@ -1,0 +1,27 @@
+// The plain-value wrappers: Apply<Field>(record, value, changes, installed)
+// for every field of the record, each one complete change of its own.
+//
+// A field with an entry point is changed through it, with the value in a
+// holder flagged set, so every filter of the entry point (the refusals of
+// values that the installed units cannot give among them) applies. A field
+// without one (Direct in change_families.def) is stored, kept in progress for
+// the whole change and given to its setter. The value is never compared with
+// the stored one: applying the value a field holds records it and runs its
+// rules again. Numbers travel in host order; texts and blocks as a pointer
+// to their source, which may be the record's own field.
+#pragma once
+
+#include "rules/layer/change_families.h"
+#include "rules/engine/changed_field_list.h"
+#include "settings/record/installable_options.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+#define OPTION_FIELD(name, entry, copy, compare)                                                    \
+    void Apply##name(CoreData& record, OptionValueType<field::name> value, ChangedFieldList* changes, \
+                     const InstallableOptions* installed);
+#include "rules/layer/change_families.def"
+#undef OPTION_FIELD
+
+}  // namespace settings

@@ -1,0 +1,36 @@
+// The change entry points of the option layer, one per option marked Layer
+// in change_families.def: Change<Field>(record, value, changes, installed),
+// each the shape of change_option.h for its field; and the group change of
+// the target paper size. `changes` may be null: the change is made all the same
+// and its list dropped. `installed` may be null: no value is then refused
+// for the hardware. Nothing is reported; an unset or refused value leaves
+// the record and the list as they were.
+#pragma once
+
+#include "rules/layer/change_families.h"
+#include "rules/layer/change_paper_group.h"
+#include "rules/engine/changed_field_list.h"
+#include "settings/record/installable_options.h"
+#include "rules/engine/option_value.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+#define SETTINGS_CHANGE_MEMBER_Layer(name)                                                          \
+    void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
+                      ChangedFieldList* changes, const InstallableOptions* installed);
+#define SETTINGS_CHANGE_MEMBER_App(name)
+#define SETTINGS_CHANGE_MEMBER_Direct(name)
+#define OPTION_FIELD(name, entry, copy, compare) SETTINGS_CHANGE_MEMBER_##entry(name)
+#include "rules/layer/change_families.def"
+#undef OPTION_FIELD
+#undef SETTINGS_CHANGE_MEMBER_Direct
+#undef SETTINGS_CHANGE_MEMBER_App
+#undef SETTINGS_CHANGE_MEMBER_Layer
+
+// TargetPaperSizeName, TargetPaperSizeType, CustomTargetPaperSizeWidth,
+// CustomTargetPaperSizeHeight and TargetPaperSize from one value.
+void ChangeTargetPaperSizeGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
+                                const InstallableOptions* installed);
+
+}  // namespace settings

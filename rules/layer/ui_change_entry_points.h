@@ -1,0 +1,42 @@
+// The change entry points that the user interface's application core calls
+// on any record (its live record, the records of its change history,
+// scratch records): the four custom sizes, the authentication and account
+// options, the media types of Tray1 to Tray8 (marked App in
+// change_families.def), of the same shape as every other entry point; and
+// the group change of the page size.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/layer/change_families.h"
+#include "rules/layer/change_paper_group.h"
+#include "rules/engine/changed_field_list.h"
+#include "settings/record/installable_options.h"
+#include "rules/engine/option_value.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+#define SETTINGS_CHANGE_MEMBER_App(name)                                                            \
+    void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
+                      ChangedFieldList* changes, const InstallableOptions* installed);
+#define SETTINGS_CHANGE_MEMBER_Layer(name)
+#define SETTINGS_CHANGE_MEMBER_Direct(name)
+#define OPTION_FIELD(name, entry, copy, compare) SETTINGS_CHANGE_MEMBER_##entry(name)
+#include "rules/layer/change_families.def"
+#undef OPTION_FIELD
+#undef SETTINGS_CHANGE_MEMBER_Direct
+#undef SETTINGS_CHANGE_MEMBER_Layer
+#undef SETTINGS_CHANGE_MEMBER_App
+
+// PageSizeName, PageSizeType, CustomPageSizeWidth, CustomPageSizeHeight and
+// PageSize from one value.
+void ChangePageSizeGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
+                         const InstallableOptions* installed);
+
+// Whether ChangeMediaTypeTray4 stores the value: never an unset value;
+// without installed units every value; otherwise no envelopes with
+// paper-source kind 2, and nothing but envelopes with the envelope unit.
+bool MediaTypeTray4ChoiceAllowed(const OptionValue<std::uint8_t>& value, const InstallableOptions* installed) noexcept;
+
+}  // namespace settings

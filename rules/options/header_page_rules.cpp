@@ -1,0 +1,22 @@
+// The rules of the header sheet: its tray is the job's input tray, whose
+// media must suit a header sheet (no envelope). When the same change sets
+// that tray or its media, the header sheet gives way.
+#include <cstdint>
+
+#include "rules/paper/paper_media_steps.h"
+#include "rules/engine/rule_setters.h"
+#include "settings/record/enum_values.h"
+
+namespace settings {
+
+// Tested once per header tray, so at most one of them acts.
+template <>
+void Rules<field::HeaderPage>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+    namespace header = values::HeaderPage;
+    for (unsigned tray = header::kAuto; tray <= header::kRollFeeder; ++tray)
+        if (Get<field::HeaderPage>(record) == tray)
+            CheckTrayMediaForFeature(record, tracker, media_feature::kHeaderPageOn,
+                                     SetTo<field::HeaderPage>(header::kOff));
+}
+
+}  // namespace settings

@@ -1,0 +1,22 @@
+// The trials of the paper rules: would the sheet be accepted for a feature
+// if only the binding edge changed, or if the device chose the feed
+// direction? Neither changes the record or the tracker's lists.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/engine/change_tracker.h"
+#include "settings/paper/paper_rule_tables.h"
+#include "settings/record/core_data.h"
+
+namespace settings {
+
+// True when setting Binding to `binding`, with all the rules that follow,
+// changes nothing else of the record that matters and leaves a sheet that the
+// feature accepts. `record` is the record that `tracker` changes.
+bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature);
+
+// True when the sheet with FeedDir Auto is accepted for the feature.
+bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature);
+
+}  // namespace settings

@@ -1,0 +1,29 @@
+#include "rules/paper/media_rules.h"
+
+namespace settings {
+
+namespace {
+
+bool Matches(std::int32_t component, std::int32_t refused, std::int32_t notGiven) {
+    return component != notGiven && component == refused;
+}
+
+bool Refuses(const MediaDenyRow& row, const TrayMedia& media) {
+    return Matches(media.mediaType, row.mediaType, kMediaNotGiven.mediaType) ||
+           Matches(media.mediaWeight, row.mediaWeight, kMediaNotGiven.mediaWeight) ||
+           Matches(media.mediaColor, row.mediaColor, kMediaNotGiven.mediaColor) ||
+           Matches(media.mediaPrepunched, row.mediaPrepunched, kMediaNotGiven.mediaPrepunched);
+}
+
+}  // namespace
+
+bool MediaAllowedForFeature(const TrayMedia& media, MediaFeature code, const InstallableOptions* installed) noexcept {
+    if (media == kMediaNotGiven) return true;
+    const MediaDenyRow* list = MediaDenyList(code, installed);
+    if (list == nullptr) return true;
+    for (const MediaDenyRow* row = list; *row != kMediaNotGiven; ++row)
+        if (Refuses(*row, media)) return false;
+    return true;
+}
+
+}  // namespace settings

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "device/archive/form_record.h"
+#include "device/link/form_record.h"
 
 namespace device {
 

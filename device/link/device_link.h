@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "device/archive/form_record.h"
+#include "device/link/form_record.h"
 #include "device/link/snmp_answers.h"
 #include "device/link/snmp_request_item.h"
 #include "device/net/address_resolver.h"
 #include "device/snmp/snmp_target.h"
-#include "device/soap/soap_login.h"
+#include "device/link/soap_login.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/text_rows.h"
 

@@ -3,7 +3,7 @@
 #include "device/link/device_contact_records.h"
 #include "device/request/device_user_agent.h"
 #include "device/request/request_target.h"
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 #include "settings/util/utf8_wide_string.h"
 
 namespace device {

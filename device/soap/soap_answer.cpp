@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 #include "device/soap/xml_find.h"
 #include "winapi/nls.h"
 

@@ -5,7 +5,7 @@
 #include "device/request/response_text.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 
 namespace device {
 namespace {

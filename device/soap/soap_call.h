@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/link/device_link.h"
-#include "device/soap/soap_login.h"
+#include "device/link/soap_login.h"
 
 namespace device {
 

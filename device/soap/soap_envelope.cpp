@@ -1,6 +1,6 @@
 #include "device/soap/soap_envelope.h"
 
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 #include "settings/lists/relay_value_text.h"
 #include "settings/util/utf8_wide_string.h"
 

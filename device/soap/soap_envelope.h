@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "device/soap/soap_login.h"
+#include "device/link/soap_login.h"
 #include "settings/lists/relay_server_setting.h"
 
 namespace device {

@@ -6,7 +6,7 @@
 #include "../support/unused_port.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 #include "soap_answers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "device/soap/soap_names.h"
+#include "device/request/soap_names.h"
 
 #include <array>
 #include <cstdio>

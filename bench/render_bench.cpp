@@ -12,7 +12,7 @@
 
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "plugin-ui/shared/private_devmode.h"
+#include "driver-shared/private_devmode.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"

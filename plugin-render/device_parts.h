@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "plugin-render/oem_pdev.h"
-#include "plugin-ui/shared/private_devmode.h"
+#include "driver-shared/private_devmode.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace ostrak {

@@ -7,7 +7,7 @@
 #include "plugin-render/hooks.h"
 #include "plugin-render/no_throw.h"
 #include "plugin-render/render_devmode.h"
-#include "plugin-ui/shared/devmode_to_core_data.h"
+#include "driver-shared/devmode_to_core_data.h"
 #include "settings/defaults/validation.h"
 #include "winapi/spooler.h"
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "plugin-ui/shared/wide_names.h"
+#include "settings/util/wide_text.h"
 
 namespace ostrak {
 
@@ -45,7 +45,7 @@ std::optional<std::string> logonName() {
 std::optional<std::u16string> systemUserName() {
     const std::optional<std::string> name = logonName();
     if (!name) return std::nullopt;
-    std::u16string wide = plugin::Utf8ToWideText(*name);
+    std::u16string wide = settings::Utf8ToWideText(*name);
     if (wide.empty() != name->empty() || wide.size() >= kUserNameCapacity) return std::nullopt;
     return wide;
 }

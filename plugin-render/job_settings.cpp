@@ -2,7 +2,7 @@
 
 #include "plugin-render/device_parts.h"
 #include "plugin-render/render_devmode.h"
-#include "plugin-ui/shared/devmode_to_core_data.h"
+#include "driver-shared/devmode_to_core_data.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
 

@@ -1,7 +1,7 @@
 #include "plugin-render/print_notifier.h"
 
 #include "plugin-render/sibling_library.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "settings/util/wide_text.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/platform/sibling_files.h"
 
@@ -35,7 +35,7 @@ void NotifyPrintJob(const DEVOBJ& device, const std::string& jobId) {
     if (notify == nullptr) return;
     const settings::PrinterHandle printer(device.hPrinter);
     if (printer.Info() == nullptr) return;
-    const std::string printerName = plugin::WideToUtf8Text(printer.PrinterName());
+    const std::string printerName = settings::WideToUtf8Text(printer.PrinterName());
     notify(jobId.c_str(), printerName.c_str());
 }
 

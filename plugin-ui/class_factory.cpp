@@ -2,7 +2,7 @@
 
 #include "plugin-ui/module_state.h"
 #include "plugin-ui/plugin_object.h"
-#include "plugin-ui/shared/oem_class_factory.h"
+#include "driver-shared/oem_class_factory.h"
 #include "winapi/printer_driver_oem.h"
 
 namespace varnel {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "plugin-ui/module_state.h"
-#include "plugin-ui/shared/core_private_part.h"
+#include "driver-shared/core_private_part.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/memory.h"
 #include "winapi/resources.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plugin-ui/device_capabilities.h"
-#include "plugin-ui/shared/paper_entry.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "driver-shared/paper_entry.h"
+#include "settings/util/wide_text.h"
 #include "settings/record/installable_options.h"
 #include "rules/units/unit_availability.h"
 #include "settings/platform/os_class.h"
@@ -44,9 +44,9 @@ std::vector<std::u16string> formNames(HANDLE printer) {
 
 // The 1-based position of the paper's form; 0 when none is named so.
 std::size_t formPosition(const std::vector<std::u16string>& forms, const plugin::PaperEntry& paper) {
-    const std::u16string name = plugin::Utf8ToWideText(paper.name);
+    const std::u16string name = settings::Utf8ToWideText(paper.name);
     const auto found = std::find_if(forms.begin(), forms.end(), [&](const std::u16string& form) {
-        return plugin::WideNamesEqualIgnoringCase(form, name);
+        return settings::WideNamesEqualIgnoringCase(form, name);
     });
     return found == forms.end() ? 0 : static_cast<std::size_t>(found - forms.begin()) + 1;
 }
@@ -72,7 +72,7 @@ void writePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& pap
         std::memcpy(at, &size, sizeof(size));
     } else {
         std::array<char16_t, kPaperNameLength> name{};
-        const std::u16string wide = plugin::Utf8ToWideText(paper.name);
+        const std::u16string wide = settings::Utf8ToWideText(paper.name);
         std::copy_n(wide.begin(), std::min(wide.size(), name.size()), name.begin());
         std::memcpy(at, name.data(), sizeof(name));
     }

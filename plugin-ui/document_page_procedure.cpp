@@ -9,15 +9,15 @@
 #include "plugin-ui/html_help.h"
 #include "plugin-ui/ppd_options_push.h"
 #include "plugin-ui/setting_change_watch.h"
-#include "plugin-ui/shared/core_layout_flag.h"
-#include "plugin-ui/shared/devmode_to_core_data.h"
-#include "plugin-ui/shared/private_devmode.h"
+#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/private_devmode.h"
 #include "plugin-ui/ui_library_embedding.h"
 #include "settings/platform/os_class.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
-#include "ui/app/dev_mode_summary.h"
-#include "ui/app/library_interface.h"
+#include "ui/interface/dev_mode_summary.h"
+#include "ui/interface/library_interface.h"
 
 namespace varnel {
 

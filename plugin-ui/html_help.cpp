@@ -5,7 +5,7 @@
 
 #include "plugin-ui/module_state.h"
 #include "settings/platform/sibling_files.h"
-#include "ui/app/library_interface.h"
+#include "ui/interface/library_interface.h"
 #include "winapi/files.h"
 
 namespace varnel {

@@ -4,8 +4,8 @@
 #include "plugin-ui/device_capabilities.h"
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/plugin_info.h"
-#include "plugin-ui/shared/devmode_handling.h"
-#include "plugin-ui/shared/schema_description_store.h"
+#include "driver-shared/devmode_handling.h"
+#include "driver-shared/schema_description_store.h"
 
 namespace varnel {
 

@@ -2,7 +2,7 @@
 // its own part of the DEVMODE selects the same features.
 #pragma once
 
-#include "plugin-ui/shared/ppd_feature_options.h"
+#include "driver-shared/ppd_feature_options.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ui.h"
 

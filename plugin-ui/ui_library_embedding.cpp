@@ -6,7 +6,7 @@
 #include "plugin-ui/module_state.h"
 #include "settings/platform/sibling_files.h"
 #include "settings/platform/temp_dir.h"
-#include "ui/app/library_interface.h"
+#include "ui/interface/library_interface.h"
 #include "winapi/file_copy.h"
 #include "winapi/kernel.h"
 

@@ -8,7 +8,7 @@
 
 #include "plugin-ui/document_sheet_context.h"
 #include "settings/record/core_data.h"
-#include "ui/app/dev_mode_summary.h"
+#include "ui/interface/dev_mode_summary.h"
 
 namespace varnel {
 

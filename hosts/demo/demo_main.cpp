@@ -18,8 +18,8 @@
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "plugin-ui/shared/private_devmode.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "driver-shared/private_devmode.h"
+#include "settings/util/wide_text.h"
 #include "winapi/machine_root.h"
 
 namespace {
@@ -52,7 +52,7 @@ int printDemoJob(int pages) {
     const std::optional<demo::InstalledPrinter> printer = demo::InstallDemoPrinter(package, error);
     if (!printer) return failed(error);
     std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
-                plugin::WideToUtf8Text(printer->printerName).c_str(), plugin::WideToUtf8Text(psdriverui::kDriverName).c_str(),
+                settings::WideToUtf8Text(printer->printerName).c_str(), settings::WideToUtf8Text(psdriverui::kDriverName).c_str(),
                 printer->pluginPath.c_str());
 
     const settings::CoreData record = demo::DemoSettings();
@@ -69,7 +69,7 @@ int printDemoJob(int pages) {
     }
     if (!session.PrintDocument(kDocumentName, pages)) return failed("the job could not be spooled");
     session.Disable();
-    const bool good = demo::ReportJob(session.Spool(), plugin::WideToUtf8Text(session.Spool().Path()), pages, stdout);
+    const bool good = demo::ReportJob(session.Spool(), settings::WideToUtf8Text(session.Spool().Path()), pages, stdout);
     return good ? 0 : 1;
 }
 

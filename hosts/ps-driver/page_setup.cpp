@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "hosts/ps-driver/core_part_model.h"
-#include "plugin-ui/shared/dm_paper_sizes.h"
+#include "settings/paper/dm_paper_sizes.h"
 
 namespace psdriver {
 
@@ -28,14 +28,14 @@ std::uint32_t loadWord(const std::uint8_t* at) {
 
 PageGeometry PageGeometryOf(DevmodeBuffer& devmode) {
     const DEVMODEW& fields = *devmode.Public();
-    const plugin::DmPaperSize a4 = *plugin::DmPaperSizeOf(DMPAPER_A4);
+    const settings::DmPaperSize a4 = *settings::DmPaperSizeOf(DMPAPER_A4);
     PageGeometry page{a4.width, a4.height, kDefaultResolution, kDefaultResolution};
     if (fields.dmPaperSize == kCustomPaperCode) {
         const std::uint8_t* core = devmode.CorePart().data();
         const std::uint32_t width = loadWord(core + kCoreCustomWidthOffset);
         const std::uint32_t length = loadWord(core + kCoreCustomLengthOffset);
         if (width != 0 && length != 0) page = {width, length, kDefaultResolution, kDefaultResolution};
-    } else if (const auto size = plugin::DmPaperSizeOf(fields.dmPaperSize); size && size->width != 0) {
+    } else if (const auto size = settings::DmPaperSizeOf(fields.dmPaperSize); size && size->width != 0) {
         page.widthMicrometres = size->width;
         page.heightMicrometres = size->height;
     }

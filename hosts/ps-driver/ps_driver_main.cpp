@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "settings/util/wide_text.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ int failed(const char* step, HRESULT result) {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     psdriver::SessionOptions options;
-    options.printerName = plugin::Utf8ToWideText(argv[1]);
-    options.pluginPath = plugin::Utf8ToWideText(RENDER_PLUGIN_PATH);
+    options.printerName = settings::Utf8ToWideText(argv[1]);
+    options.pluginPath = settings::Utf8ToWideText(RENDER_PLUGIN_PATH);
     std::u16string document = u"Document";
     int pages = 1;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
-        if (option == "--plugin") options.pluginPath = plugin::Utf8ToWideText(argv[i + 1]);
-        else if (option == "--document") document = plugin::Utf8ToWideText(argv[i + 1]);
+        if (option == "--plugin") options.pluginPath = settings::Utf8ToWideText(argv[i + 1]);
+        else if (option == "--document") document = settings::Utf8ToWideText(argv[i + 1]);
         else if (option == "--pages") pages = std::atoi(argv[i + 1]);
         else return usage();
     }
@@ -48,6 +48,6 @@ int main(int argc, char** argv) {
     if (!session.PrintDocument(document, pages)) return failed("spooling the job", E_FAIL);
     session.Disable();
     std::printf("job %u: %zu pieces, %s\n", static_cast<unsigned>(session.Spool().JobId()),
-                session.Spool().Pieces().size(), plugin::WideToUtf8Text(session.Spool().Path()).c_str());
+                session.Spool().Pieces().size(), settings::WideToUtf8Text(session.Spool().Path()).c_str());
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "hosts/ps-driver/job_envelope.h"
 #include "plugin-render/oem_pdev.h"
 #include "plugin-render/render_test_support.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "settings/util/wide_text.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SpooledJob, DocumentIsADscJobInAPjlEnvelopeInTheSpoolFolder) {
     ASSERT_TRUE(session.PrintDocument(u"Quarterly report", 2));
-    const std::string path = plugin::WideToUtf8Text(session.Spool().Path());
+    const std::string path = settings::WideToUtf8Text(session.Spool().Path());
     EXPECT_EQ(path.rfind((root.path() / "Windows/System32/spool/PRINTERS/00001.SPL").string(), 0), 0u);
     std::ifstream file(path, std::ios::binary);
     std::stringstream contents;

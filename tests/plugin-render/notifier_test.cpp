@@ -7,7 +7,7 @@
 
 #include "hosts/ps-driver/job_envelope.h"
 #include "plugin-render/render_test_support.h"
-#include "plugin-ui/shared/wide_names.h"
+#include "settings/util/wide_text.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
 
     std::string print(const std::filesystem::path& plugin) {
         psdriver::SessionOptions options = render_test::SessionFor(kPrinterName);
-        options.pluginPath = plugin::Utf8ToWideText(plugin.string());
+        options.pluginPath = settings::Utf8ToWideText(plugin.string());
         psdriver::PsDriverSession session(options);
         EXPECT_EQ(session.Load(), S_OK);
         EXPECT_EQ(session.PrepareDevmode(), S_OK);

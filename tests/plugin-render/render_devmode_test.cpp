@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "driver-shared/pscript_tables.h"
 #include "plugin-render/render_devmode.h"
 #include "plugin-render/render_test_support.h"
 #include "settings/schema/schema_signature.h"
-#include "plugin-render/shared/old_schema_part.h"
-#include "plugin-ui/shared/ppd_feature_options.h"
-#include "plugin-ui/shared/schema_description_store.h"
+#include "tests/driver-shared/old_schema_part.h"
+#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/schema_description_store.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/defaults/validation.h"

@@ -1,65 +1,24 @@
-// Test support of the rendering plug-in: a machine root with a printer
-// whose driver reports a fixed list of bins, private parts and DEVMODEs to
-// hand the plug-in, and the learned tables as printer data.
+// Test support of the rendering plug-in: the shared driver code's printer
+// root and private parts, DEVMODEs to hand the plug-in, and sessions of the
+// simulated driver with the built plug-in.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "plugin-ui/shared/private_devmode.h"
-#include "plugin-ui/shared/pscript_tables.h"
-#include "settings/platform/printer_data.h"
-#include "settings/platform/printer_handle.h"
-#include "settings/record/core_data.h"
 #include "settings/defaults/default_record.h"
-#include "winapi/registry.h"
-#include "winapi/store_test_root.h"
+#include "settings/record/core_data.h"
+#include "tests/driver-shared/driver_test_support.h"
 
 namespace render_test {
 
-inline constexpr char16_t kPrinter[] = u"Office";
-
-inline std::u16string Wide(const char* text) { return std::u16string(text, text + std::strlen(text)); }
+using namespace driver_test;
 
 inline std::u16string OstrakPath() { return Wide(OSTRAK_MODULE_PATH); }
-
-// A printer of a fresh machine root, opened with full access.
-class PrinterRoot : public testing::Test {
-protected:
-    void SetUp() override {
-        testing_support::AddTestPrinter(kPrinter, winapi::PrinterUserAccess::Full, Wide(BINS_PROBE_PATH));
-        printer.Open(kPrinter, settings::kPrinterFullAccess);
-        ASSERT_TRUE(printer.IsUsable());
-    }
-
-    void StoreData(const char16_t* name, DWORD type, const std::vector<std::uint8_t>& bytes) {
-        ASSERT_EQ(settings::SetPrinterDataValue(&printer, name, type, bytes.data(), bytes.size()), ERROR_SUCCESS);
-    }
-
-    testing_support::TemporaryMachineRoot root;
-    settings::PrinterHandle printer;
-};
-
-// A current private part holding the record.
-inline std::vector<std::uint8_t> CurrentPart(const settings::CoreData& record) {
-    std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(part.data());
-    plugin::WritePartRecord(part.data(), record);
-    return part;
-}
-
-inline settings::CoreData RecordOfPart(const std::uint8_t* part) {
-    settings::CoreData record;
-    std::memcpy(record.Bytes(), part + plugin::kPartRecordOffset, settings::kCoreDataSize);
-    return record;
-}
 
 // An application's DEVMODE whose private part holds the record.
 inline psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& record) {
@@ -67,20 +26,6 @@ inline psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& reco
     const std::vector<std::uint8_t> part = CurrentPart(record);
     std::memcpy(devmode.PluginPart().data(), part.data(), part.size());
     return devmode;
-}
-
-// The stored form of a learned table: version text, NUL, records.
-inline std::vector<std::uint8_t> PScriptTableBytes(const std::string& version,
-                                                   const std::map<std::string, std::uint16_t>& records) {
-    std::vector<std::uint8_t> bytes(version.begin(), version.end());
-    bytes.push_back(0);
-    for (const auto& [name, value] : records) {
-        bytes.insert(bytes.end(), name.begin(), name.end());
-        bytes.push_back(0);
-        bytes.push_back(static_cast<std::uint8_t>(value));
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-    }
-    return bytes;
 }
 
 // A session of the simulated driver with the built plug-in on the printer.

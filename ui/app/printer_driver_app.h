@@ -19,7 +19,7 @@
 #include "settings/record/installable_options.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
-#include "ui/app/dev_mode_summary.h"
+#include "ui/interface/dev_mode_summary.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/installed_options_store.h"
 #include "ui/app/snmp_access.h"

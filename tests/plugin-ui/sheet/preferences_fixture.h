@@ -17,7 +17,7 @@
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
-#include "plugin-ui/shared/private_devmode.h"
+#include "driver-shared/private_devmode.h"
 #include "settings/record/core_data.h"
 #include "ui/support/gtk_host_page.h"
 #include "winapi/loader.h"

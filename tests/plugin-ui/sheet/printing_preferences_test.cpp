@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "plugin-ui/shared/ppd_feature_options.h"
+#include "driver-shared/ppd_feature_options.h"
 #include "plugin-ui/sheet/preferences_fixture.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "settings/platform/locale_defaults.h"
-#include "ui/app/dev_mode_summary.h"
+#include "ui/interface/dev_mode_summary.h"
 
 namespace {
 

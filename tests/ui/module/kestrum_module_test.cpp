@@ -10,7 +10,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
 #include "settings/util/base64.h"
-#include "ui/app/library_interface.h"
+#include "ui/interface/library_interface.h"
 #include "ui/support/gtk_host_page.h"
 #include "winapi/crypt.h"
 #include "winapi/kernel.h"

@@ -1,0 +1,85 @@
+#include "driver-shared/bin_cache.h"
+
+#include <deque>
+#include <mutex>
+
+#include "winapi/devmode.h"
+
+namespace plugin {
+
+namespace {
+
+class BinCache {
+public:
+    std::int32_t Lookup(settings::PrinterHandle* printer, const settings::InstallableOptions& installed,
+                        std::int32_t source) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        const std::u16string name = printer->PrinterName();
+        if (!findMatch(name, installed)) addEntry(printer, name, installed);
+        for (const PrinterBinEntry& bin : entries_[cursor_].bins) {
+            if (bin.code == static_cast<std::uint16_t>(source)) return bin.tray;
+        }
+        return kNoTray;
+    }
+
+    std::size_t Size() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return entries_.size();
+    }
+
+private:
+    static bool matches(const BinCacheEntry& entry, const std::u16string& name,
+                        const settings::InstallableOptions& installed) {
+        return entry.valid && !entry.bins.empty() && entry.installed == installed && entry.printerName == name;
+    }
+
+    // The entry at the cursor first, then every entry from the newest to the
+    // oldest; the cursor is left on the entry found.
+    bool findMatch(const std::u16string& name, const settings::InstallableOptions& installed) {
+        if (cursor_ < entries_.size() && matches(entries_[cursor_], name, installed)) return true;
+        for (std::size_t i = entries_.size(); i-- > 0;) {
+            if (matches(entries_[i], name, installed)) {
+                cursor_ = i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void addEntry(settings::PrinterHandle* printer, const std::u16string& name,
+                  const settings::InstallableOptions& installed) {
+        if (entries_.size() == kBinCacheCapacity) entries_.pop_front();
+        BinCacheEntry& entry = entries_.emplace_back();
+        entry.printerName = name;
+        entry.installed = installed;
+        entry.valid = BuildBinTable(printer, installed, entry);
+        cursor_ = entries_.size() - 1;
+    }
+
+    std::mutex lock_;
+    std::deque<BinCacheEntry> entries_;
+    std::size_t cursor_ = 0;
+};
+
+BinCache& binCache() {
+    static BinCache cache;
+    return cache;
+}
+
+}  // namespace
+
+bool BuildBinTable(settings::PrinterHandle* printer, const settings::InstallableOptions& installed,
+                   BinCacheEntry& entry) {
+    return ReadPrinterBins(printer, &installed, entry.bins);
+}
+
+std::int32_t LookupInputSlot(settings::PrinterHandle* printer, const settings::InstallableOptions& installed,
+                             std::int32_t source) {
+    if (source == DMBIN_FORMSOURCE) return 0;
+    if (printer == nullptr || printer->Info() == nullptr) return kNoTray;
+    return binCache().Lookup(printer, installed, source);
+}
+
+std::size_t BinCacheSize() { return binCache().Size(); }
+
+}  // namespace plugin

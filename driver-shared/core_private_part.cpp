@@ -1,0 +1,50 @@
+#include "driver-shared/core_private_part.h"
+
+#include <cstring>
+
+#include "settings/record/byte_order.h"
+
+namespace plugin {
+
+namespace {
+
+constexpr char kCorePartTag[4] = {'P', 'R', 'I', 'V'};
+
+template <class Byte, class Devmode>
+std::span<Byte> corePart(Devmode* devmode) {
+    if (devmode == nullptr || devmode->dmDriverExtra < sizeof kCorePartTag) return {};
+    Byte* start = reinterpret_cast<Byte*>(devmode) + devmode->dmSize;
+    if (std::memcmp(start, kCorePartTag, sizeof kCorePartTag) != 0) return {};
+    return {start, devmode->dmDriverExtra};
+}
+
+}  // namespace
+
+std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode) { return corePart<std::uint8_t>(devmode); }
+
+std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode) {
+    return corePart<const std::uint8_t>(devmode);
+}
+
+std::optional<std::uint8_t> GetCorePrivateByte(const DEVMODEW* devmode, std::uint64_t offset) {
+    const std::span<const std::uint8_t> part = CorePrivatePart(devmode);
+    if (offset >= part.size()) return std::nullopt;
+    return part[offset];
+}
+
+bool SetCorePrivateByte(DEVMODEW* devmode, std::uint64_t offset, std::uint8_t value) {
+    const std::span<std::uint8_t> part = CorePrivatePart(devmode);
+    if (offset >= part.size()) return false;
+    if (part[offset] != value) part[offset] = value;
+    return true;
+}
+
+std::optional<CoreCustomPageSize> ReadCoreCustomPageSize(const DEVMODEW* devmode) {
+    if (devmode == nullptr || devmode->dmSize != sizeof(DEVMODEW)) return std::nullopt;
+    const std::span<const std::uint8_t> part = CorePrivatePart(devmode);
+    if (part.size() < kCoreCustomLengthOffset + 4) return std::nullopt;
+    return CoreCustomPageSize{settings::LoadLittleEndian32(part.data() + kCoreCustomWidthOffset),
+                              settings::LoadLittleEndian32(part.data() + kCoreCustomLengthOffset)};
+}
+
+}  // namespace plugin

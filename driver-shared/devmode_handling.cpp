@@ -1,0 +1,41 @@
+#include "driver-shared/devmode_handling.h"
+
+#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/private_part_access.h"
+#include "settings/defaults/validation.h"
+
+namespace plugin {
+
+namespace {
+
+bool convertOrMerge(const OEMDMPARAM& param) {
+    settings::CoreData record;
+    const std::optional<OutputPartSource> source = FillOutputPart(param, record);
+    if (!source) return false;
+    if (*source == OutputPartSource::CopiedCurrentInput) settings::ValidateCoreData(record);
+    WriteOutputRecord(param, record);
+    UpdateCoreLayoutFlag(param.pPublicDMOut, &record);
+    return true;
+}
+
+}  // namespace
+
+bool HandleDevMode(DWORD mode, OEMDMPARAM* param) {
+    if (param == nullptr) return false;
+    switch (mode) {
+    case OEMDM_SIZE:
+        param->cbBufSize = kPrivateDevmodeSize;
+        return true;
+    case OEMDM_DEFAULT:
+        if (!OutputHoldsWholePart(*param)) return false;
+        InitPrivateDevmode(param->pOEMDMOut);
+        return true;
+    case OEMDM_CONVERT:
+    case OEMDM_MERGE:
+        return convertOrMerge(*param);
+    default:
+        return false;
+    }
+}
+
+}  // namespace plugin

@@ -1,0 +1,51 @@
+#include "driver-shared/devmode_values.h"
+
+#include "rules/engine/change_tracker.h"
+#include "rules/engine/changed_field_list.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/setter_frame.h"
+#include "rules/units/unit_availability.h"
+
+namespace plugin {
+
+namespace field = settings::field;
+
+namespace {
+
+template <class F, class V>
+void holdInProgress(settings::CoreData& record, settings::ChangeTracker& tracker, const V& value) {
+    settings::StoreValue<F>(record, value);
+    tracker.InProgress().Append(settings::FieldRef::Of<F>(record));
+}
+
+}  // namespace
+
+void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
+                        const settings::InstallableOptions* installed) {
+    const bool slotUsable =
+        values.inputSlot && (installed == nullptr || !settings::TrayUnavailable(*values.inputSlot, *installed));
+    settings::ChangedFieldList changes;
+    settings::ChangeTracker tracker(changes, installed, record);
+
+    if (values.pageSizeName) holdInProgress<field::PageSizeName>(record, tracker, values.pageSizeName->c_str());
+    if (values.pageSizeType) holdInProgress<field::PageSizeType>(record, tracker, *values.pageSizeType);
+    if (values.customPageSizeWidth)
+        holdInProgress<field::CustomPageSizeWidth>(record, tracker, *values.customPageSizeWidth);
+    if (values.customPageSizeHeight)
+        holdInProgress<field::CustomPageSizeHeight>(record, tracker, *values.customPageSizeHeight);
+    if (values.pageSize) holdInProgress<field::PageSize>(record, tracker, *values.pageSize);
+    if (values.orientation) holdInProgress<field::Orientation>(record, tracker, *values.orientation);
+    if (slotUsable) holdInProgress<field::InputSlot>(record, tracker, *values.inputSlot);
+    if (values.resolution) holdInProgress<field::Resolution>(record, tracker, *values.resolution);
+
+    if (values.pageSizeName) settings::SetPageSizeName(record, values.pageSizeName->c_str(), tracker);
+    if (values.pageSizeType) settings::SetPageSizeType(record, *values.pageSizeType, tracker);
+    if (values.customPageSizeWidth) settings::SetCustomPageSizeWidth(record, *values.customPageSizeWidth, tracker);
+    if (values.customPageSizeHeight) settings::SetCustomPageSizeHeight(record, *values.customPageSizeHeight, tracker);
+    if (values.pageSize) settings::SetPageSize(record, *values.pageSize, tracker);
+    if (values.orientation) settings::SetOrientation(record, *values.orientation, tracker);
+    if (slotUsable) settings::SetInputSlot(record, *values.inputSlot, tracker);
+    if (values.resolution) settings::SetResolution(record, *values.resolution, tracker);
+}
+
+}  // namespace plugin

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode_buffer.h"
+#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/core_private_part.h"
+#include "settings/lists/page_exception.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/defaults/default_record.h"
+
+namespace {
+
+namespace field = settings::field;
+
+// A DEVMODE whose extra bytes are only the core part, of the given length.
+psdriver::DevmodeBuffer devmodeWithCorePart(WORD driverExtra) {
+    psdriver::DevmodeBuffer devmode(0);
+    devmode.Public()->dmDriverExtra = driverExtra;
+    return devmode;
+}
+
+settings::CoreData withTabEntry(std::uint8_t tabImageShift) {
+    settings::CoreData record = settings::DefaultCoreData();
+    settings::PageExceptionList list;
+    settings::PageException tab;
+    tab.kind = settings::kTabSheetKind;
+    tab.pages.ranges.push_back({3, 3});
+    list.entries.push_back(tab);
+    EXPECT_TRUE(list.Encode(settings::FieldBytes<field::PageSpecificTrays>(record).data(),
+                            field::PageSpecificTrays::kSize));
+    settings::Set<field::TabImageShift>(record, tabImageShift);
+    return record;
+}
+
+TEST(CorePrivatePart, BytesAreTouchedOnlyInsideAPrivPart) {
+    psdriver::DevmodeBuffer exact = devmodeWithCorePart(124);
+    EXPECT_FALSE(plugin::SetCorePrivateByte(exact.Public(), 124, 1));
+    EXPECT_FALSE(plugin::GetCorePrivateByte(exact.Public(), 124));
+    EXPECT_EQ(plugin::UpdateCoreLayoutFlag(exact.Public(), &settings::DefaultCoreData()), 0);
+
+    psdriver::DevmodeBuffer longer = devmodeWithCorePart(125);
+    EXPECT_TRUE(plugin::SetCorePrivateByte(longer.Public(), 124, 7));
+    EXPECT_EQ(longer.CorePart()[124], 7);
+
+    std::memcpy(longer.CorePart().data(), "PRIX", 4);
+    EXPECT_FALSE(plugin::SetCorePrivateByte(longer.Public(), 124, 1));
+    EXPECT_EQ(longer.CorePart()[124], 7);
+    EXPECT_FALSE(plugin::GetCorePrivateByte(nullptr, 0));
+}
+
+TEST(CorePrivatePart, CustomPageSizeIsReadOnlyFromAFullDevmodeWithBothValuesInThePart) {
+    const struct {
+        const char* what;
+        WORD size;
+        WORD driverExtra;
+        bool read;
+    } cases[] = {
+        {"full public part, both values inside", sizeof(DEVMODEW), 160, true},
+        {"size plus extra 379", sizeof(DEVMODEW), 159, false},
+        {"shorter public part", sizeof(DEVMODEW) - 4, 320, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        psdriver::DevmodeBuffer devmode(0);
+        psdriver::SetCoreCustomPageSize(devmode.CorePart(), 210000, 297000);
+        devmode.Public()->dmSize = c.size;
+        devmode.Public()->dmDriverExtra = c.driverExtra;
+        if (c.size != sizeof(DEVMODEW)) {
+            // Keep the core part where the shorter public part says it is.
+            std::memmove(devmode.Bytes().data() + c.size, devmode.CorePart().data(), 8);
+        }
+        const auto size = plugin::ReadCoreCustomPageSize(devmode.Public());
+        ASSERT_EQ(size.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(size->width, 210000u);
+            EXPECT_EQ(size->length, 297000u);
+        }
+    }
+}
+
+TEST(CoreLayoutFlag, FollowsLayoutNupAndTabSheetsWithoutImageShift) {
+    settings::CoreData nup = settings::DefaultCoreData();
+    settings::Set<field::NUpCount>(nup, 1);
+    settings::CoreData layout = settings::DefaultCoreData();
+    settings::Set<field::Layout>(layout, 2);
+    const struct {
+        const char* what;
+        settings::CoreData record;
+        std::uint8_t flag;
+    } cases[] = {
+        {"defaults", settings::DefaultCoreData(), 0},
+        {"n-up", nup, 1},
+        {"layout", layout, 1},
+        {"tab entry without image shift", withTabEntry(0), 1},
+        {"tab entry with image shift", withTabEntry(1), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        psdriver::DevmodeBuffer devmode = devmodeWithCorePart(psdriver::kCorePartLength);
+        devmode.CorePart()[124] = 0xEE;
+        EXPECT_EQ(plugin::UpdateCoreLayoutFlag(devmode.Public(), &c.record), c.flag);
+        EXPECT_EQ(devmode.CorePart()[124], c.flag);
+    }
+}
+
+}  // namespace

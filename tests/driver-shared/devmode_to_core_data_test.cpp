@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "hosts/ps-driver/core_part_model.h"
+#include "driver-shared/bin_cache.h"
+#include "driver-shared/devmode_to_core_data.h"
+#include "hosts/ps-driver/devmode_buffer.h"
+#include "settings/defaults/default_record.h"
+#include "tests/driver-shared/driver_test_support.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
+#include "settings/record/byte_order.h"
+#include "winapi/loader.h"
+
+namespace {
+
+namespace field = settings::field;
+namespace values = settings::values;
+
+class DevmodeToRecord : public driver_test::PrinterRoot {
+protected:
+    void SetUp() override {
+        PrinterRoot::SetUp();
+        probe = LoadLibraryW(driver_test::Wide(BINS_PROBE_PATH).c_str());
+        ASSERT_NE(probe, nullptr);
+    }
+    void TearDown() override { FreeLibrary(probe); }
+
+    int binQueries() {
+        const auto count = reinterpret_cast<int (*)()>(GetProcAddress(probe, "BinsProbeQueryCount"));
+        return count();
+    }
+
+    // A DEVMODE with only the given fields, on top of the simulated
+    // driver's defaults.
+    psdriver::DevmodeBuffer devmodeWith(DWORD fields) {
+        psdriver::DevmodeBuffer devmode(0);
+        devmode.Public()->dmFields = fields;
+        return devmode;
+    }
+
+    settings::CoreData carried(const DEVMODEW* devmode, bool* changed = nullptr) {
+        settings::CoreData record = settings::DefaultCoreData();
+        const bool result = plugin::DevmodeToCoreData(devmode, &record, printer.Handle());
+        if (changed != nullptr) *changed = result;
+        return record;
+    }
+
+    HMODULE probe = nullptr;
+};
+
+TEST_F(DevmodeToRecord, SourcesBecomeTraysThroughTheBinNames) {
+    const struct {
+        const char* what;
+        SHORT source;
+        std::uint8_t slot;
+    } cases[] = {
+        {"automatic", DMBIN_AUTO, values::InputSlot::kAuto},
+        {"form source", DMBIN_FORMSOURCE, values::InputSlot::kAuto},
+        {"unmatched first bin", 257, values::InputSlot::kAuto},
+        {"English name", 258, values::InputSlot::kTray2},
+        {"German name", 259, values::InputSlot::kTray1},
+        {"tray not installed", 260, values::InputSlot::kTray4},
+        {"unknown bin", 261, values::InputSlot::kTray4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        psdriver::DevmodeBuffer devmode = devmodeWith(DM_DEFAULTSOURCE);
+        devmode.Public()->dmDefaultSource = c.source;
+        settings::CoreData record = settings::DefaultCoreData();
+        settings::Set<field::InputSlot>(record, values::InputSlot::kTray4);
+        plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+        EXPECT_EQ(settings::Get<field::InputSlot>(record), c.slot);
+    }
+}
+
+TEST_F(DevmodeToRecord, AutomaticSourceAsksNoBins) {
+    // Installed options of their own, so that no table of another test is
+    // in the process-wide cache.
+    std::vector<std::uint8_t> installed(settings::kInstallableOptionsSize, 0);
+    installed[static_cast<std::size_t>(settings::InstalledUnit::TrimUnit)] = 7;
+    StoreData(u"InstallableOptions", REG_BINARY, installed);
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_DEFAULTSOURCE);
+    devmode.Public()->dmDefaultSource = DMBIN_AUTO;
+    carried(devmode.Public());
+    EXPECT_EQ(binQueries(), 0);
+    devmode.Public()->dmDefaultSource = 258;
+    carried(devmode.Public());
+    carried(devmode.Public());
+    EXPECT_EQ(binQueries(), 1);
+}
+
+TEST_F(DevmodeToRecord, InstalledPaperSourcesOpenTheirTrays) {
+    std::vector<std::uint8_t> installed(settings::kInstallableOptionsSize, 0);
+    installed[static_cast<std::size_t>(settings::InstalledUnit::PaperSources)] = 1;
+    StoreData(u"InstallableOptions", REG_BINARY, installed);
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_DEFAULTSOURCE);
+    devmode.Public()->dmDefaultSource = 260;
+    EXPECT_EQ(settings::Get<field::InputSlot>(carried(devmode.Public())), values::InputSlot::kTray3);
+}
+
+TEST_F(DevmodeToRecord, ResolutionPairs) {
+    const struct {
+        DWORD fields;
+        SHORT quality;
+        SHORT y;
+        std::uint8_t resolution;
+    } cases[] = {
+        {DM_PRINTQUALITY, 600, 1200, values::Resolution::k600dpi},
+        {DM_PRINTQUALITY | DM_YRESOLUTION, 600, 600, values::Resolution::k600dpi},
+        {DM_PRINTQUALITY | DM_YRESOLUTION, 600, 1200, values::Resolution::k1200dpi},
+        {DM_PRINTQUALITY | DM_YRESOLUTION, 1200, 1200, values::Resolution::k1200dpi},
+        {0, 600, 600, values::Resolution::k1200dpi},
+    };
+    for (const auto& c : cases) {
+        psdriver::DevmodeBuffer devmode = devmodeWith(c.fields);
+        devmode.Public()->dmPrintQuality = c.quality;
+        devmode.Public()->dmYResolution = c.y;
+        EXPECT_EQ(settings::Get<field::Resolution>(carried(devmode.Public())), c.resolution)
+            << c.fields << " " << c.quality << " " << c.y;
+    }
+}
+
+TEST_F(DevmodeToRecord, PaperFields) {
+    psdriver::DevmodeBuffer none = devmodeWith(DM_ORIENTATION);
+    settings::CoreData record = settings::DefaultCoreData();
+    settings::Set<field::PageSize>(record, values::PageSize::kA3);
+    settings::Set<field::CustomPageSizeWidth>(record, 1234);
+    plugin::DevmodeToCoreData(none.Public(), &record, printer.Handle());
+    EXPECT_EQ(settings::Get<field::PageSize>(record), values::PageSize::kA3);
+    EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 1234u);
+
+    psdriver::DevmodeBuffer a3 = devmodeWith(DM_PAPERSIZE);
+    a3.Public()->dmPaperSize = DMPAPER_A3;
+    EXPECT_EQ(settings::Get<field::PageSize>(carried(a3.Public())), values::PageSize::kA3);
+}
+
+TEST_F(DevmodeToRecord, CoreCustomSizeIsACustomPageEvenOfAStandardSize) {
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_PAPERSIZE);
+    devmode.Public()->dmPaperSize = 0x7FFF;
+    psdriver::SetCoreCustomPageSize(devmode.CorePart(), 210000, 297000);
+    const settings::CoreData record = carried(devmode.Public());
+    EXPECT_EQ(settings::Get<field::PageSize>(record), 36);
+    EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 2100000u);
+    EXPECT_EQ(settings::Get<field::CustomPageSizeHeight>(record), 2970000u);
+    EXPECT_EQ(settings::Get<field::PageSizeType>(record), values::PageSizeType::kBuiltInCustomSize);
+}
+
+// One stored custom paper: a device paper named "Poster".
+std::vector<std::uint8_t> posterPaper() {
+    std::vector<std::uint8_t> entry(148, 0);
+    entry[0] = 1;                                   // kind: defined on the device
+    settings::StoreLittleEndian32(&entry[4], 0);    // paper id
+    settings::StoreLittleEndian32(&entry[8], 400000);
+    settings::StoreLittleEndian32(&entry[12], 300000);
+    std::memcpy(&entry[16], "Poster", 6);
+    return entry;
+}
+
+TEST_F(DevmodeToRecord, CustomSizeTakesNameAndKindOfAStoredCustomPaper) {
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_PAPERWIDTH | DM_PAPERLENGTH | DM_FORMNAME);
+    devmode.Public()->dmPaperWidth = 3000;
+    devmode.Public()->dmPaperLength = 4000;
+    const std::u16string name = u"poster";
+    std::copy(name.begin(), name.end(), devmode.Public()->dmFormName);
+
+    std::vector<std::uint8_t> cutShort = posterPaper();
+    cutShort.resize(150);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> stored;
+        std::string name;
+        std::uint8_t type;
+    } cases[] = {
+        {"stored device paper", posterPaper(), "Poster", values::PageSizeType::kFromEngine},
+        {"value not a whole number of papers", cutShort, "poster", values::PageSizeType::kNotFromEngine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreData(u"LastCustomPapers", REG_BINARY, c.stored);
+        const settings::CoreData record = carried(devmode.Public());
+        EXPECT_EQ(settings::Get<field::PageSize>(record), 36);
+        EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 3000000u);
+        EXPECT_EQ(settings::Get<field::CustomPageSizeHeight>(record), 4000000u);
+        EXPECT_EQ(settings::GetText<field::PageSizeName>(record), c.name);
+        EXPECT_EQ(settings::Get<field::PageSizeType>(record), c.type);
+    }
+}
+
+TEST_F(DevmodeToRecord, ChangedTellsWhetherTheDevmodeAskedForSomethingElse) {
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_ORIENTATION | DM_PRINTQUALITY);
+    devmode.Public()->dmPrintQuality = 600;
+    bool changed = true;
+    settings::CoreData record = settings::DefaultCoreData();
+    settings::Set<field::Resolution>(record, values::Resolution::k600dpi);
+    changed = plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+    EXPECT_FALSE(changed);
+    devmode.Public()->dmOrientation = DMORIENT_LANDSCAPE;
+    changed = plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(settings::Get<field::Orientation>(record), values::Orientation::kLand);
+    EXPECT_FALSE(plugin::DevmodeToCoreData(nullptr, &record, printer.Handle()));
+    EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, printer.Handle()));
+}
+
+TEST_F(DevmodeToRecord, BinCacheKeepsTheLast256TablesAndRebuildsAnEvictedOne) {
+    auto optionSet = [](int n) {
+        settings::InstallableOptions options;
+        options.Set(settings::InstalledUnit::Known, 1);
+        options.Set(settings::InstalledUnit::ThirdPartyFinisher, static_cast<std::uint8_t>(n % 256));
+        options.Set(settings::InstalledUnit::TrimUnit, static_cast<std::uint8_t>(n / 256));
+        return options;
+    };
+    for (int n = 0; n <= 256; ++n) plugin::LookupInputSlot(&printer, optionSet(n), 258);
+    EXPECT_EQ(plugin::BinCacheSize(), plugin::kBinCacheCapacity);
+    const int built = binQueries();
+    EXPECT_EQ(plugin::LookupInputSlot(&printer, optionSet(256), 258), 2);
+    EXPECT_EQ(binQueries(), built);
+    EXPECT_EQ(plugin::LookupInputSlot(&printer, optionSet(0), 258), 2);
+    EXPECT_EQ(binQueries(), built + 1);
+}
+
+}  // namespace

@@ -16,7 +16,7 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
 #include "winapi/registry.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace driver_test {
 

@@ -5,8 +5,8 @@
 
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
-#include "plugin-render/golden_records.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/golden_records.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "settings/record/enum_values.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin-render/golden_records.h"
+#include "tests/plugin-render/golden_records.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugin-render/oem_pdev.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "settings/record/core_data_fields.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "plugin-render/injection_run.h"
+#include "tests/plugin-render/injection_run.h"
 
 #include <algorithm>
 
 #include "plugin-render/injection.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace render_test {
 

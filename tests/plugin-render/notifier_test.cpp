@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "hosts/ps-driver/job_envelope.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "settings/util/wide_text.h"
 
 namespace {

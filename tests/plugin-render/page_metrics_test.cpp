@@ -4,7 +4,7 @@
 
 #include "hosts/ps-driver/core_part_model.h"
 #include "plugin-render/page_metrics.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

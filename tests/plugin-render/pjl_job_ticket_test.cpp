@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "plugin-render/golden_records.h"
+#include "tests/plugin-render/golden_records.h"
 #include "plugin-render/pjl_job_ticket.h"
 #include "settings/record/enum_values.h"
 

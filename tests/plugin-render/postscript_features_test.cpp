@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plugin-render/golden_records.h"
+#include "tests/plugin-render/golden_records.h"
 #include "plugin-render/page_flag_ranges.h"
 #include "plugin-render/pps_array.h"
 #include "plugin-render/ps_feature_text.h"

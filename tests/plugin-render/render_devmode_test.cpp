@@ -5,7 +5,7 @@
 
 #include "driver-shared/pscript_tables.h"
 #include "plugin-render/render_devmode.h"
-#include "plugin-render/render_test_support.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "settings/schema/schema_signature.h"
 #include "tests/driver-shared/old_schema_part.h"
 #include "driver-shared/ppd_feature_options.h"

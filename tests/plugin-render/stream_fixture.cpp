@@ -1,4 +1,4 @@
-#include "plugin-render/stream_fixture.h"
+#include "tests/plugin-render/stream_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 function(add_display_tests name folder)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${_sources})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
   gtest_add_tests(TARGET ${name} SOURCES ${_sources} TEST_LIST _tests)

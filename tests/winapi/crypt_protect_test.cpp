@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/crypt.h"
 #include "winapi/kernel.h"
 

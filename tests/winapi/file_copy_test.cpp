@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/file_copy.h"
 #include "winapi/kernel.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 

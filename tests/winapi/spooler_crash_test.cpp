@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"

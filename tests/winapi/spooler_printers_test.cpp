@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/system_info.h"
 

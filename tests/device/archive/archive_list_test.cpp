@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/random_bytes.h"
+#include "tests/device/support/random_bytes.h"
 #include "device/archive/archive_paths.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "../support/fake_wall_clock.h"
-#include "../support/simulated_device.h"
-#include "canned_device.h"
+#include "tests/device/support/fake_wall_clock.h"
+#include "tests/device/support/simulated_device.h"
+#include "hosts/device-sim/canned_device.h"
 #include "device/link/device_link.h"
 #include "settings/util/secret_cipher.h"
 

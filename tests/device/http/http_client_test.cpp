@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "../support/elapsed.h"
-#include "../support/fixed_resolver.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/fixed_resolver.h"
 #include "device/http/http_response_stream.h"
-#include "device_simulator.h"
+#include "hosts/device-sim/device_simulator.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "../support/random_bytes.h"
+#include "tests/device/support/random_bytes.h"
 #include "device/http/http_client.h"
 #include "device/http/http_response_head.h"
 #include "device/http/http_response_stream.h"
-#include "device_simulator.h"
+#include "hosts/device-sim/device_simulator.h"
 
 namespace {
 

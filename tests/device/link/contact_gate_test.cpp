@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/fake_wall_clock.h"
+#include "tests/device/support/fake_wall_clock.h"
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
 

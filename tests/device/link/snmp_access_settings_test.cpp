@@ -7,7 +7,7 @@
 #include "device/link/snmp_access_settings.h"
 #include "device/link/user_configuration.h"
 #include "settings/util/build_settings.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "device/link/device_link.h"
 #include "device/link/snmp_access_settings.h"
 #include "device/link/snmp_session_timing.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

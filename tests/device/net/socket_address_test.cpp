@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../support/network_user.h"
+#include "tests/device/support/network_user.h"
 
 namespace {
 

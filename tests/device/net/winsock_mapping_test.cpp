@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "../support/elapsed.h"
-#include "../support/network_user.h"
-#include "../support/unused_port.h"
-#include "device_simulator.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/network_user.h"
+#include "tests/device/support/unused_port.h"
+#include "hosts/device-sim/device_simulator.h"
 #include "winapi/winsock.h"
 
 namespace {

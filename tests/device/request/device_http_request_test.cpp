@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/elapsed.h"
-#include "../support/simulated_device.h"
-#include "../support/unused_port.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/simulated_device.h"
+#include "tests/device/support/unused_port.h"
 #include "device/link/device_contact_records.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
-#include "../support/random_bytes.h"
+#include "tests/device/support/random_bytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "silent_udp_device.h"
+#include "tests/device/snmp/silent_udp_device.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -10,8 +10,8 @@
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
 #include "device/link/snmp_access_settings.h"
-#include "snmp/snmp_agent.h"
-#include "winapi/store_test_root.h"
+#include "hosts/device-sim/snmp/snmp_agent.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace device_test {
 

@@ -5,7 +5,7 @@
 
 #include "device/snmp/snmp_library.h"
 #include "device/snmp/snmp_session.h"
-#include "snmp_device.h"
+#include "tests/device/snmp/snmp_device.h"
 
 namespace {
 

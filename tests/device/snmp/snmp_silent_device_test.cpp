@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "../support/elapsed.h"
-#include "../support/fake_wall_clock.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/fake_wall_clock.h"
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
-#include "silent_udp_device.h"
-#include "winapi/store_test_root.h"
+#include "tests/device/snmp/silent_udp_device.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

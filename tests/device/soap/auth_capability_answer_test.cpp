@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "soap_answers.h"
+#include "hosts/device-sim/soap_answers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/soap/soap_result_message.h"
-#include "soap_answers.h"
+#include "hosts/device-sim/soap_answers.h"
 
 namespace {
 

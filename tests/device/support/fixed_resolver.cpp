@@ -1,4 +1,4 @@
-#include "fixed_resolver.h"
+#include "tests/device/support/fixed_resolver.h"
 
 namespace device_test {
 

@@ -7,8 +7,8 @@
 
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
-#include "device_simulator.h"
-#include "temporary_file.h"
+#include "hosts/device-sim/device_simulator.h"
+#include "tests/device/support/temporary_file.h"
 
 namespace device_test {
 

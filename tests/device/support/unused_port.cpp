@@ -1,4 +1,4 @@
-#include "unused_port.h"
+#include "tests/device/support/unused_port.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

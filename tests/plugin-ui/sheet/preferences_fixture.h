@@ -19,9 +19,9 @@
 #include "hosts/ps-driver/core_part_model.h"
 #include "driver-shared/private_devmode.h"
 #include "settings/record/core_data.h"
-#include "ui/support/gtk_host_page.h"
+#include "tests/ui/support/gtk_host_page.h"
 #include "winapi/loader.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace testing_support {
 

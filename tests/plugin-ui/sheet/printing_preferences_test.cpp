@@ -5,7 +5,7 @@
 #include <set>
 
 #include "driver-shared/ppd_feature_options.h"
-#include "plugin-ui/sheet/preferences_fixture.h"
+#include "tests/plugin-ui/sheet/preferences_fixture.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
 #include "winapi/registry.h"

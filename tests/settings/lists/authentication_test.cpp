@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "relay_test_util.h"
+#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/authentication_change.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/lists/relay_value_text.h"

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "page_exception_test_util.h"
-#include "relay_test_util.h"
+#include "tests/settings/lists/page_exception_test_util.h"
+#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/lists/page_forms.h"
 #include "settings/lists/page_range_bytes.h"

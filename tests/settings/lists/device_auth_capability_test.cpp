@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "relay_test_util.h"
+#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/device_auth_capability.h"
 
 namespace settings {

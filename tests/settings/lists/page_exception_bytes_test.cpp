@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "page_exception_test_util.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_bytes.h"
 
 namespace settings {

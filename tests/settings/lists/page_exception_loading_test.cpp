@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "page_exception_test_util.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_loading.h"
 #include "settings/lists/page_range_text.h"
 #include "settings/record/core_data_fields.h"

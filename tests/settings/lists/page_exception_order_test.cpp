@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "page_exception_test_util.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_order.h"
 
 namespace settings {

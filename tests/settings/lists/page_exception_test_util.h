@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "page_range_test_util.h"
+#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_exception.h"
 
 namespace settings::test {

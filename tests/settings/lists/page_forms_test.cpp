@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "page_range_test_util.h"
+#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_form_commands.h"
 #include "settings/lists/page_forms.h"
 #include "settings/lists/page_range_text.h"

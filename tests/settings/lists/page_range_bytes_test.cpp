@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "page_range_test_util.h"
+#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_range_bytes.h"
 
 namespace settings {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "page_range_test_util.h"
+#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_range_list.h"
 
 namespace settings {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "relay_test_util.h"
+#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/lists/relay_value_text.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace settings {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "language_file_fixture.h"
+#include "tests/settings/localisation/language_file_fixture.h"
 #include "settings/localisation/language_file_reading.h"
 #include "settings/record/text_rows.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "language_file_fixture.h"
+#include "tests/settings/localisation/language_file_fixture.h"
 
 namespace settings {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "language_file_fixture.h"
+#include "tests/settings/localisation/language_file_fixture.h"
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/localisation/language_file_path.h"
 #include "settings/localisation/language_file_reading.h"

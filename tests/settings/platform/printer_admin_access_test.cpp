@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/platform/printer_admin_access.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "settings/platform/printer_handle.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

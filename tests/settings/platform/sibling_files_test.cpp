@@ -4,7 +4,7 @@
 #include <string>
 
 #include "settings/platform/sibling_files.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

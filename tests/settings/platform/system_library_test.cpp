@@ -5,7 +5,7 @@
 #include <string>
 
 #include "settings/platform/system_library.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "settings/platform/temp_dir.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "cipher_oracle.h"
+#include "tests/settings/util/cipher_oracle.h"
 
 namespace settings {
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "cipher_oracle.h"
+#include "tests/settings/util/cipher_oracle.h"
 #include "settings/util/aes_cbc.h"
 #include "settings/util/build_settings.h"
 #include "settings/util/cipher_keys.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "cipher_oracle.h"
+#include "tests/settings/util/cipher_oracle.h"
 
 namespace settings {
 namespace {

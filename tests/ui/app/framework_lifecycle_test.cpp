@@ -3,7 +3,7 @@
 
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/printer_driver_app.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

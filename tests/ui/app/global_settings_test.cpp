@@ -12,7 +12,7 @@
 #include "ui/app/app_config.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/protected_text.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

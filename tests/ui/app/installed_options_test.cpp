@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ui/app/installed_options_store.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

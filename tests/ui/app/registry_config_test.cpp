@@ -3,7 +3,7 @@
 #include "ui/app/app_config.h"
 #include "ui/app/registry_config.h"
 #include "winapi/registry.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "settings/defaults/default_record.h"
 #include "settings/util/base64.h"
 #include "ui/interface/library_interface.h"
-#include "ui/support/gtk_host_page.h"
+#include "tests/ui/support/gtk_host_page.h"
 #include "winapi/crypt.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/registry.h"
-#include "winapi/store_test_root.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace {
 

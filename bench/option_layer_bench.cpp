@@ -5,11 +5,11 @@
 // resets with the rules these run, and the field-by-field comparison.
 #include <benchmark/benchmark.h>
 
-#include "settings/record/installable_options.h"
 #include "rules/layer/record_comparison.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 #include "settings/util/text.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/text_form/text_form_reader.h"
 #include "settings/text_form/text_form_writer.h"
-#include "settings/defaults/validation.h"
 
 namespace {
 

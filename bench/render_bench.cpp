@@ -10,11 +10,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "driver-shared/private_devmode.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "winapi/machine_root.h"
 #include "winapi/spooler.h"

@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "rules/paper/binding_trials.h"
-#include "settings/record/installable_options.h"
-#include "rules/paper/option_off_trials.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
 #include "rules/engine/trial.h"
+#include "rules/paper/binding_trials.h"
+#include "rules/paper/option_off_trials.h"
 #include "rules/paper/trial_acceptance.h"
-#include "settings/paper/paper_rule_tables.h"
 #include "settings/defaults/default_record.h"
+#include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "settings/record/core_data.h"
 #include "settings/defaults/default_record.h"
 #include "settings/migration/migration.h"
+#include "settings/record/core_data.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/base64.h"

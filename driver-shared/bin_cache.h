@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "driver-shared/printer_bins.h"
-#include "settings/record/installable_options.h"
 #include "settings/platform/printer_handle.h"
+#include "settings/record/installable_options.h"
 
 namespace plugin {
 

@@ -9,13 +9,13 @@
 #include "driver-shared/devmode_paper.h"
 #include "driver-shared/devmode_values.h"
 #include "driver-shared/paper_entry.h"
-#include "settings/util/wide_text.h"
-#include "settings/record/installable_options.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/printer_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 #include "settings/util/arithmetic.h"
+#include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
 
 namespace plugin {

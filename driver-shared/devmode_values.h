@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace plugin {
 

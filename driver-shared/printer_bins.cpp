@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "settings/util/wide_text.h"
 #include "rules/units/unit_availability.h"
-#include "settings/localisation/localized_text.h"
 #include "settings/localisation/default_language.h"
+#include "settings/localisation/localized_text.h"
 #include "settings/platform/printer_data.h"
 #include "settings/record/enum_tables.h"
+#include "settings/util/wide_text.h"
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"
 

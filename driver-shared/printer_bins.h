@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/record/installable_options.h"
 #include "settings/platform/printer_handle.h"
+#include "settings/record/installable_options.h"
 
 namespace plugin {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "settings/record/byte_order.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/byte_order.h"
 #include "settings/schema/schema_signature.h"
 
 namespace plugin {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "driver-shared/schema_description_store.h"
-#include "settings/platform/printer_handle.h"
 #include "settings/migration/migration.h"
+#include "settings/platform/printer_handle.h"
 
 namespace plugin {
 

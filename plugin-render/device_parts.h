@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "plugin-render/oem_pdev.h"
 #include "driver-shared/private_devmode.h"
+#include "plugin-render/oem_pdev.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace ostrak {

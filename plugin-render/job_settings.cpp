@@ -1,8 +1,8 @@
 #include "plugin-render/job_settings.h"
 
+#include "driver-shared/devmode_to_core_data.h"
 #include "plugin-render/device_parts.h"
 #include "plugin-render/render_devmode.h"
-#include "driver-shared/devmode_to_core_data.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
 

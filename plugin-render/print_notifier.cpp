@@ -1,9 +1,9 @@
 #include "plugin-render/print_notifier.h"
 
 #include "plugin-render/sibling_library.h"
-#include "settings/util/wide_text.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/platform/sibling_files.h"
+#include "settings/util/wide_text.h"
 
 namespace ostrak {
 

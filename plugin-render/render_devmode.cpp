@@ -7,8 +7,8 @@
 #include "driver-shared/private_devmode.h"
 #include "driver-shared/private_part_access.h"
 #include "driver-shared/pscript_tables.h"
-#include "settings/platform/printer_handle.h"
 #include "settings/defaults/validation.h"
+#include "settings/platform/printer_handle.h"
 
 namespace ostrak {
 

@@ -1,8 +1,8 @@
 #include "plugin-ui/class_factory.h"
 
+#include "driver-shared/oem_class_factory.h"
 #include "plugin-ui/module_state.h"
 #include "plugin-ui/plugin_object.h"
-#include "driver-shared/oem_class_factory.h"
 #include "winapi/printer_driver_oem.h"
 
 namespace varnel {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "plugin-ui/module_state.h"
 #include "driver-shared/core_private_part.h"
+#include "plugin-ui/module_state.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/memory.h"
 #include "winapi/resources.h"

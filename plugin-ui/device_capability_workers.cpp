@@ -5,13 +5,13 @@
 #include <cstring>
 #include <vector>
 
-#include "plugin-ui/device_capabilities.h"
 #include "driver-shared/paper_entry.h"
-#include "settings/util/wide_text.h"
-#include "settings/record/installable_options.h"
+#include "plugin-ui/device_capabilities.h"
 #include "rules/units/unit_availability.h"
 #include "settings/platform/os_class.h"
 #include "settings/platform/printer_data.h"
+#include "settings/record/installable_options.h"
+#include "settings/util/wide_text.h"
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"
 

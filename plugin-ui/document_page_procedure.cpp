@@ -4,18 +4,18 @@
 // page's help is shown on request.
 #include <optional>
 
+#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/private_devmode.h"
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/document_sheet_context.h"
 #include "plugin-ui/html_help.h"
 #include "plugin-ui/ppd_options_push.h"
 #include "plugin-ui/setting_change_watch.h"
-#include "driver-shared/core_layout_flag.h"
-#include "driver-shared/devmode_to_core_data.h"
-#include "driver-shared/private_devmode.h"
 #include "plugin-ui/ui_library_embedding.h"
-#include "settings/platform/os_class.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
+#include "settings/platform/os_class.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "ui/interface/library_interface.h"
 

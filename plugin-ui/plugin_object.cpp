@@ -1,11 +1,11 @@
 #include "plugin-ui/plugin_object.h"
 
+#include "driver-shared/devmode_handling.h"
+#include "driver-shared/schema_description_store.h"
 #include "plugin-ui/common_ui_prop.h"
 #include "plugin-ui/device_capabilities.h"
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/plugin_info.h"
-#include "driver-shared/devmode_handling.h"
-#include "driver-shared/schema_description_store.h"
 
 namespace varnel {
 

@@ -12,9 +12,9 @@
 #include "device/link/form_record.h"
 #include "device/link/snmp_answers.h"
 #include "device/link/snmp_request_item.h"
+#include "device/link/soap_login.h"
 #include "device/net/address_resolver.h"
 #include "device/snmp/snmp_target.h"
-#include "device/link/soap_login.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/text_rows.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace device {
 

@@ -7,8 +7,8 @@
 #include "device/queries/device_objects.h"
 #include "device/queries/pjl_option_query.h"
 #include "device/queries/unit_words.h"
-#include "settings/platform/locale_defaults.h"
 #include "settings/defaults/default_record.h"
+#include "settings/platform/locale_defaults.h"
 
 namespace device {
 namespace {

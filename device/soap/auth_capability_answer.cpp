@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "device/link/device_link.h"
+#include "device/request/soap_names.h"
 #include "device/soap/soap_answer.h"
 #include "device/soap/soap_call.h"
-#include "device/request/soap_names.h"
 #include "device/soap/xml_find.h"
 #include "settings/util/number_text.h"
 

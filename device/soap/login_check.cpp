@@ -1,9 +1,9 @@
 #include "device/soap/login_check.h"
 
 #include "device/link/device_link.h"
+#include "device/request/soap_names.h"
 #include "device/soap/soap_answer.h"
 #include "device/soap/soap_call.h"
-#include "device/request/soap_names.h"
 #include "device/soap/soap_result_message.h"
 #include "device/soap/xml_find.h"
 

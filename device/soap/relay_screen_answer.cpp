@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "device/link/device_link.h"
+#include "device/request/soap_names.h"
 #include "device/soap/relay_control_reading.h"
 #include "device/soap/soap_answer.h"
 #include "device/soap/soap_call.h"
-#include "device/request/soap_names.h"
 #include "device/soap/xml_find.h"
 
 namespace device {

@@ -3,9 +3,9 @@
 #include "device/request/device_http_request.h"
 #include "device/request/request_target.h"
 #include "device/request/response_text.h"
+#include "device/request/soap_names.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
-#include "device/request/soap_names.h"
 
 namespace device {
 namespace {

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "driver-shared/private_devmode.h"
 #include "hosts/demo/demo_printer.h"
 #include "hosts/demo/demo_settings.h"
 #include "hosts/demo/field_listing.h"
 #include "hosts/demo/job_report.h"
-#include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver-ui/driver_package.h"
+#include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "driver-shared/private_devmode.h"
 #include "settings/util/wide_text.h"
 #include "winapi/machine_root.h"
 

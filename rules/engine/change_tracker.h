@@ -7,10 +7,10 @@
 
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/record_copy.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -11,9 +11,9 @@
 #include <span>
 
 #include "rules/engine/change_tracker.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/rule_table.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -13,9 +13,9 @@
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/setter_frame.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -3,14 +3,14 @@
 
 #include <type_traits>
 
-#include "rules/layer/change_families.h"
-#include "rules/layer/change_option.h"
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/option_value.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
+#include "rules/layer/change_families.h"
+#include "rules/layer/change_option.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

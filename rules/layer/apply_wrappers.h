@@ -11,10 +11,10 @@
 // to their source, which may be the record's own field.
 #pragma once
 
-#include "rules/layer/change_families.h"
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
+#include "rules/layer/change_families.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

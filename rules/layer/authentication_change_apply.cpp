@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "rules/engine/run_change.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/engine/run_change.h"
 
 namespace settings {
 namespace {

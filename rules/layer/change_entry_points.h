@@ -7,12 +7,12 @@
 // the record and the list as they were.
 #pragma once
 
+#include "rules/engine/changed_field_list.h"
+#include "rules/engine/option_value.h"
 #include "rules/layer/change_families.h"
 #include "rules/layer/change_paper_group.h"
-#include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
-#include "rules/engine/option_value.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

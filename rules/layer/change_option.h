@@ -13,17 +13,17 @@
 #include <span>
 #include <type_traits>
 
-#include "rules/layer/change_families.h"
-#include "rules/units/unit_requirements.h"
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/option_value.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
 #include "rules/engine/setter_frame.h"
+#include "rules/layer/change_families.h"
+#include "rules/units/unit_requirements.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

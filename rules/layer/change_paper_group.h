@@ -10,11 +10,11 @@
 
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/option_value.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -16,9 +16,9 @@
 #include "rules/engine/bounded_strings.h"
 #include "rules/layer/change_families.h"
 #include "rules/units/unit_requirements.h"
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "rules/layer/change_families.h"
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

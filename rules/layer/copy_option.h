@@ -11,10 +11,10 @@
 #include <type_traits>
 
 #include "rules/engine/bounded_strings.h"
-#include "rules/layer/change_families.h"
-#include "rules/layer/change_option.h"
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/option_value.h"
+#include "rules/layer/change_families.h"
+#include "rules/layer/change_option.h"
 #include "settings/record/byte_order.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"

@@ -2,8 +2,8 @@
 // Copy<Field>(record, source, changes); see copy_option.h.
 #pragma once
 
-#include "rules/layer/change_families.h"
 #include "rules/engine/changed_field_list.h"
+#include "rules/layer/change_families.h"
 #include "rules/layer/copy_option.h"
 #include "settings/record/core_data.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

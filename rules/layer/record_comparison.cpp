@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/engine/record_copy.h"
 #include "rules/layer/change_families.h"
 #include "rules/layer/compare_option.h"
-#include "rules/engine/record_copy.h"
 #include "rules/layer/reset_unavailable_options.h"
+#include "settings/defaults/validation.h"
 #include "settings/paper/paper_names.h"
 #include "settings/paper/paper_size_table.h"
-#include "settings/defaults/validation.h"
 #include "settings/util/utf8_wide_string.h"
 
 namespace settings {

@@ -3,8 +3,8 @@
 // it of the current record and a favourite's.
 #pragma once
 
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/engine/record_copy.h"
 #include "rules/layer/apply_option.h"
-#include "rules/units/unit_requirements.h"
 #include "rules/layer/change_option.h"
 #include "rules/layer/copy_option.h"
-#include "rules/engine/record_copy.h"
 #include "rules/units/unit_availability.h"
+#include "rules/units/unit_requirements.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

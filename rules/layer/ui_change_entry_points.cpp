@@ -1,7 +1,7 @@
 #include "rules/layer/ui_change_entry_points.h"
 
-#include "rules/units/unit_requirements.h"
 #include "rules/layer/change_option.h"
+#include "rules/units/unit_requirements.h"
 
 namespace settings {
 

@@ -7,11 +7,11 @@
 // gives it up.
 #include <initializer_list>
 
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

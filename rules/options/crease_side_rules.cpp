@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "rules/options/crease_side_rules.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/options/crease_side_rules.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

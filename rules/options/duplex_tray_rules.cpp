@@ -4,12 +4,12 @@
 // every active option against its media, keeps envelopes in Tray4 only for
 // the trays that feed them, and fits the sheet to the Auto tray or the roll
 // feeder.
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/media_enforcement.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/media_enforcement.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -2,10 +2,10 @@
 // fold seen from the direction's side. A multi center fold needs the outside
 // direction and the Z-folds the inside one; the face-up output, N-to-1
 // order, front covers and crease side follow the direction of the fold.
-#include "rules/options/fold_groups.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/options/fold_groups.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 

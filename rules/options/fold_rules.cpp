@@ -7,13 +7,13 @@
 // rules. No paper check switches the fold off; a refused media does, or
 // switches the crease off, only while the tray or its media is being set.
 
+#include "rules/engine/rule_rows.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/rule_table.h"
 #include "rules/options/crease_side_rules.h"
 #include "rules/options/fold_groups.h"
 #include "rules/paper/media_deny_lists.h"
 #include "rules/paper/paper_media_steps.h"
-#include "rules/engine/rule_rows.h"
-#include "rules/engine/rule_setters.h"
-#include "rules/engine/rule_table.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"

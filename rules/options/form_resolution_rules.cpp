@@ -1,8 +1,8 @@
 // The rules of the resolutions recorded for the job form and the forms
 // prepended and appended: a chosen form brings the job to its resolution,
 // unless Resolution is being set in the same change.
-#include "rules/paper/form_resolution.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/form_resolution.h"
 
 namespace settings {
 

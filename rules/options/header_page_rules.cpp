@@ -3,8 +3,8 @@
 // that tray or its media, the header sheet gives way.
 #include <cstdint>
 
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

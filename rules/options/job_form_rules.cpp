@@ -2,12 +2,12 @@
 // appended and prepended, the forms assigned to pages, and how often a form
 // of several pages repeats. Printing with forms and the output method "Form"
 // (which stores the job as a form) exclude each other.
-#include "rules/paper/form_resolution.h"
-#include "rules/paper/page_form_count.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
-#include "settings/record/enum_values.h"
+#include "rules/paper/form_resolution.h"
+#include "rules/paper/page_form_count.h"
 #include "settings/defaults/field_defaults.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 

@@ -8,12 +8,12 @@
 #include <array>
 #include <initializer_list>
 
-#include "rules/paper/page_form_count.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/page_form_count.h"
 #include "rules/units/unit_conditions.h"
-#include "settings/record/enum_values.h"
 #include "settings/defaults/field_defaults.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 

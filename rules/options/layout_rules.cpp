@@ -5,10 +5,10 @@
 // repeat layouts that turn pages need a fixed orientation; the binding edge
 // moves a single corner staple. Each of them changes the sheet, so each
 // re-checks the paper.
-#include "rules/paper/paper_enforcement.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/paper_enforcement.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/record/enum_values.h"
 

@@ -6,11 +6,11 @@
 // offset switched off sets its count back to 1.
 #include <initializer_list>
 
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

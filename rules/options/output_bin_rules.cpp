@@ -5,9 +5,9 @@
 // themselves, or give way when the same change sets that tray.
 #include <cstdint>
 
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_media_steps.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 

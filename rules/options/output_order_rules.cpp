@@ -6,12 +6,12 @@
 // ring or perfect binding, covers from the engine's trays or tandem.
 #include <initializer_list>
 
-#include "rules/options/crease_side_rules.h"
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/options/crease_side_rules.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -1,9 +1,9 @@
 // The rules of the page size and of the two custom widths. A change of a
 // custom height alone runs no paper rules: the width setter runs them for a
 // size given as a whole.
-#include "rules/paper/paper_enforcement.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_enforcement.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/paper/paper_variants.h"
 #include "settings/record/enum_values.h"

@@ -7,16 +7,16 @@
 // order give way to the page's own punching and stapling.
 #include <cstdint>
 
-#include "settings/lists/finishing_predicates.h"
-#include "rules/options/fold_groups.h"
-#include "settings/record/installable_options.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/options/fold_groups.h"
 #include "rules/units/unit_conditions.h"
+#include "settings/lists/finishing_predicates.h"
 #include "settings/lists/page_exception.h"
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/paper/tray_index_map.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

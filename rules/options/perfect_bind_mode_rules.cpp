@@ -5,10 +5,10 @@
 // input tray and the cover tray's media to perfect binding.
 #include <cstdint>
 
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_media_steps.h"
 #include "rules/paper/tray_media_fields.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/paper_units.h"

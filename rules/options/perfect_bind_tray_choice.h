@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

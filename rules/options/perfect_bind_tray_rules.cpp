@@ -7,10 +7,10 @@
 // media must suit covers.
 #include <cstdint>
 
-#include "rules/paper/media_rules.h"
-#include "rules/options/perfect_bind_tray_choice.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/options/perfect_bind_tray_choice.h"
+#include "rules/paper/media_rules.h"
 #include "rules/paper/tray_media_fields.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/tray_media.h"

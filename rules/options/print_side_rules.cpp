@@ -1,9 +1,9 @@
 // The rules of the print sides of a ring-bound job and of the print
 // position: each checks the sheet again against the paper rules of the
 // side or position chosen, and makes the sheet fit where it can.
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -6,12 +6,12 @@
 // selected tray's media are checked for the punch.
 #include <initializer_list>
 
-#include "rules/paper/media_deny_lists.h"
 #include "rules/engine/own_value_rules.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"

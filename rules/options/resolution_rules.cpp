@@ -6,8 +6,8 @@
 
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
-#include "settings/record/enum_values.h"
 #include "settings/defaults/field_defaults.h"
+#include "settings/record/enum_values.h"
 #include "settings/util/text.h"
 
 namespace settings {

@@ -4,11 +4,11 @@
 // and leaves the device only by the Auto tray or an external finisher. The
 // sheet is checked for the printed sides of the first and the last sheet,
 // and the selected tray's media for ring binding.
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_media_steps.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"

@@ -5,12 +5,12 @@
 // and the selected tray's media are checked for the staple.
 #include <initializer_list>
 
-#include "rules/paper/media_deny_lists.h"
 #include "rules/engine/own_value_rules.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -2,11 +2,11 @@
 // trimming and square folding. Each needs the multi center fold unless the
 // fold is being set in the same change; square folding needs stitching and
 // no crease; each checks the input tray's media, and stitching the sheet.
-#include "rules/paper/media_deny_lists.h"
-#include "rules/paper/paper_media_steps.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
+#include "rules/paper/paper_media_steps.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"

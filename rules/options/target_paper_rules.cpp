@@ -1,7 +1,7 @@
 // The rules of the target paper and of full bleed: a new target paper is a
 // new sheet, which every paper-dependent option and full bleed must suit.
-#include "rules/paper/paper_enforcement.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/paper_enforcement.h"
 
 namespace settings {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/paper/media_enforcement.h"
 #include "rules/engine/rule_rows.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/media_enforcement.h"
 #include "rules/paper/tray_media_fields.h"
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"

@@ -6,10 +6,10 @@
 
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/rule_forms.h"
+#include "settings/defaults/field_defaults.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "settings/defaults/field_defaults.h"
 
 namespace settings {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "settings/record/installable_options.h"
 #include "settings/paper/tray_media.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

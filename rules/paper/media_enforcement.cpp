@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "rules/paper/media_rules.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_rules.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

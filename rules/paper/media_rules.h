@@ -2,9 +2,9 @@
 // deny list under the installed units.
 #pragma once
 
-#include "settings/record/installable_options.h"
 #include "rules/paper/media_deny_lists.h"
 #include "settings/paper/tray_media.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

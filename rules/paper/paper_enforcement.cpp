@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "rules/paper/binding_trials.h"
-#include "rules/paper/paper_rules.h"
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/binding_trials.h"
+#include "rules/paper/paper_rules.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_variants.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "rules/engine/rule_setters.h"
 #include "rules/paper/binding_trials.h"
 #include "rules/paper/media_rules.h"
 #include "rules/paper/option_off_trials.h"
 #include "rules/paper/paper_rules.h"
-#include "rules/engine/rule_setters.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/tray_media.h"

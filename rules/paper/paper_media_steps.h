@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "rules/engine/change_tracker.h"
-#include "rules/paper/media_deny_lists.h"
 #include "rules/engine/rule_table.h"
+#include "rules/paper/media_deny_lists.h"
 #include "rules/paper/target_paper_search.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "settings/record/installable_options.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

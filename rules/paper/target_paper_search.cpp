@@ -3,15 +3,15 @@
 #include <array>
 #include <span>
 
-#include "rules/paper/binding_trials.h"
-#include "rules/paper/paper_rules.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/trial.h"
+#include "rules/paper/binding_trials.h"
+#include "rules/paper/paper_rules.h"
 #include "settings/paper/binding_suggestion.h"
-#include "settings/platform/locale_defaults.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/paper/paper_variants.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "rules/paper/media_rules.h"
 #include "rules/engine/rule_setters.h"
+#include "rules/paper/media_rules.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

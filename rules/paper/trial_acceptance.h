@@ -3,9 +3,9 @@
 // left is accepted for the feature.
 #pragma once
 
-#include "settings/record/installable_options.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

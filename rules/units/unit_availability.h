@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "settings/record/installable_options.h"
 #include "rules/engine/option_value.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

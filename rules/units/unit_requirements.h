@@ -10,10 +10,10 @@
 #include <initializer_list>
 #include <span>
 
-#include "settings/record/installable_options.h"
 #include "rules/engine/option_value.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "settings/record/installable_options.h"
 
 namespace settings {
 

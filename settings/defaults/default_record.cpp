@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "settings/record/byte_block.h"
 #include "settings/defaults/field_defaults.h"
+#include "settings/record/byte_block.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/critical_section_once.h"
 #include "settings/util/text.h"

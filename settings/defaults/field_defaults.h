@@ -6,11 +6,11 @@
 #include <string>
 #include <type_traits>
 
+#include "settings/defaults/locale_paper_rule.h"
+#include "settings/defaults/number_field_rules.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
-#include "settings/defaults/locale_paper_rule.h"
-#include "settings/defaults/number_field_rules.h"
 #include "settings/util/build_settings.h"
 
 namespace settings {

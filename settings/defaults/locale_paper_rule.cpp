@@ -1,7 +1,7 @@
 #include "settings/defaults/locale_paper_rule.h"
 
-#include "settings/platform/locale_defaults.h"
 #include "settings/paper/paper_size_table.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

@@ -1,9 +1,9 @@
 #include "settings/defaults/validation.h"
 
-#include "settings/platform/locale_defaults.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/field_defaults.h"
 #include "settings/defaults/field_repair.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/schema/schema_signature.h"
 
 namespace settings {

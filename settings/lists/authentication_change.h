@@ -8,8 +8,8 @@
 #include <string>
 
 #include "settings/lists/device_auth_capability.h"
-#include "settings/record/core_data.h"
 #include "settings/lists/relay_server_settings_block.h"
+#include "settings/record/core_data.h"
 
 namespace settings {
 

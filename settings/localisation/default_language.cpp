@@ -1,9 +1,9 @@
 #include "settings/localisation/default_language.h"
 
 #include "settings/localisation/file_language_table.h"
+#include "settings/localisation/language_table.h"
 #include "settings/localisation/localized_text.h"
 #include "settings/record/text_rows.h"
-#include "settings/localisation/language_table.h"
 #include "winapi/locale.h"
 
 namespace settings {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "settings/util/critical_section_entry.h"
 #include "settings/localisation/localized_text.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/crc32.h"
+#include "settings/util/critical_section_entry.h"
 #include "settings/util/critical_section_once.h"
 #include "settings/util/utf8_wide_string.h"
 #include "winapi/language_groups.h"

@@ -4,11 +4,11 @@
 #include <new>
 
 #include "settings/localisation/builtin_text_table.h"
-#include "settings/util/critical_section_entry.h"
 #include "settings/localisation/language_file_path.h"
 #include "settings/localisation/language_file_reading.h"
 #include "settings/localisation/localisation_role.h"
 #include "settings/record/text_rows.h"
+#include "settings/util/critical_section_entry.h"
 #include "settings/util/critical_section_once.h"
 
 namespace settings {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "settings/localisation/builtin_text_table.h"
-#include "settings/record/text_rows.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/text_rows.h"
 
 namespace settings {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "settings/record/enum_table.h"
 #include "settings/lists/legacy_tray_numbers.h"
-#include "settings/text_form/legacy_value_names.h"
 #include "settings/migration/old_field_bytes.h"
+#include "settings/record/enum_table.h"
+#include "settings/text_form/legacy_value_names.h"
 #include "settings/util/arithmetic.h"
 #include "settings/util/text.h"
 

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "settings/migration/field_migration.h"
+#include "settings/migration/old_field_bytes.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/schema/field_descriptor.h"
-#include "settings/migration/field_migration.h"
-#include "settings/migration/old_field_bytes.h"
 
 namespace settings {
 

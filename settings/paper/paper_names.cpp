@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "settings/localisation/localized_text.h"
 #include "settings/localisation/default_language.h"
+#include "settings/localisation/localized_text.h"
 #include "settings/paper/paper_size_search.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_tables.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
 #include "settings/lists/legacy_tray_numbers.h"
 #include "settings/text_form/legacy_value_names.h"
 #include "settings/text_form/text_form_lines.h"
 #include "settings/text_form/text_form_values.h"
-#include "settings/defaults/validation.h"
 #include "settings/util/heap_array.h"
 #include "settings/util/hex.h"
 

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <vector>
 
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/devmode_buffer.h"
 #include "driver-shared/core_layout_flag.h"
 #include "driver-shared/core_private_part.h"
+#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode_buffer.h"
+#include "settings/defaults/default_record.h"
 #include "settings/lists/page_exception.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/defaults/default_record.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "driver-shared/devmode_handling.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
-#include "tests/driver-shared/old_schema_part.h"
-#include "driver-shared/devmode_handling.h"
-#include "tests/driver-shared/driver_test_support.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/driver-shared/driver_test_support.h"
+#include "tests/driver-shared/old_schema_part.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "hosts/ps-driver/core_part_model.h"
 #include "driver-shared/bin_cache.h"
 #include "driver-shared/devmode_to_core_data.h"
+#include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
-#include "tests/driver-shared/driver_test_support.h"
+#include "settings/record/byte_order.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "settings/record/byte_order.h"
+#include "tests/driver-shared/driver_test_support.h"
 #include "winapi/loader.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
-#include "winapi/registry.h"
 #include "tests/winapi/store_test_root.h"
+#include "winapi/registry.h"
 
 namespace driver_test {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "settings/defaults/default_record.h"
-#include "tests/driver-shared/old_schema_part.h"
 #include "driver-shared/private_devmode_migration.h"
 #include "driver-shared/schema_description_store.h"
-#include "tests/driver-shared/driver_test_support.h"
+#include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
+#include "tests/driver-shared/driver_test_support.h"
+#include "tests/driver-shared/old_schema_part.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "driver-shared/ppd_feature_options.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
 namespace {

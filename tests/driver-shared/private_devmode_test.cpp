@@ -6,9 +6,9 @@
 #include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
-#include "tests/driver-shared/driver_test_support.h"
 #include "settings/record/byte_order.h"
 #include "settings/schema/schema_signature.h"
+#include "tests/driver-shared/driver_test_support.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "hosts/ps-driver/render_plugin.h"
 #include "plugin-render/class_factory.h"
 #include "plugin-render/module_state.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "settings/schema/schema_signature.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "winapi/kernel.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/defaults/default_record.h"
 #include "settings/lists/page_forms.h"
 #include "settings/lists/relay_server_settings_block.h"
-#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
 namespace render_test {

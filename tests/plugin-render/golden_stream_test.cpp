@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "settings/defaults/validation.h"
 #include "tests/plugin-render/golden_records.h"
 #include "tests/plugin-render/injection_run.h"
 #include "tests/plugin-render/render_test_support.h"
 #include "tests/plugin-render/stream_fixture.h"
-#include "settings/defaults/validation.h"
 #include "winapi/spooler.h"
 
 namespace {

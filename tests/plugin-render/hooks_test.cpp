@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "plugin-render/oem_pdev.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace {
 

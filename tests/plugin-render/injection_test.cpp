@@ -6,13 +6,13 @@
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "plugin-render/driver_job_id.h"
 #include "plugin-render/dsc_comments.h"
-#include "tests/plugin-render/golden_records.h"
 #include "plugin-render/injection.h"
-#include "tests/plugin-render/injection_run.h"
 #include "plugin-render/module_state.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "plugin-render/tab_job_names.h"
 #include "settings/record/enum_values.h"
+#include "tests/plugin-render/golden_records.h"
+#include "tests/plugin-render/injection_run.h"
+#include "tests/plugin-render/render_test_support.h"
 #include "winapi/spooler.h"
 
 namespace {

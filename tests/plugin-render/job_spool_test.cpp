@@ -8,8 +8,8 @@
 
 #include "hosts/ps-driver/job_envelope.h"
 #include "plugin-render/oem_pdev.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "settings/util/wide_text.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "hosts/ps-driver/job_envelope.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "settings/util/wide_text.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace {
 

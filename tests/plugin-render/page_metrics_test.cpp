@@ -4,9 +4,9 @@
 
 #include "hosts/ps-driver/core_part_model.h"
 #include "plugin-render/page_metrics.h"
-#include "tests/plugin-render/render_test_support.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "tests/plugin-render/golden_records.h"
 #include "plugin-render/pjl_job_ticket.h"
 #include "settings/record/enum_values.h"
+#include "tests/plugin-render/golden_records.h"
 
 namespace {
 

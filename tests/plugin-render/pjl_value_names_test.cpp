@@ -4,8 +4,8 @@
 
 #include "plugin-render/pjl_per_page_set.h"
 #include "plugin-render/pjl_value_names.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
 namespace {

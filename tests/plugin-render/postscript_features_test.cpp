@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "tests/plugin-render/golden_records.h"
 #include "plugin-render/page_flag_ranges.h"
 #include "plugin-render/pps_array.h"
 #include "plugin-render/ps_feature_text.h"
 #include "plugin-render/ps_page_code.h"
 #include "plugin-render/ps_page_features.h"
 #include "settings/record/enum_values.h"
+#include "tests/plugin-render/golden_records.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver-shared/pscript_tables.h"
-#include "plugin-render/render_devmode.h"
-#include "tests/plugin-render/render_test_support.h"
-#include "settings/schema/schema_signature.h"
-#include "tests/driver-shared/old_schema_part.h"
 #include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/pscript_tables.h"
 #include "driver-shared/schema_description_store.h"
+#include "plugin-render/render_devmode.h"
+#include "settings/defaults/validation.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "settings/defaults/validation.h"
+#include "settings/schema/schema_signature.h"
+#include "tests/driver-shared/old_schema_part.h"
+#include "tests/plugin-render/render_test_support.h"
 
 namespace {
 

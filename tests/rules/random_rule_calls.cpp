@@ -12,9 +12,9 @@
 
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
+#include "settings/defaults/default_record.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/paper/paper_size_table.h"
-#include "settings/defaults/default_record.h"
 
 namespace settings::testing {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "rules/engine/change_tracker.h"
-#include "settings/record/installable_options.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/installable_options.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings::testing {
 

@@ -17,9 +17,9 @@
 
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
-#include "settings/record/installable_options.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/installable_options.h"
 
 namespace settings::testing {
 

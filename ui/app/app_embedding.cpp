@@ -4,9 +4,9 @@
 #include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/record/installable_options.h"
-#include "settings/platform/printer_handle.h"
 #include "settings/defaults/validation.h"
+#include "settings/platform/printer_handle.h"
+#include "settings/record/installable_options.h"
 #include "ui/app/host_page_embedding.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"

@@ -4,10 +4,10 @@
 #include "settings/localisation/language_file_path.h"
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/help_identifier.h"
-#include "ui/interface/library_interface.h"
 #include "ui/app/module_state.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
+#include "ui/interface/library_interface.h"
 
 #define KESTRUM_EXPORT extern "C" __attribute__((visibility("default")))
 

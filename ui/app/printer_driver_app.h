@@ -16,13 +16,13 @@
 #include <wx/frame.h>
 
 #include "device/link/device_link.h"
-#include "settings/record/installable_options.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
-#include "ui/interface/dev_mode_summary.h"
+#include "settings/record/installable_options.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/installed_options_store.h"
 #include "ui/app/snmp_access.h"
+#include "ui/interface/dev_mode_summary.h"
 #include "winapi/user.h"
 
 namespace kestrum {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "settings/paper/dm_paper_sizes.h"
-#include "settings/platform/locale_defaults.h"
 #include "settings/paper/paper_size_table.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/record/byte_order.h"
 #include "winapi/devmode.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/device/support/random_bytes.h"
 #include "device/archive/archive_paths.h"
+#include "tests/device/support/random_bytes.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "device/link/device_link.h"
+#include "hosts/device-sim/canned_device.h"
+#include "settings/util/secret_cipher.h"
 #include "tests/device/support/fake_wall_clock.h"
 #include "tests/device/support/simulated_device.h"
-#include "hosts/device-sim/canned_device.h"
-#include "device/link/device_link.h"
-#include "settings/util/secret_cipher.h"
 
 namespace {
 

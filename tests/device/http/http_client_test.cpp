@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "tests/device/support/elapsed.h"
-#include "tests/device/support/fixed_resolver.h"
 #include "device/http/http_response_stream.h"
 #include "hosts/device-sim/device_simulator.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/fixed_resolver.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "tests/device/support/random_bytes.h"
 #include "device/http/http_client.h"
 #include "device/http/http_response_head.h"
 #include "device/http/http_response_stream.h"
 #include "hosts/device-sim/device_simulator.h"
+#include "tests/device/support/random_bytes.h"
 
 namespace {
 

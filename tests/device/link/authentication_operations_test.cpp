@@ -2,11 +2,11 @@
 // device: capability, relay screen and the login check.
 #include <gtest/gtest.h>
 
+#include "device/link/device_link.h"
+#include "hosts/device-sim/canned_device.h"
+#include "hosts/device-sim/soap_answers.h"
 #include "tests/device/support/simulated_device.h"
 #include "tests/device/support/unused_port.h"
-#include "hosts/device-sim/canned_device.h"
-#include "device/link/device_link.h"
-#include "hosts/device-sim/soap_answers.h"
 
 namespace {
 

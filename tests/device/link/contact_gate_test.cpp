@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/device/support/fake_wall_clock.h"
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
+#include "tests/device/support/fake_wall_clock.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "device/net/network_libraries.h"
+#include "hosts/device-sim/device_simulator.h"
 #include "tests/device/support/elapsed.h"
 #include "tests/device/support/fixed_resolver.h"
 #include "tests/device/support/unused_port.h"
-#include "device/net/network_libraries.h"
-#include "hosts/device-sim/device_simulator.h"
 
 namespace {
 

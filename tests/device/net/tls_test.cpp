@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/device/support/elapsed.h"
-#include "tests/device/support/temporary_file.h"
 #include "device/net/start_tls.h"
 #include "device/net/tcp_connect.h"
 #include "hosts/device-sim/device_simulator.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/temporary_file.h"
 
 namespace {
 

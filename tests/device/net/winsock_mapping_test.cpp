@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "hosts/device-sim/device_simulator.h"
 #include "tests/device/support/elapsed.h"
 #include "tests/device/support/network_user.h"
 #include "tests/device/support/unused_port.h"
-#include "hosts/device-sim/device_simulator.h"
 #include "winapi/winsock.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/device/snmp/snmp_device.h"
 #include "device/link/device_contact_records.h"
 #include "device/queries/device_screen_defaults.h"
 #include "device/queries/installed_options_query.h"
@@ -13,6 +12,7 @@
 #include "device/queries/tone_curve_name.h"
 #include "device/queries/tray_papers_query.h"
 #include "tests/device/queries/recording_application.h"
+#include "tests/device/snmp/snmp_device.h"
 
 namespace {
 

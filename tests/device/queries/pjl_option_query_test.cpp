@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "tests/device/support/elapsed.h"
 #include "device/queries/installed_options_query.h"
 #include "device/queries/pjl_option_query.h"
-#include "tests/device/queries/recording_application.h"
 #include "hosts/device-sim/usb-port/usb_port_responder.h"
+#include "tests/device/queries/recording_application.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

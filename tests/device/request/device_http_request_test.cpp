@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "device/link/device_contact_records.h"
 #include "tests/device/support/elapsed.h"
 #include "tests/device/support/simulated_device.h"
 #include "tests/device/support/unused_port.h"
-#include "device/link/device_contact_records.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/device/support/elapsed.h"
 #include "device/link/device_contact_records.h"
 #include "device/link/snmp_access_settings.h"
 #include "tests/device/snmp/snmp_device.h"
+#include "tests/device/support/elapsed.h"
 
 namespace {
 

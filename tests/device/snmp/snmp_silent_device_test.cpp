@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/device/support/elapsed.h"
-#include "tests/device/support/fake_wall_clock.h"
 #include "device/link/device_contact_records.h"
 #include "device/link/device_link.h"
 #include "tests/device/snmp/silent_udp_device.h"
+#include "tests/device/support/elapsed.h"
+#include "tests/device/support/fake_wall_clock.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // crash nor store more than their records hold.
 #include <gtest/gtest.h>
 
-#include "tests/device/support/random_bytes.h"
 #include "device/soap/auth_capability_answer.h"
 #include "device/soap/login_check.h"
 #include "device/soap/relay_screen_answer.h"
 #include "hosts/device-sim/soap_answers.h"
+#include "tests/device/support/random_bytes.h"
 
 namespace {
 

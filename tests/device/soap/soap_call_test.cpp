@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/device/support/simulated_device.h"
-#include "tests/device/support/unused_port.h"
+#include "device/request/soap_names.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
-#include "device/request/soap_names.h"
 #include "hosts/device-sim/soap_answers.h"
+#include "tests/device/support/simulated_device.h"
+#include "tests/device/support/unused_port.h"
 
 namespace {
 

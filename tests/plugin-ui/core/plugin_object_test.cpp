@@ -3,9 +3,9 @@
 #include <cstring>
 #include <thread>
 
+#include "driver-shared/private_devmode.h"
 #include "plugin-ui/class_factory.h"
 #include "plugin-ui/device_capabilities.h"
-#include "driver-shared/private_devmode.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/kernel.h"
 #include "winapi/printer_driver_ps.h"

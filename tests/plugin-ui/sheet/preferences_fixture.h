@@ -13,15 +13,15 @@
 #include <set>
 #include <string>
 
+#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
-#include "driver-shared/private_devmode.h"
 #include "settings/record/core_data.h"
 #include "tests/ui/support/gtk_host_page.h"
-#include "winapi/loader.h"
 #include "tests/winapi/store_test_root.h"
+#include "winapi/loader.h"
 
 namespace testing_support {
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "driver-shared/ppd_feature_options.h"
-#include "tests/plugin-ui/sheet/preferences_fixture.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
+#include "tests/plugin-ui/sheet/preferences_fixture.h"
 #include "winapi/registry.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "rules/engine/change_tracker.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/defaults/default_record.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

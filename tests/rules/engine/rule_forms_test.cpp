@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules/rules_harness.h"
 #include "settings/defaults/default_record.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

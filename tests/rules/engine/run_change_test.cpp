@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "rules/engine/rule_setters.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

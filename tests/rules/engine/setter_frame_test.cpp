@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "rules/engine/rule_setters.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/defaults/default_record.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

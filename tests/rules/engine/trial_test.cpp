@@ -5,12 +5,12 @@
 #include <cstring>
 #include <functional>
 
+#include "rules/engine/rule_setters.h"
 #include "rules/paper/binding_trials.h"
 #include "rules/paper/option_off_trials.h"
-#include "rules/engine/rule_setters.h"
-#include "tests/rules/rules_harness.h"
-#include "settings/paper/paper_rule_tables.h"
 #include "settings/defaults/default_record.h"
+#include "settings/paper/paper_rule_tables.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

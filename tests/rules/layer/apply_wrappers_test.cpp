@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
-#include "settings/record/core_data_fields.h"
-#include "settings/defaults/default_record.h"
-#include "settings/record/enum_values.h"
 
 namespace settings {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "rules/layer/authentication_change_apply.h"
-#include "tests/rules/rules_harness.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -8,12 +8,12 @@
 #include <random>
 #include <string>
 
-#include "tests/rules/layer/change_entry_points_harness.h"
 #include "rules/engine/changed_field_list.h"
-#include "tests/rules/rules_harness.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
+#include "settings/record/core_data_fields.h"
+#include "tests/rules/layer/change_entry_points_harness.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

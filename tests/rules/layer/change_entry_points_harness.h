@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "rules/engine/changed_field_list.h"
+#include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 #include "tests/rules/rules_harness.h"
-#include "settings/record/core_data.h"
 
 namespace settings::testing {
 

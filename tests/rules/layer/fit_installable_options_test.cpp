@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "tests/rules/rules_harness.h"
+#include "settings/defaults/default_record.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "tests/rules/paper/paper_pass_harness.h"
 #include "rules/options/crease_side_rules.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/paper/paper_pass_harness.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "tests/rules/random_rule_calls.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/rules/random_rule_calls.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "tests/rules/rule_cases.h"
 #include "rules/engine/rule_setters.h"
+#include "tests/rules/rule_cases.h"
 
 namespace settings {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules/rule_cases.h"
 #include "settings/lists/page_forms.h"
+#include "tests/rules/rule_cases.h"
 
 namespace settings {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules/rule_cases.h"
-#include "settings/record/installable_options.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/lists/page_exception.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/installable_options.h"
+#include "tests/rules/rule_cases.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

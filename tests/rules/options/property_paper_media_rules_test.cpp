@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/rules/random_rule_calls.h"
 #include "rules/engine/change_tracker.h"
+#include "rules/engine/rule_setters.h"
+#include "rules/engine/rule_table.h"
 #include "rules/options/crease_side_rules.h"
+#include "rules/options/perfect_bind_tray_choice.h"
 #include "rules/paper/media_enforcement.h"
 #include "rules/paper/paper_enforcement.h"
 #include "rules/paper/paper_media_steps.h"
-#include "rules/options/perfect_bind_tray_choice.h"
-#include "rules/engine/rule_setters.h"
-#include "rules/engine/rule_table.h"
 #include "rules/paper/target_paper_search.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/random_rule_calls.h"
 
 namespace settings {
 namespace {

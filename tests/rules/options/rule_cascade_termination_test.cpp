@@ -14,9 +14,9 @@
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/run_change.h"
-#include "tests/rules/rules_harness.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -3,8 +3,8 @@
 // checks.
 #include <gtest/gtest.h>
 
-#include "tests/rules/rule_cases.h"
 #include "settings/record/installable_options.h"
+#include "tests/rules/rule_cases.h"
 
 namespace settings {
 namespace {

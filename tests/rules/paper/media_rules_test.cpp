@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "rules/options/perfect_bind_tray_choice.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "rules/paper/paper_rules.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"
+#include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 #include "tests/rules/rules_harness.h"
-#include "settings/record/core_data.h"
 
 namespace settings::testing {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules/rules_harness.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "tests/rules/paper/paper_pass_harness.h"
 #include "rules/paper/paper_media_steps.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/paper/paper_pass_harness.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "rules/engine/bounded_strings.h"
-#include "tests/rules/rules_harness.h"
 #include "settings/paper/paper_rule_tables.h"
+#include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/settings/record/record_test_support.h"
-#include "settings/platform/locale_defaults.h"
 #include "settings/defaults/field_defaults.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/build_settings.h"
+#include "tests/settings/record/record_test_support.h"
 
 namespace settings {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "settings/platform/locale_defaults.h"
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
+#include "settings/platform/locale_defaults.h"
+#include "settings/record/core_data_fields.h"
 
 namespace settings {
 namespace {

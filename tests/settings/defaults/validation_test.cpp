@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "tests/settings/record/record_test_support.h"
-#include "settings/platform/locale_defaults.h"
 #include "settings/defaults/default_record.h"
+#include "settings/platform/locale_defaults.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/build_settings.h"
+#include "tests/settings/record/record_test_support.h"
 
 namespace settings {
 namespace {

@@ -6,8 +6,6 @@
 #include <random>
 #include <vector>
 
-#include "tests/settings/lists/page_exception_test_util.h"
-#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/lists/page_forms.h"
 #include "settings/lists/page_range_bytes.h"
@@ -15,6 +13,8 @@
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/lists/relay_value_text.h"
 #include "settings/lists/tab_descriptor.h"
+#include "tests/settings/lists/page_exception_test_util.h"
+#include "tests/settings/lists/relay_test_util.h"
 
 namespace settings {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/device_auth_capability.h"
+#include "tests/settings/lists/relay_test_util.h"
 
 namespace settings {
 namespace {

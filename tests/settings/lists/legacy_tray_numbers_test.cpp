@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/record/record_test_support.h"
+#include "settings/defaults/default_record.h"
 #include "settings/lists/page_exception.h"
 #include "settings/lists/page_exception_bytes.h"
-#include "settings/defaults/default_record.h"
 #include "settings/text_form/text_form_reader.h"
 #include "settings/text_form/text_form_writer.h"
 #include "settings/util/hex.h"
+#include "tests/settings/record/record_test_support.h"
 
 namespace settings {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_bytes.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 
 namespace settings {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_loading.h"
 #include "settings/lists/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 
 namespace settings {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/page_exception_order.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 
 namespace settings {
 namespace {

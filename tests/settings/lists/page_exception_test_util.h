@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_exception.h"
+#include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings::test {
 

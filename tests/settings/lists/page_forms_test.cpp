@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_form_commands.h"
 #include "settings/lists/page_forms.h"
 #include "settings/lists/page_range_text.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {
 namespace {

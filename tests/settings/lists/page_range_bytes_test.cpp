@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_range_bytes.h"
+#include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_range_list.h"
+#include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/settings/lists/page_range_test_util.h"
 #include "settings/lists/page_range_text.h"
+#include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "tests/settings/lists/relay_test_util.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/lists/relay_value_text.h"
+#include "tests/settings/lists/relay_test_util.h"
 
 namespace settings {
 namespace {

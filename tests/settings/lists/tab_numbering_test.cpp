@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tests/settings/lists/page_exception_test_util.h"
 #include "settings/lists/tab_numbering.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/settings/lists/page_exception_test_util.h"
 
 namespace settings {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/localisation/language_file_fixture.h"
 #include "settings/localisation/language_file_reading.h"
 #include "settings/record/text_rows.h"
+#include "tests/settings/localisation/language_file_fixture.h"
 
 namespace settings {
 namespace {

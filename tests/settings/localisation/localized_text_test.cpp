@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/settings/localisation/language_file_fixture.h"
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/localisation/language_file_path.h"
 #include "settings/localisation/language_file_reading.h"
@@ -20,6 +19,7 @@
 #include "settings/localisation/language_locale.h"
 #include "settings/localisation/localisation_role.h"
 #include "settings/record/text_rows.h"
+#include "tests/settings/localisation/language_file_fixture.h"
 #include "winapi/crt_locale.h"
 
 namespace settings {

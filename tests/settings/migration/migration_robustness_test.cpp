@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/record/record_test_support.h"
-#include "tests/settings/schema/schema_test_support.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
-#include "settings/schema/field_descriptor.h"
 #include "settings/migration/migration.h"
+#include "settings/schema/field_descriptor.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_description_reader.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/schema/split_text.h"
 #include "settings/util/base64.h"
+#include "tests/settings/record/record_test_support.h"
+#include "tests/settings/schema/schema_test_support.h"
 
 namespace settings {
 namespace {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/record/record_test_support.h"
-#include "tests/settings/schema/schema_test_support.h"
+#include "settings/defaults/default_record.h"
+#include "settings/defaults/validation.h"
 #include "settings/lists/page_exception.h"
 #include "settings/lists/page_exception_bytes.h"
-#include "settings/defaults/default_record.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
-#include "settings/defaults/validation.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/base64.h"
+#include "tests/settings/record/record_test_support.h"
+#include "tests/settings/schema/schema_test_support.h"
 
 namespace settings {
 namespace {

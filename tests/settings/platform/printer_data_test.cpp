@@ -7,9 +7,9 @@
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_data_text.h"
 #include "settings/platform/printer_handle.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

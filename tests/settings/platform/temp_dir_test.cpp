@@ -7,9 +7,9 @@
 
 #include "settings/platform/os_class.h"
 #include "settings/platform/temp_dir.h"
+#include "tests/winapi/store_test_root.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/record/core_data_fields.h"
 #include "settings/localisation/builtin_text_table.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 

@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
-#include "tests/settings/record/record_test_support.h"
 #include "settings/defaults/default_record.h"
-#include "settings/text_form/text_form_writer.h"
 #include "settings/defaults/validation.h"
 #include "settings/schema/schema_signature.h"
+#include "settings/text_form/text_form_writer.h"
+#include "tests/settings/record/record_test_support.h"
 
 namespace settings {
 namespace {

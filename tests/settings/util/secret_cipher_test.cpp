@@ -9,12 +9,12 @@
 #include <random>
 #include <string>
 
-#include "tests/settings/util/cipher_oracle.h"
 #include "settings/util/aes_cbc.h"
 #include "settings/util/build_settings.h"
 #include "settings/util/cipher_keys.h"
 #include "settings/util/hex.h"
 #include "settings/util/sha256.h"
+#include "tests/settings/util/cipher_oracle.h"
 
 namespace settings {
 namespace {

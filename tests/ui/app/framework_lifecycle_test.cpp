@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include "tests/winapi/store_test_root.h"
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/printer_driver_app.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/run_change.h"
+#include "settings/defaults/default_record.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/defaults/default_record.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"
+#include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/protected_text.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

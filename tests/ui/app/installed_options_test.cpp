@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/app/installed_options_store.h"
 #include "tests/winapi/store_test_root.h"
+#include "ui/app/installed_options_store.h"
 
 namespace {
 

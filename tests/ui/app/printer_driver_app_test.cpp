@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "settings/localisation/language_list.h"
 #include "settings/localisation/default_language.h"
+#include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/util/build_settings.h"
+#include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/protected_text.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/registry_config.h"
 #include "winapi/registry.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

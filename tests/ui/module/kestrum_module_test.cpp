@@ -7,16 +7,16 @@
 #include <functional>
 #include <string>
 
-#include "settings/record/core_data_fields.h"
 #include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
-#include "ui/interface/library_interface.h"
 #include "tests/ui/support/gtk_host_page.h"
+#include "tests/winapi/store_test_root.h"
+#include "ui/interface/library_interface.h"
 #include "winapi/crypt.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/registry.h"
-#include "tests/winapi/store_test_root.h"
 
 namespace {
 

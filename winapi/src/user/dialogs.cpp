@@ -2,6 +2,7 @@
 #include <cmath>
 #include <span>
 
+#include "last_error_result.h"
 #include "user/dialog_template.h"
 #include "user/system_classes.h"
 #include "user/window_object.h"
@@ -12,12 +13,6 @@
 using namespace winapi;
 
 namespace {
-
-template <class T>
-T fail(DWORD error, T result) {
-    SetLastError(error);
-    return result;
-}
 
 // The average character width and the height of the template's font at
 // 96 dots per inch; the system font without DS_SETFONT.
@@ -54,13 +49,13 @@ HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, D
 
 BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(dialog);
-    if (object == nullptr || rect == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (object == nullptr || rect == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     POINT base{};
     {
         std::lock_guard lock(WindowLock());
         base = object->dialogBaseUnits;
     }
-    if (base.x == 0 || base.y == 0) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (base.x == 0 || base.y == 0) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     rect->left = toPixels(rect->left, base.x, 4);
     rect->right = toPixels(rect->right, base.x, 4);
     rect->top = toPixels(rect->top, base.y, 8);
@@ -72,17 +67,17 @@ namespace winapi {
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* templateImage, DWORD size, HWND parent,
                               DLGPROC procedure, LPARAM param, void* nativeWidget) {
-    if (templateImage == nullptr) return fail<HWND>(ERROR_INVALID_PARAMETER, nullptr);
+    if (templateImage == nullptr) return FailWith<HWND>(ERROR_INVALID_PARAMETER, nullptr);
     const std::optional<DialogTemplate> dialog =
         ReadDialogTemplate(std::span(static_cast<const std::uint8_t*>(templateImage), size));
-    if (!dialog) return fail<HWND>(ERROR_INVALID_DATA, nullptr);
-    if (dialog->itemCount != 0) return fail<HWND>(ERROR_NOT_SUPPORTED, nullptr);
-    if (dialog->classIsOrdinal) return fail<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
+    if (!dialog) return FailWith<HWND>(ERROR_INVALID_DATA, nullptr);
+    if (dialog->itemCount != 0) return FailWith<HWND>(ERROR_NOT_SUPPORTED, nullptr);
+    if (dialog->classIsOrdinal) return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     EnsureSystemClasses();
     const std::u16string className = dialog->className.empty() ? std::u16string(kDialogClassName) : dialog->className;
     const std::shared_ptr<const WindowClass> windowClass = FindWindowClass(className);
-    if (windowClass == nullptr) return fail<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
-    if (windowClass->windowExtra < DLGWINDOWEXTRA) return fail<HWND>(ERROR_INVALID_PARAMETER, nullptr);
+    if (windowClass == nullptr) return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
+    if (windowClass->windowExtra < DLGWINDOWEXTRA) return FailWith<HWND>(ERROR_INVALID_PARAMETER, nullptr);
 
     const POINT base = baseUnitsOf(*dialog);
     const HWND window = CreateWindowExW(

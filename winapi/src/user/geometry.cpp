@@ -1,16 +1,11 @@
 // Window rectangles, placement and visibility.
+#include "last_error_result.h"
 #include "user/window_object.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
 
 namespace {
-
-template <class T>
-T fail(DWORD error, T result) {
-    SetLastError(error);
-    return result;
-}
 
 // The window's top-left corner on the screen.
 POINT screenOrigin(const WindowObject& window) {
@@ -29,8 +24,8 @@ POINT screenOrigin(const WindowObject& window) {
 
 BOOL GetWindowRect(HWND window, LPRECT rect) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-    if (rect == nullptr) return fail(ERROR_INVALID_PARAMETER, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (rect == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::lock_guard lock(WindowLock());
     const POINT origin = screenOrigin(*object);
     *rect = RECT{origin.x, origin.y, origin.x + (object->rect.right - object->rect.left),
@@ -40,8 +35,8 @@ BOOL GetWindowRect(HWND window, LPRECT rect) {
 
 BOOL GetClientRect(HWND window, LPRECT rect) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-    if (rect == nullptr) return fail(ERROR_INVALID_PARAMETER, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (rect == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::lock_guard lock(WindowLock());
     *rect = RECT{0, 0, object->rect.right - object->rect.left, object->rect.bottom - object->rect.top};
     return TRUE;
@@ -49,7 +44,7 @@ BOOL GetClientRect(HWND window, LPRECT rect) {
 
 BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT flags) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     bool moved = false;
     bool sized = false;
     RECT now{};
@@ -83,7 +78,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
 
 BOOL ShowWindow(HWND window, int command) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     bool wasVisible = false;
     bool changed = false;
     {

@@ -1,4 +1,5 @@
 // Sending, posting and taking messages.
+#include "last_error_result.h"
 #include "user/message_queue.h"
 #include "user/window_object.h"
 #include "winapi/kernel.h"
@@ -6,12 +7,6 @@
 using namespace winapi;
 
 namespace {
-
-template <class T>
-T fail(DWORD error, T result) {
-    SetLastError(error);
-    return result;
-}
 
 std::vector<HWND> topLevelWindows() {
     std::vector<HWND> windows;
@@ -39,12 +34,12 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail<LRESULT>(ERROR_INVALID_WINDOW_HANDLE, 0);
+    if (object == nullptr) return FailWith<LRESULT>(ERROR_INVALID_WINDOW_HANDLE, 0);
     const std::shared_ptr<MessageQueue> target = foreignQueue(*object);
     if (target == nullptr) return CallWindowProcedure(window, message, wParam, lParam);
     auto sent = std::make_shared<SentMessage>(SentMessage{window, message, wParam, lParam});
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
-    if (!target->Deliver(sent, self)) return fail<LRESULT>(ERROR_INVALID_WINDOW_HANDLE, 0);
+    if (!target->Deliver(sent, self)) return FailWith<LRESULT>(ERROR_INVALID_WINDOW_HANDLE, 0);
     self->WaitForReply(*sent);
     return sent->result;
 }
@@ -55,14 +50,14 @@ BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     const std::shared_ptr<MessageQueue> target = foreignQueue(*object);
     if (target == nullptr) {
         CallWindowProcedure(window, message, wParam, lParam);
         return TRUE;
     }
     auto sent = std::make_shared<SentMessage>(SentMessage{window, message, wParam, lParam});
-    return target->Deliver(std::move(sent), nullptr) ? TRUE : fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    return target->Deliver(std::move(sent), nullptr) ? TRUE : FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
 }
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -73,28 +68,28 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     std::shared_ptr<MessageQueue> queue;
     {
         std::lock_guard lock(WindowLock());
         queue = object->queue;
     }
-    return queue->Post(posted) ? TRUE : fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    return queue->Post(posted) ? TRUE : FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
 }
 
 void PostQuitMessage(int exitCode) { PostMessageW(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last, UINT remove) {
-    if (message == nullptr) return fail(ERROR_INVALID_PARAMETER, FALSE);
+    if (message == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
     self->RunSentMessages();
-    if (!validFilter(window)) return fail(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (!validFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     return self->TakePosted(*message, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL GetMessageW(LPMSG message, HWND window, UINT first, UINT last) {
-    if (message == nullptr) return fail(ERROR_INVALID_PARAMETER, -1);
-    if (!validFilter(window)) return fail(ERROR_INVALID_WINDOW_HANDLE, -1);
+    if (message == nullptr) return FailWith(ERROR_INVALID_PARAMETER, -1);
+    if (!validFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, -1);
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
     for (;;) {
         self->RunSentMessages();

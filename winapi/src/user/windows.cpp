@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "last_error_result.h"
 #include "store/name_compare.h"
 #include "text/wide_text.h"
 #include "user/system_classes.h"
@@ -14,12 +15,6 @@
 using namespace winapi;
 
 namespace {
-
-template <class T>
-T fail(DWORD error, T result) {
-    SetLastError(error);
-    return result;
-}
 
 std::shared_ptr<WindowObject> windowOrFail(HWND window) {
     std::shared_ptr<WindowObject> object = FindWindowObject(window);
@@ -86,32 +81,32 @@ bool extraIndexFits(const WindowObject& window, int index) {
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
         windowClass->lpszClassName == nullptr || isAtom(windowClass->lpszClassName)) {
-        return fail<ATOM>(ERROR_INVALID_PARAMETER, 0);
+        return FailWith<ATOM>(ERROR_INVALID_PARAMETER, 0);
     }
     EnsureSystemClasses();
     static std::atomic<ATOM> nextAtom{0xC000};
     WindowClass registered{std::u16string(windowClass->lpszClassName), windowClass->lpfnWndProc,
                            windowClass->cbWndExtra, windowClass->hInstance};
-    if (!RegisterWindowClass(std::move(registered))) return fail<ATOM>(ERROR_CLASS_ALREADY_EXISTS, 0);
+    if (!RegisterWindowClass(std::move(registered))) return FailWith<ATOM>(ERROR_CLASS_ALREADY_EXISTS, 0);
     return nextAtom++;
 }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
-    if (className == nullptr || isAtom(className)) return fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
-    return UnregisterWindowClass(className) ? TRUE : fail(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
+    if (className == nullptr || isAtom(className)) return FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
+    return UnregisterWindowClass(className) ? TRUE : FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureSystemClasses();
     if (className == nullptr || isAtom(className)) {
-        return fail<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
+        return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     }
     const std::shared_ptr<const WindowClass> windowClass = FindWindowClass(className);
-    if (windowClass == nullptr) return fail<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
+    if (windowClass == nullptr) return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     const bool child = (style & WS_CHILD) != 0;
-    if (child && parent == nullptr) return fail<HWND>(ERROR_TLW_WITH_WSCHILD, nullptr);
-    if (parent != nullptr && !IsWindow(parent)) return fail<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
+    if (child && parent == nullptr) return FailWith<HWND>(ERROR_TLW_WITH_WSCHILD, nullptr);
+    if (parent != nullptr && !IsWindow(parent)) return FailWith<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
 
     auto window = makeWindow(*windowClass, exStyle, windowName, style, x, y, width, height, menu, instance);
     (child ? window->parent : window->owner) = parent;
@@ -123,11 +118,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (SendMessageW(handle, WM_NCCREATE, 0, createParam) == FALSE) {
         window->queue->DropPostedFor(handle);
         RemoveWindowObject(handle);
-        return fail<HWND>(ERROR_INVALID_PARAMETER, nullptr);
+        return FailWith<HWND>(ERROR_INVALID_PARAMETER, nullptr);
     }
     if (SendMessageW(handle, WM_CREATE, 0, createParam) == -1) {
         DestroyWindow(handle);
-        return fail<HWND>(ERROR_INVALID_PARAMETER, nullptr);
+        return FailWith<HWND>(ERROR_INVALID_PARAMETER, nullptr);
     }
     return handle;
 }
@@ -137,7 +132,7 @@ BOOL DestroyWindow(HWND window) {
     if (object == nullptr) return FALSE;
     {
         std::lock_guard lock(WindowLock());
-        if (object->thread != std::this_thread::get_id()) return fail(ERROR_ACCESS_DENIED, FALSE);
+        if (object->thread != std::this_thread::get_id()) return FailWith(ERROR_ACCESS_DENIED, FALSE);
         if (object->destroying) return TRUE;
         object->destroying = true;
     }
@@ -156,12 +151,12 @@ HWND GetParent(HWND window) {
 }
 
 HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR windowName) {
-    if (parent != nullptr && !IsWindow(parent)) return fail<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
+    if (parent != nullptr && !IsWindow(parent)) return FailWith<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
     const std::vector<std::shared_ptr<WindowObject>> children = ChildrenOf(parent);
     auto from = children.begin();
     if (after != nullptr) {
         from = std::find_if(children.begin(), children.end(), [&](const auto& child) { return child->handle == after; });
-        if (from == children.end()) return fail<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
+        if (from == children.end()) return FailWith<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
         ++from;
     }
     std::lock_guard lock(WindowLock());
@@ -230,7 +225,7 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
         case GWLP_USERDATA: return object->userData;
         default: break;
     }
-    if (!extraIndexFits(*object, index)) return fail<LONG_PTR>(ERROR_INVALID_INDEX, 0);
+    if (!extraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     LONG_PTR value = 0;
     std::memcpy(&value, object->extra.data() + index, sizeof(value));
     return value;
@@ -268,7 +263,7 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
             return previous;
         default: break;
     }
-    if (!extraIndexFits(*object, index)) return fail<LONG_PTR>(ERROR_INVALID_INDEX, 0);
+    if (!extraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     std::memcpy(&previous, object->extra.data() + index, sizeof(previous));
     std::memcpy(object->extra.data() + index, &value, sizeof(value));
     return previous;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/errno_error.h"
+#include "last_error_result.h"
 #include "paths/native_path.h"
 #include "text/wide_text.h"
 #include "winapi/file_copy.h"
@@ -18,16 +19,6 @@
 using namespace winapi;
 
 namespace {
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
-UINT failNumber(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
 
 bool writeAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
@@ -115,28 +106,30 @@ BOOL CopyFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, LPPROGRESS_ROUTI
                  DWORD flags) {
     const std::optional<std::string> from = NativePath(existingFileName);
     const std::optional<std::string> to = NativePath(newFileName);
-    if (!from || !to || from->empty() || to->empty() || progress != nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (!from || !to || from->empty() || to->empty() || progress != nullptr) {
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    }
     std::error_code ignored;
     if ((flags & COPY_FILE_FAIL_IF_EXISTS) != 0 && std::filesystem::exists(std::filesystem::symlink_status(*to, ignored))) {
-        return fail(ERROR_FILE_EXISTS);
+        return FailWith(ERROR_FILE_EXISTS, FALSE);
     }
     const bool asLink = (flags & COPY_FILE_COPY_SYMLINK) != 0 && isLink(*from);
     const DWORD error = asLink ? copyLink(*from, *to) : copyContents(*from, *to);
-    return error == ERROR_SUCCESS ? TRUE : fail(error);
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
 UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR tempFileName) {
-    if (pathName == nullptr || tempFileName == nullptr) return failNumber(ERROR_INVALID_PARAMETER);
+    if (pathName == nullptr || tempFileName == nullptr) return FailWith<UINT>(ERROR_INVALID_PARAMETER, 0);
     const std::u16string_view folder = WideView(pathName);
     const std::u16string_view start = WideView(prefix);
     const std::optional<std::string> nativeFolder = NativePath(folder);
     if (!nativeFolder || !isFolder(nativeFolder->empty() ? std::string(".") : *nativeFolder)) {
-        return failNumber(ERROR_DIRECTORY);
+        return FailWith<UINT>(ERROR_DIRECTORY, 0);
     }
     auto fits = [&](const std::u16string& name) { return name.size() < MAX_PATH; };
     if (unique != 0) {
         const std::u16string name = tempName(folder, start, unique);
-        if (!fits(name)) return failNumber(ERROR_FILENAME_EXCED_RANGE);
+        if (!fits(name)) return FailWith<UINT>(ERROR_FILENAME_EXCED_RANGE, 0);
         CopyTextOut(name, tempFileName, MAX_PATH);
         return unique;
     }
@@ -145,15 +138,15 @@ UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR temp
     for (int attempt = 0; attempt < 65535; ++attempt) {
         const UINT number = 1 + numbers() % 0xFFFF;
         const std::u16string name = tempName(folder, start, number);
-        if (!fits(name)) return failNumber(ERROR_FILENAME_EXCED_RANGE);
+        if (!fits(name)) return FailWith<UINT>(ERROR_FILENAME_EXCED_RANGE, 0);
         const std::optional<std::string> native = NativePath(name);
         if (!native) break;
         const int fd = ::open(native->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return failNumber(Win32ErrorForPath(errno, *native));
+        if (fd < 0) return FailWith<UINT>(Win32ErrorForPath(errno, *native), 0);
         ::close(fd);
         CopyTextOut(name, tempFileName, MAX_PATH);
         return number;
     }
-    return failNumber(ERROR_FILE_EXISTS);
+    return FailWith<UINT>(ERROR_FILE_EXISTS, 0);
 }

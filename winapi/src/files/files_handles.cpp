@@ -7,6 +7,7 @@
 
 #include "files/errno_error.h"
 #include "files/file_object.h"
+#include "last_error_result.h"
 #include "paths/native_path.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
@@ -14,11 +15,6 @@
 using namespace winapi;
 
 namespace {
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 int openFlagsFor(DWORD creationDisposition) {
     switch (creationDisposition) {
@@ -91,14 +87,16 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/,
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD numberOfBytesToRead, LPDWORD numberOfBytesRead,
               LPOVERLAPPED overlapped) {
     if (numberOfBytesRead != nullptr) *numberOfBytesRead = 0;
-    if (overlapped != nullptr || (buffer == nullptr && numberOfBytesToRead > 0)) return fail(ERROR_INVALID_PARAMETER);
+    if (overlapped != nullptr || (buffer == nullptr && numberOfBytesToRead > 0)) {
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    }
     const auto object = FindHandleOf<FileObject>(file);
-    if (!object) return fail(ERROR_INVALID_HANDLE);
-    if (!object->canRead) return fail(ERROR_ACCESS_DENIED);
+    if (!object) return FailWith(ERROR_INVALID_HANDLE, FALSE);
+    if (!object->canRead) return FailWith(ERROR_ACCESS_DENIED, FALSE);
     ssize_t got;
     do got = ::read(object->fd, buffer, numberOfBytesToRead);
     while (got < 0 && errno == EINTR);
-    if (got < 0) return fail(Win32ErrorFromErrno(errno));
+    if (got < 0) return FailWith(Win32ErrorFromErrno(errno), FALSE);
     if (numberOfBytesRead != nullptr) *numberOfBytesRead = static_cast<DWORD>(got);
     return TRUE;
 }
@@ -106,17 +104,19 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD numberOfBytesToRead, LPDWORD num
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD numberOfBytesToWrite, LPDWORD numberOfBytesWritten,
                LPOVERLAPPED overlapped) {
     if (numberOfBytesWritten != nullptr) *numberOfBytesWritten = 0;
-    if (overlapped != nullptr || (buffer == nullptr && numberOfBytesToWrite > 0)) return fail(ERROR_INVALID_PARAMETER);
+    if (overlapped != nullptr || (buffer == nullptr && numberOfBytesToWrite > 0)) {
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    }
     const auto object = FindHandleOf<FileObject>(file);
-    if (!object) return fail(ERROR_INVALID_HANDLE);
-    if (!object->canWrite) return fail(ERROR_ACCESS_DENIED);
+    if (!object) return FailWith(ERROR_INVALID_HANDLE, FALSE);
+    if (!object->canWrite) return FailWith(ERROR_ACCESS_DENIED, FALSE);
     DWORD done = 0;
     while (done < numberOfBytesToWrite) {
         const ssize_t put = ::write(object->fd, static_cast<const BYTE*>(buffer) + done, numberOfBytesToWrite - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) {
             if (numberOfBytesWritten != nullptr) *numberOfBytesWritten = done;
-            return fail(Win32ErrorFromErrno(errno));
+            return FailWith(Win32ErrorFromErrno(errno), FALSE);
         }
         done += static_cast<DWORD>(put);
     }
@@ -125,11 +125,11 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD numberOfBytesToWrite, LPDWORD 
 }
 
 BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER fileSize) {
-    if (fileSize == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (fileSize == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     const auto object = FindHandleOf<FileObject>(file);
-    if (!object) return fail(ERROR_INVALID_HANDLE);
+    if (!object) return FailWith(ERROR_INVALID_HANDLE, FALSE);
     struct stat status;
-    if (::fstat(object->fd, &status) != 0) return fail(Win32ErrorFromErrno(errno));
+    if (::fstat(object->fd, &status) != 0) return FailWith(Win32ErrorFromErrno(errno), FALSE);
     fileSize->QuadPart = status.st_size;
     return TRUE;
 }
@@ -137,5 +137,5 @@ BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER fileSize) {
 BOOL CloseHandle(HANDLE object) {
     const bool closed =
         RemoveHandleIf(object, [](const KernelObject& candidate) { return candidate.ClosesWithCloseHandle(); });
-    return closed ? TRUE : fail(ERROR_INVALID_HANDLE);
+    return closed ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "files/short_names.h"
+#include "last_error_result.h"
 #include "paths/native_path.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
@@ -11,19 +12,14 @@ using namespace winapi;
 
 namespace {
 
-DWORD fail(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
-
 DWORD pathInForm(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, PathForm form) {
     const std::optional<std::string> native = NativePath(source);
-    if (!native || native->empty()) return fail(ERROR_INVALID_PARAMETER);
+    if (!native || native->empty()) return FailWith<DWORD>(ERROR_INVALID_PARAMETER, 0);
     bool lastMissing = false;
     const std::optional<std::filesystem::path> rewritten = PathInForm(*native, form, &lastMissing);
-    if (!rewritten) return fail(lastMissing ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+    if (!rewritten) return FailWith<DWORD>(lastMissing ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND, 0);
     const std::optional<std::u16string> wide = WidePath(rewritten->string());
-    if (!wide) return fail(ERROR_INVALID_NAME);
+    if (!wide) return FailWith<DWORD>(ERROR_INVALID_NAME, 0);
     return CopyTextOut(*wide, buffer, bufferLength);
 }
 

@@ -5,41 +5,33 @@
 #include <cerrno>
 
 #include "files/errno_error.h"
+#include "last_error_result.h"
 #include "paths/native_path.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
 
-namespace {
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
-}  // namespace
-
 BOOL DeleteFileW(LPCWSTR fileName) {
     const std::optional<std::string> path = NativePath(fileName);
-    if (!path || path->empty()) return fail(ERROR_INVALID_NAME);
-    if (::unlink(path->c_str()) != 0) return fail(Win32ErrorForPath(errno, *path));
+    if (!path || path->empty()) return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (::unlink(path->c_str()) != 0) return FailWith(Win32ErrorForPath(errno, *path), FALSE);
     return TRUE;
 }
 
 BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES /*securityAttributes*/) {
     const std::optional<std::string> path = NativePath(pathName);
-    if (!path || path->empty()) return fail(ERROR_INVALID_NAME);
+    if (!path || path->empty()) return FailWith(ERROR_INVALID_NAME, FALSE);
     if (::mkdir(path->c_str(), 0755) == 0) return TRUE;
-    if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
-    return fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : Win32ErrorFromErrno(errno));
+    if (errno == EEXIST) return FailWith(ERROR_ALREADY_EXISTS, FALSE);
+    return FailWith(errno == ENOENT ? ERROR_PATH_NOT_FOUND : Win32ErrorFromErrno(errno), FALSE);
 }
 
 BOOL RemoveDirectoryW(LPCWSTR pathName) {
     const std::optional<std::string> path = NativePath(pathName);
-    if (!path || path->empty()) return fail(ERROR_INVALID_NAME);
+    if (!path || path->empty()) return FailWith(ERROR_INVALID_NAME, FALSE);
     if (::rmdir(path->c_str()) == 0) return TRUE;
-    return fail(errno == ENOTDIR ? ERROR_DIRECTORY : Win32ErrorForPath(errno, *path));
+    return FailWith(errno == ENOTDIR ? ERROR_DIRECTORY : Win32ErrorForPath(errno, *path), FALSE);
 }
 
 DWORD GetFileAttributesW(LPCWSTR fileName) {

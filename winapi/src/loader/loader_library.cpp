@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/short_names.h"
+#include "last_error_result.h"
 #include "loader/module_table.h"
 #include "machine/machine_layout.h"
 #include "paths/native_path.h"
@@ -18,16 +19,6 @@
 using namespace winapi;
 
 namespace {
-
-HMODULE failModule(DWORD error) {
-    SetLastError(error);
-    return nullptr;
-}
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 std::filesystem::path programFolder() {
     std::error_code error;
@@ -98,13 +89,13 @@ BOOL callDllMain(HMODULE module, DWORD reason) {
 
 HMODULE LoadLibraryW(LPCWSTR fileName) {
     const std::optional<std::string> native = NativePath(fileName);
-    if (!native || native->empty()) return failModule(ERROR_INVALID_PARAMETER);
+    if (!native || native->empty()) return FailWith<HMODULE>(ERROR_INVALID_PARAMETER, nullptr);
     const ModuleFile file = moduleFile(*native);
-    if (file.opened.empty() || !isFile(file.opened)) return failModule(ERROR_MOD_NOT_FOUND);
+    if (file.opened.empty() || !isFile(file.opened)) return FailWith<HMODULE>(ERROR_MOD_NOT_FOUND, nullptr);
 
     std::lock_guard lock(LoaderLock());
     auto* const module = static_cast<HMODULE>(dlopen(file.opened.c_str(), RTLD_NOW | RTLD_LOCAL));
-    if (module == nullptr) return failModule(ERROR_BAD_EXE_FORMAT);
+    if (module == nullptr) return FailWith<HMODULE>(ERROR_BAD_EXE_FORMAT, nullptr);
     if (AddModuleReference(module)) {
         dlclose(module);  // the table holds one reference of the dynamic linker per module
         return module;
@@ -114,14 +105,14 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         callDllMain(module, DLL_PROCESS_DETACH);
         ReleaseModule(module);
         dlclose(module);
-        return failModule(ERROR_DLL_INIT_FAILED);
+        return FailWith<HMODULE>(ERROR_DLL_INIT_FAILED, nullptr);
     }
     return module;
 }
 
 BOOL FreeLibrary(HMODULE module) {
     std::lock_guard lock(LoaderLock());
-    if (!IsLoadedModule(module)) return fail(ERROR_INVALID_HANDLE);
+    if (!IsLoadedModule(module)) return FailWith(ERROR_INVALID_HANDLE, FALSE);
     if (ReleaseModule(module)) {
         callDllMain(module, DLL_PROCESS_DETACH);
         dlclose(module);

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "last_error_result.h"
 #include "spooler/driver_records.h"
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
@@ -17,11 +18,6 @@ using namespace winapi;
 namespace {
 
 constexpr DWORD kErrorInvalidEnvironment = 1805;
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 bool isDefaultEnvironment(LPCWSTR environment) {
     return environment == nullptr || *environment == u'\0' || store::SameName(environment, kDefaultEnvironment);
@@ -96,30 +92,30 @@ void fillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) 
 }  // namespace
 
 BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo) {
-    if (serverName != nullptr && *serverName != u'\0') return fail(ERROR_INVALID_NAME);
-    if (const DWORD error = checkNewDriver(level, driverInfo)) return fail(error);
+    if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (const DWORD error = checkNewDriver(level, driverInfo)) return FailWith(error, FALSE);
     MachineLayout layout;
-    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     const DriverRecord driver = recordFromInfo(layout, level, driverInfo);
     const DWORD error = store::UpdateStore(layout.DriversStore(), [&](store::KeyTree& tree) {
         StoreDriverRecord(tree, driver);
         return ERROR_SUCCESS;
     });
-    return error == ERROR_SUCCESS ? TRUE : fail(error);
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
                        LPDWORD needed) {
-    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
-    if (level != 2 && level != 3) return fail(ERROR_INVALID_LEVEL);
-    if (!isDefaultEnvironment(environment)) return fail(kErrorInvalidEnvironment);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
+    if (level != 2 && level != 3) return FailWith(ERROR_INVALID_LEVEL, FALSE);
+    if (!isDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
     PrinterRecord record;
-    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return fail(error);
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
     DriverRecord driver;
     const DWORD error = ReadDriverRecord(object->layout, record.driverName.value_or(u""), driver);
-    if (error != ERROR_SUCCESS) return fail(error);
+    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
     const std::vector<DriverRecord> drivers{driver};
     if (level == 2) {
         return PackInfoRecords<DRIVER_INFO_2W>(drivers, fillDriverInfo<DRIVER_INFO_2W>, driverInfo, bufferSize,
@@ -131,16 +127,16 @@ BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE d
 
 BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
                                 DWORD bufferSize, LPDWORD needed) {
-    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
-    if (serverName != nullptr && *serverName != u'\0') return fail(ERROR_INVALID_NAME);
-    if (level != 1) return fail(ERROR_INVALID_LEVEL);
-    if (!isDefaultEnvironment(environment)) return fail(kErrorInvalidEnvironment);
+    if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
+    if (!isDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
     MachineLayout layout;
-    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     const std::u16string folder = LayoutPathText(layout.DriverFolder());
     const DWORD size = static_cast<DWORD>((folder.size() + 1) * sizeof(char16_t));
     *needed = size;
-    if (driverDirectory == nullptr || bufferSize < size) return fail(ERROR_INSUFFICIENT_BUFFER);
+    if (driverDirectory == nullptr || bufferSize < size) return FailWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
     std::memcpy(driverDirectory, folder.c_str(), size);
     return TRUE;
 }

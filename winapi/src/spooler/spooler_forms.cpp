@@ -1,6 +1,7 @@
 // Forms of the machine, reached through any printer handle.
 #include <cstring>
 
+#include "last_error_result.h"
 #include "spooler/form_records.h"
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
@@ -14,12 +15,7 @@ using namespace winapi;
 
 namespace {
 
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
-BOOL answer(DWORD error) { return error == ERROR_SUCCESS ? TRUE : fail(error); }
+BOOL Answer(DWORD error) { return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE); }
 
 bool isFormName(std::u16string_view name) {
     return !name.empty() && name.find(u'\\') == std::u16string_view::npos;
@@ -74,8 +70,8 @@ DWORD readNewForm(DWORD level, LPBYTE form, FormRecord& record) {
 
 BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form) {
     FormRecord record;
-    if (const DWORD error = readNewForm(level, form, record)) return fail(error);
-    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+    if (const DWORD error = readNewForm(level, form, record)) return FailWith(error, FALSE);
+    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
         if (tree.FindKey(record.name) != nullptr) return ERROR_FILE_EXISTS;
         StoreFormRecord(tree, record);
         return ERROR_SUCCESS;
@@ -83,20 +79,20 @@ BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form) {
 }
 
 BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed) {
-    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     *needed = 0;
-    if (level != 1) return fail(ERROR_INVALID_LEVEL);
+    if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     std::vector<FormRecord> forms;
-    if (const DWORD error = readForms(printer, forms)) return fail(error);
+    if (const DWORD error = readForms(printer, forms)) return FailWith(error, FALSE);
     std::erase_if(forms, [&](const FormRecord& f) { return !store::SameName(f.name, WideView(formName)); });
-    if (forms.empty()) return fail(ERROR_INVALID_FORM_NAME);
+    if (forms.empty()) return FailWith(ERROR_INVALID_FORM_NAME, FALSE);
     return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, nullptr);
 }
 
 BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form) {
     FormRecord record;
-    if (const DWORD error = readNewForm(level, form, record)) return fail(error);
-    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+    if (const DWORD error = readNewForm(level, form, record)) return FailWith(error, FALSE);
+    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
         if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
         record.name = std::u16string(store::LeafName(tree.FindKey(WideView(formName))->path));
         StoreFormRecord(tree, record);
@@ -105,7 +101,7 @@ BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form) {
 }
 
 BOOL DeleteFormW(HANDLE printer, LPWSTR formName) {
-    return answer(changeForms(printer, [&](store::KeyTree& tree) {
+    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
         if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
         tree.DeleteKey(WideView(formName));
         return ERROR_SUCCESS;
@@ -113,9 +109,9 @@ BOOL DeleteFormW(HANDLE printer, LPWSTR formName) {
 }
 
 BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed, LPDWORD returned) {
-    if (needed == nullptr || returned == nullptr) return fail(ERROR_INVALID_PARAMETER);
-    if (level != 1) return fail(ERROR_INVALID_LEVEL);
+    if (needed == nullptr || returned == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     std::vector<FormRecord> forms;
-    if (const DWORD error = readForms(printer, forms)) return fail(error);
+    if (const DWORD error = readForms(printer, forms)) return FailWith(error, FALSE);
     return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, returned);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "last_error_result.h"
 #include "paths/native_path.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
@@ -146,31 +147,26 @@ OpenJob* FindJob(JobTable& table, const PrinterObject* printer) {
     return found != table.jobs.end() ? &found->second : nullptr;
 }
 
-DWORD FailWith(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
-
 }  // namespace
 
 DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo) {
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
-    if (level != 1) return FailWith(ERROR_INVALID_LEVEL);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith<DWORD>(error, 0);
+    if (level != 1) return FailWith<DWORD>(ERROR_INVALID_LEVEL, 0);
     const auto* info = reinterpret_cast<const DOC_INFO_1W*>(docInfo);
-    if (info == nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-    if (info->pOutputFile != nullptr && *info->pOutputFile != u'\0') return FailWith(ERROR_NOT_SUPPORTED);
-    if (!object->Allows(PRINTER_ACCESS_USE)) return FailWith(ERROR_ACCESS_DENIED);
+    if (info == nullptr) return FailWith<DWORD>(ERROR_INVALID_PARAMETER, 0);
+    if (info->pOutputFile != nullptr && *info->pOutputFile != u'\0') return FailWith<DWORD>(ERROR_NOT_SUPPORTED, 0);
+    if (!object->Allows(PRINTER_ACCESS_USE)) return FailWith<DWORD>(ERROR_ACCESS_DENIED, 0);
     PrinterRecord record;
-    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error);
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith<DWORD>(error, 0);
     const std::optional<std::string> folder = SpoolFolderOf(printer);
-    if (!folder) return FailWith(ERROR_PATH_NOT_FOUND);
+    if (!folder) return FailWith<DWORD>(ERROR_PATH_NOT_FOUND, 0);
     JobTable& table = Jobs();
     std::lock_guard guard(table.lock);
-    if (FindJob(table, object.get()) != nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+    if (FindJob(table, object.get()) != nullptr) return FailWith<DWORD>(ERROR_INVALID_PARAMETER, 0);
     OpenJob job;
     job.printer = object;
-    if (const DWORD error = ReserveSpoolFile(*folder, job)) return FailWith(error);
+    if (const DWORD error = ReserveSpoolFile(*folder, job)) return FailWith<DWORD>(error, 0);
     job.shadowText = ShadowText(job.id, record, *info);
     const DWORD id = job.id;
     table.jobs.emplace(object.get(), std::move(job));
@@ -179,29 +175,29 @@ DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo) {
 
 BOOL WritePrinter(HANDLE printer, LPVOID buffer, DWORD bufferSize, LPDWORD written) {
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
-    if (written == nullptr || (buffer == nullptr && bufferSize != 0)) return FailWith(ERROR_INVALID_PARAMETER);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
+    if (written == nullptr || (buffer == nullptr && bufferSize != 0)) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     *written = 0;
     JobTable& table = Jobs();
     std::lock_guard guard(table.lock);
     OpenJob* job = FindJob(table, object.get());
-    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC);
-    if (!WriteAll(job->fd, static_cast<const char*>(buffer), bufferSize)) return FailWith(ErrorFromErrno(errno));
+    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC, FALSE);
+    if (!WriteAll(job->fd, static_cast<const char*>(buffer), bufferSize)) return FailWith(ErrorFromErrno(errno), FALSE);
     *written = bufferSize;
     return TRUE;
 }
 
 BOOL EndDocPrinter(HANDLE printer) {
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     JobTable& table = Jobs();
     std::lock_guard guard(table.lock);
     OpenJob* job = FindJob(table, object.get());
-    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC);
+    if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC, FALSE);
     const bool flushed = ::fsync(job->fd) == 0;
     ::close(job->fd);
     const DWORD error = flushed ? WriteShadowFile(job->spoolFile, job->shadowText) : ERROR_GEN_FAILURE;
     table.jobs.erase(object.get());
-    if (error != ERROR_SUCCESS) return FailWith(error);
+    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 // The information levels of printers: one printer by handle, all local
 // printers by enumeration.
+#include "last_error_result.h"
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
@@ -13,11 +14,6 @@ namespace {
 // What a printer reports beyond its stored record.
 constexpr DWORD kDeviceNotSelectedTimeout = 15000;
 constexpr DWORD kTransmissionRetryTimeout = 45000;
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 void fillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1W& info) {
     info.Flags = PRINTER_ENUM_ICON8;
@@ -67,7 +63,7 @@ BOOL packLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE b
     case 2: return PackInfoRecords<PRINTER_INFO_2W>(printers, fillLevel2, buffer, size, needed, returned);
     case 4: return PackInfoRecords<PRINTER_INFO_4W>(printers, fillLevel4, buffer, size, needed, returned);
     case 5: return PackInfoRecords<PRINTER_INFO_5W>(printers, fillLevel5, buffer, size, needed, returned);
-    default: return fail(ERROR_INVALID_LEVEL);
+    default: return FailWith(ERROR_INVALID_LEVEL, FALSE);
     }
 }
 
@@ -79,22 +75,22 @@ bool listsLocalPrinters(DWORD flags, LPCWSTR name) {
 }  // namespace
 
 BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed) {
-    if (needed == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     PrinterRecord record;
-    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return fail(error);
+    if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
     return packLevel(level, {record}, buffer, bufferSize, needed, nullptr);
 }
 
 BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed,
                    LPDWORD returned) {
-    if (needed == nullptr || returned == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (needed == nullptr || returned == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::vector<PrinterRecord> printers;
     if (listsLocalPrinters(flags, name)) {
         MachineLayout layout;
-        if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
-        if (const DWORD error = ReadPrinterRecords(layout, printers)) return fail(error);
+        if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
+        if (const DWORD error = ReadPrinterRecords(layout, printers)) return FailWith(error, FALSE);
     }
     return packLevel(level, printers, buffer, bufferSize, needed, returned);
 }

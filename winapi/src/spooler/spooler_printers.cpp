@@ -1,6 +1,7 @@
 // Opening, closing, adding and deleting printers.
 #include <cstring>
 
+#include "last_error_result.h"
 #include "spooler/driver_records.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
@@ -14,16 +15,6 @@ using namespace winapi;
 namespace {
 
 constexpr std::size_t kLongestPrinterName = 220;
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
-HANDLE failHandle(DWORD error) {
-    SetLastError(error);
-    return nullptr;
-}
 
 bool isPrinterName(std::u16string_view name) {
     return !name.empty() && name.size() <= kLongestPrinterName &&
@@ -70,33 +61,33 @@ DWORD checkNewPrinter(const PRINTER_INFO_2W& info) {
 }  // namespace
 
 BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults) {
-    if (printer == nullptr) return fail(ERROR_INVALID_PARAMETER);
+    if (printer == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     *printer = nullptr;
     MachineLayout layout;
-    if (const DWORD error = OpenMachineLayout(layout)) return fail(error);
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     PrinterRecord record;
-    if (const DWORD error = ReadPrinterRecord(layout, WideView(printerName), record)) return fail(error);
+    if (const DWORD error = ReadPrinterRecord(layout, WideView(printerName), record)) return FailWith(error, FALSE);
     const ACCESS_MASK rights = MapPrinterAccess(defaults != nullptr ? defaults->DesiredAccess : 0);
-    if (record.access < AccessNeededFor(rights)) return fail(ERROR_ACCESS_DENIED);
+    if (record.access < AccessNeededFor(rights)) return FailWith(ERROR_ACCESS_DENIED, FALSE);
     *printer = InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, rights));
     return TRUE;
 }
 
 BOOL ClosePrinter(HANDLE printer) {
-    return RemoveHandleOf<PrinterObject>(printer) ? TRUE : fail(ERROR_INVALID_HANDLE);
+    return RemoveHandleOf<PrinterObject>(printer) ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
 }
 
 HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
-    if (serverName != nullptr && *serverName != u'\0') return failHandle(ERROR_INVALID_NAME);
-    if (level != 2) return failHandle(ERROR_INVALID_LEVEL);
-    if (printerInfo == nullptr) return failHandle(ERROR_INVALID_PARAMETER);
+    if (serverName != nullptr && *serverName != u'\0') return FailWith<HANDLE>(ERROR_INVALID_NAME, nullptr);
+    if (level != 2) return FailWith<HANDLE>(ERROR_INVALID_LEVEL, nullptr);
+    if (printerInfo == nullptr) return FailWith<HANDLE>(ERROR_INVALID_PARAMETER, nullptr);
     PRINTER_INFO_2W info;
     std::memcpy(&info, printerInfo, sizeof info);
-    if (const DWORD error = checkNewPrinter(info)) return failHandle(error);
+    if (const DWORD error = checkNewPrinter(info)) return FailWith<HANDLE>(error, nullptr);
     MachineLayout layout;
-    if (const DWORD error = OpenMachineLayout(layout)) return failHandle(error);
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith<HANDLE>(error, nullptr);
     DriverRecord driver;
-    if (const DWORD error = ReadDriverRecord(layout, info.pDriverName, driver)) return failHandle(error);
+    if (const DWORD error = ReadDriverRecord(layout, info.pDriverName, driver)) return FailWith<HANDLE>(error, nullptr);
 
     const PrinterRecord record = recordFromInfo(info);
     const DWORD error = store::UpdateStore(layout.PrintersStore(), [&](store::KeyTree& tree) {
@@ -106,18 +97,20 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
         StorePrinterRecord(tree, record);
         return ERROR_SUCCESS;
     });
-    if (error != ERROR_SUCCESS) return failHandle(error);
+    if (error != ERROR_SUCCESS) return FailWith<HANDLE>(error, nullptr);
     return InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
 }
 
 BOOL DeletePrinter(HANDLE printer) {
     std::shared_ptr<PrinterObject> object;
-    if (const DWORD error = FindPrinterObject(printer, object)) return fail(error);
-    if (!object->Allows(DELETE)) return fail(ERROR_ACCESS_DENIED);
+    if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
+    if (!object->Allows(DELETE)) return FailWith(ERROR_ACCESS_DENIED, FALSE);
     const DWORD error = store::UpdateStore(object->layout.PrintersStore(), [&](store::KeyTree& tree) {
         return tree.DeleteKey(object->name) ? ERROR_SUCCESS : ERROR_INVALID_PRINTER_NAME;
     });
-    if (error != ERROR_SUCCESS) return fail(error);
-    if (const DWORD removed = store::RemoveStore(object->layout.PrinterDataStore(object->name))) return fail(removed);
+    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
+    if (const DWORD removed = store::RemoveStore(object->layout.PrinterDataStore(object->name))) {
+        return FailWith(removed, FALSE);
+    }
     return TRUE;
 }

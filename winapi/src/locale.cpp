@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "last_error_result.h"
 #include "winapi/kernel.h"
+
+using winapi::FailWith;
 
 namespace {
 
@@ -120,23 +123,18 @@ const char16_t* localeValue(LCTYPE type) {
     }
 }
 
-int fail(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
-
 }  // namespace
 
 int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int cchData) {
     if (locale != LOCALE_USER_DEFAULT || cchData < 0 || (data == nullptr && cchData != 0)) {
-        return fail(ERROR_INVALID_PARAMETER);
+        return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
     const char16_t* value = localeValue(type);
-    if (value == nullptr) return fail(ERROR_INVALID_FLAGS);
+    if (value == nullptr) return FailWith(ERROR_INVALID_FLAGS, 0);
 
     const int needed = static_cast<int>(std::char_traits<char16_t>::length(value)) + 1;
     if (cchData == 0) return needed;
-    if (cchData < needed) return fail(ERROR_INSUFFICIENT_BUFFER);
+    if (cchData < needed) return FailWith(ERROR_INSUFFICIENT_BUFFER, 0);
     std::copy_n(value, needed, data);
     return needed;
 }

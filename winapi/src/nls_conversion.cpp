@@ -6,14 +6,12 @@
 #include <span>
 #include <string>
 
+#include "last_error_result.h"
 #include "winapi/kernel.h"
 
-namespace {
+using winapi::FailWith;
 
-int fail(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
+namespace {
 
 bool isUtf8CodePage(UINT codePage) { return codePage == CP_UTF8 || codePage == CP_ACP; }
 
@@ -147,11 +145,11 @@ template <typename In, typename Out, typename Decode, typename Encode>
 int convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, int dstCap) {
     std::size_t needed = 0;
     if (!transcode(source, decode, encode, [&](Out) { ++needed; })) {
-        return fail(ERROR_NO_UNICODE_TRANSLATION);
+        return FailWith(ERROR_NO_UNICODE_TRANSLATION, 0);
     }
-    if (needed > INT_MAX) return fail(ERROR_ARITHMETIC_OVERFLOW);
+    if (needed > INT_MAX) return FailWith(ERROR_ARITHMETIC_OVERFLOW, 0);
     if (dstCap == 0) return static_cast<int>(needed);
-    if (needed > static_cast<std::size_t>(dstCap)) return fail(ERROR_INSUFFICIENT_BUFFER);
+    if (needed > static_cast<std::size_t>(dstCap)) return FailWith(ERROR_INSUFFICIENT_BUFFER, 0);
 
     Out* out = dst;
     transcode(source, decode, encode, [&](Out unit) { *out++ = unit; });
@@ -163,7 +161,7 @@ int convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, 
 int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, LPCSTR src, int srcLen, LPWSTR dst,
                         int dstCap) {
     if (!isUtf8CodePage(codePage) || !argumentsValid(src, srcLen, dst, dstCap)) {
-        return fail(ERROR_INVALID_PARAMETER);
+        return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
     return convert(sourceUnits(src, srcLen), decodeUtf8, EncodeUtf16{}, dst, dstCap);
 }
@@ -172,7 +170,7 @@ int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR src, int srcLen,
                         int dstCap, LPCSTR defaultChar, LPBOOL usedDefault) {
     if (!isUtf8CodePage(codePage) || !argumentsValid(src, srcLen, dst, dstCap) ||
         defaultChar != nullptr || usedDefault != nullptr) {
-        return fail(ERROR_INVALID_PARAMETER);
+        return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
     return convert(sourceUnits(src, srcLen), decodeUtf16, EncodeUtf8{}, dst, dstCap);
 }

@@ -8,8 +8,11 @@
 
 #include "crypt/sealed_blob.h"
 #include "crypt/user_protection_key.h"
+#include "last_error_result.h"
 #include "winapi/crypt.h"
 #include "winapi/kernel.h"
+
+using winapi::FailWith;
 
 // The sealed payload: the description's byte count (32 bits, little
 // endian), the description in UTF-16 without its terminator, then the data.
@@ -68,27 +71,22 @@ LPWSTR DescriptionToLocal(std::span<const unsigned char> description) {
     return text;
 }
 
-BOOL Fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
 }  // namespace
 
 BOOL CryptProtectData(DATA_BLOB* dataIn, LPCWSTR dataDescription, DATA_BLOB* optionalEntropy, void*,
                       CRYPTPROTECT_PROMPTSTRUCT*, DWORD flags, DATA_BLOB* dataOut) {
     if (dataIn == nullptr || dataOut == nullptr || !BlobIsReadable(dataIn) || !BlobIsReadable(optionalEntropy)) {
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     }
-    if ((flags & CRYPTPROTECT_LOCAL_MACHINE) != 0) return Fail(ERROR_INVALID_PARAMETER);
+    if ((flags & CRYPTPROTECT_LOCAL_MACHINE) != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     winapi::crypt::ProtectionKey key;
-    if (const DWORD error = winapi::crypt::LoadUserProtectionKey(key)) return Fail(error);
+    if (const DWORD error = winapi::crypt::LoadUserProtectionKey(key)) return FailWith(error, FALSE);
     PlainBytes payload{BuildPayload(dataDescription, BytesOf(dataIn))};
     const std::optional<std::vector<unsigned char>> blob =
         winapi::crypt::SealBlob(key, payload.bytes, BytesOf(optionalEntropy));
-    if (!blob || blob->size() > UINT32_MAX) return Fail(ERROR_INVALID_DATA);
+    if (!blob || blob->size() > UINT32_MAX) return FailWith(ERROR_INVALID_DATA, FALSE);
     BYTE* copy = CopyToLocal(blob->data(), blob->size());
-    if (copy == nullptr) return Fail(ERROR_NOT_ENOUGH_MEMORY);
+    if (copy == nullptr) return FailWith(ERROR_NOT_ENOUGH_MEMORY, FALSE);
     dataOut->pbData = copy;
     dataOut->cbData = static_cast<DWORD>(blob->size());
     return TRUE;
@@ -97,33 +95,35 @@ BOOL CryptProtectData(DATA_BLOB* dataIn, LPCWSTR dataDescription, DATA_BLOB* opt
 BOOL CryptUnprotectData(DATA_BLOB* dataIn, LPWSTR* dataDescription, DATA_BLOB* optionalEntropy, void*,
                         CRYPTPROTECT_PROMPTSTRUCT*, DWORD flags, DATA_BLOB* dataOut) {
     if (dataIn == nullptr || dataOut == nullptr || !BlobIsReadable(dataIn) || !BlobIsReadable(optionalEntropy)) {
-        return Fail(ERROR_INVALID_PARAMETER);
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     }
-    if ((flags & CRYPTPROTECT_LOCAL_MACHINE) != 0) return Fail(ERROR_INVALID_PARAMETER);
+    if ((flags & CRYPTPROTECT_LOCAL_MACHINE) != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     winapi::crypt::ProtectionKey key;
-    if (const DWORD error = winapi::crypt::LoadUserProtectionKey(key)) return Fail(error);
+    if (const DWORD error = winapi::crypt::LoadUserProtectionKey(key)) return FailWith(error, FALSE);
     std::optional<std::vector<unsigned char>> opened =
         winapi::crypt::OpenBlob(key, BytesOf(dataIn), BytesOf(optionalEntropy));
-    if (!opened) return Fail(ERROR_INVALID_DATA);
+    if (!opened) return FailWith(ERROR_INVALID_DATA, FALSE);
     PlainBytes payload{std::move(*opened)};
-    if (payload.bytes.size() < kDescriptionSizeBytes) return Fail(ERROR_INVALID_DATA);
+    if (payload.bytes.size() < kDescriptionSizeBytes) return FailWith(ERROR_INVALID_DATA, FALSE);
     std::uint64_t descriptionBytes = 0;
     for (std::size_t i = 0; i < kDescriptionSizeBytes; ++i) {
         descriptionBytes |= static_cast<std::uint64_t>(payload.bytes[i]) << (8 * i);
     }
     const std::uint64_t available = payload.bytes.size() - kDescriptionSizeBytes;
-    if (descriptionBytes > available || descriptionBytes % sizeof(WCHAR) != 0) return Fail(ERROR_INVALID_DATA);
+    if (descriptionBytes > available || descriptionBytes % sizeof(WCHAR) != 0) {
+        return FailWith(ERROR_INVALID_DATA, FALSE);
+    }
     const std::span<const unsigned char> all(payload.bytes);
     const std::span<const unsigned char> description = all.subspan(kDescriptionSizeBytes, descriptionBytes);
     const std::span<const unsigned char> data = all.subspan(kDescriptionSizeBytes + descriptionBytes);
     LPWSTR descriptionCopy = nullptr;
     if (dataDescription != nullptr && (descriptionCopy = DescriptionToLocal(description)) == nullptr) {
-        return Fail(ERROR_NOT_ENOUGH_MEMORY);
+        return FailWith(ERROR_NOT_ENOUGH_MEMORY, FALSE);
     }
     BYTE* copy = CopyToLocal(data.data(), data.size());
     if (copy == nullptr) {
         LocalFree(descriptionCopy);
-        return Fail(ERROR_NOT_ENOUGH_MEMORY);
+        return FailWith(ERROR_NOT_ENOUGH_MEMORY, FALSE);
     }
     if (dataDescription != nullptr) *dataDescription = descriptionCopy;
     dataOut->pbData = copy;

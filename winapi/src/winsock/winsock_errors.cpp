@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "last_error_result.h"
 #include "winsock_internal.h"
 
 namespace winsock_internal {
@@ -104,10 +105,7 @@ int WsaErrorFromResolve(winsock_native::ResolveError error, int errnoValue) {
     return EAI_FAIL;
 }
 
-int Fail(int wsaError) {
-    WSASetLastError(wsaError);
-    return SOCKET_ERROR;
-}
+int Fail(int wsaError) { return winapi::FailWith(static_cast<DWORD>(wsaError), SOCKET_ERROR); }
 
 int FailFromErrno(int errnoValue) { return Fail(WsaErrorFromErrno(errnoValue)); }
 

@@ -7,6 +7,8 @@ namespace settings {
 
 namespace {
 
+constexpr std::size_t kShortTextSize = 9;
+
 bool IsContinuationByte(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
 // The length of the character that a lead byte starts, or 0 for a byte that
@@ -107,6 +109,15 @@ bool CopyStringToBuffer(const std::string& text, char* buffer, std::size_t size)
     if (size == 0) return false;
     const std::size_t count = text.size() + 1 < size ? text.size() + 1 : size;
     std::memcpy(buffer, text.c_str(), count);
+    return true;
+}
+
+bool ShortTextDiffers(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr || a == b) return true;
+    for (std::size_t i = 0; i < kShortTextSize; ++i) {
+        if (a[i] != b[i]) return true;
+        if (a[i] == '\0') return false;
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Narrow-text helpers: a UTF-8 well-formedness check, bounded copies into
-// the fixed-size text fields of the settings record, name normalisation and
-// white-space trimming.
+// the fixed-size text fields of the settings record, the comparison of two
+// short text fields, name normalisation and white-space trimming.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,10 @@ void CopyBoundedString(char* array, const char* source, std::size_t size);
 // included, so a text of `size` or more characters arrives without one.
 // False when `size` is 0.
 bool CopyStringToBuffer(const std::string& text, char* buffer, std::size_t size);
+
+// Whether two 9-byte text fields differ: true when either is missing or
+// both are the same field, and when nine bytes agree without a NUL.
+bool ShortTextDiffers(const char* a, const char* b);
 
 // The bytes 0-9, A-Z, a-z and "_" of the terminated text, in order and
 // lower-cased; every other byte dropped. Null gives the empty text.

@@ -124,8 +124,4 @@ private:
 // The toolkit's application factory.
 wxAppConsole* CreatePrinterDriverApp();
 
-// Whether two 9-byte text fields differ: true when either is missing or
-// both are the same field, and when nine bytes agree without a NUL.
-bool ShortTextDiffers(const char* a, const char* b);
-
 }  // namespace kestrum

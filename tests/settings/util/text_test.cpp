@@ -138,6 +138,19 @@ TEST(CopyStringToBuffer, CopiesTerminatorOnlyWhenItFits) {
     }
 }
 
+TEST(ShortTextDiffers, ComparesUpToTheTerminatorWithinNineBytes) {
+    const char eight[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '\0'};
+    const char eightAgain[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '\0'};
+    const char nine[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'};
+    const char nineAgain[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'};
+    const char other[9] = {'A', 'B', 'X', '\0'};
+    EXPECT_FALSE(ShortTextDiffers(eight, eightAgain));
+    EXPECT_TRUE(ShortTextDiffers(nine, nineAgain));
+    EXPECT_TRUE(ShortTextDiffers(eight, other));
+    EXPECT_TRUE(ShortTextDiffers(eight, eight));
+    EXPECT_TRUE(ShortTextDiffers(nullptr, eight));
+}
+
 TEST(NormalizeName, KeepsNameCharactersLowerCased) {
     struct Case {
         const char* name;

@@ -1,26 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "ui/app/help_identifier.h"
-#include "ui/app/printer_driver_app.h"
 
 namespace {
-
-TEST(ShortTextDiffers, ComparesUpToTheTerminatorWithinNineBytes) {
-    const char eight[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '\0'};
-    const char eightAgain[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', '\0'};
-    const char nine[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'};
-    const char nineAgain[9] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I'};
-    const char other[9] = {'A', 'B', 'X', '\0'};
-    EXPECT_FALSE(kestrum::ShortTextDiffers(eight, eightAgain));
-    EXPECT_TRUE(kestrum::ShortTextDiffers(nine, nineAgain));
-    EXPECT_TRUE(kestrum::ShortTextDiffers(eight, other));
-    EXPECT_TRUE(kestrum::ShortTextDiffers(eight, eight));
-    EXPECT_TRUE(kestrum::ShortTextDiffers(nullptr, eight));
-}
 
 TEST(HelpIdentifier, ReportsTheNeededLengthAndCopiesWhatFits) {
     EXPECT_EQ(kestrum::CopyHelpIdentifier(u"fold.htm", nullptr, 0), 9);

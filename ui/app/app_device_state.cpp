@@ -6,6 +6,7 @@
 #include "settings/lists/authentication_change.h"
 #include "settings/util/base64.h"
 #include "ui/app/config_keys.h"
+#include "ui/app/installed_options_store.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
 

@@ -7,32 +7,41 @@
 // It lives from the EmbedExtern that starts the toolkit to the
 // UnembedExternal that stops it, and is used only on the host's
 // property-sheet thread.
+//
+// Other units reach it through the narrow view they need (the *_app.h
+// interfaces).
 #pragma once
-
-#include <cstdint>
-#include <string>
 
 #include <wx/app.h>
 #include <wx/frame.h>
+
+#include <cstdint>
 
 #include "device/link/device_link.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
+#include "ui/app/device_access_app.h"
+#include "ui/app/embedding_app.h"
 #include "ui/app/global_settings.h"
-#include "ui/app/installed_options_store.h"
+#include "ui/app/installed_units_app.h"
+#include "ui/app/live_settings_app.h"
+#include "ui/app/printer_identity_app.h"
 #include "ui/app/snmp_access.h"
+#include "ui/app/user_preferences_app.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "winapi/user.h"
 
 namespace kestrum {
 
-// The kind of driver the data file names: 1 a PostScript description
-// (".ppd", and any name not of kind 2), 2 ".xpi" or ".gpd".
-inline constexpr std::int32_t kPostScriptDriverKind = 1;
-inline constexpr std::int32_t kOtherDriverKind = 2;
-
-class PrinterDriverApp : public wxApp, public GlobalSettingsApp {
+class PrinterDriverApp : public wxApp,
+                         public GlobalSettingsApp,
+                         public LiveSettingsApp,
+                         public PrinterIdentityApp,
+                         public UserPreferencesApp,
+                         public InstalledUnitsApp,
+                         public DeviceAccessApp,
+                         public EmbeddingApp {
 public:
     // Reads the user's preferences and device-access settings from the
     // configuration and starts from the default record.
@@ -47,45 +56,40 @@ public:
     wxConfigBase* GetConfig(bool global) override;
     const settings::CoreData& LiveSettings() const override { return settings_; }
     void ChangeByProgram(const ProgramChange& change) override;
+    const summary::DevModeSummary& Summary() const override { return summary_; }
 
-    // The workers of the exports, in the order EmbedExtern runs the first
-    // three.
-    void SetDriverDataFile(const wxString& fileName);
+    void SetDriverDataFile(const wxString& fileName) override;
     void SetPrinterAndSettings(const settings::CoreData* record, const summary::DevModeSummary* summary,
-                               const char16_t* printerName);
-    bool CreateMainDialog(HWND hostPage, std::uint8_t readOnly);
-    // False when the settings were committed and copied into the buffers
-    // whose sizes are right; true when there is no main dialog to commit.
+                               const char16_t* printerName) override;
+    bool CreateMainDialog(HWND hostPage, std::uint8_t readOnly) override;
     bool ApplyToHost(std::uint64_t recordSize, settings::CoreData* record, std::uint64_t summarySize,
-                     summary::DevModeSummary* summary);
-    wxString GetCurrentHelpFile() const;
-    // Makes the given summary and record the application's own.
-    void LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record);
+                     summary::DevModeSummary* summary) override;
+    wxString GetCurrentHelpFile() const override;
+    void LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) override;
+    wxWindow* MainDialog() const override { return mainDialog_; }
 
-    void LoadInstalledOptions();
-    void StoreInstalledOptions();
+    const wxString& PrinterName() const override { return printerName_; }
+    const wxString& PortName() const override { return portName_; }
+    const wxString& DriverDataFile() const override { return driverDataFile_; }
+    std::int32_t DriverKind() const override { return driverKind_; }
+    std::uint8_t ReadOnly() const override { return readOnly_; }
 
-    bool LoadAuthCapability();
-    void StoreAuthCapability();
-    void ForgetAuthCapability();
-    std::uint8_t RefreshAuthCapability();
+    std::uint8_t Language() const override { return language_; }
+    std::uint8_t MeasureUnit() const override { return measureUnit_; }
+    std::uint8_t WeightUnit() const override { return weightUnit_; }
+    std::uint8_t KeyChain() const override { return keyChain_; }
 
-    const settings::CoreData& Settings() const { return settings_; }
-    const summary::DevModeSummary& Summary() const { return summary_; }
-    const settings::InstallableOptions& InstalledOptions() const { return installed_; }
-    const wxString& PrinterName() const { return printerName_; }
-    const wxString& PortName() const { return portName_; }
-    const wxString& DriverDataFile() const { return driverDataFile_; }
-    std::int32_t DriverKind() const { return driverKind_; }
-    std::uint8_t ReadOnly() const { return readOnly_; }
-    std::uint8_t Language() const { return language_; }
-    std::uint8_t MeasureUnit() const { return measureUnit_; }
-    std::uint8_t WeightUnit() const { return weightUnit_; }
-    std::uint8_t KeyChain() const { return keyChain_; }
-    const SnmpAccess& Snmp() const { return snmp_; }
-    device::DeviceLink& Device() { return deviceLink_; }
-    const settings::DeviceAuthCapability& AuthCapability() const { return authCapability_; }
-    wxWindow* MainDialog() const { return mainDialog_; }
+    const settings::InstallableOptions& InstalledOptions() const override { return installed_; }
+    void LoadInstalledOptions() override;
+    void StoreInstalledOptions() override;
+
+    const SnmpAccess& Snmp() const override { return snmp_; }
+    device::DeviceLink& Device() override { return deviceLink_; }
+    const settings::DeviceAuthCapability& AuthCapability() const override { return authCapability_; }
+    bool LoadAuthCapability() override;
+    void StoreAuthCapability() override;
+    void ForgetAuthCapability() override;
+    std::uint8_t RefreshAuthCapability() override;
 
 private:
     void ReadLanguage(wxConfigBase* config);

@@ -1,0 +1,35 @@
+// How an embedding reaches the device: the user's SNMP access settings,
+// the device link, and the device's authentication capability with its
+// copy in the printer's group of the user's configuration.
+#pragma once
+
+#include <cstdint>
+
+#include "device/link/device_link.h"
+#include "settings/lists/device_auth_capability.h"
+#include "ui/app/snmp_access.h"
+
+namespace kestrum {
+
+// What the pages that talk to the device need of an application.
+class DeviceAccessApp {
+public:
+    virtual const SnmpAccess& Snmp() const = 0;
+    virtual device::DeviceLink& Device() = 0;
+    virtual const settings::DeviceAuthCapability& AuthCapability() const = 0;
+    // True when the printer's group holds a capability that decodes to its
+    // full size, which is then taken; any other stored value resets the
+    // capability, and none leaves it as it is.
+    virtual bool LoadAuthCapability() = 0;
+    virtual void StoreAuthCapability() = 0;
+    virtual void ForgetAuthCapability() = 0;
+    // Asks the device for its capability (and for its relay-server screen
+    // when one is pending), keeps or forgets the answer and applies it to
+    // the live record; 1 when every answer came.
+    virtual std::uint8_t RefreshAuthCapability() = 0;
+
+protected:
+    ~DeviceAccessApp() = default;
+};
+
+}  // namespace kestrum

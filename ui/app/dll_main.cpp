@@ -4,7 +4,7 @@
 
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/module_state.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/app/own_app.h"
 
 namespace {
 // The loader's notice that a thread of the process ends.
@@ -15,7 +15,7 @@ extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE module,
     switch (reason) {
         case DLL_PROCESS_ATTACH: kestrum::SetModuleHandle(module); break;
         case kThreadDetach: OPENSSL_thread_stop(); break;
-        case DLL_PROCESS_DETACH: kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp)); break;
+        case DLL_PROCESS_DETACH: kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass()); break;
         default: break;
     }
     return TRUE;

@@ -5,19 +5,13 @@
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/help_identifier.h"
 #include "ui/app/module_state.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/app/own_app.h"
 #include "ui/app/wide_text.h"
 #include "ui/interface/library_interface.h"
 
 #define KESTRUM_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-
-using kestrum::PrinterDriverApp;
-
-PrinterDriverApp* runningApp() {
-    return static_cast<PrinterDriverApp*>(kestrum::OwnRunningApp(wxCLASSINFO(PrinterDriverApp)));
-}
 
 bool embedArgumentsValid(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
                          std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
@@ -38,7 +32,7 @@ KESTRUM_EXPORT BYTE EmbedExtern(HWND page, const WCHAR* driverDataFile, const WC
         return 0;
     }
     if (!kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp)) return 0;
-    PrinterDriverApp* app = runningApp();
+    kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
     if (app == nullptr) return 0;
     app->SetDriverDataFile(kestrum::FromUtf16(driverDataFile));
     app->SetPrinterAndSettings(record, summary, printerName);
@@ -50,19 +44,19 @@ KESTRUM_EXPORT BYTE ExternalApply(std::size_t recordSize, settings::CoreData* re
     kestrum::ExportLockHolder lock;
     if (record == nullptr || summary == nullptr) return 1;
     if (recordSize != settings::kCoreDataSize || summarySize != summary::kDevModeSummarySize) return 1;
-    PrinterDriverApp* app = runningApp();
+    kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
     if (app == nullptr) return 1;
     return app->ApplyToHost(recordSize, record, summarySize, summary) ? 1 : 0;
 }
 
 KESTRUM_EXPORT void UnembedExternal() {
     kestrum::ExportLockHolder lock;
-    kestrum::ShutDownOwnFramework(wxCLASSINFO(PrinterDriverApp));
+    kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
 }
 
 KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_t count) {
     kestrum::ExportLockHolder lock;
-    const PrinterDriverApp* app = runningApp();
+    const kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
     if (app == nullptr) return -1;
     return kestrum::CopyHelpIdentifier(kestrum::ToUtf16(app->GetCurrentHelpFile()), buffer, count);
 }

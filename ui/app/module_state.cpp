@@ -5,7 +5,7 @@
 #include <wx/app.h>
 
 #include "settings/util/critical_section_once.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/app/own_app.h"
 
 namespace kestrum {
 

@@ -16,6 +16,8 @@
 #include "settings/util/text.h"
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
+#include "ui/app/framework_lifecycle.h"
+#include "ui/app/own_app.h"
 #include "ui/app/protected_text.h"
 #include "ui/app/xml_resources.h"
 
@@ -150,6 +152,12 @@ void PrinterDriverApp::ChangeByProgram(const ProgramChange& change) {
 wxAppConsole* CreatePrinterDriverApp() {
     wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Kestrum");
     return new PrinterDriverApp;
+}
+
+const wxClassInfo* PrinterDriverAppClass() { return wxCLASSINFO(PrinterDriverApp); }
+
+EmbeddingApp* RunningEmbeddingApp() {
+    return static_cast<PrinterDriverApp*>(OwnRunningApp(PrinterDriverAppClass()));
 }
 
 }  // namespace kestrum

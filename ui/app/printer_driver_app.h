@@ -8,8 +8,10 @@
 // UnembedExternal that stops it, and is used only on the host's
 // property-sheet thread.
 //
-// Other units reach it through the narrow view they need (the *_app.h
-// interfaces).
+// Only its own implementation files and its test know the class: every
+// other unit reaches it through the narrow view it needs (the *_app.h
+// interfaces), and the code that starts and stops the toolkit through
+// own_app.h.
 #pragma once
 
 #include <wx/app.h>
@@ -124,8 +126,5 @@ private:
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };
-
-// The toolkit's application factory.
-wxAppConsole* CreatePrinterDriverApp();
 
 }  // namespace kestrum

@@ -3,7 +3,7 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "ui/app/framework_lifecycle.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/app/own_app.h"
 
 namespace {
 
@@ -29,16 +29,16 @@ TEST(FrameworkLifecycle, AFailedInitialisationLeavesTheToolkitDownForAFreshStart
     EXPECT_FALSE(kestrum::EnsureFrameworkRunning(createRefusingApp));
     EXPECT_EQ(wxApp::GetInstance(), nullptr);
     ASSERT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
-    EXPECT_NE(kestrum::OwnRunningApp(wxCLASSINFO(kestrum::PrinterDriverApp)), nullptr);
-    kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+    EXPECT_NE(kestrum::OwnRunningApp(kestrum::PrinterDriverAppClass()), nullptr);
+    kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
     EXPECT_EQ(wxApp::GetInstance(), nullptr);
 }
 
 TEST(FrameworkLifecycle, AnApplicationOfAnotherClassIsNeitherUsedNorStopped) {
     ASSERT_TRUE(kestrum::EnsureFrameworkRunning(createOtherCopysApp));
     EXPECT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
-    EXPECT_EQ(kestrum::OwnRunningApp(wxCLASSINFO(kestrum::PrinterDriverApp)), nullptr);
-    kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+    EXPECT_EQ(kestrum::OwnRunningApp(kestrum::PrinterDriverAppClass()), nullptr);
+    kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
     EXPECT_NE(kestrum::OwnRunningApp(wxCLASSINFO(OtherCopysApp)), nullptr);
     kestrum::ShutDownOwnFramework(wxCLASSINFO(OtherCopysApp));
     EXPECT_EQ(wxApp::GetInstance(), nullptr);

@@ -11,6 +11,7 @@
 #include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/framework_lifecycle.h"
+#include "ui/app/own_app.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/protected_text.h"
 

@@ -6,10 +6,10 @@
 // relay-server block, or for the three passwords the protected form.
 #pragma once
 
+#include <wx/confbase.h>
+
 #include <cstdint>
 #include <functional>
-
-#include <wx/confbase.h>
 
 #include "rules/engine/change_tracker.h"
 #include "settings/record/core_data.h"

@@ -1,8 +1,8 @@
 #include "ui/app/module_state.h"
 
-#include <atomic>
-
 #include <wx/app.h>
+
+#include <atomic>
 
 #include "settings/util/critical_section_once.h"
 #include "ui/app/own_app.h"

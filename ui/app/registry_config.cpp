@@ -1,9 +1,9 @@
 #include "ui/app/registry_config.h"
 
+#include <wx/arrstr.h>
+
 #include <cstring>
 #include <vector>
-
-#include <wx/arrstr.h>
 
 #include "ui/app/wide_text.h"
 #include "winapi/kernel.h"

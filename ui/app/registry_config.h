@@ -5,9 +5,9 @@
 // REG_BINARY. Every write goes to the registry at once; nothing is cached.
 #pragma once
 
-#include <string>
-
 #include <wx/confbase.h>
+
+#include <string>
 
 namespace kestrum {
 

@@ -9,13 +9,14 @@ namespace settings {
 
 namespace {
 
-char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool SameIgnoringAsciiCase(char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); }
 
 }  // namespace
 
 bool WideNamesEqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameIgnoringAsciiCase);
 }
 
 std::u16string BoundedWideText(const char16_t* text, std::size_t capacity) {

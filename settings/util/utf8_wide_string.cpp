@@ -20,6 +20,10 @@ int ClampedCapacity(std::uint64_t capacity) {
     return static_cast<int>(std::min<std::uint64_t>(capacity, std::numeric_limits<int>::max()));
 }
 
+bool IsConvertibleLength(std::size_t length) {
+    return length > 0 && length <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+}
+
 template <class Unit>
 std::unique_ptr<Unit[]> TerminatedCopy(const Unit* source) {
     const std::size_t units = std::char_traits<Unit>::length(source) + 1;
@@ -50,6 +54,21 @@ int Utf8ToWide(char16_t* destination, const char* source, std::uint64_t capacity
 int WideToUtf8(char* destination, const char16_t* source, std::uint64_t capacity) {
     if (source == nullptr || !IsSizeQueryOrConversion(destination, capacity)) return 0;
     return WideCharToMultiByte(CP_UTF8, 0, source, -1, destination, ClampedCapacity(capacity), nullptr, nullptr);
+}
+
+int Utf8ToWide(char16_t* destination, const char* source, std::size_t length, std::uint64_t capacity) {
+    if (source == nullptr || !IsConvertibleLength(length) || !IsSizeQueryOrConversion(destination, capacity)) {
+        return 0;
+    }
+    return MultiByteToWideChar(CP_UTF8, 0, source, static_cast<int>(length), destination, ClampedCapacity(capacity));
+}
+
+int WideToUtf8(char* destination, const char16_t* source, std::size_t length, std::uint64_t capacity) {
+    if (source == nullptr || !IsConvertibleLength(length) || !IsSizeQueryOrConversion(destination, capacity)) {
+        return 0;
+    }
+    return WideCharToMultiByte(CP_UTF8, 0, source, static_cast<int>(length), destination, ClampedCapacity(capacity),
+                               nullptr, nullptr);
 }
 
 void Utf8WideString::Clear() {

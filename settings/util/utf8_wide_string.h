@@ -2,6 +2,7 @@
 // them over the system's text conversion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,12 @@ int Utf8ToWide(char16_t* destination, const char* source, std::uint64_t capacity
 
 // The mirror of Utf8ToWide, from terminated UTF-16 to UTF-8 bytes.
 int WideToUtf8(char* destination, const char16_t* source, std::uint64_t capacity);
+
+// The same over the first `length` units of a text that need not be
+// terminated: a NUL among them is converted like any other unit, and no
+// terminator is added. A length of 0 or above 2147483647 gives 0.
+int Utf8ToWide(char16_t* destination, const char* source, std::size_t length, std::uint64_t capacity);
+int WideToUtf8(char* destination, const char16_t* source, std::size_t length, std::uint64_t capacity);
 
 // Either both copies are set, terminated, or both are null. Movable, not
 // copyable.

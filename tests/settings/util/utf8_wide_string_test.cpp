@@ -91,5 +91,33 @@ TEST(WideToUtf8, SizeQueryConversionAndRefusals) {
     EXPECT_EQ(WideToUtf8(buffer, u"a\u20AC", 4), 0);
 }
 
+TEST(Utf8ToWide, OverALengthConvertsNulsAndAddsNoTerminator) {
+    const std::string text("a\0\xC3\xA9", 4);
+    EXPECT_EQ(Utf8ToWide(nullptr, text.data(), text.size(), 0), 3);
+    char16_t buffer[4] = {u'x', u'x', u'x', u'x'};
+    EXPECT_EQ(Utf8ToWide(buffer, text.data(), text.size(), 4), 3);
+    EXPECT_EQ(std::u16string(buffer, 4), std::u16string(u"a\0\u00E9x", 4));
+
+    EXPECT_EQ(Utf8ToWide(nullptr, text.data(), 0, 0), 0);
+    EXPECT_EQ(Utf8ToWide(nullptr, nullptr, 1, 0), 0);
+    EXPECT_EQ(Utf8ToWide(nullptr, text.data(), std::size_t{1} << 31, 0), 0);
+    EXPECT_EQ(Utf8ToWide(buffer, text.data(), text.size(), 2), 0);
+    EXPECT_EQ(Utf8ToWide(nullptr, "\xC3\xA9", 1, 0), 0);
+}
+
+TEST(WideToUtf8, OverALengthConvertsNulsAndAddsNoTerminator) {
+    const std::u16string text(u"a\0\u20AC", 3);
+    EXPECT_EQ(WideToUtf8(nullptr, text.data(), text.size(), 0), 5);
+    char buffer[6] = {'x', 'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(WideToUtf8(buffer, text.data(), text.size(), 6), 5);
+    EXPECT_EQ(std::string(buffer, 6), std::string("a\0\xE2\x82\xACx", 6));
+
+    EXPECT_EQ(WideToUtf8(nullptr, text.data(), 0, 0), 0);
+    EXPECT_EQ(WideToUtf8(nullptr, nullptr, 1, 0), 0);
+    EXPECT_EQ(WideToUtf8(nullptr, text.data(), std::size_t{1} << 31, 0), 0);
+    EXPECT_EQ(WideToUtf8(buffer, text.data(), text.size(), 4), 0);
+    EXPECT_EQ(WideToUtf8(nullptr, u"\U0001F600", 1, 0), 0);  // the first half of a pair alone
+}
+
 }  // namespace
 }  // namespace settings

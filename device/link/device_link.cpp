@@ -1,7 +1,7 @@
 #include "device/link/device_link.h"
 
 #include "device/link/device_contact_records.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
 
@@ -20,10 +20,6 @@ bool DeviceLink::GetInteger(const std::string& oid, std::int32_t& value) {
     return snmpInteger ? snmpInteger(oid, value) : SnmpGetInteger(oid, value);
 }
 
-std::string DeviceLink::HostUtf8() const {
-    settings::Utf8WideString text;
-    text.AssignWide(host.c_str());
-    return text.Utf8() != nullptr ? text.Utf8() : "";
-}
+std::string DeviceLink::HostUtf8() const { return settings::WideToUtf8Text(host); }
 
 }  // namespace device

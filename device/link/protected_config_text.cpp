@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "settings/util/base64.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 #include "winapi/crypt.h"
 
 namespace device {
 namespace {
-
-std::string ToUtf8(const std::u16string& text) {
-    settings::Utf8WideString converted;
-    converted.AssignWide(text.c_str());
-    return converted.Utf8() != nullptr ? converted.Utf8() : "";
-}
-
-std::u16string ToWide(const std::string& text) {
-    settings::Utf8WideString converted;
-    converted.AssignUtf8(text.c_str());
-    return converted.Wide() != nullptr ? converted.Wide() : u"";
-}
 
 // The sealed text, up to its NUL; nothing when the stored text is no
 // Base64 of a blob that opens.
@@ -50,7 +38,7 @@ std::optional<std::string> Unseal(const std::string& stored) {
 std::optional<std::string> ReadProtectedText(const UserConfiguration& configuration, const char16_t* name) {
     const std::optional<std::u16string> stored = configuration.Text(name);
     if (!stored) return std::nullopt;
-    const std::string storedText = ToUtf8(*stored);
+    const std::string storedText = settings::WideToUtf8Text(*stored);
     if (std::optional<std::string> text = Unseal(storedText)) return text;
     return storedText;
 }
@@ -66,7 +54,7 @@ bool WriteProtectedText(UserConfiguration& configuration, const char16_t* name, 
     if (!sealed) return false;
     const std::string encoded = settings::Base64Encode(out.pbData, out.cbData);
     LocalFree(out.pbData);
-    return configuration.SetText(name, ToWide(encoded));
+    return configuration.SetText(name, settings::Utf8ToWideText(encoded));
 }
 
 }  // namespace device

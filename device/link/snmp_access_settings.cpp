@@ -7,7 +7,7 @@
 #include "device/link/protected_config_text.h"
 #include "device/link/user_configuration.h"
 #include "settings/util/build_settings.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
 namespace {
@@ -19,21 +19,11 @@ void CopyText(char (&array)[N], const std::string& text) {
     text.copy(array, N - 1);
 }
 
-std::string ToUtf8(const std::u16string& text) {
-    settings::Utf8WideString converted;
-    converted.AssignWide(text.c_str());
-    return converted.Utf8() != nullptr ? converted.Utf8() : "";
-}
-
-std::u16string ToWide(const char* text) {
-    settings::Utf8WideString converted;
-    converted.AssignUtf8(text);
-    return converted.Wide() != nullptr ? converted.Wide() : u"";
-}
-
 template <std::size_t N>
 void ReadText(const UserConfiguration& configuration, const char16_t* name, char (&array)[N]) {
-    if (const std::optional<std::u16string> text = configuration.Text(name)) CopyText(array, ToUtf8(*text));
+    if (const std::optional<std::u16string> text = configuration.Text(name)) {
+        CopyText(array, settings::WideToUtf8Text(*text));
+    }
 }
 
 template <std::size_t N>
@@ -50,7 +40,8 @@ void ReadByte(const UserConfiguration& configuration, const char16_t* name, std:
 bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 bool StoreText(UserConfiguration& configuration, const char16_t* name, const char* value, const char* fallback) {
-    return Same(value, fallback) ? configuration.Delete(name) : configuration.SetText(name, ToWide(value));
+    return Same(value, fallback) ? configuration.Delete(name)
+                                 : configuration.SetText(name, settings::Utf8ToWideText(value));
 }
 
 bool StorePassword(UserConfiguration& configuration, const char16_t* name, const char* value, const char* fallback) {

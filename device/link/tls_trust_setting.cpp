@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 
@@ -25,9 +25,7 @@ std::string ReadTlsTrustFileSetting() {
         if (RegQueryValueExW(key, kTlsTrustFileValue, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
                              &size) == ERROR_SUCCESS) {
             text.back() = u'\0';
-            settings::Utf8WideString converted;
-            converted.AssignWide(text.data());
-            if (converted.Utf8() != nullptr) path = converted.Utf8();
+            path = settings::WideToUtf8Text(text.data());
         }
     }
     RegCloseKey(key);

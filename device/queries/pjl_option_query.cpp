@@ -5,7 +5,7 @@
 
 #include "device/queries/pjl_status_value.h"
 #include "settings/platform/printer_handle.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 #include "winapi/file_copy.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
@@ -17,12 +17,6 @@ namespace {
 constexpr DWORD kTempPathCapacity = 523;
 constexpr DWORD kAnswerWaitMs = 500;
 constexpr std::size_t kReadPiece = 4095;
-
-std::string ToUtf8(const char16_t* text) {
-    settings::Utf8WideString converted;
-    converted.AssignWide(text);
-    return converted.Utf8() != nullptr ? converted.Utf8() : "";
-}
 
 // The temporary answer file, deleted when it goes.
 class AnswerFile {
@@ -39,7 +33,7 @@ public:
         if (created_) DeleteFileW(path_);
     }
 
-    std::string NarrowPath() const { return ToUtf8(path_); }
+    std::string NarrowPath() const { return settings::WideToUtf8Text(path_); }
 
     // Everything in the file; nothing when it cannot be opened.
     std::string Read() const {

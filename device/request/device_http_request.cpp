@@ -4,24 +4,9 @@
 #include "device/request/device_user_agent.h"
 #include "device/request/request_target.h"
 #include "device/request/soap_names.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
-namespace {
-
-std::string ToUtf8(const std::u16string& text) {
-    settings::Utf8WideString converted;
-    converted.AssignWide(text.c_str());
-    return converted.Utf8() != nullptr ? converted.Utf8() : "";
-}
-
-std::u16string ToWide(const std::string& text) {
-    settings::Utf8WideString converted;
-    converted.AssignUtf8(text.c_str());
-    return converted.Wide() != nullptr ? converted.Wide() : u"";
-}
-
-}  // namespace
 
 void DeviceHttpRequest::Begin(const DeviceLink& link) {
     host_ = link.host;
@@ -41,7 +26,7 @@ DeviceHttpRequest::DeviceHttpRequest(const DeviceLink& link, const std::string& 
     std::uint64_t ioTimeoutMs = kDefaultTimeout;
     std::uint64_t connectTimeoutMs = kDefaultTimeout;
     NormalizeRequestTarget(target, path_, ioTimeoutMs, connectTimeoutMs);
-    std::string host = ToUtf8(target);
+    std::string host = settings::WideToUtf8Text(target);
     connected_ = Connect(host, link.ports.https, true, connectTimeoutMs, ioTimeoutMs) ||
                  (!carriesCredentials && Connect(host, link.ports.http, false, connectTimeoutMs, ioTimeoutMs));
     SetHeaderText(u"User-Agent", DeviceUserAgent());
@@ -63,7 +48,7 @@ DeviceHttpRequest::DeviceHttpRequest(const DeviceLink& link, const std::string& 
     SetHeaderText(u"User-Agent", DeviceUserAgent());
     SetHeader("Content-Type", "text/xml; charset=\"utf-8\"");
     SetHeader("SOAPAction", "\"" + SoapActionPrefix() + action + "\"");
-    std::string content = ToUtf8(body);
+    std::string content = settings::WideToUtf8Text(body);
     Post(path_, content.data(), content.size());
 }
 
@@ -74,7 +59,7 @@ bool DeviceHttpRequest::Open(const std::string& path, std::uint16_t port, bool u
     std::u16string target = host_;
     std::uint64_t connectTimeoutMs = kDefaultTimeout;
     NormalizeRequestTarget(target, path_, ioTimeoutMs, connectTimeoutMs);
-    connected_ = Connect(ToUtf8(target), port, useTls, connectTimeoutMs, ioTimeoutMs);
+    connected_ = Connect(settings::WideToUtf8Text(target), port, useTls, connectTimeoutMs, ioTimeoutMs);
     return connected_;
 }
 
@@ -87,12 +72,12 @@ HttpResponseStream* DeviceHttpRequest::ResponseStream() {
 
 std::u16string DeviceHttpRequest::HeaderText(const std::u16string& name) const {
     std::string value;
-    if (!GetHeader(ToUtf8(name), &value)) return {};
-    return ToWide(value);
+    if (!GetHeader(settings::WideToUtf8Text(name), &value)) return {};
+    return settings::Utf8ToWideText(value);
 }
 
 void DeviceHttpRequest::SetHeaderText(const std::u16string& name, const std::u16string& value) {
-    SetHeader(ToUtf8(name), ToUtf8(value));
+    SetHeader(settings::WideToUtf8Text(name), settings::WideToUtf8Text(value));
 }
 
 }  // namespace device

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <string>
 
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 #include "winapi/system_info.h"
 
 namespace device::snmp {
@@ -31,9 +31,8 @@ int SwallowLogMessage(int, int, void*, void*) { return 0; }
 std::string PrivatePersistentFolder() {
     char16_t buffer[1024] = {};
     const DWORD length = GetTempPathW(static_cast<DWORD>(std::size(buffer)), buffer);
-    settings::Utf8WideString temp;
-    if (length > 0 && length < std::size(buffer)) temp.AssignWide(buffer);
-    std::string folder = temp.Utf8() != nullptr ? temp.Utf8() : "/tmp/";
+    std::string folder = length > 0 && length < std::size(buffer) ? settings::WideToUtf8Text(buffer) : "";
+    if (folder.empty()) folder = "/tmp/";
     if (folder.back() != '/') folder += '/';
     return folder + "snmp-client";
 }

@@ -2,20 +2,13 @@
 
 #include "device/request/soap_names.h"
 #include "settings/lists/relay_value_text.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
 namespace {
 
 constexpr char16_t kEnvelopeNamespace[] = u"\"http://schemas.xmlsoap.org/soap/envelope/\"";
 constexpr char16_t kEncodingNamespace[] = u"\"http://schemas.xmlsoap.org/soap/encoding/\"";
-
-std::u16string Widen(std::string_view utf8) {
-    settings::Utf8WideString text;
-    std::string terminated(utf8);
-    text.AssignUtf8(terminated.c_str());
-    return text.Wide() != nullptr ? text.Wide() : u"";
-}
 
 std::u16string Element(const char16_t* name, const std::u16string& text) {
     return std::u16string(u"<") + name + u">" + EscapeXmlText(text) + u"</" + name + u">";
@@ -104,8 +97,10 @@ std::u16string BuildCustomSettingXml(const std::u16string& relayScreenId,
     std::u16string block = u"<CustomSetting>" + Element(u"Id", relayScreenId) + u"<ValueListList>" +
                            Element(u"ArraySize", Decimal(relaySettings.size()));
     for (const settings::RelayServerSetting& setting : relaySettings) {
-        block += u"<ValueList>" + Element(u"Id", Widen(setting.Name())) + u"<ArraySize>1</ArraySize>" +
-                 Element(u"Value", Widen(settings::RelaySettingValueText(setting))) + u"</ValueList>";
+        block += u"<ValueList>" + Element(u"Id", settings::Utf8ToWideText(setting.Name())) +
+                 u"<ArraySize>1</ArraySize>" +
+                 Element(u"Value", settings::Utf8ToWideText(settings::RelaySettingValueText(setting))) +
+                 u"</ValueList>";
     }
     block += u"</ValueListList></CustomSetting>";
     return block;

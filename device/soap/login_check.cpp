@@ -6,26 +6,9 @@
 #include "device/soap/soap_call.h"
 #include "device/soap/soap_result_message.h"
 #include "device/soap/xml_find.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
-namespace {
-
-std::u16string ToUtf16(const wxString& text) {
-    std::u16string wide;
-    for (wxUniChar c : text) {
-        char32_t code = static_cast<char32_t>(c.GetValue());
-        if (code > 0xFFFF) {
-            code -= 0x10000;
-            wide += static_cast<char16_t>(0xD800 + (code >> 10));
-            wide += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            wide += static_cast<char16_t>(code);
-        }
-    }
-    return wide;
-}
-
-}  // namespace
 
 LoginAnswer ReadLoginAnswer(const std::u16string& answer) {
     LoginAnswer outcome;
@@ -36,13 +19,15 @@ LoginAnswer ReadLoginAnswer(const std::u16string& answer) {
     if (!element->GetName().Contains(wxString(std::string(loginAnswer.begin(), loginAnswer.end())))) {
         const wxXmlNode* details = FindElement(element, "ErrorDetails");
         if (std::optional<wxString> text = FirstChildText(details)) {
-            outcome.faultMessage = SoapResultMessage(ToUtf16(*text));
+            outcome.faultMessage = SoapResultMessage(settings::Utf8ToWideText(ToUtf8(*text)));
         }
         return outcome;
     }
     const wxXmlNode* result = LastChildNamed(element, "Result");
     const wxXmlNode* key = LastChildNamed(element, "AuthKey");
-    if (ResultIsAck(result) && HasContent(key)) outcome.authenticationKey = ToUtf16(*FirstChildText(key));
+    if (ResultIsAck(result) && HasContent(key)) {
+        outcome.authenticationKey = settings::Utf8ToWideText(ToUtf8(*FirstChildText(key)));
+    }
     return outcome;
 }
 

@@ -3,11 +3,9 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include <climits>
-
 #include "device/request/soap_names.h"
 #include "device/soap/xml_find.h"
-#include "winapi/nls.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
 namespace {
@@ -19,23 +17,11 @@ const wxXmlNode* ChildNamed(const wxXmlNode* parent, const wxString& name) {
     return nullptr;
 }
 
-// The whole text, NUL characters included; empty when it is not valid UTF-16.
-std::string AnswerUtf8(const std::u16string& answer) {
-    if (answer.empty() || answer.size() > INT_MAX / 4) return {};
-    int length = static_cast<int>(answer.size());
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, answer.data(), length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return {};
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    if (WideCharToMultiByte(CP_UTF8, 0, answer.data(), length, text.data(), bytes, nullptr, nullptr) != bytes) {
-        return {};
-    }
-    return text;
-}
-
 }  // namespace
 
 const wxXmlNode* ParseSoapBody(const std::u16string& answer, wxXmlDocument& document) {
-    std::string bytes = AnswerUtf8(answer);
+    // The whole answer, NULs included, for the parser to refuse them.
+    const std::string bytes = settings::WideToUtf8Whole(answer).value_or("");
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     {
         wxLogNull quiet;

@@ -50,4 +50,14 @@ std::optional<std::u16string> Utf8ToWideWhole(std::string_view text) {
     return ConvertedWhole<char16_t>(text, Utf8ToWide);
 }
 
+void AppendUtf16(std::u16string& text, char32_t codePoint) {
+    if (codePoint < 0x10000) {
+        text += static_cast<char16_t>(codePoint);
+        return;
+    }
+    const char32_t offset = codePoint - 0x10000;
+    text += static_cast<char16_t>(0xD800 + (offset >> 10));
+    text += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+}
+
 }  // namespace settings

@@ -1,5 +1,6 @@
-// Wide (UTF-16) texts: their UTF-8 form and back, a bounded read of a
-// terminated text, and comparison that ignores the case of ASCII letters.
+// Wide (UTF-16) texts: their UTF-8 form and back, the units of a code point,
+// a bounded read of a terminated text, and comparison that ignores the case
+// of ASCII letters.
 #pragma once
 
 #include <optional>
@@ -23,5 +24,9 @@ std::u16string Utf8ToWideText(std::string_view text);
 // when the text cannot be converted.
 std::optional<std::string> WideToUtf8Whole(std::u16string_view text);
 std::optional<std::u16string> Utf8ToWideWhole(std::string_view text);
+
+// Appends a code point of at most U+10FFFF: one unit, or a surrogate pair
+// above U+FFFF.
+void AppendUtf16(std::u16string& text, char32_t codePoint);
 
 }  // namespace settings

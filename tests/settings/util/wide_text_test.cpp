@@ -47,5 +47,14 @@ TEST(Utf8ToWideWhole, ConvertsEveryUnitAndGivesNothingForAnIllFormedText) {
     EXPECT_EQ(Utf8ToWideWhole("\xC3"), std::nullopt);  // a sequence cut short
 }
 
+TEST(AppendUtf16, AddsOneUnitInTheBasicPlaneAndASurrogatePairAboveIt) {
+    std::u16string text = u"a";
+    for (const char32_t codePoint : {U'\u00E9', U'\uFFFF', U'\U00010000', U'\U0001F600', U'\U0010FFFF'}) {
+        AppendUtf16(text, codePoint);
+    }
+    EXPECT_EQ(text, u"a\u00E9\uFFFF\U00010000\U0001F600\U0010FFFF");
+    EXPECT_EQ(text.size(), 9u);
+}
+
 }  // namespace
 }  // namespace settings

@@ -1,9 +1,10 @@
 #include "device/request/response_text.h"
 
-#include <climits>
 #include <cwchar>
+#include <optional>
+#include <string_view>
 
-#include "winapi/nls.h"
+#include "settings/util/wide_text.h"
 
 namespace device {
 namespace {
@@ -20,30 +21,9 @@ bool NamesUtf8(const std::u16string& text) {
     return lower.find(u"utf8") != std::u16string::npos || lower.find(u"utf-8") != std::u16string::npos;
 }
 
-// Strict UTF-8; nothing for ill-formed bytes.
-bool Utf8ToText(const char* bytes, std::size_t length, std::u16string& out) {
-    if (length == 0) return true;
-    if (length > INT_MAX) return false;
-    int source = static_cast<int>(length);
-    int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, source, nullptr, 0);
-    if (units <= 0) return false;
-    std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(units));
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, source, out.data() + start, units) == units;
-}
-
-void AppendCodePoint(std::u16string& out, char32_t c) {
-    if (c > 0xFFFF && c <= 0x10FFFF) {
-        c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (c >> 10));
-        out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else if (c <= 0xFFFF) {
-        out += static_cast<char16_t>(c);
-    }
-}
-
 // Character by character through the multibyte code page of the C
-// library's current locale; a byte that begins no character is skipped.
+// library's current locale; a byte that begins no character is skipped, and
+// so is a character above U+10FFFF.
 void CodePageToText(const char* bytes, std::size_t length, std::u16string& out) {
     std::mbstate_t state{};
     std::size_t at = 0;
@@ -55,7 +35,8 @@ void CodePageToText(const char* bytes, std::size_t length, std::u16string& out) 
             ++at;
             continue;
         }
-        AppendCodePoint(out, static_cast<char32_t>(c));
+        const auto codePoint = static_cast<char32_t>(c);
+        if (codePoint <= 0x10FFFF) settings::AppendUtf16(out, codePoint);
         at += used == 0 ? 1 : used;
     }
 }
@@ -65,19 +46,17 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 std::u16string ResponseBytesToText(const std::string& bytes, bool declaredUtf8) {
+    if (declaredUtf8) return settings::Utf8ToWideWhole(bytes).value_or(u"");
     std::u16string text;
-    if (declaredUtf8) {
-        if (!Utf8ToText(bytes.data(), bytes.size(), text)) text.clear();
-        return text;
-    }
     std::size_t at = 0;
     while (at < bytes.size()) {
         std::size_t end = at + 1;
         while (end < bytes.size() && !IsLineEnd(bytes[end])) ++end;
-        std::size_t before = text.size();
-        if (!Utf8ToText(bytes.data() + at, end - at, text)) {
-            text.resize(before);
-            CodePageToText(bytes.data() + at, end - at, text);
+        const std::string_view line(bytes.data() + at, end - at);
+        if (const std::optional<std::u16string> converted = settings::Utf8ToWideWhole(line)) {
+            text += *converted;
+        } else {
+            CodePageToText(line.data(), line.size(), text);
         }
         at = end;
     }

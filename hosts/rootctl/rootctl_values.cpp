@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "settings/util/wide_text.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
-#include "winapi/nls.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
 
@@ -104,22 +104,10 @@ const char* errorName(DWORD error) {
 
 }  // namespace
 
-std::u16string Wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
-    if (length > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
+std::u16string Wide(const std::string& text) { return settings::Utf8ToWideWhole(text).value_or(u""); }
 
 std::string Narrow(std::u16string_view text) {
-    if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    if (length <= 0) return "(not well-formed UTF-16)";
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
-    return narrow;
+    return settings::WideToUtf8Whole(text).value_or("(not well-formed UTF-16)");
 }
 
 std::optional<DWORD> TypeNamed(const std::string& name) {

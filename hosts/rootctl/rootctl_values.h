@@ -9,6 +9,9 @@
 
 namespace rootctl {
 
+// Every unit converted, NULs included (shown data may hold them). A word
+// that is not UTF-8 gives the empty text; a text that is not well-formed
+// UTF-16 shows as "(not well-formed UTF-16)".
 std::u16string Wide(const std::string& text);
 std::string Narrow(std::u16string_view text);
 

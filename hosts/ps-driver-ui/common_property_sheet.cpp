@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "settings/util/wide_text.h"
 #include "winapi/resources.h"
 
 namespace psdriverui {
@@ -15,14 +16,6 @@ constexpr char16_t kSheetClass[] = u"HostPropertySheet";
 constexpr char16_t kTreeClass[] = u"SysTreeView32";
 constexpr DWORD kPageStylesRemoved = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
 constexpr DWORD kPageStylesAdded = WS_CHILD | DS_CONTROL;
-
-std::string utf8(std::u16string_view text) {
-    gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()), static_cast<glong>(text.size()),
-                                       nullptr, nullptr, nullptr);
-    std::string result = converted != nullptr ? converted : "";
-    g_free(converted);
-    return result;
-}
 
 // The tree view window follows its size into its widget.
 LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -169,7 +162,7 @@ void CommonPropertySheet::Show() {
     if (!open_ || shown_) return;
     shown_ = true;
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window_), utf8(title_).c_str());
+    gtk_window_set_title(GTK_WINDOW(window_), settings::WideToUtf8Text(title_).c_str());
     GtkWidget* layout = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     gtk_container_set_border_width(GTK_CONTAINER(layout), 6);
     gtk_container_add(GTK_CONTAINER(window_), layout);
@@ -177,8 +170,8 @@ void CommonPropertySheet::Show() {
     gtk_box_pack_start(GTK_BOX(layout), notebook_, TRUE, TRUE, 0);
     for (const auto& page : pages_) {
         page->container = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-        gtk_notebook_append_page(GTK_NOTEBOOK(notebook_), page->container,
-                                 gtk_label_new(utf8(page->title.empty() ? u"Page" : page->title).c_str()));
+        const std::string title = settings::WideToUtf8Text(page->title.empty() ? u"Page" : page->title);
+        gtk_notebook_append_page(GTK_NOTEBOOK(notebook_), page->container, gtk_label_new(title.c_str()));
     }
     GtkWidget* buttons = gtk_button_box_new(GTK_ORIENTATION_HORIZONTAL);
     gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_END);
@@ -248,11 +241,12 @@ void CommonPropertySheet::CreatePageWindow(Page& page) {
 
 std::string CommonPropertySheet::TextOf(LPCWSTR text) const {
     if (text == nullptr) return {};
-    if (!IsResourceNumber(text)) return utf8(text);
+    if (!IsResourceNumber(text)) return settings::WideToUtf8Text(text);
     const WCHAR* found = nullptr;
     const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(text));
     const int length = texts_ != nullptr ? LoadStringW(texts_, id, reinterpret_cast<LPWSTR>(&found), 0) : 0;
-    return length > 0 ? utf8(std::u16string_view(found, static_cast<std::size_t>(length))) : "#" + std::to_string(id);
+    return length > 0 ? settings::WideToUtf8Text(std::u16string_view(found, static_cast<std::size_t>(length)))
+                      : "#" + std::to_string(id);
 }
 
 // Each item with its current choice, one line per item.

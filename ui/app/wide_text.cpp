@@ -1,20 +1,13 @@
 #include "ui/app/wide_text.h"
 
+#include "settings/util/wide_text.h"
+
 namespace kestrum {
 
 std::u16string ToUtf16(const wxString& text) {
     std::u16string wide;
     wide.reserve(text.length());
-    for (wxUniChar character : text) {
-        const auto code = static_cast<char32_t>(character.GetValue());
-        if (code < 0x10000) {
-            wide.push_back(static_cast<char16_t>(code));
-        } else {
-            const char32_t offset = code - 0x10000;
-            wide.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-            wide.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-        }
-    }
+    for (wxUniChar character : text) settings::AppendUtf16(wide, static_cast<char32_t>(character.GetValue()));
     return wide;
 }
 

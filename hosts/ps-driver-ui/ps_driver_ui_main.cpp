@@ -19,6 +19,7 @@
 
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
+#include "settings/util/wide_text.h"
 #include "winapi/loader.h"
 #include "winapi/machine_root.h"
 
@@ -51,13 +52,6 @@ bool parse(int argc, char** argv, Arguments& arguments) {
     return !(arguments.ok && arguments.cancel);
 }
 
-std::u16string wide(const std::string& text) {
-    gunichar2* converted = g_utf8_to_utf16(text.c_str(), -1, nullptr, nullptr, nullptr);
-    std::u16string result = converted != nullptr ? reinterpret_cast<const char16_t*>(converted) : u"";
-    g_free(converted);
-    return result;
-}
-
 void pump(std::chrono::milliseconds duration) {
     const auto end = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < end) {
@@ -80,14 +74,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     winapi::PrepareMachineRoot();
-    const std::u16string printer = wide(arguments.printer);
+    const std::u16string printer = settings::Utf8ToWideText(arguments.printer);
     if (arguments.install &&
         (!psdriverui::InstallDriverPackage({DRIVER_MODULE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}) ||
          !psdriverui::AddDriverPrinter(printer))) {
         std::fprintf(stderr, "the driver could not be installed into %s\n", winapi::MachineRootPath().c_str());
         return 1;
     }
-    const HMODULE sheetTexts = LoadLibraryW(wide(SHEET_TEXTS_MODULE).c_str());
+    const HMODULE sheetTexts = LoadLibraryW(settings::Utf8ToWideText(SHEET_TEXTS_MODULE).c_str());
     psdriverui::PrintingPreferences preferences(printer, sheetTexts);
     if (FAILED(preferences.Open())) {
         std::fprintf(stderr, "the printing preferences of \"%s\" could not be opened\n", arguments.printer.c_str());

@@ -1,7 +1,6 @@
 #include "settings/paper/paper_names.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "settings/localisation/default_language.h"
@@ -9,19 +8,11 @@
 #include "settings/paper/paper_size_search.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_tables.h"
-#include "settings/util/utf8_wide_string.h"
+#include "settings/util/wide_text.h"
 
 namespace settings {
 
 namespace {
-
-std::string Utf8Of(const std::u16string& text) {
-    const int size = WideToUtf8(nullptr, text.c_str(), 0);
-    if (size <= 0) return {};
-    auto utf8 = std::make_unique<char[]>(static_cast<std::size_t>(size));
-    if (WideToUtf8(utf8.get(), text.c_str(), static_cast<std::uint64_t>(size)) != size) return {};
-    return std::string(utf8.get());
-}
 
 bool IsStandardPaperId(std::int32_t id) { return id >= 0 && id < kStandardPaperCount; }
 
@@ -29,7 +20,7 @@ bool IsStandardPaperId(std::int32_t id) { return id >= 0 && id < kStandardPaperC
 // reads as the empty text.
 bool NameMatches(std::int32_t language, std::int32_t paperId, const std::string& name) {
     const std::int64_t row = kPageSizeValues.entries[paperId].textId;
-    return Utf8Of(GetLocalizedText(language, static_cast<std::uint64_t>(row))) == name;
+    return WideToUtf8Text(GetLocalizedText(language, static_cast<std::uint64_t>(row))) == name;
 }
 
 // The first of `ids` whose name matches: all in the default language first,
@@ -62,13 +53,13 @@ std::int32_t PickFromMatch(const PaperSizeMatch& match, std::u16string_view name
 std::int32_t FindPaperIdByName(std::u16string_view name) {
     std::array<std::int32_t, kStandardPaperCount> ids{};
     for (std::int32_t id = 0; id < kStandardPaperCount; ++id) ids[static_cast<std::size_t>(id)] = id;
-    return FindByName(ids, Utf8Of(std::u16string(name)));
+    return FindByName(ids, WideToUtf8Text(std::u16string(name)));
 }
 
 std::int32_t PickPaperIdByName(std::u16string_view name, std::span<const std::int32_t> candidates) {
     if (candidates.empty()) return kCustomPaperId;
     if (name.empty()) return candidates.front();
-    return FindByName(candidates, Utf8Of(std::u16string(name)));
+    return FindByName(candidates, WideToUtf8Text(std::u16string(name)));
 }
 
 std::int32_t FindPaperIdBySizePt(double width, double height, std::u16string_view name) {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
-#include "winapi/nls.h"
 #include "winapi/spooler.h"
 
 namespace device_sim {
@@ -23,15 +23,6 @@ std::string ReadText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::string Utf8(const char16_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return {};
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), size, nullptr, nullptr);
-    narrow.pop_back();
-    return narrow;
 }
 
 std::map<std::string, std::string> ShadowFields(const std::string& text) {
@@ -71,8 +62,8 @@ bool ReadPrinter(const std::u16string& name, std::string& spoolFolder, std::stri
     ClosePrinter(printer);
     if (!ok) return false;
     const auto* level2 = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
-    portName = level2->pPortName != nullptr ? Utf8(level2->pPortName) : "";
-    spoolFolder = Utf8(folder.data());
+    portName = level2->pPortName != nullptr ? settings::WideToUtf8Text(level2->pPortName) : "";
+    spoolFolder = settings::WideToUtf8Text(folder.data());
     return true;
 }
 

@@ -16,20 +16,21 @@ namespace {
 constexpr std::array<std::string_view, 4> kMediaKeys = {"DWTNMediaType", "DWTNMediaWeight", "DWTNMediaColor",
                                                         "DWTNMediaPrepunched"};
 
-struct TrayMediaFields {
+// The line of one tray: its label and its media fields.
+struct TrayDictionaryEntry {
     std::string_view label;
     std::array<std::uint32_t, 4> fieldIndices;  // type, weight, colour, prepunched
 };
 
 #define OSTRAK_TRAY_MEDIA(tray)                                                                       \
-    TrayMediaFields {                                                                                 \
+    TrayDictionaryEntry {                                                                             \
         "/" #tray, {                                                                                  \
             field::MediaType##tray::kIndex, field::MediaWeight##tray::kIndex,                         \
                 field::MediaColor##tray::kIndex, field::MediaPrepunched##tray::kIndex                 \
         }                                                                                             \
     }
 
-constexpr TrayMediaFields kTrays[] = {
+constexpr TrayDictionaryEntry kTrays[] = {
     OSTRAK_TRAY_MEDIA(Tray1), OSTRAK_TRAY_MEDIA(Tray2),  OSTRAK_TRAY_MEDIA(Tray3),  OSTRAK_TRAY_MEDIA(Tray4),
     OSTRAK_TRAY_MEDIA(Tray5), OSTRAK_TRAY_MEDIA(Tray6),  OSTRAK_TRAY_MEDIA(Tray7),  OSTRAK_TRAY_MEDIA(Tray8),
     OSTRAK_TRAY_MEDIA(Tray9), OSTRAK_TRAY_MEDIA(Tray10), OSTRAK_TRAY_MEDIA(Tray11), OSTRAK_TRAY_MEDIA(RollFeeder),
@@ -41,7 +42,7 @@ constexpr TrayMediaFields kTrays[] = {
 
 std::string BuildTrayConfiguration(const settings::CoreData& record) {
     std::string text = "\r\n<<\r\n";
-    for (const TrayMediaFields& tray : kTrays) {
+    for (const TrayDictionaryEntry& tray : kTrays) {
         text += tray.label;
         text += " <<";
         for (std::size_t i = 0; i < kMediaKeys.size(); ++i) {

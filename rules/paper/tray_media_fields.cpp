@@ -13,12 +13,12 @@ namespace settings {
 namespace {
 
 #define SETTINGS_TRAY_MEDIA_FIELDS(tray)                                                    \
-    TrayMediaFields {                                                                       \
+    TrayMediaTargets {                                                                      \
         kRuleTarget<field::MediaType##tray>, kRuleTarget<field::MediaWeight##tray>,         \
             kRuleTarget<field::MediaColor##tray>, kRuleTarget<field::MediaPrepunched##tray> \
     }
 
-constexpr std::array<TrayMediaFields, values::InputSlot::kCount> kTrayMediaFields{
+constexpr std::array<TrayMediaTargets, values::InputSlot::kCount> kTrayMediaTargets{
     SETTINGS_TRAY_MEDIA_FIELDS(Auto),   SETTINGS_TRAY_MEDIA_FIELDS(Tray1),  SETTINGS_TRAY_MEDIA_FIELDS(Tray2),
     SETTINGS_TRAY_MEDIA_FIELDS(Tray3),  SETTINGS_TRAY_MEDIA_FIELDS(Tray4),  SETTINGS_TRAY_MEDIA_FIELDS(Tray5),
     SETTINGS_TRAY_MEDIA_FIELDS(Tray6),  SETTINGS_TRAY_MEDIA_FIELDS(Tray7),  SETTINGS_TRAY_MEDIA_FIELDS(Tray8),
@@ -34,9 +34,9 @@ void ClearUnlessUnsetOrInProgress(CoreData& record, ChangeTracker& tracker, cons
 
 }  // namespace
 
-const TrayMediaFields& MediaFieldsOfTray(std::int32_t tray) noexcept {
+const TrayMediaTargets& MediaFieldsOfTray(std::int32_t tray) noexcept {
     const bool ownFields = tray > values::InputSlot::kAuto && tray <= values::InputSlot::kRollFeeder;
-    return ownFields ? kTrayMediaFields[static_cast<std::size_t>(tray)] : kTrayMediaFields[values::InputSlot::kAuto];
+    return ownFields ? kTrayMediaTargets[static_cast<std::size_t>(tray)] : kTrayMediaTargets[values::InputSlot::kAuto];
 }
 
 void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8_t cover) {
@@ -49,7 +49,7 @@ void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8
         ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
 }
 
-void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaFields& fields) {
+void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaTargets& fields) {
     ClearUnlessUnsetOrInProgress(record, tracker, fields.type);
     ClearUnlessUnsetOrInProgress(record, tracker, fields.weight);
     ClearUnlessUnsetOrInProgress(record, tracker, fields.color);

@@ -12,7 +12,9 @@
 
 namespace settings {
 
-struct TrayMediaFields {
+// The four media fields of one source as rule targets: each read, set
+// through its setter and named by its field.
+struct TrayMediaTargets {
     RuleTarget type;
     RuleTarget weight;
     RuleTarget color;
@@ -21,7 +23,7 @@ struct TrayMediaFields {
 
 // Any number outside 0 to 12 gives the Auto tray's fields, as GetTrayMedia
 // reads them.
-const TrayMediaFields& MediaFieldsOfTray(std::int32_t tray) noexcept;
+const TrayMediaTargets& MediaFieldsOfTray(std::int32_t tray) noexcept;
 
 // Whether a PerfectBindTray value names a paper tray (Tray1 to Tray11, the
 // roll feeder), and which source it names.
@@ -47,6 +49,6 @@ void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8
 // prepunched, in this order, each through its setter unless it already
 // holds its first value (NoSet, or False) or is in progress. Each field is
 // read just before its own test.
-void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaFields& fields);
+void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaTargets& fields);
 
 }  // namespace settings

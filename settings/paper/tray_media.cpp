@@ -8,7 +8,8 @@ namespace settings {
 
 namespace {
 
-struct TrayMediaFields {
+// How to read the four media fields of one tray.
+struct TrayMediaReaders {
     std::uint8_t (*type)(const CoreData&);
     std::uint8_t (*weight)(const CoreData&);
     std::uint8_t (*color)(const CoreData&);
@@ -16,15 +17,15 @@ struct TrayMediaFields {
 };
 
 template <class Type, class Weight, class Color, class Prepunched>
-constexpr TrayMediaFields MediaFieldsOf() {
+constexpr TrayMediaReaders MediaReadersOf() {
     return {&Get<Type>, &Get<Weight>, &Get<Color>, &Get<Prepunched>};
 }
 
 #define SETTINGS_TRAY_MEDIA_FIELDS(tray) \
-    MediaFieldsOf<field::MediaType##tray, field::MediaWeight##tray, field::MediaColor##tray, field::MediaPrepunched##tray>()
+    MediaReadersOf<field::MediaType##tray, field::MediaWeight##tray, field::MediaColor##tray, field::MediaPrepunched##tray>()
 
 // Index 0 the Auto tray, 1 to 11 Tray1 to Tray11, 12 the roll feeder.
-constexpr std::array<TrayMediaFields, 13> kTrayMediaFields{
+constexpr std::array<TrayMediaReaders, 13> kTrayMediaReaders{
     SETTINGS_TRAY_MEDIA_FIELDS(Auto),   SETTINGS_TRAY_MEDIA_FIELDS(Tray1),  SETTINGS_TRAY_MEDIA_FIELDS(Tray2),
     SETTINGS_TRAY_MEDIA_FIELDS(Tray3),  SETTINGS_TRAY_MEDIA_FIELDS(Tray4),  SETTINGS_TRAY_MEDIA_FIELDS(Tray5),
     SETTINGS_TRAY_MEDIA_FIELDS(Tray6),  SETTINGS_TRAY_MEDIA_FIELDS(Tray7),  SETTINGS_TRAY_MEDIA_FIELDS(Tray8),
@@ -37,13 +38,13 @@ constexpr std::array<TrayMediaFields, 13> kTrayMediaFields{
 }  // namespace
 
 TrayMedia GetTrayMedia(std::int32_t tray, const CoreData& record) {
-    const bool ownFields = tray >= 1 && tray < static_cast<std::int32_t>(kTrayMediaFields.size());
-    const TrayMediaFields& fields = kTrayMediaFields[ownFields ? static_cast<std::size_t>(tray) : 0];
+    const bool ownFields = tray >= 1 && tray < static_cast<std::int32_t>(kTrayMediaReaders.size());
+    const TrayMediaReaders& readers = kTrayMediaReaders[ownFields ? static_cast<std::size_t>(tray) : 0];
     TrayMedia media;
-    media.mediaType = fields.type(record);
-    media.mediaWeight = fields.weight(record);
-    media.mediaColor = fields.color(record);
-    media.mediaPrepunched = fields.prepunched(record);
+    media.mediaType = readers.type(record);
+    media.mediaWeight = readers.weight(record);
+    media.mediaColor = readers.color(record);
+    media.mediaPrepunched = readers.prepunched(record);
     return media;
 }
 

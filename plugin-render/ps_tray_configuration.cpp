@@ -22,21 +22,15 @@ struct TrayDictionaryEntry {
     std::array<std::uint32_t, 4> fieldIndices;  // type, weight, colour, prepunched
 };
 
-#define OSTRAK_TRAY_MEDIA(tray)                                                                       \
-    TrayDictionaryEntry {                                                                             \
-        "/" #tray, {                                                                                  \
-            field::MediaType##tray::kIndex, field::MediaWeight##tray::kIndex,                         \
-                field::MediaColor##tray::kIndex, field::MediaPrepunched##tray::kIndex                 \
-        }                                                                                             \
-    }
-
+// From Tray1 to the roll feeder: the Auto tray has no line.
 constexpr TrayDictionaryEntry kTrays[] = {
-    OSTRAK_TRAY_MEDIA(Tray1), OSTRAK_TRAY_MEDIA(Tray2),  OSTRAK_TRAY_MEDIA(Tray3),  OSTRAK_TRAY_MEDIA(Tray4),
-    OSTRAK_TRAY_MEDIA(Tray5), OSTRAK_TRAY_MEDIA(Tray6),  OSTRAK_TRAY_MEDIA(Tray7),  OSTRAK_TRAY_MEDIA(Tray8),
-    OSTRAK_TRAY_MEDIA(Tray9), OSTRAK_TRAY_MEDIA(Tray10), OSTRAK_TRAY_MEDIA(Tray11), OSTRAK_TRAY_MEDIA(RollFeeder),
+#define AUTO_TRAY(name)
+#define TRAY(name)                                                                                       \
+    {"/" #name,                                                                                          \
+     {field::MediaType##name::kIndex, field::MediaWeight##name::kIndex, field::MediaColor##name::kIndex, \
+      field::MediaPrepunched##name::kIndex}},
+#include "settings/paper/trays.def"
 };
-
-#undef OSTRAK_TRAY_MEDIA
 
 }  // namespace
 

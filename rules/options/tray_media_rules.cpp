@@ -131,28 +131,18 @@ void MediaPrepunchedRules(CoreData& record, ChangeTracker& tracker, std::int32_t
     void Rules<field::MediaWeight##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) { \
         MediaWeightRules(record, tracker, values::InputSlot::k##source);                              \
     }
-#define SETTINGS_TRAY_MEDIA_RULES(source)                                                                  \
-    SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source)                                                           \
+#define SETTINGS_MEDIA_PREPUNCHED_RULES(source)                                                            \
     template <>                                                                                           \
     void Rules<field::MediaPrepunched##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) { \
         MediaPrepunchedRules(record, tracker, values::InputSlot::k##source);                              \
     }
 
-SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(Auto)
-SETTINGS_TRAY_MEDIA_RULES(Tray1)
-SETTINGS_TRAY_MEDIA_RULES(Tray2)
-SETTINGS_TRAY_MEDIA_RULES(Tray3)
-SETTINGS_TRAY_MEDIA_RULES(Tray4)
-SETTINGS_TRAY_MEDIA_RULES(Tray5)
-SETTINGS_TRAY_MEDIA_RULES(Tray6)
-SETTINGS_TRAY_MEDIA_RULES(Tray7)
-SETTINGS_TRAY_MEDIA_RULES(Tray8)
-SETTINGS_TRAY_MEDIA_RULES(Tray9)
-SETTINGS_TRAY_MEDIA_RULES(Tray10)
-SETTINGS_TRAY_MEDIA_RULES(Tray11)
-SETTINGS_TRAY_MEDIA_RULES(RollFeeder)
+// The Auto tray's prepunched flag has no rules: its setter only records and stores.
+#define AUTO_TRAY(source) SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source)
+#define TRAY(source) SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source) SETTINGS_MEDIA_PREPUNCHED_RULES(source)
+#include "settings/paper/trays.def"
 
-#undef SETTINGS_TRAY_MEDIA_RULES
+#undef SETTINGS_MEDIA_PREPUNCHED_RULES
 #undef SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES
 
 }  // namespace settings

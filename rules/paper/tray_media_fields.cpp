@@ -1,6 +1,6 @@
 #include "rules/paper/tray_media_fields.h"
 
-#include <array>
+#include <iterator>
 
 #include "rules/engine/rule_setters.h"
 #include "rules/paper/media_rules.h"
@@ -12,21 +12,14 @@ namespace settings {
 
 namespace {
 
-#define SETTINGS_TRAY_MEDIA_FIELDS(tray)                                                    \
-    TrayMediaTargets {                                                                      \
-        kRuleTarget<field::MediaType##tray>, kRuleTarget<field::MediaWeight##tray>,         \
-            kRuleTarget<field::MediaColor##tray>, kRuleTarget<field::MediaPrepunched##tray> \
-    }
-
-constexpr std::array<TrayMediaTargets, values::InputSlot::kCount> kTrayMediaTargets{
-    SETTINGS_TRAY_MEDIA_FIELDS(Auto),   SETTINGS_TRAY_MEDIA_FIELDS(Tray1),  SETTINGS_TRAY_MEDIA_FIELDS(Tray2),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray3),  SETTINGS_TRAY_MEDIA_FIELDS(Tray4),  SETTINGS_TRAY_MEDIA_FIELDS(Tray5),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray6),  SETTINGS_TRAY_MEDIA_FIELDS(Tray7),  SETTINGS_TRAY_MEDIA_FIELDS(Tray8),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray9),  SETTINGS_TRAY_MEDIA_FIELDS(Tray10), SETTINGS_TRAY_MEDIA_FIELDS(Tray11),
-    SETTINGS_TRAY_MEDIA_FIELDS(RollFeeder),
+// By the source's number.
+constexpr TrayMediaTargets kTrayMediaTargets[] = {
+#define TRAY(name)                                                                                     \
+    TrayMediaTargets{kRuleTarget<field::MediaType##name>, kRuleTarget<field::MediaWeight##name>,       \
+                     kRuleTarget<field::MediaColor##name>, kRuleTarget<field::MediaPrepunched##name>},
+#include "settings/paper/trays.def"
 };
-
-#undef SETTINGS_TRAY_MEDIA_FIELDS
+static_assert(std::size(kTrayMediaTargets) == values::InputSlot::kCount);
 
 void ClearUnlessUnsetOrInProgress(CoreData& record, ChangeTracker& tracker, const RuleTarget& option) {
     if (option.get(record) != 0 && !IsFieldInProgress(record, tracker, option.field)) option.set(record, 0, tracker);

@@ -1,8 +1,9 @@
 #include "settings/paper/tray_media.h"
 
-#include <array>
+#include <iterator>
 
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
@@ -21,24 +22,19 @@ constexpr TrayMediaReaders MediaReadersOf() {
     return {&Get<Type>, &Get<Weight>, &Get<Color>, &Get<Prepunched>};
 }
 
-#define SETTINGS_TRAY_MEDIA_FIELDS(tray) \
-    MediaReadersOf<field::MediaType##tray, field::MediaWeight##tray, field::MediaColor##tray, field::MediaPrepunched##tray>()
-
-// Index 0 the Auto tray, 1 to 11 Tray1 to Tray11, 12 the roll feeder.
-constexpr std::array<TrayMediaReaders, 13> kTrayMediaReaders{
-    SETTINGS_TRAY_MEDIA_FIELDS(Auto),   SETTINGS_TRAY_MEDIA_FIELDS(Tray1),  SETTINGS_TRAY_MEDIA_FIELDS(Tray2),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray3),  SETTINGS_TRAY_MEDIA_FIELDS(Tray4),  SETTINGS_TRAY_MEDIA_FIELDS(Tray5),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray6),  SETTINGS_TRAY_MEDIA_FIELDS(Tray7),  SETTINGS_TRAY_MEDIA_FIELDS(Tray8),
-    SETTINGS_TRAY_MEDIA_FIELDS(Tray9),  SETTINGS_TRAY_MEDIA_FIELDS(Tray10), SETTINGS_TRAY_MEDIA_FIELDS(Tray11),
-    SETTINGS_TRAY_MEDIA_FIELDS(RollFeeder),
+// By the tray's number.
+constexpr TrayMediaReaders kTrayMediaReaders[] = {
+#define TRAY(name)                                                                            \
+    MediaReadersOf<field::MediaType##name, field::MediaWeight##name, field::MediaColor##name, \
+                   field::MediaPrepunched##name>(),
+#include "settings/paper/trays.def"
 };
-
-#undef SETTINGS_TRAY_MEDIA_FIELDS
+static_assert(std::size(kTrayMediaReaders) == values::InputSlot::kCount);
 
 }  // namespace
 
 TrayMedia GetTrayMedia(std::int32_t tray, const CoreData& record) {
-    const bool ownFields = tray >= 1 && tray < static_cast<std::int32_t>(kTrayMediaReaders.size());
+    const bool ownFields = tray >= 1 && tray < static_cast<std::int32_t>(std::size(kTrayMediaReaders));
     const TrayMediaReaders& readers = kTrayMediaReaders[ownFields ? static_cast<std::size_t>(tray) : 0];
     TrayMedia media;
     media.mediaType = readers.type(record);

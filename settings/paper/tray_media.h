@@ -4,16 +4,17 @@
 #include <cstdint>
 
 #include "settings/record/core_data.h"
+#include "settings/record/enum_values.h"
 
 namespace settings {
 
 // A fresh value holds the value count of each of the four enumerations, one
 // past their last index, which the media rules read as any value.
 struct TrayMedia {
-    std::int32_t mediaType = 10;
-    std::int32_t mediaWeight = 11;
-    std::int32_t mediaColor = 7;
-    std::int32_t mediaPrepunched = 2;
+    std::int32_t mediaType = values::MediaTypeAuto::kCount;
+    std::int32_t mediaWeight = values::MediaWeightAuto::kCount;
+    std::int32_t mediaColor = values::MediaColorAuto::kCount;
+    std::int32_t mediaPrepunched = values::MediaPrepunchedAuto::kCount;
 
     friend bool operator==(const TrayMedia&, const TrayMedia&) = default;
 };

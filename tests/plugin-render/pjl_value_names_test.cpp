@@ -5,6 +5,8 @@
 #include "plugin-render/pjl_per_page_set.h"
 #include "plugin-render/pjl_value_names.h"
 #include "settings/defaults/default_record.h"
+#include "settings/lists/relay_server_setting.h"
+#include "settings/paper/tray_index_map.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
@@ -14,23 +16,26 @@ namespace field = settings::field;
 namespace values = settings::values;
 
 TEST(PjlValueNames, TraysMediaAndRelayTypes) {
-    for (int tray : {0, 19, 200, -1}) EXPECT_EQ(ostrak::TrayPjlName(tray), "AUTO") << tray;
-    EXPECT_EQ(ostrak::TrayPjlName(11), "TRAY11");
-    EXPECT_EQ(ostrak::TrayPjlName(12), "FEEDER");
+    namespace slot = values::InputSlot;
+    namespace pageSize = values::PageSize;
+    for (int tray : {int{slot::kAuto}, settings::kNoTrayId, 200, -1})
+        EXPECT_EQ(ostrak::TrayPjlName(tray), "AUTO") << tray;
+    EXPECT_EQ(ostrak::TrayPjlName(slot::kTray11), "TRAY11");
+    EXPECT_EQ(ostrak::TrayPjlName(slot::kRollFeeder), "FEEDER");
     EXPECT_EQ(ostrak::TrayPjlName(15), "PITRAY3");
     EXPECT_EQ(ostrak::TrayPjlName(18), "PBTRAY");
-    EXPECT_EQ(ostrak::MediaTypePjlName(9), "EMBOSSED");
-    EXPECT_EQ(ostrak::MediaTypePjlName(10), "NOSET");
-    EXPECT_EQ(ostrak::MediaWeightPjlName(10), "THICK7");
-    EXPECT_EQ(ostrak::MediaColorPjlName(7), "NOSET");
+    EXPECT_EQ(ostrak::MediaTypePjlName(values::MediaTypeAuto::kEmbossed), "EMBOSSED");
+    EXPECT_EQ(ostrak::MediaTypePjlName(values::MediaTypeAuto::kCount), "NOSET");
+    EXPECT_EQ(ostrak::MediaWeightPjlName(values::MediaWeightAuto::kThick7), "THICK7");
+    EXPECT_EQ(ostrak::MediaColorPjlName(values::MediaColorAuto::kCount), "NOSET");
     EXPECT_EQ(ostrak::MediaColorPjlName(-3), "NOSET");
-    EXPECT_EQ(ostrak::TabPaperPjlName(31), "A4TAB");
-    EXPECT_EQ(ostrak::TabPaperPjlName(32), "A4TAB15MM");
-    EXPECT_EQ(ostrak::TabPaperPjlName(33), "LETTERTAB");
-    EXPECT_EQ(ostrak::TabPaperPjlName(36), "A4TAB");
-    EXPECT_EQ(ostrak::RelayTypePjlName(1), "STRING");
-    EXPECT_EQ(ostrak::RelayTypePjlName(5), "STRING");
-    EXPECT_EQ(ostrak::RelayTypePjlName(6), "STATICSELECT");
+    EXPECT_EQ(ostrak::TabPaperPjlName(pageSize::kTNA4Tab1), "A4TAB");
+    EXPECT_EQ(ostrak::TabPaperPjlName(pageSize::kTNA4Tab2), "A4TAB15MM");
+    EXPECT_EQ(ostrak::TabPaperPjlName(pageSize::kTNLetterTab), "LETTERTAB");
+    EXPECT_EQ(ostrak::TabPaperPjlName(pageSize::kCount), "A4TAB");
+    EXPECT_EQ(ostrak::RelayTypePjlName(settings::kRelayTextValue), "STRING");
+    EXPECT_EQ(ostrak::RelayTypePjlName(settings::kRelayStaticTextValue), "STRING");
+    EXPECT_EQ(ostrak::RelayTypePjlName(settings::kRelaySelectionValue), "STATICSELECT");
 }
 
 TEST(PjlValueNames, TrayMediaComeFromTheGivenMediaOrTheTraysFields) {

@@ -11,21 +11,15 @@ namespace {
 
 constexpr DWORD kTabJobUnloadDelayMs = 100;
 
-struct ModuleLock {
-    static void Lock() { LockModule(); }
-    static void Unlock() { UnlockModule(); }
-};
-
 }  // namespace
 
 HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-    return plugin::GetOemClassObject<OemPlugin, ModuleLock>(CLSID_OEMRENDER, E_OUTOFMEMORY, clsid, riid,
-                                                                   object);
+    return plugin::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMRENDER, E_OUTOFMEMORY, clsid, riid, object);
 }
 
 HRESULT CanUnloadNow() {
     if (TabJobSeen()) Sleep(kTabJobUnloadDelayMs);
-    return ModuleLockCount() == 0 ? S_OK : S_FALSE;
+    return ThisModule::LockCount() == 0 ? S_OK : S_FALSE;
 }
 
 }  // namespace ostrak

@@ -10,7 +10,7 @@ extern "C" {
 
 [[gnu::visibility("default")]] BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
-        ostrak::SetModuleHandle(module);
+        ostrak::ThisModule::SetHandle(module);
         settings::SetLocalizationRole(settings::LocalizationRole::Plugin);
     }
     return TRUE;

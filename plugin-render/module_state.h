@@ -1,19 +1,14 @@
-// The state the rendering plug-in keeps once per process: its own module
-// handle, the class factory's lock count and the tab-job flag.
+// What the rendering plug-in keeps once per process: its own module handle,
+// the class factory's lock count and the tab-job flag.
 #pragma once
 
-#include "winapi/loader.h"
-#include "winapi/types.h"
+#include "driver-shared/module_state.h"
 
 namespace ostrak {
 
-HINSTANCE ModuleHandle();
-void SetModuleHandle(HINSTANCE module);
-
-// Changed only through interlocked increments and decrements.
-void LockModule();
-void UnlockModule();
-LONG ModuleLockCount();
+// Only names this plug-in's own module state.
+struct RenderPluginModule;
+using ThisModule = plugin::ModuleState<RenderPluginModule>;
 
 // Set once this process has rendered a tab-sheet job, or a job whose tab
 // sheets are printed as jobs of their own; never cleared.

@@ -6,19 +6,11 @@
 #include "winapi/printer_driver_oem.h"
 
 namespace varnel {
-namespace {
-
-struct ModuleLock {
-    static void Lock() { LockModule(); }
-    static void Unlock() { UnlockModule(); }
-};
-
-}  // namespace
 
 HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-    return plugin::GetOemClassObject<OemPlugin, ModuleLock>(CLSID_OEMUI, E_POINTER, clsid, riid, object);
+    return plugin::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMUI, E_POINTER, clsid, riid, object);
 }
 
-HRESULT CanUnloadNow() { return ModuleLockCount() == 0 ? S_OK : S_FALSE; }
+HRESULT CanUnloadNow() { return ThisModule::LockCount() == 0 ? S_OK : S_FALSE; }
 
 }  // namespace varnel

@@ -210,7 +210,7 @@ std::optional<LONG_PTR> AddCoreItems(DocumentSheetContext& context) {
     COMPROPSHEETUI list{};
     list.cbSize = sizeof(list);
     list.Flags = CPSUIF_UPDATE_PERMISSION;
-    list.hInstCaller = ModuleHandle();
+    list.hInstCaller = ThisModule::Handle();
     list.pCallerName = parameters.pPublicDM->dmDeviceName;
     list.UserData = reinterpret_cast<ULONG_PTR>(&context);
     list.pfnCallBack = OptItemCallback;

@@ -52,7 +52,7 @@ LONG_PTR addPage(DocumentSheetContext& context, OEMUIPSPARAM& parameters) {
     PROPSHEETPAGEW page{};
     page.dwSize = sizeof(page);
     page.dwFlags = PSP_USETITLE | (HelpFileUsable() ? PSP_HASHELP : 0);
-    page.hInstance = ModuleHandle();
+    page.hInstance = ThisModule::Handle();
     page.pszTemplate = MAKEINTRESOURCEW(PageTemplateId());
     page.pszTitle = parameters.pPrinterName;
     page.pfnDlgProc = PropertyPageDlgProc;

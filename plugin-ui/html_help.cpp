@@ -16,7 +16,7 @@ constexpr char16_t kHelpViewer[] = u"hhctrl.ocx";
 
 std::optional<std::u16string> usableHelpFile() {
     std::vector<char16_t> path(kPathCapacity, u'\0');
-    if (!settings::SiblingFilePath(ModuleHandle(), settings::kSiblingHelpFile, path.data(), kPathCapacity)) {
+    if (!settings::SiblingFilePath(ThisModule::Handle(), settings::kSiblingHelpFile, path.data(), kPathCapacity)) {
         return std::nullopt;
     }
     const DWORD attributes = GetFileAttributesW(path.data());

@@ -11,6 +11,6 @@ VARNEL_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** obje
 VARNEL_EXPORT HRESULT DllCanUnloadNow() { return varnel::CanUnloadNow(); }
 
 VARNEL_EXPORT BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH) varnel::SetModuleHandle(module);
+    if (reason == DLL_PROCESS_ATTACH) varnel::ThisModule::SetHandle(module);
     return TRUE;
 }

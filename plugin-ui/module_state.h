@@ -2,17 +2,12 @@
 // handle and the class factory's lock count.
 #pragma once
 
-#include "winapi/loader.h"
-#include "winapi/types.h"
+#include "driver-shared/module_state.h"
 
 namespace varnel {
 
-HINSTANCE ModuleHandle();
-void SetModuleHandle(HINSTANCE module);
-
-// Changed only through interlocked increments and decrements.
-void LockModule();
-void UnlockModule();
-LONG ModuleLockCount();
+// Only names this plug-in's own module state.
+struct UiPluginModule;
+using ThisModule = plugin::ModuleState<UiPluginModule>;
 
 }  // namespace varnel

@@ -23,7 +23,7 @@ LRESULT settingChangeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 HWND CreateSettingChangeWindow() {
     const HWND window = CreateWindowExW(0, u"Static", u"", 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, nullptr, nullptr, ModuleHandle(), nullptr);
+                                        CW_USEDEFAULT, nullptr, nullptr, ThisModule::Handle(), nullptr);
     if (window != nullptr) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(settingChangeWndProc));
     return window;
 }

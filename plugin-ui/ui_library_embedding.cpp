@@ -51,7 +51,7 @@ LONG EmbeddedLibraryCount() { return InterlockedCompareExchange(&g_embeddedLibra
 void EmbedUiLibrary(HANDLE printer, HWND page, DocumentSheetContext& context, const settings::CoreData& record,
                     const summary::DevModeSummary& summary, BYTE readOnly) {
     if (context.library != nullptr) UnembedUiLibrary(context);
-    if (!settings::SiblingFilePath(ModuleHandle(), settings::kSiblingUserInterfaceLibrary, context.libraryPath,
+    if (!settings::SiblingFilePath(ThisModule::Handle(), settings::kSiblingUserInterfaceLibrary, context.libraryPath,
                                    kPathCapacity)) {
         return;
     }

@@ -24,27 +24,7 @@ const OemPdev* stateOfParameterBlock(const OEMDMPARAM* param) {
 
 }  // namespace
 
-HRESULT OemPlugin::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPrintOemPS) || IsEqualIID(riid, IID_IPrintOemPS2)) {
-        *object = static_cast<IPrintOemPS2*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG OemPlugin::AddRef() { return references_.Increment(); }
-
-ULONG OemPlugin::Release() {
-    const ULONG count = references_.Decrement();
-    if (count == 0) {
-        ReleaseHelpers();
-        delete this;
-    }
-    return count;
-}
+OemPlugin::~OemPlugin() { ReleaseHelpers(); }
 
 HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
     return GetPluginInfo(mode, buffer, size, needed);

@@ -3,15 +3,13 @@
 // metrics and the injection points.
 #pragma once
 
+#include "driver-shared/com_object.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace ostrak {
 
-class OemPlugin final : public IPrintOemPS2 {
+class OemPlugin final : public plugin::ComObject<OemPlugin, IPrintOemPS2, IID_IPrintOemPS, IID_IPrintOemPS2> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
     HRESULT GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) override;
     HRESULT DevMode(DWORD mode, POEMDMPARAM param) override;
     HRESULT EnableDriver(DWORD driverVersion, DWORD size, PDRVENABLEDATA enableData) override;
@@ -28,10 +26,11 @@ public:
                               BOOL* adjustmentDone) override;
 
 private:
-    ~OemPlugin() = default;
+    friend ComObject;
+    // Releases the helpers the driver published.
+    ~OemPlugin();
     void ReleaseHelpers();
 
-    InterlockedReferenceCount references_;
     IPrintOemDriverPS* driverHelper_ = nullptr;
     IUnknown* coreHelper_ = nullptr;
 };

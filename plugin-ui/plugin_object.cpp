@@ -21,26 +21,8 @@ bool writesSchemaDescription(INT driverEvent) {
 
 }  // namespace
 
-HRESULT OemPlugin::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPrintOemUI) || IsEqualIID(riid, IID_IPrintOemUI2)) {
-        *object = static_cast<IPrintOemUI2*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG OemPlugin::AddRef() { return references_.Increment(); }
-
-ULONG OemPlugin::Release() {
-    const ULONG count = references_.Decrement();
-    if (count == 0) {
-        if (core_ != nullptr) core_->Release();
-        delete this;
-    }
-    return count;
+OemPlugin::~OemPlugin() {
+    if (core_ != nullptr) core_->Release();
 }
 
 HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {

@@ -3,17 +3,13 @@
 // DEVMODE part, the document property page and the device capabilities.
 #pragma once
 
-#include "winapi/com.h"
+#include "driver-shared/com_object.h"
 #include "winapi/printer_driver_ui.h"
 
 namespace varnel {
 
-class OemPlugin final : public IPrintOemUI2 {
+class OemPlugin final : public plugin::ComObject<OemPlugin, IPrintOemUI2, IID_IPrintOemUI, IID_IPrintOemUI2> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-
     HRESULT GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) override;
     HRESULT DevMode(DWORD mode, POEMDMPARAM param) override;
 
@@ -43,9 +39,10 @@ public:
     IUnknown* CoreInterface() const { return core_; }
 
 private:
-    ~OemPlugin() = default;
+    friend ComObject;
+    // Releases the core driver's interface.
+    ~OemPlugin();
 
-    InterlockedReferenceCount references_;
     IUnknown* core_ = nullptr;
 };
 

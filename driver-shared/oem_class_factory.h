@@ -5,32 +5,14 @@
 
 #include <new>
 
+#include "driver-shared/com_object.h"
 #include "winapi/com.h"
 
 namespace plugin {
 
 template <class Plugin, class Module>
-class OemClassFactory final : public IClassFactory {
+class OemClassFactory final : public ComObject<OemClassFactory<Plugin, Module>, IClassFactory, IID_IClassFactory> {
 public:
-    HRESULT QueryInterface(REFIID riid, void** object) override {
-        if (object == nullptr) return E_POINTER;
-        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-
-    ULONG AddRef() override { return references_.Increment(); }
-
-    ULONG Release() override {
-        const ULONG count = references_.Decrement();
-        if (count == 0) delete this;
-        return count;
-    }
-
     HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
         if (object == nullptr) return E_POINTER;
         *object = nullptr;
@@ -49,9 +31,8 @@ public:
     }
 
 private:
+    friend class ComObject<OemClassFactory, IClassFactory, IID_IClassFactory>;
     ~OemClassFactory() = default;
-
-    InterlockedReferenceCount references_;
 };
 
 // A factory for `clsid` only; `nullObjectResult` is the answer to a null out

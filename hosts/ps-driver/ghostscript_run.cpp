@@ -1,15 +1,12 @@
 #include "hosts/ps-driver/ghostscript_run.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
-extern char** environ;
+#include "hosts/process/child_process.h"
 
 namespace psdriver {
 
@@ -40,13 +37,6 @@ private:
     std::string path_;
 };
 
-std::string readAll(int descriptor) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-    return text;
-}
-
 }  // namespace
 
 bool GhostscriptAvailable() {
@@ -66,30 +56,16 @@ bool GhostscriptAvailable() {
 GhostscriptRun RunGhostscript(std::string_view postscript, const std::string& prologuePath) {
     GhostscriptRun run;
     const TemporaryFile job(postscript);
-    int pipeEnds[2];
-    if (job.Path().empty() || ::pipe(pipeEnds) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> arguments = {kGhostscript,      "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage",
-                                          prologuePath, job.Path()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, kGhostscript, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned == 0) {
-        run.started = true;
-        run.output = readAll(pipeEnds[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    hostprocess::ChildProcess ghostscript;
+    if (job.Path().empty() ||
+        !ghostscript.Start({.program = kGhostscript,
+                            .arguments = {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", prologuePath, job.Path()},
+                            .streams = hostprocess::ChildStreams::CapturedOutput})) {
+        return run;
     }
-    ::close(pipeEnds[0]);
+    run.started = true;
+    run.output = ghostscript.ReadOutput();
+    run.exitStatus = ghostscript.Wait();
     return run;
 }
 

@@ -1,12 +1,8 @@
 #include "snmp_agent.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,9 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
-
-extern char** environ;
 
 namespace device_sim {
 namespace {
@@ -142,58 +135,32 @@ bool SnmpAgent::Launch() {
     port_ = FreeUdpPort(options_.ipv6);
     const std::string log = folder_ + "/agent.log";
     std::filesystem::remove(log);
-    const std::string address = (options_.ipv6 ? "udp6:[::1]:" : "udp:127.0.0.1:") + std::to_string(port_);
-    const std::string pidFile = folder_ + "/snmpd.pid";
-    std::vector<std::string> arguments = {program, "-f", "-Lf", log, "-p", pidFile, address};
-    std::vector<std::string> environment = {"SNMPCONFPATH=" + folder_, "SNMP_PERSISTENT_DIR=" + folder_ + "/persist"};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string entry = *variable;
-        if (entry.rfind("SNMPCONFPATH=", 0) != 0 && entry.rfind("SNMP_PERSISTENT_DIR=", 0) != 0 &&
-            entry.rfind("MIBS=", 0) != 0 && entry.rfind("MIBDIRS=", 0) != 0) {
-            environment.push_back(entry);
-        }
-    }
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    // The agent starts with every signal unblocked and at its default,
-    // whatever its parent does with them, so that Stop's SIGTERM ends it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int spawned = posix_spawn(&pid_, program.c_str(), &files, &attributes, argv.data(), envp.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
-        pid_ = -1;
+    if (!snmpd_.Start(SnmpdCommand(program, log))) {
         error_ = "cannot start snmpd";
         return false;
     }
+    return AwaitServing(log);
+}
+
+// snmpd in the foreground, logging to `log`, with its configuration and
+// persistent files in the agent's folder and no MIB files of the system.
+hostprocess::ChildCommand SnmpAgent::SnmpdCommand(const std::string& program, const std::string& log) const {
+    const std::string address = (options_.ipv6 ? "udp6:[::1]:" : "udp:127.0.0.1:") + std::to_string(port_);
+    return {.program = program,
+            .arguments = {"-f", "-Lf", log, "-p", folder_ + "/snmpd.pid", address},
+            .setVariables = {"SNMPCONFPATH=" + folder_, "SNMP_PERSISTENT_DIR=" + folder_ + "/persist"},
+            .removedVariables = {"MIBS", "MIBDIRS"},
+            .streams = hostprocess::ChildStreams::Detached};
+}
+
+bool SnmpAgent::AwaitServing(const std::string& log) {
     const auto deadline = std::chrono::steady_clock::now() + kReadyWait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (ReadText(log).find("NET-SNMP version") != std::string::npos) return true;
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
+        if (snmpd_.WaitFor(kPollInterval)) {
             error_ = "snmpd ended: " + ReadText(log);
             return false;
         }
-        std::this_thread::sleep_for(kPollInterval);
     }
     error_ = "snmpd did not start: " + ReadText(log);
     Stop();
@@ -201,7 +168,7 @@ bool SnmpAgent::Launch() {
 }
 
 bool SnmpAgent::Start() {
-    if (pid_ > 0) return true;
+    if (snmpd_.Running()) return true;
     if (!WriteFolder()) return false;
     for (int attempt = 0; attempt < kLaunchAttempts; ++attempt) {
         if (Launch()) return true;
@@ -211,20 +178,7 @@ bool SnmpAgent::Start() {
 }
 
 void SnmpAgent::Stop() {
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + kStopWait;
-        int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(kPollInterval);
-        }
-        pid_ = -1;
-    }
+    snmpd_.Stop(kStopWait);
     if (!folder_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

@@ -7,11 +7,11 @@
 // destructor.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "hosts/process/child_process.h"
 
 namespace device_sim {
 
@@ -58,11 +58,14 @@ public:
 private:
     bool WriteFolder();
     bool Launch();
+    hostprocess::ChildCommand SnmpdCommand(const std::string& program, const std::string& log) const;
+    // Waits (at most 10 s) until the log says that snmpd serves.
+    bool AwaitServing(const std::string& log);
 
     SnmpAgentOptions options_;
     std::string folder_;
     std::uint16_t port_ = 0;
-    pid_t pid_ = -1;
+    hostprocess::ChildProcess snmpd_;
     std::string error_;
 };
 

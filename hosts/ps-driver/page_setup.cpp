@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "hosts/ps-driver/core_part_model.h"
-#include "settings/paper/dm_paper_sizes.h"
+#include "hosts/ps-driver/page_forms.h"
 
 namespace psdriver {
 
@@ -15,30 +15,37 @@ constexpr std::uint32_t kMarginMicrometres = kMicrometresPerInch / 6;
 constexpr std::uint32_t kDefaultResolution = 600;
 constexpr SHORT kCustomPaperCode = 0x7FFF;
 
-LONG pixels(std::uint32_t micrometres, std::uint32_t resolution) {
+LONG Pixels(std::uint32_t micrometres, std::uint32_t resolution) {
     return static_cast<LONG>(std::lround(static_cast<double>(micrometres) * resolution / kMicrometresPerInch));
 }
 
-std::uint32_t loadWord(const std::uint8_t* at) {
+std::uint32_t LoadWord(const std::uint8_t* at) {
     return std::uint32_t{at[0]} | (std::uint32_t{at[1]} << 8) | (std::uint32_t{at[2]} << 16) |
            (std::uint32_t{at[3]} << 24);
 }
 
+// A sheet of the form's size, at the default resolution.
+PageGeometry FormSheet(const SIZEL& form) {
+    return {static_cast<std::uint32_t>(form.cx), static_cast<std::uint32_t>(form.cy), kDefaultResolution,
+            kDefaultResolution};
+}
+
+// The driver's custom size from its own part of the DEVMODE; the default
+// form when the part has none.
+PageGeometry CustomSheet(HANDLE printer, DevmodeBuffer& devmode) {
+    const std::uint8_t* core = devmode.CorePart().data();
+    const std::uint32_t width = LoadWord(core + kCoreCustomWidthOffset);
+    const std::uint32_t length = LoadWord(core + kCoreCustomLengthOffset);
+    if (width != 0 && length != 0) return {width, length, kDefaultResolution, kDefaultResolution};
+    return FormSheet(DefaultFormSize(printer));
+}
+
 }  // namespace
 
-PageGeometry PageGeometryOf(DevmodeBuffer& devmode) {
+PageGeometry PageGeometryOf(HANDLE printer, DevmodeBuffer& devmode) {
     const DEVMODEW& fields = *devmode.Public();
-    const settings::DmPaperSize a4 = *settings::DmPaperSizeOf(DMPAPER_A4);
-    PageGeometry page{a4.width, a4.height, kDefaultResolution, kDefaultResolution};
-    if (fields.dmPaperSize == kCustomPaperCode) {
-        const std::uint8_t* core = devmode.CorePart().data();
-        const std::uint32_t width = loadWord(core + kCoreCustomWidthOffset);
-        const std::uint32_t length = loadWord(core + kCoreCustomLengthOffset);
-        if (width != 0 && length != 0) page = {width, length, kDefaultResolution, kDefaultResolution};
-    } else if (const auto size = settings::DmPaperSizeOf(fields.dmPaperSize); size && size->width != 0) {
-        page.widthMicrometres = size->width;
-        page.heightMicrometres = size->height;
-    }
+    PageGeometry page = fields.dmPaperSize == kCustomPaperCode ? CustomSheet(printer, devmode)
+                                                               : FormSheet(DevmodeFormSize(printer, fields));
     if (fields.dmOrientation == DMORIENT_LANDSCAPE) std::swap(page.widthMicrometres, page.heightMicrometres);
     if ((fields.dmFields & DM_PRINTQUALITY) != 0 && fields.dmPrintQuality > 0) {
         page.resolutionX = static_cast<std::uint32_t>(fields.dmPrintQuality);
@@ -61,8 +68,8 @@ GDIINFO DriverGdiInfo(const PageGeometry& page) {
     info.ulNumColors = 2;
     info.ulAspectX = page.resolutionX;
     info.ulAspectY = page.resolutionY;
-    info.szlPhysSize = {pixels(page.widthMicrometres, page.resolutionX), pixels(page.heightMicrometres, page.resolutionY)};
-    info.ptlPhysOffset = {pixels(kMarginMicrometres, page.resolutionX), pixels(kMarginMicrometres, page.resolutionY)};
+    info.szlPhysSize = {Pixels(page.widthMicrometres, page.resolutionX), Pixels(page.heightMicrometres, page.resolutionY)};
+    info.ptlPhysOffset = {Pixels(kMarginMicrometres, page.resolutionX), Pixels(kMarginMicrometres, page.resolutionY)};
     info.ulHorzRes = static_cast<ULONG>(info.szlPhysSize.cx - 2 * info.ptlPhysOffset.x);
     info.ulVertRes = static_cast<ULONG>(info.szlPhysSize.cy - 2 * info.ptlPhysOffset.y);
     info.ulHorzSize = static_cast<ULONG>(-static_cast<LONG>(std::uint64_t{info.ulHorzRes} * kMicrometresPerInch / page.resolutionX));

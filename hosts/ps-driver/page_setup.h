@@ -17,10 +17,11 @@ struct PageGeometry {
     std::uint32_t resolutionY;
 };
 
-// The sheet of the paper code (the driver's custom size for 0x7FFF, A4 for
-// a code without a size), turned for landscape, at the DEVMODE's resolution
-// (600 dpi when it gives none).
-PageGeometry PageGeometryOf(DevmodeBuffer& devmode);
+// The sheet of the DEVMODE's form among the printer's forms (the driver's
+// custom size for the paper code 0x7FFF, A4 for a code without a form),
+// turned for landscape, at the DEVMODE's resolution (600 dpi when it gives
+// none).
+PageGeometry PageGeometryOf(HANDLE printer, DevmodeBuffer& devmode);
 
 GDIINFO DriverGdiInfo(const PageGeometry& page);
 

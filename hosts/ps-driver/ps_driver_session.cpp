@@ -112,7 +112,7 @@ HRESULT PsDriverSession::Enable() {
     driverFunctions_ = DriverFunctionTable(options_.withheldDriverFunctions);
     BuildEngineTable();
 
-    page_ = PageGeometryOf(*jobDevmode_);
+    page_ = PageGeometryOf(printer_, *jobDevmode_);
     driverGdiInfo_ = psdriver::DriverGdiInfo(page_);
     gdiInfo_ = driverGdiInfo_;
     driverImageableArea_ = psdriver::DriverImageableArea(page_);

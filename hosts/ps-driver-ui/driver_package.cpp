@@ -10,7 +10,6 @@ namespace {
 
 constexpr char16_t kPort[] = u"IP_192.0.2.7";
 constexpr char16_t kPrintProcessor[] = u"WinPrint";
-constexpr char16_t kCoreDriverModule[] = u"pscript5.dll";
 
 std::filesystem::path driverFolder() {
     DWORD needed = 0;
@@ -41,7 +40,8 @@ bool InstallDriverPackage(const DriverPackage& package) {
     }
     dependentFiles.push_back(u'\0');
     if (error || !copyInto(package.ppd, folder / package.ppd.filename()) ||
-        !copyInto(package.coreUiModule, folder / kCoreUiModuleName)) {
+        !copyInto(package.coreUiModule, folder / kCoreUiModuleName) ||
+        !copyInto(CORE_DRIVER_MODULE_PATH, folder / kCoreDriverModule)) {
         return false;
     }
     std::u16string name = kDriverName;

@@ -10,6 +10,8 @@ namespace psdriverui {
 
 inline constexpr char16_t kDriverName[] = u"Tarvik Nolbern 731RX-4 PS";
 inline constexpr char16_t kCoreUiModuleName[] = u"ps5ui.dll";
+// The module a graphics engine loads for the driver's printers.
+inline constexpr char16_t kCoreDriverModule[] = u"pscript5.dll";
 
 struct DriverPackage {
     std::filesystem::path moduleFolder;  // the system's modules, "<base>_ui.dll", "<base>.dll" ...
@@ -17,9 +19,11 @@ struct DriverPackage {
     std::filesystem::path coreUiModule;  // the driver's user-interface module
 };
 
-// Copies every module of the folder, the PPD and the driver's module into
-// the driver folder and adds the driver, the modules as its dependent
-// files. False when a file cannot be copied or the spooler refuses.
+// Copies every module of the folder, the PPD, the driver's user-interface
+// module and its core driver module (the simulated driver's render side,
+// as the build made it) into the driver folder and adds the driver, the
+// modules of the folder as its dependent files. False when a file cannot
+// be copied or the spooler refuses.
 bool InstallDriverPackage(const DriverPackage& package);
 
 // Adds a printer of the driver on a standard TCP/IP port; true when it

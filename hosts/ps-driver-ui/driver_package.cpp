@@ -11,14 +11,6 @@ namespace {
 constexpr char16_t kPort[] = u"IP_192.0.2.7";
 constexpr char16_t kPrintProcessor[] = u"WinPrint";
 
-std::filesystem::path driverFolder() {
-    DWORD needed = 0;
-    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer.data(), needed, &needed)) return {};
-    return std::filesystem::path(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
-}
-
 bool copyInto(const std::filesystem::path& file, const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing, error);
@@ -27,8 +19,16 @@ bool copyInto(const std::filesystem::path& file, const std::filesystem::path& ta
 
 }  // namespace
 
+std::filesystem::path DriverFolder() {
+    DWORD needed = 0;
+    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    if (needed == 0 || !GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer.data(), needed, &needed)) return {};
+    return std::filesystem::path(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
+}
+
 bool InstallDriverPackage(const DriverPackage& package) {
-    const std::filesystem::path folder = driverFolder();
+    const std::filesystem::path folder = DriverFolder();
     if (folder.empty()) return false;
     std::u16string dependentFiles;
     std::error_code error;

@@ -19,6 +19,10 @@ struct DriverPackage {
     std::filesystem::path coreUiModule;  // the driver's user-interface module
 };
 
+// The machine root's driver folder, as the spooler gives it; empty when it
+// gives none.
+std::filesystem::path DriverFolder();
+
 // Copies every module of the folder, the PPD, the driver's user-interface
 // module and its core driver module (the simulated driver's render side,
 // as the build made it) into the driver folder and adds the driver, the

@@ -17,14 +17,6 @@ using EnableDriverEntry = BOOL (*)(ULONG engineVersion, ULONG size, DRVENABLEDAT
 
 constexpr char16_t kPrinter[] = u"731RX-4";
 
-std::filesystem::path DriverFolder() {
-    DWORD needed = 0;
-    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer.data(), needed, &needed)) return {};
-    return std::filesystem::path(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
-}
-
 // The driver module that the printer's driver record names.
 std::u16string DriverPathOf(HANDLE printer) {
     DWORD needed = 0;
@@ -69,7 +61,7 @@ protected:
 TEST_F(CoreDriverModule, IsTheDriverRecordsModuleInTheDriverFolder) {
     const std::filesystem::path path(driverPath_);
     EXPECT_EQ(path.filename().u16string(), psdriverui::kCoreDriverModule);
-    EXPECT_TRUE(std::filesystem::equivalent(path.parent_path(), DriverFolder())) << path;
+    EXPECT_TRUE(std::filesystem::equivalent(path.parent_path(), psdriverui::DriverFolder())) << path;
 }
 
 TEST_F(CoreDriverModule, GivesTheDriversFunctionTable) {

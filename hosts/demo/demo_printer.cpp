@@ -10,14 +10,6 @@ namespace demo {
 
 namespace {
 
-std::filesystem::path driverFolder() {
-    DWORD needed = 0;
-    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer.data(), needed, &needed)) return {};
-    return std::filesystem::path(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
-}
-
 // The package installer takes every module of one folder: the built
 // user-interface modules and the rendering plug-in are gathered in the
 // machine root's temporary folder.
@@ -60,7 +52,7 @@ std::optional<InstalledPrinter> InstallDemoPrinter(const BuiltPackage& package, 
         error = "the printer could not be added";
         return std::nullopt;
     }
-    return InstalledPrinter{kDemoPrinterName, driverFolder() / package.renderPlugin.filename()};
+    return InstalledPrinter{kDemoPrinterName, psdriverui::DriverFolder() / package.renderPlugin.filename()};
 }
 
 }  // namespace demo

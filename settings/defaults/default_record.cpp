@@ -62,7 +62,6 @@ void BuildDefaultRecord(CoreData& record) {
     record.SetFavoriteCheck(kNoFavoriteCheck);
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) WriteDefault<field::name>(record);
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
 }
 
 }  // namespace

@@ -83,7 +83,6 @@ bool ValidateCoreData(CoreData& record) {
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
     ok = ValidateField<field::name>(record) && ok;
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
     return ok;
 }
 

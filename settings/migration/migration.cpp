@@ -29,7 +29,6 @@ void MigrateFields(CoreData& record, const std::uint8_t* oldBytes, std::uint64_t
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
     MigrateNamedField<field::name>(record, oldBytes, oldLength, old);
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
 }
 
 bool Overlaps(const CoreData& record, const std::uint8_t* bytes, std::uint64_t length) {

@@ -4,19 +4,15 @@
 
 namespace settings {
 
-#define SETTINGS_VALUES_WithValues(name) &k##name##Values
-#define SETTINGS_VALUES_NoValues(name) nullptr
+#define CORE_DATA_FIELD_WITH_VALUES(name) &k##name##Values
+#define CORE_DATA_FIELD_NO_VALUES(name) nullptr
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
     FieldInfo{index, #name, offset, bytes, FieldKind::kind, FieldStorage::storage, scale,  \
-              SETTINGS_VALUES_##list(name)},
+              CORE_DATA_FIELD_LIST(list, name)},
 
 constexpr std::array<FieldInfo, kCoreDataFieldCount> kCoreDataFields{{
 #include "settings/record/core_data_fields.def"
 }};
-
-#undef CORE_DATA_FIELD
-#undef SETTINGS_VALUES_WithValues
-#undef SETTINGS_VALUES_NoValues
 
 namespace {
 

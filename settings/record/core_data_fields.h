@@ -55,7 +55,6 @@ namespace field {
         static constexpr std::string_view kName = #name;                                   \
     };
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
 }  // namespace field
 
 template <class F>

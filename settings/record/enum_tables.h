@@ -6,13 +6,7 @@
 
 namespace settings {
 
-#define SETTINGS_DECLARE_VALUES_WithValues(name) extern const EnumTable k##name##Values;
-#define SETTINGS_DECLARE_VALUES_NoValues(name)
-#define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
-    SETTINGS_DECLARE_VALUES_##list(name)
+#define CORE_DATA_FIELD_WITH_VALUES(name) extern const EnumTable k##name##Values;
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
-#undef SETTINGS_DECLARE_VALUES_WithValues
-#undef SETTINGS_DECLARE_VALUES_NoValues
 
 }  // namespace settings

@@ -8,7 +8,6 @@ std::string CoreDataToText(const CoreData& record) {
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
     text += Format<field::name>(field::name::kName, record);
 #include "settings/record/core_data_fields.def"
-#undef CORE_DATA_FIELD
     return text;
 }
 

@@ -12,30 +12,16 @@ namespace {
 #define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) constexpr EnumEntry k##field##Entries[] = {
 #define ENUM_VALUE(field, name, textId, ppdOption) {textId, #name, ppdOption},
 #define ENUM_TABLE_END(field) };
-#define ENUM_SHARED_TABLE(field, shared, ppdKeyword, label, defaultIndex)
-#define ENUM_EMPTY_TABLE(field, ppdKeyword, label, defaultIndex)
 #include "settings/record/enum_values.def"
-#undef ENUM_TABLE
-#undef ENUM_VALUE
-#undef ENUM_TABLE_END
-#undef ENUM_SHARED_TABLE
-#undef ENUM_EMPTY_TABLE
 
 }  // namespace
 
 #define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) \
     const EnumTable k##field##Values{ppdKeyword, label, std::size(k##field##Entries), defaultIndex, k##field##Entries};
-#define ENUM_VALUE(field, name, textId, ppdOption)
-#define ENUM_TABLE_END(field)
 #define ENUM_SHARED_TABLE(field, shared, ppdKeyword, label, defaultIndex) \
     const EnumTable k##field##Values{ppdKeyword, label, std::size(k##shared##Entries), defaultIndex, k##shared##Entries};
 #define ENUM_EMPTY_TABLE(field, ppdKeyword, label, defaultIndex) \
     const EnumTable k##field##Values{ppdKeyword, label, 0, defaultIndex, nullptr};
 #include "settings/record/enum_values.def"
-#undef ENUM_TABLE
-#undef ENUM_VALUE
-#undef ENUM_TABLE_END
-#undef ENUM_SHARED_TABLE
-#undef ENUM_EMPTY_TABLE
 
 }  // namespace settings

@@ -12,12 +12,6 @@ namespace settings::values {
 #define ENUM_VALUE(field, name, textId, ppdOption) k##name,
 #define ENUM_TABLE_END(field) kCount }; }
 #define ENUM_SHARED_TABLE(field, shared, ppdKeyword, label, defaultIndex) namespace field = shared;
-#define ENUM_EMPTY_TABLE(field, ppdKeyword, label, defaultIndex)
 #include "settings/record/enum_values.def"
-#undef ENUM_TABLE
-#undef ENUM_VALUE
-#undef ENUM_TABLE_END
-#undef ENUM_SHARED_TABLE
-#undef ENUM_EMPTY_TABLE
 
 }  // namespace settings::values

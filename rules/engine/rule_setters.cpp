@@ -21,9 +21,5 @@ namespace settings {
         RunTrackedWriter<field::name>(record, value, tracker);                                   \
     }
 #include "rules/engine/rule_setters.def"
-#undef TRACKED_WRITER
-#undef CHOOSING_RULE_SETTER
-#undef RULE_SETTER_WITHOUT_RULES
-#undef RULE_SETTER
 
 }  // namespace settings

@@ -22,30 +22,22 @@ SetterValue<F> ChosenValue(CoreData& record, SetterValue<F> value, ChangeTracker
 template <class F>
 void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 
-#define SETTINGS_DECLARE_SETTER(name)                                                                   \
+#define FIELD_SETTER(name)                                                                              \
     void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker);          \
     template <>                                                                                         \
     inline void CallSetter<field::name>(CoreData & record, SetterValue<field::name> value,             \
                                         ChangeTracker & tracker) {                                      \
         Set##name(record, value, tracker);                                                              \
     }
-#define SETTINGS_DECLARE_RULES(name)                                                                    \
+#define RULE_SETTER(name)                                                                               \
+    FIELD_SETTER(name)                                                                                  \
     template <>                                                                                         \
     void Rules<field::name>(CoreData & record, SetterValue<field::name> value, ChangeTracker & tracker);
-#define RULE_SETTER(name) SETTINGS_DECLARE_SETTER(name) SETTINGS_DECLARE_RULES(name)
-#define RULE_SETTER_WITHOUT_RULES(name) SETTINGS_DECLARE_SETTER(name)
 #define CHOOSING_RULE_SETTER(name)                                                                      \
     RULE_SETTER(name)                                                                                   \
     template <>                                                                                         \
     SetterValue<field::name> ChosenValue<field::name>(CoreData & record, SetterValue<field::name> value, \
                                                       ChangeTracker & tracker);
-#define TRACKED_WRITER(name) SETTINGS_DECLARE_SETTER(name)
 #include "rules/engine/rule_setters.def"
-#undef TRACKED_WRITER
-#undef CHOOSING_RULE_SETTER
-#undef RULE_SETTER_WITHOUT_RULES
-#undef RULE_SETTER
-#undef SETTINGS_DECLARE_RULES
-#undef SETTINGS_DECLARE_SETTER
 
 }  // namespace settings

@@ -32,19 +32,10 @@ enum class OptionCompare : std::uint8_t {
 template <class F>
 inline constexpr bool kHasSetter = false;
 
-#define SETTINGS_HAS_SETTER(name) \
-    template <>                   \
+#define FIELD_SETTER(name) \
+    template <>            \
     inline constexpr bool kHasSetter<field::name> = true;
-#define RULE_SETTER(name) SETTINGS_HAS_SETTER(name)
-#define RULE_SETTER_WITHOUT_RULES(name) SETTINGS_HAS_SETTER(name)
-#define CHOOSING_RULE_SETTER(name) SETTINGS_HAS_SETTER(name)
-#define TRACKED_WRITER(name) SETTINGS_HAS_SETTER(name)
 #include "rules/engine/rule_setters.def"
-#undef TRACKED_WRITER
-#undef CHOOSING_RULE_SETTER
-#undef RULE_SETTER_WITHOUT_RULES
-#undef RULE_SETTER
-#undef SETTINGS_HAS_SETTER
 
 struct OptionFamilies {
     std::uint32_t field;

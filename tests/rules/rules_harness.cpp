@@ -71,14 +71,9 @@ void Invoke(CoreData& record, const std::optional<std::string>& value, ChangeTra
 std::vector<SetterEntry> BuildSetterTable() {
     return {
 #define RULE_SETTER(name) {#name, SetterShape::Rules, &Invoke<field::name>},
-#define CHOOSING_RULE_SETTER(name) RULE_SETTER(name)
 #define RULE_SETTER_WITHOUT_RULES(name) {#name, SetterShape::WithoutRules, &Invoke<field::name>},
 #define TRACKED_WRITER(name) {#name, SetterShape::TrackedWriter, &Invoke<field::name>},
 #include "rules/engine/rule_setters.def"
-#undef TRACKED_WRITER
-#undef RULE_SETTER_WITHOUT_RULES
-#undef CHOOSING_RULE_SETTER
-#undef RULE_SETTER
     };
 }
 

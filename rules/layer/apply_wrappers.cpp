@@ -10,6 +10,5 @@ namespace settings {
         Apply<field::name>(record, value, changes, installed);                                       \
     }
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
 
 }  // namespace settings

@@ -22,6 +22,5 @@ namespace settings {
     void Apply##name(CoreData& record, OptionValueType<field::name> value, ChangedFieldList* changes, \
                      const InstallableOptions* installed);
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
 
 }  // namespace settings

@@ -16,17 +16,10 @@
 
 namespace settings {
 
-#define SETTINGS_CHANGE_MEMBER_Layer(name)                                                          \
+#define OPTION_ENTRY_LAYER(name)                                                                    \
     void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
                       ChangedFieldList* changes, const InstallableOptions* installed);
-#define SETTINGS_CHANGE_MEMBER_App(name)
-#define SETTINGS_CHANGE_MEMBER_Direct(name)
-#define OPTION_FIELD(name, entry, copy, compare) SETTINGS_CHANGE_MEMBER_##entry(name)
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
-#undef SETTINGS_CHANGE_MEMBER_Direct
-#undef SETTINGS_CHANGE_MEMBER_App
-#undef SETTINGS_CHANGE_MEMBER_Layer
 
 // TargetPaperSizeName, TargetPaperSizeType, CustomTargetPaperSizeWidth,
 // CustomTargetPaperSizeHeight and TargetPaperSize from one value.

@@ -63,7 +63,6 @@ inline constexpr std::array<OptionFamilies, kCoreDataFieldCount> kOptionFamilies
     {field::name::kIndex, field::name::kKind,  field::name::kStorage, kHasSetter<field::name>, OptionEntry::k##entry, \
      OptionCopy::k##copy, OptionCompare::k##compare},
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
 }};
 
 template <class F>

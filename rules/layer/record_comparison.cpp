@@ -74,7 +74,6 @@ using FieldCheck = bool (*)(const CoreData& a, const CoreData& b, const Installa
 constexpr std::array<FieldCheck, kCoreDataFieldCount> kFieldChecks = {
 #define OPTION_FIELD(name, entry, copy, compare) &FieldEquivalent<f::name>,
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
 };
 
 // What the record holds once it is valid and stripped of what the units

@@ -5,19 +5,12 @@
 
 namespace settings {
 
-#define SETTINGS_CHANGE_MEMBER_App(name)                                                            \
+#define OPTION_ENTRY_APP(name)                                                                      \
     void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
                       ChangedFieldList* changes, const InstallableOptions* installed) {             \
         Change<field::name>(record, value, changes, installed);                                     \
     }
-#define SETTINGS_CHANGE_MEMBER_Layer(name)
-#define SETTINGS_CHANGE_MEMBER_Direct(name)
-#define OPTION_FIELD(name, entry, copy, compare) SETTINGS_CHANGE_MEMBER_##entry(name)
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
-#undef SETTINGS_CHANGE_MEMBER_Direct
-#undef SETTINGS_CHANGE_MEMBER_Layer
-#undef SETTINGS_CHANGE_MEMBER_App
 
 void ChangePageSizeGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
                          const InstallableOptions* installed) {

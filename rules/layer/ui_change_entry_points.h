@@ -17,17 +17,10 @@
 
 namespace settings {
 
-#define SETTINGS_CHANGE_MEMBER_App(name)                                                            \
+#define OPTION_ENTRY_APP(name)                                                                      \
     void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
                       ChangedFieldList* changes, const InstallableOptions* installed);
-#define SETTINGS_CHANGE_MEMBER_Layer(name)
-#define SETTINGS_CHANGE_MEMBER_Direct(name)
-#define OPTION_FIELD(name, entry, copy, compare) SETTINGS_CHANGE_MEMBER_##entry(name)
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
-#undef SETTINGS_CHANGE_MEMBER_Direct
-#undef SETTINGS_CHANGE_MEMBER_Layer
-#undef SETTINGS_CHANGE_MEMBER_App
 
 // PageSizeName, PageSizeType, CustomPageSizeWidth, CustomPageSizeHeight and
 // PageSize from one value.

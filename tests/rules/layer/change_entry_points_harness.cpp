@@ -70,7 +70,6 @@ const std::vector<LayerEntry>& LayerEntries() {
 #define OPTION_FIELD(name, entry, copy, compare)                                                          \
     {#name, kFamiliesOf<field::name>.HasChange(), &ChangeField<field::name>, &ApplyField<field::name>},
 #include "rules/layer/change_families.def"
-#undef OPTION_FIELD
     };
     return entries;
 }

@@ -51,7 +51,7 @@ void FeedSchema(Feed& feed, std::span<const FieldInfo> fields) {
 std::uint32_t ComputeSchemaSignature(std::span<const FieldInfo> fields);
 
 // The signature of this schema (kCoreDataFields), computed once per process
-// under its own critical section and read without locking afterwards.
+// at the first call; callers arriving meanwhile wait for it.
 std::uint32_t SchemaSignature();
 
 // "5.0.551:0x" and the signature in hexadecimal, stored beside saved

@@ -6,9 +6,9 @@
 
 namespace settings {
 
-// Built at the first call under its own critical section, then read without
-// locking. Its page size and tab paper follow the user locale as it was at
-// that first call. Callers only read it.
+// Built at the first call, which callers arriving meanwhile wait for, then
+// only read. Its page size and tab paper follow the user locale as it was at
+// that first call.
 const CoreData& DefaultCoreData();
 
 }  // namespace settings

@@ -1,14 +1,11 @@
 #include "settings/localisation/language_list.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "settings/localisation/localized_text.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/crc32.h"
-#include "settings/util/critical_section_entry.h"
-#include "settings/util/critical_section_once.h"
 #include "settings/util/utf8_wide_string.h"
 #include "winapi/language_groups.h"
 
@@ -28,16 +25,6 @@ constexpr LanguageGroupIndex kLanguageGroups[kFirstFileLanguageIndex] = {
     kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope,
     kGroupTraditionalChinese, kGroupSimplifiedChinese, kGroupKorean,
 };
-
-CRITICAL_SECTION g_groupSection{};
-volatile LONG g_groupSectionState = 0;
-std::atomic<bool> g_groupsKnown{false};
-LanguageGroupFlags g_groups{};
-
-CRITICAL_SECTION g_checksumSection{};
-volatile LONG g_checksumSectionState = 0;
-std::atomic<bool> g_checksumKnown{false};
-std::uint32_t g_checksum = 0;
 
 BOOL NoteInstalledGroup(LGRPID group, LPWSTR, LPWSTR, DWORD, LONG_PTR param) {
     auto& flags = *reinterpret_cast<LanguageGroupFlags*>(param);
@@ -76,14 +63,8 @@ std::uint32_t ComputeChecksum() {
 }  // namespace
 
 LanguageGroupFlags InstalledLanguageGroups() {
-    if (!g_groupsKnown.load(std::memory_order_acquire)) {
-        const CriticalSectionEntry entry(InitCriticalSectionOnce(g_groupSection, g_groupSectionState));
-        if (!g_groupsKnown.load(std::memory_order_relaxed)) {
-            g_groups = EnumerateInstalledGroups();
-            g_groupsKnown.store(true, std::memory_order_release);
-        }
-    }
-    return g_groups;
+    static const LanguageGroupFlags groups = EnumerateInstalledGroups();
+    return groups;
 }
 
 bool IsLanguageAvailable(std::int32_t language) {
@@ -92,14 +73,8 @@ bool IsLanguageAvailable(std::int32_t language) {
 }
 
 std::uint32_t LanguageListChecksum() {
-    if (!g_checksumKnown.load(std::memory_order_acquire)) {
-        const CriticalSectionEntry entry(InitCriticalSectionOnce(g_checksumSection, g_checksumSectionState));
-        if (!g_checksumKnown.load(std::memory_order_relaxed)) {
-            g_checksum = ComputeChecksum();
-            g_checksumKnown.store(true, std::memory_order_release);
-        }
-    }
-    return g_checksum;
+    static const std::uint32_t checksum = ComputeChecksum();
+    return checksum;
 }
 
 }  // namespace settings

@@ -1,6 +1,5 @@
 #include "settings/localisation/localized_text.h"
 
-#include <atomic>
 #include <new>
 
 #include "settings/localisation/builtin_text_table.h"
@@ -8,8 +7,6 @@
 #include "settings/localisation/language_file_reading.h"
 #include "settings/localisation/localisation_role.h"
 #include "settings/record/text_rows.h"
-#include "settings/util/critical_section_entry.h"
-#include "settings/util/critical_section_once.h"
 
 namespace settings {
 
@@ -21,20 +18,21 @@ constexpr int kLanguageColumns[kFirstFileLanguageIndex] = {
     kColumnTraditionalChinese, kColumnSimplifiedChinese, kColumnKorean,
 };
 
-// The language file's texts: written once, under the file's critical
-// section, before the tried flag is set; only read after that.
-CRITICAL_SECTION g_fileSection{};
-volatile LONG g_fileSectionState = 0;
-std::atomic<bool> g_fileTried{false};
-
-LanguageFileTexts& FileTexts() {
-    static LanguageFileTexts texts;
-    return texts;
+LanguageFileTexts ReadOwnLanguageFile() {
+    try {
+        const std::optional<std::u16string> path = OwnLanguageFilePath();
+        return path ? ReadLanguageFile(path->c_str()) : LanguageFileTexts();
+    } catch (const std::bad_alloc&) {
+        // No memory for the path: no file languages, like a missing file.
+        return LanguageFileTexts();
+    }
 }
 
-LanguageFileTexts ReadOwnLanguageFile() {
-    const std::optional<std::u16string> path = OwnLanguageFilePath();
-    return path ? ReadLanguageFile(path->c_str()) : LanguageFileTexts();
+// The language file's texts, read at the first call of the process and only
+// read after that.
+const LanguageFileTexts& FileTexts() {
+    static const LanguageFileTexts texts = ReadOwnLanguageFile();
+    return texts;
 }
 
 std::u16string BuiltinTextOrEmpty(std::uint64_t row, int column) {
@@ -53,22 +51,9 @@ bool IsAlwaysUsEnglish(std::uint64_t row) {
 
 }  // namespace
 
-void LoadLanguageFile() {
-    if (g_fileTried.load(std::memory_order_acquire)) return;
-    const CriticalSectionEntry entry(InitCriticalSectionOnce(g_fileSection, g_fileSectionState));
-    if (g_fileTried.load(std::memory_order_relaxed)) return;
-    try {
-        FileTexts() = ReadOwnLanguageFile();
-    } catch (const std::bad_alloc&) {
-        // No memory for the path: no file languages, like a missing file.
-    }
-    g_fileTried.store(true, std::memory_order_release);
-}
+void LoadLanguageFile() { FileTexts(); }
 
-std::int32_t LanguageCount() {
-    LoadLanguageFile();
-    return kFirstFileLanguageIndex + FileTexts().LanguageCount();
-}
+std::int32_t LanguageCount() { return kFirstFileLanguageIndex + FileTexts().LanguageCount(); }
 
 std::u16string GetLocalizedText(std::int32_t language, std::uint64_t row) {
     if (!IsValidRow(row)) return {};

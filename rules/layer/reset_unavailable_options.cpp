@@ -187,26 +187,15 @@ void FitTrayMedia(CoreData& record, std::uint8_t tray, const InstallableOptions&
                                    changes);
 }
 
-#define SETTINGS_FIT_TRAY_MEDIA(tray, number)                                                                 \
-    FitTrayMedia<f::MediaType##tray, f::MediaWeight##tray, f::MediaColor##tray, f::MediaPrepunched##tray>( \
-        record, number, installed, changes)
-
+// Tray1 to Tray11 and the roll feeder, by their InputSlot numbers; the Auto
+// tray has no media of its own to fit.
 void FitMediaOfEveryTray(CoreData& record, const InstallableOptions& installed, ChangedFieldList& changes) {
-    SETTINGS_FIT_TRAY_MEDIA(Tray1, 1);
-    SETTINGS_FIT_TRAY_MEDIA(Tray2, 2);
-    SETTINGS_FIT_TRAY_MEDIA(Tray3, 3);
-    SETTINGS_FIT_TRAY_MEDIA(Tray4, 4);
-    SETTINGS_FIT_TRAY_MEDIA(Tray5, 5);
-    SETTINGS_FIT_TRAY_MEDIA(Tray6, 6);
-    SETTINGS_FIT_TRAY_MEDIA(Tray7, 7);
-    SETTINGS_FIT_TRAY_MEDIA(Tray8, 8);
-    SETTINGS_FIT_TRAY_MEDIA(Tray9, 9);
-    SETTINGS_FIT_TRAY_MEDIA(Tray10, 10);
-    SETTINGS_FIT_TRAY_MEDIA(Tray11, 11);
-    SETTINGS_FIT_TRAY_MEDIA(RollFeeder, 12);
+#define AUTO_TRAY(tray)
+#define TRAY(tray)                                                                                         \
+    FitTrayMedia<f::MediaType##tray, f::MediaWeight##tray, f::MediaColor##tray, f::MediaPrepunched##tray>( \
+        record, values::InputSlot::k##tray, installed, changes);
+#include "settings/paper/trays.def"
 }
-
-#undef SETTINGS_FIT_TRAY_MEDIA
 
 // With the envelope unit, Tray4 is the envelope tray, unless the paper
 // sources are of kind 2; the entry point is given the installed units.

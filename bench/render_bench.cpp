@@ -56,9 +56,9 @@ private:
     std::filesystem::path path_;
 };
 
-void useBenchRoot() { static BenchRoot root; }
+void UseBenchRoot() { static BenchRoot root; }
 
-settings::CoreData finishingRecord() {
+settings::CoreData FinishingRecord() {
     settings::CoreData record = settings::DefaultCoreData();
     settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
     settings::Set<field::Punch>(record, values::Punch::k2Holes);
@@ -68,10 +68,10 @@ settings::CoreData finishingRecord() {
     return record;
 }
 
-psdriver::DevmodeBuffer applicationDevmode() {
+psdriver::DevmodeBuffer ApplicationDevmode() {
     psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
     plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), finishingRecord());
+    plugin::WritePartRecord(devmode.PluginPart().data(), FinishingRecord());
     return devmode;
 }
 
@@ -82,7 +82,7 @@ struct JobRun {
     std::size_t heapAtLastPage = 0;
 };
 
-JobRun printJob(bool withPlugin) {
+JobRun PrintJob(bool withPlugin) {
     JobRun run;
     psdriver::SessionOptions options;
     options.printerName = kPrinter;
@@ -94,7 +94,7 @@ JobRun printJob(bool withPlugin) {
     };
     const auto start = std::chrono::steady_clock::now();
     psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer devmode = applicationDevmode();
+    psdriver::DevmodeBuffer devmode = ApplicationDevmode();
     if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&devmode)) || FAILED(session.Enable()) ||
         !session.PrintDocument(u"Bench job", kPages)) {
         return run;
@@ -104,38 +104,38 @@ JobRun printJob(bool withPlugin) {
     return run;
 }
 
-void runJobs(benchmark::State& state, bool withPlugin) {
-    useBenchRoot();
+void RunJobs(benchmark::State& state, bool withPlugin) {
+    UseBenchRoot();
     for (auto _ : state) {
-        const JobRun run = printJob(withPlugin);
+        const JobRun run = PrintJob(withPlugin);
         if (run.seconds == 0) state.SkipWithError("the job could not be printed");
         state.SetIterationTime(run.seconds);
     }
     state.SetItemsProcessed(state.iterations() * kPages);
 }
 
-void BM_DriverAlone100Pages(benchmark::State& state) { runJobs(state, false); }
-void BM_DriverWithPlugin100Pages(benchmark::State& state) { runJobs(state, true); }
+void BM_DriverAlone100Pages(benchmark::State& state) { RunJobs(state, false); }
+void BM_DriverWithPlugin100Pages(benchmark::State& state) { RunJobs(state, true); }
 
-double heapGrowthPerPage(const JobRun& run) {
+double HeapGrowthPerPage(const JobRun& run) {
     return (static_cast<double>(run.heapAtLastPage) - static_cast<double>(run.heapAtPage10)) / (kPages - 10);
 }
 
 // Both jobs in turn: the ratio of their times, and the heap that pages 11
 // to 100 leave held in each job; the plug-in's share is the difference.
 void BM_PluginOverheadRatio(benchmark::State& state) {
-    useBenchRoot();
+    UseBenchRoot();
     double alone = 0;
     double withPlugin = 0;
     double aloneGrowth = 0;
     double pluginGrowth = 0;
     for (auto _ : state) {
-        const JobRun driverRun = printJob(false);
-        const JobRun pluginRun = printJob(true);
+        const JobRun driverRun = PrintJob(false);
+        const JobRun pluginRun = PrintJob(true);
         alone += driverRun.seconds;
         withPlugin += pluginRun.seconds;
-        aloneGrowth += heapGrowthPerPage(driverRun);
-        pluginGrowth += heapGrowthPerPage(pluginRun);
+        aloneGrowth += HeapGrowthPerPage(driverRun);
+        pluginGrowth += HeapGrowthPerPage(pluginRun);
     }
     state.counters["ratio"] = alone > 0 ? withPlugin / alone : 0;
     state.counters["heap_per_page_driver"] = benchmark::Counter(aloneGrowth, benchmark::Counter::kAvgIterations);

@@ -61,7 +61,7 @@ private:
     std::size_t cursor_ = 0;
 };
 
-BinCache& binCache() {
+BinCache& TheBinCache() {
     static BinCache cache;
     return cache;
 }
@@ -77,9 +77,9 @@ std::int32_t LookupInputSlot(settings::PrinterHandle* printer, const settings::I
                              std::int32_t source) {
     if (source == DMBIN_FORMSOURCE) return 0;
     if (printer == nullptr || printer->Info() == nullptr) return kNoTray;
-    return binCache().Lookup(printer, installed, source);
+    return TheBinCache().Lookup(printer, installed, source);
 }
 
-std::size_t BinCacheSize() { return binCache().Size(); }
+std::size_t BinCacheSize() { return TheBinCache().Size(); }
 
 }  // namespace plugin

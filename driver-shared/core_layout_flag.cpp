@@ -13,7 +13,7 @@ namespace {
 // LoadPageExceptions mode that keeps the entries' kinds and tabs as stored.
 constexpr int kTabEntryPages = 2;
 
-bool holdsTabEntry(const settings::CoreData& record) {
+bool HoldsTabEntry(const settings::CoreData& record) {
     settings::PageExceptionList list;
     settings::LoadPageExceptions(record, list, kTabEntryPages);
     return std::any_of(list.entries.begin(), list.entries.end(),
@@ -25,7 +25,7 @@ bool holdsTabEntry(const settings::CoreData& record) {
 std::uint8_t CoreLayoutFlagFor(const settings::CoreData& record) {
     namespace field = settings::field;
     if (settings::Get<field::Layout>(record) != 0 || settings::Get<field::NUpCount>(record) != 0) return 1;
-    return settings::Get<field::TabImageShift>(record) == 0 && holdsTabEntry(record) ? 1 : 0;
+    return settings::Get<field::TabImageShift>(record) == 0 && HoldsTabEntry(record) ? 1 : 0;
 }
 
 std::uint8_t UpdateCoreLayoutFlag(DEVMODEW* devmode, const settings::CoreData* record) {

@@ -11,7 +11,7 @@ namespace {
 constexpr char kCorePartTag[4] = {'P', 'R', 'I', 'V'};
 
 template <class Byte, class Devmode>
-std::span<Byte> corePart(Devmode* devmode) {
+std::span<Byte> CorePart(Devmode* devmode) {
     if (devmode == nullptr || devmode->dmDriverExtra < sizeof kCorePartTag) return {};
     Byte* start = reinterpret_cast<Byte*>(devmode) + devmode->dmSize;
     if (std::memcmp(start, kCorePartTag, sizeof kCorePartTag) != 0) return {};
@@ -20,10 +20,10 @@ std::span<Byte> corePart(Devmode* devmode) {
 
 }  // namespace
 
-std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode) { return corePart<std::uint8_t>(devmode); }
+std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode) { return CorePart<std::uint8_t>(devmode); }
 
 std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode) {
-    return corePart<const std::uint8_t>(devmode);
+    return CorePart<const std::uint8_t>(devmode);
 }
 
 std::optional<std::uint8_t> GetCorePrivateByte(const DEVMODEW* devmode, std::uint64_t offset) {

@@ -8,7 +8,7 @@ namespace plugin {
 
 namespace {
 
-bool convertOrMerge(const OEMDMPARAM& param) {
+bool ConvertOrMerge(const OEMDMPARAM& param) {
     settings::CoreData record;
     const std::optional<OutputPartSource> source = FillOutputPart(param, record);
     if (!source) return false;
@@ -32,7 +32,7 @@ bool HandleDevMode(DWORD mode, OEMDMPARAM* param) {
         return true;
     case OEMDM_CONVERT:
     case OEMDM_MERGE:
-        return convertOrMerge(*param);
+        return ConvertOrMerge(*param);
     default:
         return false;
     }

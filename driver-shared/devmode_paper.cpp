@@ -15,18 +15,18 @@ namespace {
 constexpr std::int32_t kLastCodeLookedUp = 117;
 constexpr std::uint32_t kFinestUnitsPerMillimetre = 10000;
 
-std::uint32_t distance(std::int64_t a, std::int64_t b) { return static_cast<std::uint32_t>(a > b ? a - b : b - a); }
+std::uint32_t Distance(std::int64_t a, std::int64_t b) { return static_cast<std::uint32_t>(a > b ? a - b : b - a); }
 
 // The standard papers, in id order, whose size at the scale lies within
 // `tolerance` units of (width, length) in each dimension.
-std::vector<std::int32_t> papersOfSize(std::uint32_t width, std::uint32_t length, std::uint32_t scale,
+std::vector<std::int32_t> PapersOfSize(std::uint32_t width, std::uint32_t length, std::uint32_t scale,
                                        std::uint32_t tolerance) {
     std::vector<std::int32_t> ids;
     for (std::int32_t id = 0; id < settings::kStandardPaperCount; ++id) {
         settings::PaperDimensions size{0, 0};
         settings::GetPaperDimensions(id, scale, settings::kDimensionsFromMicrometres, size);
         if (size.width == 0 || size.height == 0) continue;
-        if (distance(size.width, width) <= tolerance && distance(size.height, length) <= tolerance) ids.push_back(id);
+        if (Distance(size.width, width) <= tolerance && Distance(size.height, length) <= tolerance) ids.push_back(id);
     }
     return ids;
 }
@@ -48,7 +48,7 @@ std::int32_t PaperIdFromDevmode(std::int32_t code, std::u16string_view name, std
     const std::uint32_t w = settings::RescaleUnsigned(width, unitsPerMillimetre, scale);
     const std::uint32_t l = settings::RescaleUnsigned(length, unitsPerMillimetre, scale);
     for (std::uint32_t tolerance : {0u, 1u}) {
-        const std::vector<std::int32_t> candidates = papersOfSize(w, l, scale, tolerance);
+        const std::vector<std::int32_t> candidates = PapersOfSize(w, l, scale, tolerance);
         if (!candidates.empty()) return settings::PickPaperIdByName(name, candidates);
     }
     const std::int32_t bySize = settings::FindPaperIdBySize(w, l, scale, name);

@@ -41,9 +41,9 @@ struct Form {
     PaperSize01mm size;
 };
 
-bool has(const DEVMODEW& devmode, DWORD flag) { return (devmode.dmFields & flag) != 0; }
+bool Has(const DEVMODEW& devmode, DWORD flag) { return (devmode.dmFields & flag) != 0; }
 
-settings::InstallableOptions installedOptions(settings::PrinterHandle& printer) {
+settings::InstallableOptions InstalledOptions(settings::PrinterHandle& printer) {
     std::uint8_t bytes[settings::kInstallableOptionsSize] = {};
     std::uint64_t read = 0;
     if (settings::GetPrinterDataValue(&printer, u"InstallableOptions", nullptr, bytes, sizeof bytes, &read) ==
@@ -53,12 +53,12 @@ settings::InstallableOptions installedOptions(settings::PrinterHandle& printer) 
     return {};
 }
 
-std::uint32_t formLengthTo01mm(LONG micrometres) {
+std::uint32_t FormLengthTo01mm(LONG micrometres) {
     const std::int32_t length = settings::RescaleSigned(micrometres, 1000, kDevmodeUnitsPerMillimetre);
     return length > 0 ? static_cast<std::uint32_t>(length) : 0;
 }
 
-std::vector<Form> enumerateForms(HANDLE printer) {
+std::vector<Form> EnumerateForms(HANDLE printer) {
     std::vector<Form> forms;
     DWORD needed = 0;
     DWORD returned = 0;
@@ -69,20 +69,20 @@ std::vector<Form> enumerateForms(HANDLE printer) {
     const auto* infos = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
     for (DWORD i = 0; i < returned; ++i) {
         forms.push_back({infos[i].pName ? infos[i].pName : u"",
-                         {formLengthTo01mm(infos[i].Size.cx), formLengthTo01mm(infos[i].Size.cy)}});
+                         {FormLengthTo01mm(infos[i].Size.cx), FormLengthTo01mm(infos[i].Size.cy)}});
     }
     return forms;
 }
 
 // The form at a 1-based position.
-const Form* formAt(const std::vector<Form>& forms, std::int32_t position) {
+const Form* FormAt(const std::vector<Form>& forms, std::int32_t position) {
     if (position < 1 || static_cast<std::size_t>(position) > forms.size()) return nullptr;
     return &forms[static_cast<std::size_t>(position - 1)];
 }
 
 // The form at the position when it has the name, else the first of that name.
-const Form* formNamed(const std::vector<Form>& forms, std::int32_t position, const std::u16string& name) {
-    if (const Form* form = formAt(forms, position); form && settings::WideNamesEqualIgnoringCase(form->name, name))
+const Form* FormNamed(const std::vector<Form>& forms, std::int32_t position, const std::u16string& name) {
+    if (const Form* form = FormAt(forms, position); form && settings::WideNamesEqualIgnoringCase(form->name, name))
         return form;
     for (const Form& form : forms) {
         if (settings::WideNamesEqualIgnoringCase(form.name, name)) return &form;
@@ -99,10 +99,10 @@ struct PaperChoice {
 // The standard paper, or the custom size, the DEVMODE's paper fields stand
 // for, looking the form database and the core driver's custom size up when
 // the fields give no size of their own.
-PaperChoice choosePaper(const DEVMODEW& devmode, HANDLE printer, std::int32_t code) {
+PaperChoice ChoosePaper(const DEVMODEW& devmode, HANDLE printer, std::int32_t code) {
     PaperChoice choice;
-    if (has(devmode, DM_FORMNAME)) choice.name = settings::BoundedWideText(devmode.dmFormName, CCHFORMNAME);
-    if (has(devmode, DM_PAPERWIDTH) && has(devmode, DM_PAPERLENGTH)) {
+    if (Has(devmode, DM_FORMNAME)) choice.name = settings::BoundedWideText(devmode.dmFormName, CCHFORMNAME);
+    if (Has(devmode, DM_PAPERWIDTH) && Has(devmode, DM_PAPERLENGTH)) {
         choice.size = PaperSize01mm{static_cast<std::uint16_t>(devmode.dmPaperWidth),
                                     static_cast<std::uint16_t>(devmode.dmPaperLength)};
     }
@@ -110,26 +110,26 @@ PaperChoice choosePaper(const DEVMODEW& devmode, HANDLE printer, std::int32_t co
     choice.id = PaperIdFromDevmode(code, choice.name, given.width, given.length, kDevmodeUnitsPerMillimetre);
     if (choice.id != settings::kCustomPaperId || choice.size) return choice;
 
-    const std::vector<Form> forms = enumerateForms(printer);
+    const std::vector<Form> forms = EnumerateForms(printer);
     const std::int32_t position = devmode.dmPaperSize;
-    if (has(devmode, DM_FORMNAME)) {
-        if (const Form* form = formNamed(forms, position, choice.name)) {
+    if (Has(devmode, DM_FORMNAME)) {
+        if (const Form* form = FormNamed(forms, position, choice.name)) {
             choice.size = form->size;
             choice.id = PaperIdFromDevmode(code, choice.name, form->size.width, form->size.length,
                                            kDevmodeUnitsPerMillimetre);
             return choice;
         }
     }
-    if (has(devmode, DM_PAPERSIZE) && code == kCoreCustomPaperCode) {
+    if (Has(devmode, DM_PAPERSIZE) && code == kCoreCustomPaperCode) {
         if (const auto custom = ReadCoreCustomPageSize(&devmode); custom && custom->width != 0 && custom->length != 0) {
             choice.size = PaperSize01mm{(custom->width + 50) / 100, (custom->length + 50) / 100};
             return choice;
         }
     }
-    if (const Form* form = formAt(forms, position)) {
+    if (const Form* form = FormAt(forms, position)) {
         choice.name = form->name;
         choice.size = form->size;
-        if (has(devmode, DM_PAPERSIZE)) {
+        if (Has(devmode, DM_PAPERSIZE)) {
             choice.id = PaperIdFromDevmode(code, choice.name, form->size.width, form->size.length,
                                            kDevmodeUnitsPerMillimetre);
         }
@@ -140,7 +140,7 @@ PaperChoice choosePaper(const DEVMODEW& devmode, HANDLE printer, std::int32_t co
 // The custom size's name and kind: a stored custom paper of the same name
 // lends its name, and is a device paper when its kind says so; the core
 // driver's custom page size is the built-in custom size.
-void describeCustomPaper(settings::PrinterHandle& printer, bool coreCustomCode, std::u16string& name,
+void DescribeCustomPaper(settings::PrinterHandle& printer, bool coreCustomCode, std::u16string& name,
                          std::uint8_t& type) {
     type = coreCustomCode ? values::PageSizeType::kBuiltInCustomSize : values::PageSizeType::kNotFromEngine;
     std::vector<PaperEntry> papers;
@@ -154,16 +154,16 @@ void describeCustomPaper(settings::PrinterHandle& printer, bool coreCustomCode, 
     }
 }
 
-void carryPaper(const DEVMODEW& devmode, settings::PrinterHandle& printer, DevmodeValues& carried) {
-    const std::int32_t code = has(devmode, DM_PAPERSIZE) ? devmode.dmPaperSize : DMPAPER_USER;
-    PaperChoice choice = choosePaper(devmode, printer.Handle(), code);
+void CarryPaper(const DEVMODEW& devmode, settings::PrinterHandle& printer, DevmodeValues& carried) {
+    const std::int32_t code = Has(devmode, DM_PAPERSIZE) ? devmode.dmPaperSize : DMPAPER_USER;
+    PaperChoice choice = ChoosePaper(devmode, printer.Handle(), code);
     std::uint8_t type = values::PageSizeType::kNotFromEngine;
     if (choice.id == settings::kCustomPaperId) {
         const PaperSize01mm size = choice.size.value_or(PaperSize01mm{static_cast<std::uint16_t>(devmode.dmPaperWidth),
                                                                       static_cast<std::uint16_t>(devmode.dmPaperLength)});
         carried.customPageSizeWidth = size.width * kDevmodeToRecordLength;
         carried.customPageSizeHeight = size.length * kDevmodeToRecordLength;
-        describeCustomPaper(printer, has(devmode, DM_PAPERSIZE) && code == kCoreCustomPaperCode, choice.name, type);
+        DescribeCustomPaper(printer, Has(devmode, DM_PAPERSIZE) && code == kCoreCustomPaperCode, choice.name, type);
     } else {
         carried.customPageSizeWidth = 0;
         carried.customPageSizeHeight = 0;
@@ -173,10 +173,10 @@ void carryPaper(const DEVMODEW& devmode, settings::PrinterHandle& printer, Devmo
     carried.pageSizeName = settings::WideToUtf8Text(choice.name);
 }
 
-std::uint8_t resolutionOf(const DEVMODEW& devmode) {
-    if (!has(devmode, DM_PRINTQUALITY)) return values::Resolution::k1200dpi;
+std::uint8_t ResolutionOf(const DEVMODEW& devmode) {
+    if (!Has(devmode, DM_PRINTQUALITY)) return values::Resolution::k1200dpi;
     const SHORT horizontal = devmode.dmPrintQuality;
-    const SHORT vertical = has(devmode, DM_YRESOLUTION) ? devmode.dmYResolution : horizontal;
+    const SHORT vertical = Has(devmode, DM_YRESOLUTION) ? devmode.dmYResolution : horizontal;
     if (horizontal == 600 && vertical == 600) return values::Resolution::k600dpi;
     return values::Resolution::k1200dpi;
 }
@@ -188,19 +188,19 @@ bool DevmodeToCoreData(const DEVMODEW* devmode, settings::CoreData* record, HAND
     settings::PrinterHandle holder(printer);
     DevmodeValues carried;
 
-    if (has(*devmode, DM_ORIENTATION)) {
+    if (Has(*devmode, DM_ORIENTATION)) {
         carried.orientation = devmode->dmOrientation == DMORIENT_LANDSCAPE ? values::Orientation::kLand
                                                                            : values::Orientation::kPort;
     }
-    if (has(*devmode, DM_DEFAULTSOURCE)) {
+    if (Has(*devmode, DM_DEFAULTSOURCE)) {
         const std::int32_t slot = devmode->dmDefaultSource == DMBIN_AUTO
                                       ? std::int32_t{values::InputSlot::kAuto}
-                                      : LookupInputSlot(&holder, installedOptions(holder), devmode->dmDefaultSource);
+                                      : LookupInputSlot(&holder, InstalledOptions(holder), devmode->dmDefaultSource);
         if (slot != kNoTray) carried.inputSlot = static_cast<std::uint8_t>(slot);
     }
-    const bool paperStep = has(*devmode, DM_PAPERSIZE) || (has(*devmode, DM_PAPERWIDTH) && has(*devmode, DM_PAPERLENGTH));
-    if (paperStep) carryPaper(*devmode, holder, carried);
-    carried.resolution = resolutionOf(*devmode);
+    const bool paperStep = Has(*devmode, DM_PAPERSIZE) || (Has(*devmode, DM_PAPERWIDTH) && Has(*devmode, DM_PAPERLENGTH));
+    if (paperStep) CarryPaper(*devmode, holder, carried);
+    carried.resolution = ResolutionOf(*devmode);
 
     const bool changed =
         (carried.orientation && *carried.orientation != settings::Get<field::Orientation>(*record)) ||

@@ -13,7 +13,7 @@ namespace field = settings::field;
 namespace {
 
 template <class F, class V>
-void holdInProgress(settings::CoreData& record, settings::ChangeTracker& tracker, const V& value) {
+void HoldInProgress(settings::CoreData& record, settings::ChangeTracker& tracker, const V& value) {
     settings::StoreValue<F>(record, value);
     tracker.InProgress().Append(settings::FieldRef::Of<F>(record));
 }
@@ -27,16 +27,16 @@ void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
     settings::ChangedFieldList changes;
     settings::ChangeTracker tracker(changes, installed, record);
 
-    if (values.pageSizeName) holdInProgress<field::PageSizeName>(record, tracker, values.pageSizeName->c_str());
-    if (values.pageSizeType) holdInProgress<field::PageSizeType>(record, tracker, *values.pageSizeType);
+    if (values.pageSizeName) HoldInProgress<field::PageSizeName>(record, tracker, values.pageSizeName->c_str());
+    if (values.pageSizeType) HoldInProgress<field::PageSizeType>(record, tracker, *values.pageSizeType);
     if (values.customPageSizeWidth)
-        holdInProgress<field::CustomPageSizeWidth>(record, tracker, *values.customPageSizeWidth);
+        HoldInProgress<field::CustomPageSizeWidth>(record, tracker, *values.customPageSizeWidth);
     if (values.customPageSizeHeight)
-        holdInProgress<field::CustomPageSizeHeight>(record, tracker, *values.customPageSizeHeight);
-    if (values.pageSize) holdInProgress<field::PageSize>(record, tracker, *values.pageSize);
-    if (values.orientation) holdInProgress<field::Orientation>(record, tracker, *values.orientation);
-    if (slotUsable) holdInProgress<field::InputSlot>(record, tracker, *values.inputSlot);
-    if (values.resolution) holdInProgress<field::Resolution>(record, tracker, *values.resolution);
+        HoldInProgress<field::CustomPageSizeHeight>(record, tracker, *values.customPageSizeHeight);
+    if (values.pageSize) HoldInProgress<field::PageSize>(record, tracker, *values.pageSize);
+    if (values.orientation) HoldInProgress<field::Orientation>(record, tracker, *values.orientation);
+    if (slotUsable) HoldInProgress<field::InputSlot>(record, tracker, *values.inputSlot);
+    if (values.resolution) HoldInProgress<field::Resolution>(record, tracker, *values.resolution);
 
     if (values.pageSizeName) settings::SetPageSizeName(record, values.pageSizeName->c_str(), tracker);
     if (values.pageSizeType) settings::SetPageSizeType(record, *values.pageSizeType, tracker);

@@ -21,42 +21,42 @@ constexpr settings::EnumEntry kOffsetFeatureEntries[] = {
 
 constexpr std::int32_t kCustomTargetPaperSize = 37;
 
-bool isWidePage(std::int32_t paperId) {
+bool IsWidePage(std::int32_t paperId) {
     return paperId >= values::PageSize::kTNA3W && paperId <= values::PageSize::kTNStatementW;
 }
 
-bool isTabPage(std::int32_t paperId) {
+bool IsTabPage(std::int32_t paperId) {
     return paperId >= values::PageSize::kTNA4Tab1 && paperId <= values::PageSize::kTNLetterTab;
 }
 
 template <class F>
-bool appendFieldOption(const settings::CoreData& record, PpdOptionPairs& pairs) {
+bool AppendFieldOption(const settings::CoreData& record, PpdOptionPairs& pairs) {
     return AppendTableOption(*settings::kCoreDataFields[F::kIndex].values, settings::Get<F>(record), pairs);
 }
 
 // A wide page printed onto a narrower target needs full bleed, which the
 // record's own rule does not demand.
-std::int32_t fullBleedDemand(const settings::CoreData& record) {
+std::int32_t FullBleedDemand(const settings::CoreData& record) {
     const std::int32_t pageSize = settings::Get<field::PageSize>(record);
     const std::int32_t target = settings::Get<field::TargetPaperSize>(record);
     const std::int32_t targetPaper = settings::PageSizeFromTargetPaperSize(target);
-    if (target != 0 && target != kCustomTargetPaperSize && isWidePage(pageSize) &&
-        targetPaper != values::PageSize::kSRA3 && !isWidePage(targetPaper) && !isTabPage(targetPaper)) {
+    if (target != 0 && target != kCustomTargetPaperSize && IsWidePage(pageSize) &&
+        targetPaper != values::PageSize::kSRA3 && !IsWidePage(targetPaper) && !IsTabPage(targetPaper)) {
         return settings::kFullBleedRequired;
     }
     return settings::FullBleedRequirement(pageSize, target);
 }
 
-bool appendFullBleed(const settings::CoreData& record, PpdOptionPairs& pairs) {
-    switch (fullBleedDemand(record)) {
-    case settings::kFullBleedFree: return appendFieldOption<field::FullBleed>(record, pairs);
+bool AppendFullBleed(const settings::CoreData& record, PpdOptionPairs& pairs) {
+    switch (FullBleedDemand(record)) {
+    case settings::kFullBleedFree: return AppendFieldOption<field::FullBleed>(record, pairs);
     case settings::kFullBleedRequired: return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kTrue, pairs);
     default: return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kFalse, pairs);
     }
 }
 
 // "1Staple" has no option of its own: it is stapled on the binding side.
-bool appendStaple(const settings::CoreData& record, PpdOptionPairs& pairs) {
+bool AppendStaple(const settings::CoreData& record, PpdOptionPairs& pairs) {
     std::uint32_t staple = settings::Get<field::Staple>(record);
     if (staple == values::Staple::k1Staple) {
         staple = settings::Get<field::Binding>(record) == values::Binding::kRight ? values::Staple::k1StapleRight
@@ -65,7 +65,7 @@ bool appendStaple(const settings::CoreData& record, PpdOptionPairs& pairs) {
     return AppendTableOption(settings::kStapleValues, staple, pairs);
 }
 
-bool appendOffset(const settings::CoreData& record, PpdOptionPairs& pairs) {
+bool AppendOffset(const settings::CoreData& record, PpdOptionPairs& pairs) {
     const bool offset = settings::Get<field::OffsetCopies>(record) != 0 || settings::Get<field::OffsetPages>(record) != 0;
     return AppendTableOption(kOffsetFeatureValues, offset ? 1 : 0, pairs);
 }
@@ -73,70 +73,70 @@ bool appendOffset(const settings::CoreData& record, PpdOptionPairs& pairs) {
 using PairBuilder = bool (*)(const settings::CoreData&, PpdOptionPairs&);
 
 constexpr PairBuilder kPairBuilders[] = {
-    appendFieldOption<field::Layout>,
-    appendFieldOption<field::Duplex>,
-    appendFieldOption<field::Binding>,
-    appendFieldOption<field::NUpCount>,
-    appendFieldOption<field::TargetPaperSize>,
-    appendFieldOption<field::ScaleToFit>,
-    appendFullBleed,
-    appendFieldOption<field::Rotate180>,
-    appendFieldOption<field::OutputBin>,
-    appendStaple,
-    appendFieldOption<field::Punch>,
-    appendFieldOption<field::RingBinding>,
-    appendFieldOption<field::PrintedSideFirst>,
-    appendFieldOption<field::PrintedSideLast>,
-    appendFieldOption<field::FaceUp>,
-    appendFieldOption<field::NTo1>,
-    appendFieldOption<field::Collate>,
-    appendFieldOption<field::Pile>,
-    appendFieldOption<field::ThirdPartyFinisherMode>,
-    appendFieldOption<field::Fold>,
-    appendFieldOption<field::FoldDirection>,
-    appendFieldOption<field::Stitch>,
-    appendFieldOption<field::Trim>,
-    appendFieldOption<field::SquareFold>,
-    appendFieldOption<field::SquareFoldStrength>,
-    appendFieldOption<field::MediaTypeAuto>,
-    appendFieldOption<field::MediaWeightAuto>,
-    appendFieldOption<field::MediaColorAuto>,
-    appendFieldOption<field::MediaPrepunchedAuto>,
-    appendFieldOption<field::PIFrontCoverTray>,
-    appendFieldOption<field::FrontCoverTray>,
-    appendFieldOption<field::FrontCoverPrinted>,
-    appendFieldOption<field::BackCoverTray>,
-    appendFieldOption<field::BackCoverPrinted>,
-    appendFieldOption<field::PIBackCoverTray>,
-    appendFieldOption<field::PerfectBindMode>,
-    appendFieldOption<field::PerfectBindTrim>,
-    appendFieldOption<field::PerfectBindDuplex>,
-    appendFieldOption<field::PerfectBindTray>,
-    appendFieldOption<field::PerfectBindCrease>,
-    appendFieldOption<field::Resolution>,
-    appendFieldOption<field::ScreenDot>,
-    appendFieldOption<field::ScreenFreq>,
-    appendFieldOption<field::ScreenAngle>,
-    appendFieldOption<field::PrintQuality>,
-    appendFieldOption<field::ImageDensity>,
-    appendFieldOption<field::Smoothing>,
-    appendFieldOption<field::Thinning>,
-    appendFieldOption<field::ThinObject>,
-    appendFieldOption<field::UseCieColor>,
-    appendFieldOption<field::ImageShiftType>,
-    appendFieldOption<field::PrintPosition>,
-    appendFieldOption<field::DateStamp>,
-    appendFieldOption<field::CopyProtection>,
-    appendFieldOption<field::BackPattern>,
-    appendFieldOption<field::PatternIndex>,
-    appendFieldOption<field::Tandem>,
-    appendFieldOption<field::WaitMode>,
-    appendOffset,
+    AppendFieldOption<field::Layout>,
+    AppendFieldOption<field::Duplex>,
+    AppendFieldOption<field::Binding>,
+    AppendFieldOption<field::NUpCount>,
+    AppendFieldOption<field::TargetPaperSize>,
+    AppendFieldOption<field::ScaleToFit>,
+    AppendFullBleed,
+    AppendFieldOption<field::Rotate180>,
+    AppendFieldOption<field::OutputBin>,
+    AppendStaple,
+    AppendFieldOption<field::Punch>,
+    AppendFieldOption<field::RingBinding>,
+    AppendFieldOption<field::PrintedSideFirst>,
+    AppendFieldOption<field::PrintedSideLast>,
+    AppendFieldOption<field::FaceUp>,
+    AppendFieldOption<field::NTo1>,
+    AppendFieldOption<field::Collate>,
+    AppendFieldOption<field::Pile>,
+    AppendFieldOption<field::ThirdPartyFinisherMode>,
+    AppendFieldOption<field::Fold>,
+    AppendFieldOption<field::FoldDirection>,
+    AppendFieldOption<field::Stitch>,
+    AppendFieldOption<field::Trim>,
+    AppendFieldOption<field::SquareFold>,
+    AppendFieldOption<field::SquareFoldStrength>,
+    AppendFieldOption<field::MediaTypeAuto>,
+    AppendFieldOption<field::MediaWeightAuto>,
+    AppendFieldOption<field::MediaColorAuto>,
+    AppendFieldOption<field::MediaPrepunchedAuto>,
+    AppendFieldOption<field::PIFrontCoverTray>,
+    AppendFieldOption<field::FrontCoverTray>,
+    AppendFieldOption<field::FrontCoverPrinted>,
+    AppendFieldOption<field::BackCoverTray>,
+    AppendFieldOption<field::BackCoverPrinted>,
+    AppendFieldOption<field::PIBackCoverTray>,
+    AppendFieldOption<field::PerfectBindMode>,
+    AppendFieldOption<field::PerfectBindTrim>,
+    AppendFieldOption<field::PerfectBindDuplex>,
+    AppendFieldOption<field::PerfectBindTray>,
+    AppendFieldOption<field::PerfectBindCrease>,
+    AppendFieldOption<field::Resolution>,
+    AppendFieldOption<field::ScreenDot>,
+    AppendFieldOption<field::ScreenFreq>,
+    AppendFieldOption<field::ScreenAngle>,
+    AppendFieldOption<field::PrintQuality>,
+    AppendFieldOption<field::ImageDensity>,
+    AppendFieldOption<field::Smoothing>,
+    AppendFieldOption<field::Thinning>,
+    AppendFieldOption<field::ThinObject>,
+    AppendFieldOption<field::UseCieColor>,
+    AppendFieldOption<field::ImageShiftType>,
+    AppendFieldOption<field::PrintPosition>,
+    AppendFieldOption<field::DateStamp>,
+    AppendFieldOption<field::CopyProtection>,
+    AppendFieldOption<field::BackPattern>,
+    AppendFieldOption<field::PatternIndex>,
+    AppendFieldOption<field::Tandem>,
+    AppendFieldOption<field::WaitMode>,
+    AppendOffset,
 };
 
 static_assert(std::size(kPairBuilders) == kCollectedFeatureCount);
 
-bool isPresent(const char* text) { return text != nullptr && *text != '\0'; }
+bool IsPresent(const char* text) { return text != nullptr && *text != '\0'; }
 
 }  // namespace
 
@@ -144,9 +144,9 @@ const settings::EnumTable kOffsetFeatureValues{"TROffset", settings::kNoText, st
                                                kOffsetFeatureEntries};
 
 bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, PpdOptionPairs& pairs) {
-    if (!isPresent(table.ppdKeyword) || table.valueCount == 0) return false;
+    if (!IsPresent(table.ppdKeyword) || table.valueCount == 0) return false;
     const settings::EnumEntry& entry = table.entries[index < table.valueCount ? index : 0];
-    if (!isPresent(entry.ppdOption)) return false;
+    if (!IsPresent(entry.ppdOption)) return false;
     pairs.push_back({table.ppdKeyword, entry.ppdOption});
     return true;
 }

@@ -27,7 +27,7 @@ struct BinLists {
     int count = 0;
 };
 
-std::optional<BinLists> readBinLists(settings::PrinterHandle& printer) {
+std::optional<BinLists> ReadBinLists(settings::PrinterHandle& printer) {
     WORD numbers = DC_BINS;
     WORD names = DC_BINNAMES;
     if (printer.DeviceCapabilities(kAllBinNumbersCapability, nullptr) == kAllBinCount &&
@@ -45,7 +45,7 @@ std::optional<BinLists> readBinLists(settings::PrinterHandle& printer) {
     return lists;
 }
 
-std::optional<std::int32_t> trayOfNameIn(std::int32_t language, const std::u16string& name) {
+std::optional<std::int32_t> TrayOfNameIn(std::int32_t language, const std::u16string& name) {
     const settings::EnumTable& trays = settings::kInputSlotValues;
     for (std::uint32_t tray = 0; tray < trays.valueCount; ++tray) {
         const std::int64_t row = trays.entries[tray].textId;
@@ -57,12 +57,12 @@ std::optional<std::int32_t> trayOfNameIn(std::int32_t language, const std::u16st
     return std::nullopt;
 }
 
-std::optional<std::int32_t> trayOfName(const std::u16string& name) {
+std::optional<std::int32_t> TrayOfName(const std::u16string& name) {
     const std::int32_t preferred = settings::DefaultLanguageIndex();
-    if (auto tray = trayOfNameIn(preferred, name)) return tray;
+    if (auto tray = TrayOfNameIn(preferred, name)) return tray;
     for (std::int32_t language = 0; language < kBuiltInLanguageCount; ++language) {
         if (language == preferred) continue;
-        if (auto tray = trayOfNameIn(language, name)) return tray;
+        if (auto tray = TrayOfNameIn(language, name)) return tray;
     }
     return std::nullopt;
 }
@@ -102,9 +102,9 @@ private:
     std::vector<std::u16string> names_;
 };
 
-std::int32_t trayOfBin(const BinLists& lists, int position, const std::u16string& name,
+std::int32_t TrayOfBin(const BinLists& lists, int position, const std::u16string& name,
                        DirectoryBinNames& directoryNames) {
-    if (auto tray = trayOfName(name)) return *tray;
+    if (auto tray = TrayOfName(name)) return *tray;
     std::int32_t tray = kNoTray;
     if (position == 0) return 0;
     if (lists.count == kAllBinCount) tray = std::int32_t{lists.codes[static_cast<std::size_t>(position)]} - lists.codes[1] + 1;
@@ -124,7 +124,7 @@ bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::Installab
                      std::vector<PrinterBinEntry>& bins) {
     bins.clear();
     if (printer == nullptr) return false;
-    const std::optional<BinLists> lists = readBinLists(*printer);
+    const std::optional<BinLists> lists = ReadBinLists(*printer);
     if (!lists) return false;
     const settings::InstallableOptions none;
     DirectoryBinNames directoryNames(*printer);
@@ -132,7 +132,7 @@ bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::Installab
         PrinterBinEntry bin;
         bin.name = settings::BoundedWideText(lists->names.data() + std::size_t{kBinNameLength} * position, kBinNameLength);
         bin.code = lists->codes[static_cast<std::size_t>(position)];
-        bin.tray = trayOfBin(*lists, position, bin.name, directoryNames);
+        bin.tray = TrayOfBin(*lists, position, bin.name, directoryNames);
         if (bin.tray < 0 || bin.tray > kLastTray) continue;
         if (settings::TrayUnavailable(static_cast<std::uint8_t>(bin.tray), installed ? *installed : none)) continue;
         bins.push_back(std::move(bin));

@@ -11,7 +11,7 @@ namespace plugin {
 
 namespace {
 
-void storeWord(std::uint8_t* part, std::uint32_t offset, std::uint32_t value) {
+void StoreWord(std::uint8_t* part, std::uint32_t offset, std::uint32_t value) {
     settings::StoreLittleEndian32(part + offset, value);
 }
 
@@ -50,11 +50,11 @@ void InitPrivateDevmode(void* part) {
     if (part == nullptr) return;
     auto* bytes = static_cast<std::uint8_t*>(part);
     std::memset(bytes, 0, kPartRecordOffset);
-    storeWord(bytes, kPartSizeOffset, kPrivateDevmodeSize);
-    storeWord(bytes, kPartSignatureOffset, kPrivateDevmodeSignature);
-    storeWord(bytes, kPartVersionOffset, settings::SchemaSignature());
-    storeWord(bytes, kPartExtensionTagOffset, static_cast<std::uint32_t>(kPrivateDevmodeExtensionTag));
-    storeWord(bytes, kPartExtensionLengthOffset, static_cast<std::uint32_t>(kPrivateDevmodeExtensionLength));
+    StoreWord(bytes, kPartSizeOffset, kPrivateDevmodeSize);
+    StoreWord(bytes, kPartSignatureOffset, kPrivateDevmodeSignature);
+    StoreWord(bytes, kPartVersionOffset, settings::SchemaSignature());
+    StoreWord(bytes, kPartExtensionTagOffset, static_cast<std::uint32_t>(kPrivateDevmodeExtensionTag));
+    StoreWord(bytes, kPartExtensionLengthOffset, static_cast<std::uint32_t>(kPrivateDevmodeExtensionLength));
     WritePartRecord(part, settings::DefaultCoreData());
 }
 

@@ -9,7 +9,7 @@ namespace plugin {
 
 namespace {
 
-bool overlapsOutput(const OEMDMPARAM& param, PartBytes input) {
+bool OverlapsOutput(const OEMDMPARAM& param, PartBytes input) {
     const auto in = reinterpret_cast<std::uintptr_t>(input.data);
     const auto out = reinterpret_cast<std::uintptr_t>(param.pOEMDMOut);
     return in < out + std::uint64_t{kPrivateDevmodeSize} && out < in + input.extent;
@@ -17,9 +17,9 @@ bool overlapsOutput(const OEMDMPARAM& param, PartBytes input) {
 
 // Resets the output part to the defaults, then migrates the input into its
 // record; an input that shares bytes with the output is read from a copy.
-void migrateIntoOutput(const OEMDMPARAM& param, PartBytes input, settings::CoreData& record) {
+void MigrateIntoOutput(const OEMDMPARAM& param, PartBytes input, settings::CoreData& record) {
     std::vector<std::uint8_t> copy;
-    if (overlapsOutput(param, input)) {
+    if (OverlapsOutput(param, input)) {
         copy.assign(input.data, input.data + input.extent);
         input.data = copy.data();
     }
@@ -61,7 +61,7 @@ std::optional<OutputPartSource> FillOutputPart(const OEMDMPARAM& param, settings
         return OutputPartSource::CopiedCurrentInput;
     }
     if (OutputPartSizeField(param) >= kPrivateDevmodeSize) {
-        migrateIntoOutput(param, input, record);
+        MigrateIntoOutput(param, input, record);
         return OutputPartSource::MigratedInput;
     }
     return std::nullopt;

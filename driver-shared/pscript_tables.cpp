@@ -15,7 +15,7 @@ constexpr std::uint64_t kValueBytes = 2;
 // Bytes after the last record that are too few for another one.
 constexpr std::uint64_t kIgnoredLeftOver = 2;
 
-bool readRecords(const std::uint8_t* bytes, std::uint64_t length, PScriptTable& table) {
+bool ReadRecords(const std::uint8_t* bytes, std::uint64_t length, PScriptTable& table) {
     std::uint64_t at = 0;
     while (length - at > kIgnoredLeftOver) {
         const void* nul = std::memchr(bytes + at, 0, length - at);
@@ -30,7 +30,7 @@ bool readRecords(const std::uint8_t* bytes, std::uint64_t length, PScriptTable& 
     return true;
 }
 
-bool readTable(settings::PrinterHandle* printer, const char16_t* valueName, PScriptTable& table) {
+bool ReadTable(settings::PrinterHandle* printer, const char16_t* valueName, PScriptTable& table) {
     table.clear();
     if (printer == nullptr || !printer->IsUsable()) return false;
     const std::optional<PrinterDataBytes> value = ReadPrinterDataBytes(printer, valueName);
@@ -40,7 +40,7 @@ bool readTable(settings::PrinterHandle* printer, const char16_t* valueName, PScr
     if (std::strlen(text) != version.size() || version.compare(text) != 0) return false;
     const std::uint64_t recordsStart = version.size() + 1;
     if (value->Size() <= recordsStart) return true;
-    if (readRecords(value->bytes.data() + recordsStart, value->Size() - recordsStart, table)) return true;
+    if (ReadRecords(value->bytes.data() + recordsStart, value->Size() - recordsStart, table)) return true;
     table.clear();
     return false;
 }
@@ -57,11 +57,11 @@ std::string MakePScriptValueName(std::string_view keyword, std::string_view opti
 }
 
 bool ReadPScriptOffsets(settings::PrinterHandle* printer, PScriptTable& offsets) {
-    return readTable(printer, kPScriptOffsetsValue, offsets);
+    return ReadTable(printer, kPScriptOffsetsValue, offsets);
 }
 
 bool ReadPScriptValues(settings::PrinterHandle* printer, PScriptTable& values) {
-    return readTable(printer, kPScriptValuesValue, values);
+    return ReadTable(printer, kPScriptValuesValue, values);
 }
 
 }  // namespace plugin

@@ -17,12 +17,12 @@ namespace field = settings::field;
 
 namespace {
 
-void takeSurfaceSize(OemPdev& state, const SURFOBJ* surface) {
+void TakeSurfaceSize(OemPdev& state, const SURFOBJ* surface) {
     state.surfaceWidth = surface->sizlBitmap.cx;
     state.surfaceHeight = surface->sizlBitmap.cy;
 }
 
-void takeDocumentName(OemPdev& state, const char16_t* name) {
+void TakeDocumentName(OemPdev& state, const char16_t* name) {
     state.documentName.fill(u'\0');
     const std::size_t length = std::find(name, name + kDocumentNameLength - 1, u'\0') - name;
     std::copy(name, name + length, state.documentName.begin());
@@ -31,13 +31,13 @@ void takeDocumentName(OemPdev& state, const char16_t* name) {
 // A current part holds its whole record, so its fields are compared where
 // they lie.
 template <class F>
-bool partFieldEquals(const DEVOBJ* device, const settings::CoreData& record) {
+bool PartFieldEquals(const DEVOBJ* device, const settings::CoreData& record) {
     const auto* part = static_cast<const std::uint8_t*>(device->pOEMDM) + plugin::kPartRecordOffset;
     return std::memcmp(part + F::kOffset, record.Bytes() + F::kOffset, F::kSize) == 0;
 }
 
 template <class F>
-void copyField(settings::CoreData& to, const settings::CoreData& from) {
+void CopyField(settings::CoreData& to, const settings::CoreData& from) {
     std::memcpy(to.Bytes() + F::kOffset, from.Bytes() + F::kOffset, F::kSize);
 }
 
@@ -46,13 +46,13 @@ void copyField(settings::CoreData& to, const settings::CoreData& from) {
 void RefreshJobSettings(DEVOBJ* device) {
     const OemPdev* state = DeviceState(device);
     if (state == nullptr || state->hasPrivatePart == 0 || !DeviceHasValidPart(device)) return;
-    if (partFieldEquals<field::NUpCount>(device, state->jobSettings) &&
-        partFieldEquals<field::PageSpecificTrays>(device, state->jobSettings)) {
+    if (PartFieldEquals<field::NUpCount>(device, state->jobSettings) &&
+        PartFieldEquals<field::PageSpecificTrays>(device, state->jobSettings)) {
         return;
     }
     settings::CoreData partRecord = *DevicePartRecord(device);
-    copyField<field::NUpCount>(partRecord, state->jobSettings);
-    copyField<field::PageSpecificTrays>(partRecord, state->jobSettings);
+    CopyField<field::NUpCount>(partRecord, state->jobSettings);
+    CopyField<field::PageSpecificTrays>(partRecord, state->jobSettings);
     plugin::WritePartRecord(device->pOEMDM, partRecord);
     SyncCoreDriverOptions(device->hPrinter, device->pPublicDM, &partRecord);
 }
@@ -63,8 +63,8 @@ BOOL HookStartDoc(SURFOBJ* surface, LPWSTR documentName, DWORD jobId) {
     const auto driver = DriverEntry<PFN_DrvStartDoc>(state, kRowStartDoc);
     if (driver == nullptr) return FALSE;
     if (jobId != 0) state->jobId = jobId;
-    if (documentName != nullptr) takeDocumentName(*state, documentName);
-    takeSurfaceSize(*state, surface);
+    if (documentName != nullptr) TakeDocumentName(*state, documentName);
+    TakeSurfaceSize(*state, surface);
     if (++state->documentDepth == 1) {
         const std::optional<settings::CoreData> record = DevicePartRecord(device);
         state->hasPrivatePart = record ? 1 : 0;
@@ -79,7 +79,7 @@ BOOL HookStartPage(SURFOBJ* surface) {
     OemPdev* state = DeviceState(device);
     const auto driver = DriverEntry<PFN_DrvStartPage>(state, kRowStartPage);
     if (driver == nullptr) return FALSE;
-    takeSurfaceSize(*state, surface);
+    TakeSurfaceSize(*state, surface);
     BestEffort([device] { RefreshJobSettings(device); });
     return driver(surface);
 }

@@ -9,12 +9,12 @@ namespace ostrak {
 
 namespace {
 
-bool isAsciiAlphanumeric(char c) {
+bool IsAsciiAlphanumeric(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-std::string commentValue(std::string_view value) {
-    if (std::all_of(value.begin(), value.end(), isAsciiAlphanumeric)) return std::string(value);
+std::string CommentValue(std::string_view value) {
+    if (std::all_of(value.begin(), value.end(), IsAsciiAlphanumeric)) return std::string(value);
     return "<" + settings::BytesToHex(value.data(), value.size()) + ">";
 }
 
@@ -23,7 +23,7 @@ std::string commentValue(std::string_view value) {
 std::string MakeDscComment(std::string_view name, std::optional<std::string_view> value) {
     if (name.empty()) return {};
     std::string line = "%%DWERN-" + std::string(name) + ": ";
-    if (value) line += commentValue(*value);
+    if (value) line += CommentValue(*value);
     return line + "\r\n";
 }
 

@@ -4,7 +4,7 @@ namespace ostrak {
 
 namespace {
 
-std::string_view keywordOf(const settings::EnumTable& table, std::uint64_t index) {
+std::string_view KeywordOf(const settings::EnumTable& table, std::uint64_t index) {
     if (index >= table.valueCount || table.entries[index].ppdOption == nullptr) return {};
     return table.entries[index].ppdOption;
 }
@@ -12,8 +12,8 @@ std::string_view keywordOf(const settings::EnumTable& table, std::uint64_t index
 }  // namespace
 
 OptionKeyword EnumOptionKeyword(const settings::EnumTable& table, std::uint64_t index) {
-    if (index < table.valueCount) return {true, keywordOf(table, index)};
-    return {false, keywordOf(table, table.defaultIndex)};
+    if (index < table.valueCount) return {true, KeywordOf(table, index)};
+    return {false, KeywordOf(table, table.defaultIndex)};
 }
 
 }  // namespace ostrak

@@ -18,7 +18,7 @@ namespace {
 constexpr ULONG kDeclined = 0;
 
 // The escape a QUERYESCSUPPORT asks about, read by the input's size.
-std::uint64_t askedEscape(ULONG inputSize, const void* input) {
+std::uint64_t AskedEscape(ULONG inputSize, const void* input) {
     switch (inputSize) {
     case 8: {
         std::uint64_t value;
@@ -40,12 +40,12 @@ std::uint64_t askedEscape(ULONG inputSize, const void* input) {
     }
 }
 
-bool isPassThroughEscape(std::uint64_t escape) {
+bool IsPassThroughEscape(std::uint64_t escape) {
     return escape == POSTSCRIPT_PASSTHROUGH || escape == POSTSCRIPT_DATA || escape == POSTSCRIPT_IDENTIFY ||
            escape == POSTSCRIPT_IGNORE;
 }
 
-bool printerDeclinesPassThrough(HANDLE printer) {
+bool PrinterDeclinesPassThrough(HANDLE printer) {
     std::uint8_t value[4] = {};
     DWORD needed = 0;
     std::u16string name = u"DeclinePassThroughAndData";
@@ -55,12 +55,12 @@ bool printerDeclinesPassThrough(HANDLE printer) {
     return value[0] != 0 || value[1] != 0 || value[2] != 0 || value[3] != 0;
 }
 
-bool declinedQuery(const DEVOBJ* device, ULONG inputSize, const void* input) {
+bool DeclinedQuery(const DEVOBJ* device, ULONG inputSize, const void* input) {
     if (input == nullptr || inputSize == 0 || device == nullptr || device->hPrinter == nullptr) return false;
-    return printerDeclinesPassThrough(device->hPrinter) && isPassThroughEscape(askedEscape(inputSize, input));
+    return PrinterDeclinesPassThrough(device->hPrinter) && IsPassThroughEscape(AskedEscape(inputSize, input));
 }
 
-bool asksNupSetting(ULONG inputSize, const void* input, ULONG outputSize, const void* output) {
+bool AsksNupSetting(ULONG inputSize, const void* input, ULONG outputSize, const void* output) {
     if (input == nullptr || output == nullptr || inputSize != sizeof(DWORD) || outputSize != inputSize) return false;
     DWORD feature;
     std::memcpy(&feature, input, sizeof feature);
@@ -68,7 +68,7 @@ bool asksNupSetting(ULONG inputSize, const void* input, ULONG outputSize, const 
 }
 
 // Whether the job's settings make the core driver lay the pages out.
-bool jobUsesCoreLayout(DEVOBJ* device) {
+bool JobUsesCoreLayout(DEVOBJ* device) {
     if (!DeviceHasValidPart(device)) return false;
     settings::CoreData record = *DevicePartRecord(device);
     settings::ValidateCoreData(record);
@@ -81,9 +81,9 @@ bool jobUsesCoreLayout(DEVOBJ* device) {
 ULONG HookEscape(SURFOBJ* surface, ULONG escape, ULONG inputSize, void* input, ULONG outputSize, void* output) {
     DEVOBJ* device = DeviceOfSurface(surface);
     const auto driver = DriverEntry<PFN_DrvEscape>(DeviceState(device), kRowEscape);
-    if (escape == QUERYESCSUPPORT && declinedQuery(device, inputSize, input)) return kDeclined;
-    if (escape == GET_PS_FEATURESETTING && asksNupSetting(inputSize, input, outputSize, output) &&
-        OrOnFailure(false, [device] { return jobUsesCoreLayout(device); })) {
+    if (escape == QUERYESCSUPPORT && DeclinedQuery(device, inputSize, input)) return kDeclined;
+    if (escape == GET_PS_FEATURESETTING && AsksNupSetting(inputSize, input, outputSize, output) &&
+        OrOnFailure(false, [device] { return JobUsesCoreLayout(device); })) {
         const DWORD on = 1;
         std::memcpy(output, &on, sizeof on);
         return 1;

@@ -14,15 +14,15 @@ namespace {
 // failure value of its function (BOOL and LONG are one type, so the font
 // data row is named).
 template <HookRow Row, class Result>
-Result ddiFailure() {
+Result DdiFailure() {
     if constexpr (std::is_pointer_v<Result>) return nullptr;
     else if constexpr (std::is_same_v<Result, ULONG>) return DDI_ERROR;
     else if constexpr (Row == kRowQueryFontData) return FD_ERROR;
     else return FALSE;
 }
 
-const OemPdev* stateOf(SURFOBJ* surface) { return DeviceState(DeviceOfSurface(surface)); }
-const OemPdev* stateOf(DHPDEV device) { return DeviceState(reinterpret_cast<DEVOBJ*>(device)); }
+const OemPdev* StateOf(SURFOBJ* surface) { return DeviceState(DeviceOfSurface(surface)); }
+const OemPdev* StateOf(DHPDEV device) { return DeviceState(reinterpret_cast<DEVOBJ*>(device)); }
 
 // Calls the driver's entry of the row with the same arguments; the device
 // comes from the first argument.
@@ -32,58 +32,58 @@ struct PassThrough;
 template <HookRow Row, class Result, class First, class... Rest>
 struct PassThrough<Row, Result (*)(First, Rest...)> {
     static Result Call(First first, Rest... rest) {
-        const auto entry = DriverEntry<Result (*)(First, Rest...)>(stateOf(first), Row);
-        if (entry == nullptr) return ddiFailure<Row, Result>();
+        const auto entry = DriverEntry<Result (*)(First, Rest...)>(StateOf(first), Row);
+        if (entry == nullptr) return DdiFailure<Row, Result>();
         return entry(first, rest...);
     }
 };
 
 template <HookRow Row, class Function>
-DRVFN passThroughRow(ULONG index) {
+DRVFN PassThroughRow(ULONG index) {
     return {index, reinterpret_cast<PFN>(&PassThrough<Row, Function>::Call)};
 }
 
 template <class Function>
-DRVFN ownRow(ULONG index, Function hook) {
+DRVFN OwnRow(ULONG index, Function hook) {
     return {index, reinterpret_cast<PFN>(hook)};
 }
 
-std::array<DRVFN, kHookCount> makeHookTable() {
+std::array<DRVFN, kHookCount> MakeHookTable() {
     return {{
-        ownRow(INDEX_DrvRealizeBrush, &HookRealizeBrush),
-        passThroughRow<kRowCopyBits, PFN_DrvCopyBits>(INDEX_DrvCopyBits),
-        passThroughRow<kRowBitBlt, PFN_DrvBitBlt>(INDEX_DrvBitBlt),
-        passThroughRow<kRowStretchBlt, PFN_DrvStretchBlt>(INDEX_DrvStretchBlt),
-        passThroughRow<kRowStretchBltROP, PFN_DrvStretchBltROP>(INDEX_DrvStretchBltROP),
-        passThroughRow<kRowPlgBlt, PFN_DrvPlgBlt>(INDEX_DrvPlgBlt),
-        passThroughRow<kRowTransparentBlt, PFN_DrvTransparentBlt>(INDEX_DrvTransparentBlt),
-        passThroughRow<kRowAlphaBlend, PFN_DrvAlphaBlend>(INDEX_DrvAlphaBlend),
-        passThroughRow<kRowGradientFill, PFN_DrvGradientFill>(INDEX_DrvGradientFill),
-        passThroughRow<kRowTextOut, PFN_DrvTextOut>(INDEX_DrvTextOut),
-        passThroughRow<kRowStrokePath, PFN_DrvStrokePath>(INDEX_DrvStrokePath),
-        passThroughRow<kRowFillPath, PFN_DrvFillPath>(INDEX_DrvFillPath),
-        passThroughRow<kRowStrokeAndFillPath, PFN_DrvStrokeAndFillPath>(INDEX_DrvStrokeAndFillPath),
-        ownRow(INDEX_DrvStartPage, &HookStartPage),
-        passThroughRow<kRowSendPage, PFN_DrvSendPage>(INDEX_DrvSendPage),
-        ownRow(INDEX_DrvEscape, &HookEscape),
-        ownRow(INDEX_DrvStartDoc, &HookStartDoc),
-        ownRow(INDEX_DrvEndDoc, &HookEndDoc),
-        passThroughRow<kRowQueryFont, PFN_DrvQueryFont>(INDEX_DrvQueryFont),
-        passThroughRow<kRowQueryFontTree, PFN_DrvQueryFontTree>(INDEX_DrvQueryFontTree),
-        passThroughRow<kRowQueryFontData, PFN_DrvQueryFontData>(INDEX_DrvQueryFontData),
-        passThroughRow<kRowQueryAdvanceWidths, PFN_DrvQueryAdvanceWidths>(INDEX_DrvQueryAdvanceWidths),
-        passThroughRow<kRowFontManagement, PFN_DrvFontManagement>(INDEX_DrvFontManagement),
-        passThroughRow<kRowGetGlyphMode, PFN_DrvGetGlyphMode>(INDEX_DrvGetGlyphMode),
-        passThroughRow<kRowIcmCreateColorTransform, PFN_DrvIcmCreateColorTransform>(INDEX_DrvIcmCreateColorTransform),
-        passThroughRow<kRowIcmDeleteColorTransform, PFN_DrvIcmDeleteColorTransform>(INDEX_DrvIcmDeleteColorTransform),
-        passThroughRow<kRowQueryDeviceSupport, PFN_DrvQueryDeviceSupport>(INDEX_DrvQueryDeviceSupport),
+        OwnRow(INDEX_DrvRealizeBrush, &HookRealizeBrush),
+        PassThroughRow<kRowCopyBits, PFN_DrvCopyBits>(INDEX_DrvCopyBits),
+        PassThroughRow<kRowBitBlt, PFN_DrvBitBlt>(INDEX_DrvBitBlt),
+        PassThroughRow<kRowStretchBlt, PFN_DrvStretchBlt>(INDEX_DrvStretchBlt),
+        PassThroughRow<kRowStretchBltROP, PFN_DrvStretchBltROP>(INDEX_DrvStretchBltROP),
+        PassThroughRow<kRowPlgBlt, PFN_DrvPlgBlt>(INDEX_DrvPlgBlt),
+        PassThroughRow<kRowTransparentBlt, PFN_DrvTransparentBlt>(INDEX_DrvTransparentBlt),
+        PassThroughRow<kRowAlphaBlend, PFN_DrvAlphaBlend>(INDEX_DrvAlphaBlend),
+        PassThroughRow<kRowGradientFill, PFN_DrvGradientFill>(INDEX_DrvGradientFill),
+        PassThroughRow<kRowTextOut, PFN_DrvTextOut>(INDEX_DrvTextOut),
+        PassThroughRow<kRowStrokePath, PFN_DrvStrokePath>(INDEX_DrvStrokePath),
+        PassThroughRow<kRowFillPath, PFN_DrvFillPath>(INDEX_DrvFillPath),
+        PassThroughRow<kRowStrokeAndFillPath, PFN_DrvStrokeAndFillPath>(INDEX_DrvStrokeAndFillPath),
+        OwnRow(INDEX_DrvStartPage, &HookStartPage),
+        PassThroughRow<kRowSendPage, PFN_DrvSendPage>(INDEX_DrvSendPage),
+        OwnRow(INDEX_DrvEscape, &HookEscape),
+        OwnRow(INDEX_DrvStartDoc, &HookStartDoc),
+        OwnRow(INDEX_DrvEndDoc, &HookEndDoc),
+        PassThroughRow<kRowQueryFont, PFN_DrvQueryFont>(INDEX_DrvQueryFont),
+        PassThroughRow<kRowQueryFontTree, PFN_DrvQueryFontTree>(INDEX_DrvQueryFontTree),
+        PassThroughRow<kRowQueryFontData, PFN_DrvQueryFontData>(INDEX_DrvQueryFontData),
+        PassThroughRow<kRowQueryAdvanceWidths, PFN_DrvQueryAdvanceWidths>(INDEX_DrvQueryAdvanceWidths),
+        PassThroughRow<kRowFontManagement, PFN_DrvFontManagement>(INDEX_DrvFontManagement),
+        PassThroughRow<kRowGetGlyphMode, PFN_DrvGetGlyphMode>(INDEX_DrvGetGlyphMode),
+        PassThroughRow<kRowIcmCreateColorTransform, PFN_DrvIcmCreateColorTransform>(INDEX_DrvIcmCreateColorTransform),
+        PassThroughRow<kRowIcmDeleteColorTransform, PFN_DrvIcmDeleteColorTransform>(INDEX_DrvIcmDeleteColorTransform),
+        PassThroughRow<kRowQueryDeviceSupport, PFN_DrvQueryDeviceSupport>(INDEX_DrvQueryDeviceSupport),
     }};
 }
 
 }  // namespace
 
 DRVFN* HookTable() {
-    static std::array<DRVFN, kHookCount> table = makeHookTable();
+    static std::array<DRVFN, kHookCount> table = MakeHookTable();
     return table.data();
 }
 

@@ -30,13 +30,13 @@ struct Injection {
     std::optional<SpoolPieceWriter> writer;
 };
 
-void resetJobCounters(OemPdev* state) {
+void ResetJobCounters(OemPdev* state) {
     if (state == nullptr) return;
     state->pageCount = 0;
     state->restorePending = 0;
 }
 
-std::string jobTicket(const settings::CoreData& settings, const OemPdev* state, const JobEnvironment& environment) {
+std::string JobTicket(const settings::CoreData& settings, const OemPdev* state, const JobEnvironment& environment) {
     const std::optional<std::string> title = DocumentTitleUtf8(state);
     const std::optional<std::string> user = UserNameUtf8(environment);
     return BuildPjlJobTicket(settings, title, user);
@@ -44,32 +44,32 @@ std::string jobTicket(const settings::CoreData& settings, const OemPdev* state, 
 
 // The ticket always holds its first line, so every job is framed by the
 // envelope.
-void beginStream(Injection& call) {
-    resetJobCounters(call.state);
+void BeginStream(Injection& call) {
+    ResetJobCounters(call.state);
     if (call.writer) call.writer->Write(std::string(kUniversalExit) + "@PJL\r\n");
 }
 
-void psAdobe(Injection& call) {
+void PsAdobe(Injection& call) {
     if (!call.writer) return;
     const JobEnvironment& environment = CurrentJobEnvironment();
     const std::string jobId = MakeDriverJobId(environment);
     NotifyPrintJob(*call.device, jobId);
     const settings::CoreData settings = BuildJobSettings(call.device, call.state);
     call.writer->Write(PjlSetLine("DRIVERJOBID", jobId, PjlQuoting::Always) +
-                       jobTicket(settings, call.state, environment));
+                       JobTicket(settings, call.state, environment));
     call.writer->Write("@PJL ENTER LANGUAGE = POSTSCRIPT\r\n");
 }
 
 // A process that renders a tab sheet is marked, so that it waits a moment
 // before the module may be unloaded.
-void noteTabSheetJob(const OemPdev& state) {
+void NoteTabSheetJob(const OemPdev& state) {
     const std::u16string_view name(state.documentName.data());
     if (!name.empty() && !TabJobSeen() && IsTabSheetDocumentName(name)) MarkTabJobSeen();
 }
 
-void comments(Injection& call) {
+void Comments(Injection& call) {
     if (!call.writer) return;
-    if (call.state != nullptr) noteTabSheetJob(*call.state);
+    if (call.state != nullptr) NoteTabSheetJob(*call.state);
     if (const std::optional<std::string> title = DocumentTitleUtf8(call.state)) {
         call.writer->Write(MakeDscComment("TitleEx", *title));
     }
@@ -77,26 +77,26 @@ void comments(Injection& call) {
     if (user && !user->empty()) call.writer->Write(MakeDscComment("ForEx", *user));
 }
 
-void beginSetup(Injection& call) {
+void BeginSetup(Injection& call) {
     if (!call.writer) return;
     const settings::CoreData settings = BuildJobSettings(call.device, call.state);
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildSetupFeatures(settings));
 }
 
-void endSetup(Injection& call) {
+void EndSetup(Injection& call) {
     if (call.writer) call.writer->Write(BuildEndSetupCode());
 }
 
-void trailer(Injection& call) {
+void Trailer(Injection& call) {
     if (call.writer && call.state != nullptr) call.writer->Write(BuildTrailerCode());
 }
 
-void endStream(Injection& call) {
-    resetJobCounters(call.state);
+void EndStream(Injection& call) {
+    ResetJobCounters(call.state);
     if (call.writer) call.writer->Write(kUniversalExit);
 }
 
-void beginPageSetup(Injection& call) {
+void BeginPageSetup(Injection& call) {
     if (call.state == nullptr) return;
     ++call.state->pageCount;
     if (!call.writer) return;
@@ -104,7 +104,7 @@ void beginPageSetup(Injection& call) {
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
 }
 
-void pageTrailer(Injection& call) {
+void PageTrailer(Injection& call) {
     if (call.writer && call.state != nullptr) call.writer->Write(BuildPageTrailerCode());
 }
 
@@ -115,14 +115,14 @@ struct InjectionHandler {
 
 // The points the plug-in serves; every other one is not supported.
 constexpr InjectionHandler kHandlers[] = {
-    {PSINJECT_BEGINSTREAM, beginStream},       {PSINJECT_PSADOBE, psAdobe},
-    {PSINJECT_COMMENTS, comments},             {PSINJECT_BEGINSETUP, beginSetup},
-    {PSINJECT_ENDSETUP, endSetup},             {PSINJECT_TRAILER, trailer},
-    {PSINJECT_ENDSTREAM, endStream},           {PSINJECT_BEGINPAGESETUP, beginPageSetup},
-    {PSINJECT_PAGETRAILER, pageTrailer},
+    {PSINJECT_BEGINSTREAM, BeginStream},       {PSINJECT_PSADOBE, PsAdobe},
+    {PSINJECT_COMMENTS, Comments},             {PSINJECT_BEGINSETUP, BeginSetup},
+    {PSINJECT_ENDSETUP, EndSetup},             {PSINJECT_TRAILER, Trailer},
+    {PSINJECT_ENDSTREAM, EndStream},           {PSINJECT_BEGINPAGESETUP, BeginPageSetup},
+    {PSINJECT_PAGETRAILER, PageTrailer},
 };
 
-const InjectionHandler* handlerOf(DWORD point) {
+const InjectionHandler* HandlerOf(DWORD point) {
     for (const InjectionHandler& handler : kHandlers) {
         if (handler.point == point) return &handler;
     }
@@ -132,7 +132,7 @@ const InjectionHandler* handlerOf(DWORD point) {
 }  // namespace
 
 void HandleInjection(PDEVOBJ device, DWORD point, IPrintOemDriverPS* helper, DWORD* result) {
-    const InjectionHandler* handler = handlerOf(point);
+    const InjectionHandler* handler = HandlerOf(point);
     if (result != nullptr) *result = handler != nullptr ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED;
     if (handler == nullptr) return;
     Injection call{device, DeviceState(device), std::nullopt};

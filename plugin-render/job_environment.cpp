@@ -15,7 +15,7 @@ namespace ostrak {
 
 namespace {
 
-UtcTime systemUtcNow() {
+UtcTime SystemUtcNow() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     tm fields{};
@@ -25,13 +25,13 @@ UtcTime systemUtcNow() {
             static_cast<std::uint16_t>(fields.tm_sec),     static_cast<std::uint16_t>(now.tv_nsec / 1000000)};
 }
 
-int seededRandom() {
+int SeededRandom() {
     static std::once_flag seeded;
     std::call_once(seeded, [] { std::srand(static_cast<unsigned>(std::time(nullptr))); });
     return std::rand();
 }
 
-std::optional<std::string> logonName() {
+std::optional<std::string> LogonName() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
@@ -42,19 +42,19 @@ std::optional<std::string> logonName() {
     return std::nullopt;
 }
 
-std::optional<std::u16string> systemUserName() {
-    const std::optional<std::string> name = logonName();
+std::optional<std::u16string> SystemUserName() {
+    const std::optional<std::string> name = LogonName();
     if (!name) return std::nullopt;
     std::u16string wide = settings::Utf8ToWideText(*name);
     if (wide.empty() != name->empty() || wide.size() >= kUserNameCapacity) return std::nullopt;
     return wide;
 }
 
-JobEnvironment g_environment{&systemUtcNow, &seededRandom, &systemUserName};
+JobEnvironment g_environment{&SystemUtcNow, &SeededRandom, &SystemUserName};
 
 }  // namespace
 
-JobEnvironment SystemJobEnvironment() { return {&systemUtcNow, &seededRandom, &systemUserName}; }
+JobEnvironment SystemJobEnvironment() { return {&SystemUtcNow, &SeededRandom, &SystemUserName}; }
 
 const JobEnvironment& CurrentJobEnvironment() { return g_environment; }
 

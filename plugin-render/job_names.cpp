@@ -6,9 +6,9 @@ namespace ostrak {
 
 namespace {
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-std::optional<std::string> utf8Of(const char16_t* text) {
+std::optional<std::string> Utf8Of(const char16_t* text) {
     settings::Utf8WideString converted;
     converted.AssignWide(text);
     if (converted.Utf8() == nullptr) return std::nullopt;
@@ -22,15 +22,15 @@ std::optional<std::string> utf8Of(const char16_t* text) {
 std::optional<std::string> DocumentTitleUtf8(const OemPdev* state) {
     if (state == nullptr || state->documentName[0] == u'\0') return std::nullopt;
     std::u16string name(state->documentName.data());
-    if (isHighSurrogate(name.back())) name.pop_back();
+    if (IsHighSurrogate(name.back())) name.pop_back();
     if (name.empty()) return std::nullopt;
-    return utf8Of(name.c_str());
+    return Utf8Of(name.c_str());
 }
 
 std::optional<std::string> UserNameUtf8(const JobEnvironment& environment) {
     const std::optional<std::u16string> name = environment.userName();
     if (!name) return std::nullopt;
-    return utf8Of(name->c_str());
+    return Utf8Of(name->c_str());
 }
 
 }  // namespace ostrak

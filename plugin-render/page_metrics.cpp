@@ -24,46 +24,46 @@ constexpr std::int64_t kLargestPageHeight = 483300;
 constexpr std::int32_t kFullBleedOn = 1;
 constexpr std::int32_t kCustomPageSize = 36;
 
-std::int64_t nearest(double value) { return static_cast<std::int64_t>(std::round(value)); }
+std::int64_t Nearest(double value) { return static_cast<std::int64_t>(std::round(value)); }
 
-std::int64_t pixelsOf(std::uint32_t micrometres, std::uint32_t resolution) {
-    return micrometres == 0 ? 0 : nearest(static_cast<double>(micrometres) * resolution / kMicrometresPerInch);
+std::int64_t PixelsOf(std::uint32_t micrometres, std::uint32_t resolution) {
+    return micrometres == 0 ? 0 : Nearest(static_cast<double>(micrometres) * resolution / kMicrometresPerInch);
 }
 
-bool fullBleedApplies(const settings::CoreData& record) {
+bool FullBleedApplies(const settings::CoreData& record) {
     return settings::Get<field::FullBleed>(record) == kFullBleedOn &&
            !IsFullBleedExempt(settings::Get<field::PageSize>(record));
 }
 
 // A GDIINFO length is millimetres when positive, micrometres when negative.
-std::int64_t gdiLengthMicrometres(ULONG size) {
+std::int64_t GdiLengthMicrometres(ULONG size) {
     const auto value = static_cast<LONG>(size);
     return value < 0 ? -std::int64_t{value} : std::int64_t{size} * 1000;
 }
 
-ULONG negativeMicrometres(std::int64_t micrometres) { return static_cast<ULONG>(-micrometres); }
+ULONG NegativeMicrometres(std::int64_t micrometres) { return static_cast<ULONG>(-micrometres); }
 
-void applyFullBleed(GDIINFO& gdiInfo) {
+void ApplyFullBleed(GDIINFO& gdiInfo) {
     gdiInfo.ulHorzRes = static_cast<ULONG>(gdiInfo.szlPhysSize.cx);
     gdiInfo.ulVertRes = static_cast<ULONG>(gdiInfo.szlPhysSize.cy);
-    gdiInfo.ulHorzSize = negativeMicrometres(std::int64_t{static_cast<ULONG>(gdiInfo.szlPhysSize.cx)} *
+    gdiInfo.ulHorzSize = NegativeMicrometres(std::int64_t{static_cast<ULONG>(gdiInfo.szlPhysSize.cx)} *
                                              kMicrometresPerInch / gdiInfo.ulLogPixelsX);
-    gdiInfo.ulVertSize = negativeMicrometres(std::int64_t{static_cast<ULONG>(gdiInfo.szlPhysSize.cy)} *
+    gdiInfo.ulVertSize = NegativeMicrometres(std::int64_t{static_cast<ULONG>(gdiInfo.szlPhysSize.cy)} *
                                              kMicrometresPerInch / gdiInfo.ulLogPixelsY);
     gdiInfo.ptlPhysOffset = {0, 0};
 }
 
 // Clamps one direction: size, resolution and offset of the printable area.
-void clampDirection(ULONG& size, ULONG& res, LONG& offset, LONG physicalSize, ULONG logPixels,
+void ClampDirection(ULONG& size, ULONG& res, LONG& offset, LONG physicalSize, ULONG logPixels,
                     std::int64_t largest) {
-    if (gdiLengthMicrometres(size) <= largest) return;
-    size = negativeMicrometres(largest);
+    if (GdiLengthMicrometres(size) <= largest) return;
+    size = NegativeMicrometres(largest);
     res = static_cast<ULONG>((std::int64_t{logPixels} * largest + kMicrometresPerInch / 2) / kMicrometresPerInch);
     offset = static_cast<LONG>((static_cast<ULONG>(physicalSize) - res + 1) / 2);
 }
 
 // Centres [low, high] within `largest` when it is longer.
-void centreSpan(LONG& low, LONG& high, std::int64_t largest) {
+void CentreSpan(LONG& low, LONG& high, std::int64_t largest) {
     if (std::int64_t{high} - low <= largest) return;
     low = static_cast<LONG>((std::int64_t{low} + high - largest) / 2);
     high = static_cast<LONG>(low + largest);
@@ -85,19 +85,19 @@ PixelArea PrintablePageMicrometres(const settings::CoreData& record) {
 PixelArea MaxPrintableArea(std::uint32_t horizontalResolution, std::uint32_t verticalResolution,
                            std::uint32_t pageWidth, std::uint32_t pageHeight, std::int32_t fullBleed,
                            std::int32_t pageSize) {
-    PixelArea area{nearest(settings::RescaleUnsigned(pageWidth, 1000, horizontalResolution) / 25.4),
-                   nearest(settings::RescaleUnsigned(pageHeight, 1000, verticalResolution) / 25.4)};
+    PixelArea area{Nearest(settings::RescaleUnsigned(pageWidth, 1000, horizontalResolution) / 25.4),
+                   Nearest(settings::RescaleUnsigned(pageHeight, 1000, verticalResolution) / 25.4)};
     if (fullBleed != kFullBleedOn || IsFullBleedExempt(pageSize)) {
-        area = {pixelsOf(pageWidth, horizontalResolution), pixelsOf(pageHeight, verticalResolution)};
+        area = {PixelsOf(pageWidth, horizontalResolution), PixelsOf(pageHeight, verticalResolution)};
     }
-    area.width = std::min(area.width, nearest(horizontalResolution * kLargestWidthPoints / kPointsPerInch));
-    area.height = std::min(area.height, nearest(verticalResolution * kLargestHeightPoints / kPointsPerInch));
+    area.width = std::min(area.width, Nearest(horizontalResolution * kLargestWidthPoints / kPointsPerInch));
+    area.height = std::min(area.height, Nearest(verticalResolution * kLargestHeightPoints / kPointsPerInch));
     return area;
 }
 
 void ShapeGdiInfo(GDIINFO& gdiInfo, const settings::CoreData& record, const DEVMODEW* publicDevmode) {
     if (gdiInfo.ulLogPixelsX == 0) return;
-    if (gdiInfo.ulLogPixelsY != 0 && fullBleedApplies(record)) applyFullBleed(gdiInfo);
+    if (gdiInfo.ulLogPixelsY != 0 && FullBleedApplies(record)) ApplyFullBleed(gdiInfo);
     if (gdiInfo.ulLogPixelsY == 0) return;
 
     const PixelArea page = PrintablePageMicrometres(record);
@@ -114,15 +114,15 @@ void ShapeGdiInfo(GDIINFO& gdiInfo, const settings::CoreData& record, const DEVM
         width = width * 100 / publicDevmode->dmScale;
         height = height * 100 / publicDevmode->dmScale;
     }
-    clampDirection(gdiInfo.ulHorzSize, gdiInfo.ulHorzRes, gdiInfo.ptlPhysOffset.x, gdiInfo.szlPhysSize.cx,
+    ClampDirection(gdiInfo.ulHorzSize, gdiInfo.ulHorzRes, gdiInfo.ptlPhysOffset.x, gdiInfo.szlPhysSize.cx,
                    gdiInfo.ulLogPixelsX, width);
-    clampDirection(gdiInfo.ulVertSize, gdiInfo.ulVertRes, gdiInfo.ptlPhysOffset.y, gdiInfo.szlPhysSize.cy,
+    ClampDirection(gdiInfo.ulVertSize, gdiInfo.ulVertRes, gdiInfo.ptlPhysOffset.y, gdiInfo.szlPhysSize.cy,
                    gdiInfo.ulLogPixelsY, height);
 }
 
 bool ShapeImageableArea(RECTL& area, const settings::CoreData& record) {
     const RECTL before = area;
-    if (fullBleedApplies(record)) {
+    if (FullBleedApplies(record)) {
         area.right += area.left;
         area.bottom += area.top;
         area.left = 0;
@@ -133,8 +133,8 @@ bool ShapeImageableArea(RECTL& area, const settings::CoreData& record) {
         MaxPrintableArea(kMicrometresPerInch, kMicrometresPerInch, static_cast<std::uint32_t>(page.width),
                          static_cast<std::uint32_t>(page.height), settings::Get<field::FullBleed>(record),
                          settings::Get<field::PageSize>(record));
-    centreSpan(area.top, area.bottom, largest.height);
-    centreSpan(area.left, area.right, largest.width);
+    CentreSpan(area.top, area.bottom, largest.height);
+    CentreSpan(area.left, area.right, largest.width);
     return before.left != area.left || before.top != area.top || before.right != area.right ||
            before.bottom != area.bottom;
 }

@@ -9,7 +9,7 @@ namespace ostrak {
 
 namespace {
 
-std::string_view bindingWord(const settings::CoreData& record) {
+std::string_view BindingWord(const settings::CoreData& record) {
     switch (settings::Get<settings::field::Binding>(record)) {
     case settings::values::Binding::kRight: return "RIGHT";
     case settings::values::Binding::kTop: return "TOP";
@@ -17,7 +17,7 @@ std::string_view bindingWord(const settings::CoreData& record) {
     }
 }
 
-void appendRow(const TicketRow& row, const TicketInput& input, std::string& ticket) {
+void AppendRow(const TicketRow& row, const TicketInput& input, std::string& ticket) {
     if (row.lines != nullptr) {
         row.lines(input, ticket);
         return;
@@ -35,14 +35,14 @@ std::string SignedTenths(std::int32_t length) {
 
 std::string BuildPjlJobTicket(const settings::CoreData& record, std::optional<std::string_view> jobName,
                               std::optional<std::string_view> userName) {
-    const TicketInput input{record, jobName, userName, bindingWord(record)};
+    const TicketInput input{record, jobName, userName, BindingWord(record)};
     const std::span<const TicketRow> segments[] = {JobLayoutTicketRows(), FinishingTicketRows(),
                                                    FormTicketRows(),      PerPageTicketRows(),
                                                    NoticeTicketRows(),    JobHandlingTicketRows()};
     std::string ticket;
     ticket.reserve(2048);
     for (const std::span<const TicketRow> segment : segments) {
-        for (const TicketRow& row : segment) appendRow(row, input, ticket);
+        for (const TicketRow& row : segment) AppendRow(row, input, ticket);
     }
     return ticket;
 }

@@ -46,7 +46,7 @@ constexpr std::array<std::uint8_t, values::Punch::kCount> kPunchCodeOfJobPunch =
     5,  // GBCStreampunch
 };
 
-std::string_view stitchWord(const settings::CoreData& record) {
+std::string_view StitchWord(const settings::CoreData& record) {
     switch (settings::Get<field::Stitch>(record)) {
     case values::Stitch::kNone: return "OFF";
     case values::Stitch::k2Positions: return "CENTER";
@@ -54,11 +54,11 @@ std::string_view stitchWord(const settings::CoreData& record) {
     }
 }
 
-std::string_view stapleWord(std::uint8_t code, const settings::CoreData& record) {
+std::string_view StapleWord(std::uint8_t code, const settings::CoreData& record) {
     if (code == 0 || code >= kStapleWords.size()) {
         const std::uint8_t staple = settings::Get<field::Staple>(record);
         code = staple < kStapleCodeOfJobStaple.size() ? kStapleCodeOfJobStaple[staple] : 0;
-        if (code == 0) return stitchWord(record);
+        if (code == 0) return StitchWord(record);
     }
     if (code == kBindingSideStaple) {
         return settings::Get<field::Binding>(record) == values::Binding::kRight ? "RIGHT1POINT" : "LEFT1POINT";
@@ -66,7 +66,7 @@ std::string_view stapleWord(std::uint8_t code, const settings::CoreData& record)
     return kStapleWords[code];
 }
 
-std::string_view punchWord(std::uint8_t code, const settings::CoreData& record) {
+std::string_view PunchWord(std::uint8_t code, const settings::CoreData& record) {
     if (code == 0 || code >= kPunchWords.size()) {
         const std::uint8_t punch = settings::Get<field::Punch>(record);
         code = punch < kPunchCodeOfJobPunch.size() ? kPunchCodeOfJobPunch[punch] : 1;
@@ -74,7 +74,7 @@ std::string_view punchWord(std::uint8_t code, const settings::CoreData& record) 
     return kPunchWords[code];
 }
 
-std::string_view duplexWord(std::uint8_t pageType, const settings::CoreData& record) {
+std::string_view DuplexWord(std::uint8_t pageType, const settings::CoreData& record) {
     switch (pageType) {
     case 4: return "ON";
     case 1:
@@ -85,7 +85,7 @@ std::string_view duplexWord(std::uint8_t pageType, const settings::CoreData& rec
     }
 }
 
-std::string tabWord(const PerPageSetEntry& entry, const settings::CoreData& record) {
+std::string TabWord(const PerPageSetEntry& entry, const settings::CoreData& record) {
     if (entry.pageType != 5 || entry.tabSet > 1) return "NONE";
     const std::uint16_t tabs =
         entry.tabSet == 0 ? settings::Get<field::Tab1NumOfTabs>(record) : settings::Get<field::Tab2NumOfTabs>(record);
@@ -101,7 +101,7 @@ std::string BuildPerPageSetValue(const PerPageSetEntry& entry, std::optional<std
     const std::string_view fields[] = {
         blank ? "BLANK" : "PRINT",
         *side,
-        duplexWord(entry.pageType, record),
+        DuplexWord(entry.pageType, record),
         TrayPjlName(entry.trayId),
         TrayMediaTypePjlName(entry.trayId, record, entry.media),
         TrayMediaWeightPjlName(entry.trayId, record, entry.media),
@@ -113,9 +113,9 @@ std::string BuildPerPageSetValue(const PerPageSetEntry& entry, std::optional<std
         value += text;
         value += ',';
     }
-    value += tabWord(entry, record) + ',';
-    value += std::string(stapleWord(entry.stapleCode, record)) + ',';
-    value += std::string(punchWord(entry.punchCode, record)) + ',';
+    value += TabWord(entry, record) + ',';
+    value += std::string(StapleWord(entry.stapleCode, record)) + ',';
+    value += std::string(PunchWord(entry.punchCode, record)) + ',';
     value += entry.finish == 1 ? "END," : "CONT,";
     value += *pageText;
     return value;

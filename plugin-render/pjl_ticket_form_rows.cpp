@@ -22,7 +22,7 @@ constexpr std::uint32_t kNoStoredJob = 0xFFFFFFFF;
 constexpr std::uint32_t kMaxRepeatedFormPages = 2;
 constexpr std::size_t kMaxOverlayPageLines = 3;
 
-TicketValue overlayAll(const TicketInput& input) {
+TicketValue OverlayAll(const TicketInput& input) {
     const settings::CoreData& record = input.record;
     const std::uint32_t form = Get<field::JobForm>(record);
     const std::uint8_t pattern = Get<field::FormPrintPattern>(record);
@@ -36,16 +36,16 @@ TicketValue overlayAll(const TicketInput& input) {
     return settings::UInt32ToString(form) + ":" + settings::UInt32ToString(pages);
 }
 
-TicketValue storedJob(std::uint32_t job) {
+TicketValue StoredJob(std::uint32_t job) {
     if (job == kNoStoredJob) return std::nullopt;
     return settings::UInt32ToString(job);
 }
 
-TicketValue prependJob(const TicketInput& input) { return storedJob(Get<field::Prepend>(input.record)); }
+TicketValue PrependJob(const TicketInput& input) { return StoredJob(Get<field::Prepend>(input.record)); }
 
-TicketValue appendJob(const TicketInput& input) { return storedJob(Get<field::Append>(input.record)); }
+TicketValue AppendJob(const TicketInput& input) { return StoredJob(Get<field::Append>(input.record)); }
 
-void overlayPages(const TicketInput& input, std::string& ticket) {
+void OverlayPages(const TicketInput& input, std::string& ticket) {
     std::vector<settings::PageFormAssignment> forms;
     std::vector<std::string> texts;
     settings::PageFormsToCommandTexts(input.record, forms, texts);
@@ -54,10 +54,10 @@ void overlayPages(const TicketInput& input, std::string& ticket) {
     }
 }
 
-TicketValue chapterMode(const TicketInput& input) { return std::string(OnOffWord(ChaptersInUse(input.record))); }
+TicketValue ChapterMode(const TicketInput& input) { return std::string(OnOffWord(ChaptersInUse(input.record))); }
 
 // Every chapter page singly: a range 4-6 gives 4,5,6.
-TicketValue chapters(const TicketInput& input) {
+TicketValue Chapters(const TicketInput& input) {
     if (!ChaptersInUse(input.record)) return std::nullopt;
     std::string pages;
     for (const settings::PageRange& range : DecodeChapterPages(input.record).ranges) {
@@ -70,28 +70,28 @@ TicketValue chapters(const TicketInput& input) {
     return pages;
 }
 
-bool shiftsTabImages(const settings::CoreData& record) {
+bool ShiftsTabImages(const settings::CoreData& record) {
     return FieldIs<field::TabImageShift>(record, values::TabImageShift::kTrue);
 }
 
-TicketValue tabImageShift(const TicketInput& input) {
-    return std::string(OnOffWord(shiftsTabImages(input.record)));
+TicketValue TabImageShift(const TicketInput& input) {
+    return std::string(OnOffWord(ShiftsTabImages(input.record)));
 }
 
-TicketValue tabImageShiftInfo(const TicketInput& input) {
-    if (!shiftsTabImages(input.record)) return std::nullopt;
+TicketValue TabImageShiftInfo(const TicketInput& input) {
+    if (!ShiftsTabImages(input.record)) return std::nullopt;
     return Tenths(Get<field::TabImageShiftRange>(input.record));
 }
 
 constexpr TicketRow kRows[] = {
-    {"DWERNOVERLAYALL", PjlQuoting::Rule, overlayAll},
-    {"DWERNPREPENDJOB", PjlQuoting::Rule, prependJob},
-    {"DWERNAPPENDJOB", PjlQuoting::Rule, appendJob},
-    {{}, PjlQuoting::Always, nullptr, overlayPages},
-    {"CHAPTERMODE", PjlQuoting::Rule, chapterMode},
-    {"CHAPTER", PjlQuoting::Always, chapters},
-    {"TABIMAGESHIFT", PjlQuoting::Rule, tabImageShift},
-    {"TABIMAGESHIFTINFO", PjlQuoting::Rule, tabImageShiftInfo},
+    {"DWERNOVERLAYALL", PjlQuoting::Rule, OverlayAll},
+    {"DWERNPREPENDJOB", PjlQuoting::Rule, PrependJob},
+    {"DWERNAPPENDJOB", PjlQuoting::Rule, AppendJob},
+    {{}, PjlQuoting::Always, nullptr, OverlayPages},
+    {"CHAPTERMODE", PjlQuoting::Rule, ChapterMode},
+    {"CHAPTER", PjlQuoting::Always, Chapters},
+    {"TABIMAGESHIFT", PjlQuoting::Rule, TabImageShift},
+    {"TABIMAGESHIFTINFO", PjlQuoting::Rule, TabImageShiftInfo},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr HoldWord kPublicHoldWords[] = {
     {values::WaitMode::kHoldPrint, "TNHOLD"},
 };
 
-void holdKeys(const TicketInput& input, std::string& ticket) {
+void HoldKeys(const TicketInput& input, std::string& ticket) {
     const settings::CoreData& record = input.record;
     const std::uint8_t mode = Get<field::WaitMode>(record);
     if (mode == values::WaitMode::kSecurePrint) {
@@ -47,7 +47,7 @@ void holdKeys(const TicketInput& input, std::string& ticket) {
     AppendLine(ticket, "HOLDTYPE", "PUBLIC", PjlQuoting::Rule);
 }
 
-void mailboxKeys(const TicketInput& input, std::string& ticket) {
+void MailboxKeys(const TicketInput& input, std::string& ticket) {
     const settings::CoreData& record = input.record;
     std::string_view boxHold;
     switch (Get<field::OutputMethod>(record)) {
@@ -61,29 +61,29 @@ void mailboxKeys(const TicketInput& input, std::string& ticket) {
     AppendLine(ticket, "BOXNUM", settings::GetText<field::OutputMethodUserboxNumber>(record), PjlQuoting::Rule);
 }
 
-bool tracksAccount(const settings::CoreData& record) {
+bool TracksAccount(const settings::CoreData& record) {
     return FieldIs<field::AccountTrack>(record, values::AccountTrack::kTrue);
 }
 
-TicketValue sectionName(const TicketInput& input) {
-    if (!tracksAccount(input.record)) return std::nullopt;
+TicketValue SectionName(const TicketInput& input) {
+    if (!TracksAccount(input.record)) return std::nullopt;
     return std::string(settings::GetText<field::AccountTrackDepartmentName>(input.record));
 }
 
-TicketValue sectionKey(const TicketInput& input) {
-    if (!tracksAccount(input.record)) return std::nullopt;
+TicketValue SectionKey(const TicketInput& input) {
+    if (!TracksAccount(input.record)) return std::nullopt;
     return settings::EncryptPasswordToHex(settings::GetText<field::AccountTrackPassword>(input.record));
 }
 
-TicketValue userMediaName(const TicketInput& input) {
+TicketValue UserMediaName(const TicketInput& input) {
     const std::string_view name = settings::GetText<field::InputSlotPaperName>(input.record);
     if (name.empty()) return std::nullopt;
     return std::string(name);
 }
 
-TicketValue toneCurve(const TicketInput& input) { return std::string(settings::GetText<field::ToneCurve>(input.record)); }
+TicketValue ToneCurve(const TicketInput& input) { return std::string(settings::GetText<field::ToneCurve>(input.record)); }
 
-TicketValue screenType(const TicketInput& input) {
+TicketValue ScreenType(const TicketInput& input) {
     switch (Get<field::Screening>(input.record)) {
     case values::Screening::kText: return "AMTEXT";
     case values::Screening::kTextPhoto: return "AMPHOTOTEXT";
@@ -92,18 +92,18 @@ TicketValue screenType(const TicketInput& input) {
     }
 }
 
-TicketValue layout(const TicketInput&) { return "NORMAL"; }
+TicketValue Layout(const TicketInput&) { return "NORMAL"; }
 
 constexpr TicketRow kRows[] = {
-    {{}, PjlQuoting::Rule, nullptr, holdKeys},
-    {{}, PjlQuoting::Rule, nullptr, mailboxKeys},
+    {{}, PjlQuoting::Rule, nullptr, HoldKeys},
+    {{}, PjlQuoting::Rule, nullptr, MailboxKeys},
     {{}, PjlQuoting::Rule, nullptr, AppendUserKeys},
-    {"TNSECTIONNAME", PjlQuoting::Always, sectionName},
-    {"TNSECTIONKEY2", PjlQuoting::Always, sectionKey},
-    {"USERMEDIANAME", PjlQuoting::Always, userMediaName},
-    {"TONECURVE", PjlQuoting::Always, toneCurve},
-    {"SCREENTYPE", PjlQuoting::Rule, screenType},
-    {"LAYOUT", PjlQuoting::Rule, layout},
+    {"TNSECTIONNAME", PjlQuoting::Always, SectionName},
+    {"TNSECTIONKEY2", PjlQuoting::Always, SectionKey},
+    {"USERMEDIANAME", PjlQuoting::Always, UserMediaName},
+    {"TONECURVE", PjlQuoting::Always, ToneCurve},
+    {"SCREENTYPE", PjlQuoting::Rule, ScreenType},
+    {"LAYOUT", PjlQuoting::Rule, Layout},
 };
 
 }  // namespace

@@ -25,27 +25,27 @@ constexpr std::array<std::string_view, values::NUpCount::kCount> kNupWords = {
     "", "N2", "N2", "N4", "N4", "N6", "N6", "N8", "N8", "N9", "N9", "N16", "N16"};
 
 // A text cut to `size` - 1 bytes as CopyUtf8Bounded cuts it.
-std::string boundedUtf8(std::string_view text, std::size_t size) {
+std::string BoundedUtf8(std::string_view text, std::size_t size) {
     const std::string source(text);
     std::vector<char> buffer(size);
     settings::CopyUtf8Bounded(buffer.data(), source.c_str(), size);
     return buffer.data();
 }
 
-TicketValue codeSet(const TicketInput&) { return "UTF8"; }
+TicketValue CodeSet(const TicketInput&) { return "UTF8"; }
 
-TicketValue userName(const TicketInput& input) {
+TicketValue UserName(const TicketInput& input) {
     if (!input.userName) return std::nullopt;
-    return boundedUtf8(*input.userName, input.userName->size() + 1);
+    return BoundedUtf8(*input.userName, input.userName->size() + 1);
 }
 
-TicketValue jobName(const TicketInput& input) {
+TicketValue JobName(const TicketInput& input) {
     if (!input.jobName) return std::nullopt;
-    return boundedUtf8(*input.jobName, kMaxJobNameBytes + 1);
+    return BoundedUtf8(*input.jobName, kMaxJobNameBytes + 1);
 }
 
 // N-up counts that place the pages turned by a quarter on the sheet.
-bool nupTurnsPages(std::uint8_t nup) {
+bool NupTurnsPages(std::uint8_t nup) {
     switch (nup) {
     case values::NUpCount::k2:
     case values::NUpCount::k2Reverse:
@@ -57,33 +57,33 @@ bool nupTurnsPages(std::uint8_t nup) {
     }
 }
 
-bool landscapeSheet(const settings::CoreData& record) {
+bool LandscapeSheet(const settings::CoreData& record) {
     const std::uint8_t perfectBind = settings::Get<field::PerfectBindMode>(record);
     if (perfectBind == values::PerfectBindMode::k1In1Portrait) return false;
     if (perfectBind == values::PerfectBindMode::k1In1Landscape) return true;
     const bool landscape = FieldIs<field::Orientation>(record, values::Orientation::kLand);
     const std::uint8_t nup = settings::Get<field::NUpCount>(record);
     const bool turned =
-        nup != values::NUpCount::k1 && (!FieldIs<field::Layout>(record, values::Layout::kNone) || nupTurnsPages(nup));
+        nup != values::NUpCount::k1 && (!FieldIs<field::Layout>(record, values::Layout::kNone) || NupTurnsPages(nup));
     return landscape != turned;
 }
 
-TicketValue orientation(const TicketInput& input) {
-    return landscapeSheet(input.record) ? "LANDSCAPE" : "PORTRAIT";
+TicketValue Orientation(const TicketInput& input) {
+    return LandscapeSheet(input.record) ? "LANDSCAPE" : "PORTRAIT";
 }
 
-TicketValue nup(const TicketInput& input) {
+TicketValue NUp(const TicketInput& input) {
     const std::uint8_t count = settings::Get<field::NUpCount>(input.record);
     if (count == values::NUpCount::k1 || count >= kNupWords.size()) return std::nullopt;
     return std::string(kNupWords[count]);
 }
 
-TicketValue binding(const TicketInput& input) { return std::string(input.side); }
+TicketValue Binding(const TicketInput& input) { return std::string(input.side); }
 
-TicketValue coeType(const TicketInput&) { return "2"; }
+TicketValue CoeType(const TicketInput&) { return "2"; }
 
 // The name of a custom paper that the device holds.
-TicketValue customPaperName(const TicketInput& input) {
+TicketValue CustomPaperName(const TicketInput& input) {
     const settings::CoreData& record = input.record;
     if (FieldIs<field::TargetPaperSize>(record, values::TargetPaperSize::kAuto) &&
         FieldIs<field::Layout>(record, values::Layout::kNone) && FieldIs<field::PageSize>(record, kCustomPageSize) &&
@@ -98,14 +98,14 @@ TicketValue customPaperName(const TicketInput& input) {
 }
 
 constexpr TicketRow kRows[] = {
-    {"STRINGCODESET", PjlQuoting::Rule, codeSet},
-    {"USERNAME", PjlQuoting::Always, userName},
-    {"JOBNAME", PjlQuoting::Always, jobName},
-    {"ORIENTATION", PjlQuoting::Rule, orientation},
-    {"INFONIN1", PjlQuoting::Rule, nup},
-    {"BINDING", PjlQuoting::Rule, binding},
-    {"TNCOETYPE", PjlQuoting::Rule, coeType},
-    {"CUSTOMPAPERNAME0", PjlQuoting::Always, customPaperName},
+    {"STRINGCODESET", PjlQuoting::Rule, CodeSet},
+    {"USERNAME", PjlQuoting::Always, UserName},
+    {"JOBNAME", PjlQuoting::Always, JobName},
+    {"ORIENTATION", PjlQuoting::Rule, Orientation},
+    {"INFONIN1", PjlQuoting::Rule, NUp},
+    {"BINDING", PjlQuoting::Rule, Binding},
+    {"TNCOETYPE", PjlQuoting::Rule, CoeType},
+    {"CUSTOMPAPERNAME0", PjlQuoting::Always, CustomPaperName},
 };
 
 }  // namespace

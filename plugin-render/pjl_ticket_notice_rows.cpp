@@ -12,7 +12,7 @@ using settings::Get;
 
 namespace {
 
-TicketValue pageStamp(const TicketInput& input) {
+TicketValue PageStamp(const TicketInput& input) {
     const settings::CoreData& record = input.record;
     std::string_view mode;
     switch (Get<field::PageNumberingMode>(record)) {
@@ -26,50 +26,50 @@ TicketValue pageStamp(const TicketInput& input) {
            settings::UInt32ToString(Get<field::PageNumberingStartingNumber>(record));
 }
 
-std::string setStartingNumber(const settings::CoreData& record) {
+std::string SetStartingNumber(const settings::CoreData& record) {
     return settings::UInt16ToString(Get<field::SetNumberingStartingNumber>(record));
 }
 
-TicketValue watermarkNumber(const TicketInput& input) {
+TicketValue WatermarkNumber(const TicketInput& input) {
     if (!FieldIs<field::SetNumberingMode>(input.record, values::SetNumberingMode::kWatermarkForAllPages)) {
         return std::nullopt;
     }
-    return setStartingNumber(input.record);
+    return SetStartingNumber(input.record);
 }
 
-TicketValue numbering(const TicketInput& input) {
+TicketValue Numbering(const TicketInput& input) {
     switch (Get<field::SetNumberingMode>(input.record)) {
-    case values::SetNumberingMode::kStampForAllPages: return "1,BLACK,ALLPAGES," + setStartingNumber(input.record);
-    case values::SetNumberingMode::kStampFor1stPage: return "1,BLACK,FRONTCOVER," + setStartingNumber(input.record);
+    case values::SetNumberingMode::kStampForAllPages: return "1,BLACK,ALLPAGES," + SetStartingNumber(input.record);
+    case values::SetNumberingMode::kStampFor1stPage: return "1,BLACK,FRONTCOVER," + SetStartingNumber(input.record);
     default: return std::nullopt;
     }
 }
 
-bool sendsEMail(const settings::CoreData& record) {
+bool SendsEMail(const settings::CoreData& record) {
     const std::uint8_t mode = Get<field::SendEMail>(record);
     return (mode == values::SendEMail::kOnError || mode == values::SendEMail::kAlways) &&
            !settings::GetText<field::SendEMailAddress>(record).empty();
 }
 
-TicketValue sendEMail(const TicketInput& input) { return std::string(OnOffWord(sendsEMail(input.record))); }
+TicketValue SendEMail(const TicketInput& input) { return std::string(OnOffWord(SendsEMail(input.record))); }
 
-TicketValue sendEMailTiming(const TicketInput& input) {
-    if (!sendsEMail(input.record)) return std::nullopt;
+TicketValue SendEMailTiming(const TicketInput& input) {
+    if (!SendsEMail(input.record)) return std::nullopt;
     return FieldIs<field::SendEMail>(input.record, values::SendEMail::kOnError) ? "ONERROR" : "ALWAYS";
 }
 
-TicketValue sendEMailAddress(const TicketInput& input) {
-    if (!sendsEMail(input.record)) return std::nullopt;
+TicketValue SendEMailAddress(const TicketInput& input) {
+    if (!SendsEMail(input.record)) return std::nullopt;
     return std::string(settings::GetText<field::SendEMailAddress>(input.record));
 }
 
 constexpr TicketRow kRows[] = {
-    {"PAGESTAMP", PjlQuoting::Always, pageStamp},
-    {"WATERMARKNUMBER", PjlQuoting::Rule, watermarkNumber},
-    {"NUMBERING", PjlQuoting::Rule, numbering},
-    {"SENDEMAIL", PjlQuoting::Rule, sendEMail},
-    {"SENDEMAILTIMING", PjlQuoting::Rule, sendEMailTiming},
-    {"SENDEMAILADDRESS", PjlQuoting::Rule, sendEMailAddress},
+    {"PAGESTAMP", PjlQuoting::Always, PageStamp},
+    {"WATERMARKNUMBER", PjlQuoting::Rule, WatermarkNumber},
+    {"NUMBERING", PjlQuoting::Rule, Numbering},
+    {"SENDEMAIL", PjlQuoting::Rule, SendEMail},
+    {"SENDEMAILTIMING", PjlQuoting::Rule, SendEMailTiming},
+    {"SENDEMAILADDRESS", PjlQuoting::Rule, SendEMailAddress},
 };
 
 }  // namespace

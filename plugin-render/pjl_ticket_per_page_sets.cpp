@@ -23,10 +23,10 @@ constexpr std::uint8_t kBlankSheets = 2;
 constexpr std::uint16_t kFewestInsertedSheetsWritten = 2;
 constexpr std::int32_t kCustomTabPaper = 36;
 
-std::string setKey(std::string_view key, std::uint32_t number) { return std::string(key) + settings::UInt32ToString(number); }
+std::string SetKey(std::string_view key, std::uint32_t number) { return std::string(key) + settings::UInt32ToString(number); }
 
 // Takes ranges first-fit into page texts of at most 20 characters.
-std::vector<std::string> pageTextChunks(std::list<settings::PageRange> remaining) {
+std::vector<std::string> PageTextChunks(std::list<settings::PageRange> remaining) {
     std::vector<std::string> chunks;
     while (!remaining.empty()) {
         std::string chunk;
@@ -52,7 +52,7 @@ std::vector<std::string> pageTextChunks(std::list<settings::PageRange> remaining
     return chunks;
 }
 
-std::optional<settings::TrayMedia> coverMedia(std::string_view paperName, std::uint8_t type, std::uint8_t weight,
+std::optional<settings::TrayMedia> CoverMedia(std::string_view paperName, std::uint8_t type, std::uint8_t weight,
                                               std::uint8_t color, std::uint8_t prepunched) {
     if (paperName.empty()) return std::nullopt;
     return settings::TrayMedia{type, weight, color, prepunched};
@@ -65,24 +65,24 @@ struct Cover {
     std::optional<settings::TrayMedia> media;
 };
 
-Cover frontCover(const settings::CoreData& record) {
+Cover FrontCover(const settings::CoreData& record) {
     const std::string_view name = settings::GetText<field::FrontCoverPaperName>(record);
     return {Get<field::FrontCoverTray>(record),
             FieldIs<field::FrontCoverPrinted>(record, values::FrontCoverPrinted::kTrue), name,
-            coverMedia(name, Get<field::FrontCoverMediaType>(record), Get<field::FrontCoverMediaWeight>(record),
+            CoverMedia(name, Get<field::FrontCoverMediaType>(record), Get<field::FrontCoverMediaWeight>(record),
                        Get<field::FrontCoverMediaColor>(record), Get<field::FrontCoverMediaPrepunched>(record))};
 }
 
-Cover backCover(const settings::CoreData& record) {
+Cover BackCover(const settings::CoreData& record) {
     const std::string_view name = settings::GetText<field::BackCoverPaperName>(record);
     return {Get<field::BackCoverTray>(record),
             FieldIs<field::BackCoverPrinted>(record, values::BackCoverPrinted::kTrue), name,
-            coverMedia(name, Get<field::BackCoverMediaType>(record), Get<field::BackCoverMediaWeight>(record),
+            CoverMedia(name, Get<field::BackCoverMediaType>(record), Get<field::BackCoverMediaWeight>(record),
                        Get<field::BackCoverMediaColor>(record), Get<field::BackCoverMediaPrepunched>(record))};
 }
 
 // A blank cover is a blank sheet; a printed one prints as the body.
-std::string coverValue(const Cover& cover, settings::TrayColumn column, std::string_view pageText,
+std::string CoverValue(const Cover& cover, settings::TrayColumn column, std::string_view pageText,
                        const TicketInput& input) {
     PerPageSetEntry entry;
     entry.pageType = cover.printed ? 0 : kBlankSheets;
@@ -91,28 +91,28 @@ std::string coverValue(const Cover& cover, settings::TrayColumn column, std::str
     return BuildPerPageSetValue(entry, input.side, pageText, input.record);
 }
 
-void appendFrontCover(const TicketInput& input, std::string& ticket) {
-    const Cover cover = frontCover(input.record);
+void AppendFrontCover(const TicketInput& input, std::string& ticket) {
+    const Cover cover = FrontCover(input.record);
     if (cover.tray == values::FrontCoverTray::kNone) return;
-    const std::string value = coverValue(cover, settings::TrayColumn::FrontCoverTray, "F", input);
+    const std::string value = CoverValue(cover, settings::TrayColumn::FrontCoverTray, "F", input);
     if (!value.empty()) AppendLine(ticket, "PERPAGESET1", value, PjlQuoting::Always);
     if (!cover.paperName.empty()) AppendLine(ticket, "PPSUSERMEDIANAME1", cover.paperName, PjlQuoting::Always);
 }
 
-void appendBackCover(const TicketInput& input, std::string& ticket) {
-    const Cover cover = backCover(input.record);
+void AppendBackCover(const TicketInput& input, std::string& ticket) {
+    const Cover cover = BackCover(input.record);
     if (cover.tray == values::BackCoverTray::kNone) return;
     if (!cover.paperName.empty()) AppendLine(ticket, "PPSUSERMEDIANAME2", cover.paperName, PjlQuoting::Always);
-    const std::string value = coverValue(cover, settings::TrayColumn::BackCoverTray, "B", input);
+    const std::string value = CoverValue(cover, settings::TrayColumn::BackCoverTray, "B", input);
     if (!value.empty()) AppendLine(ticket, "PERPAGESET2", value, PjlQuoting::Always);
 }
 
-void appendInserterSheets(std::string_view key, std::uint16_t sheets, std::string& ticket) {
+void AppendInserterSheets(std::string_view key, std::uint16_t sheets, std::string& ticket) {
     if (sheets > 1) AppendLine(ticket, key, settings::UInt16ToString(sheets), PjlQuoting::Rule);
 }
 
 // The PageSize index of a tab set's paper.
-std::int32_t tabPaperSize(std::uint8_t tabSet, const settings::CoreData& record) {
+std::int32_t TabPaperSize(std::uint8_t tabSet, const settings::CoreData& record) {
     if (tabSet > 1) return kCustomTabPaper;
     switch (tabSet == 0 ? Get<field::Tab1PageSize>(record) : Get<field::Tab2PageSize>(record)) {
     case values::Tab1PageSize::kTNA4Tab1: return values::PageSize::kTNA4Tab1;
@@ -122,7 +122,7 @@ std::int32_t tabPaperSize(std::uint8_t tabSet, const settings::CoreData& record)
     }
 }
 
-PerPageSetEntry entryOf(const settings::PageException& exception) {
+PerPageSetEntry EntryOf(const settings::PageException& exception) {
     PerPageSetEntry entry;
     entry.pageType = exception.kind;
     entry.trayId = settings::TrayIdFromPageTray(exception.tray);
@@ -137,48 +137,48 @@ PerPageSetEntry entryOf(const settings::PageException& exception) {
     return entry;
 }
 
-void appendEntrySet(const settings::PageException& exception, const std::string& value, std::uint32_t number,
+void AppendEntrySet(const settings::PageException& exception, const std::string& value, std::uint32_t number,
                     const TicketInput& input, std::string& ticket) {
-    AppendLine(ticket, setKey("PERPAGESET", number), value, PjlQuoting::Always);
+    AppendLine(ticket, SetKey("PERPAGESET", number), value, PjlQuoting::Always);
     const bool blank = exception.kind == kBlankSheetsFirst || exception.kind == kBlankSheets;
     if (blank && exception.insertCount >= kFewestInsertedSheetsWritten) {
-        AppendLine(ticket, setKey("PPSINSERTPAGES", number), settings::UInt16ToString(exception.insertCount),
+        AppendLine(ticket, SetKey("PPSINSERTPAGES", number), settings::UInt16ToString(exception.insertCount),
                    PjlQuoting::Rule);
     }
     if (settings::IsTabKind(exception.kind)) {
-        AppendLine(ticket, setKey("PPSPAPER", number),
-                   TabPaperPjlName(tabPaperSize(exception.tab.tabSet, input.record)), PjlQuoting::Rule);
+        AppendLine(ticket, SetKey("PPSPAPER", number),
+                   TabPaperPjlName(TabPaperSize(exception.tab.tabSet, input.record)), PjlQuoting::Rule);
     }
     if (!exception.paperName.empty()) {
-        AppendLine(ticket, setKey("PPSUSERMEDIANAME", number), exception.paperName, PjlQuoting::Always);
+        AppendLine(ticket, SetKey("PPSUSERMEDIANAME", number), exception.paperName, PjlQuoting::Always);
     }
 }
 
-void appendPageEntries(const TicketInput& input, std::string& ticket) {
+void AppendPageEntries(const TicketInput& input, std::string& ticket) {
     settings::PageExceptionList list;
     settings::LoadPageExceptions(input.record, list, settings::kJobFormPages);
     std::uint32_t number = kFirstEntrySetNumber;
     std::vector<std::string> values;
     for (const settings::PageException& exception : list.entries) {
         if (number > kLastSetNumber) break;
-        AppendPerPageSets(entryOf(exception), input.side, exception.pages, input.record, values);
+        AppendPerPageSets(EntryOf(exception), input.side, exception.pages, input.record, values);
         for (const std::string& value : values) {
             if (number > kLastSetNumber) break;
-            appendEntrySet(exception, value, number++, input, ticket);
+            AppendEntrySet(exception, value, number++, input, ticket);
         }
     }
 }
 
-void perPageSets(const TicketInput& input, std::string& ticket) {
-    appendFrontCover(input, ticket);
-    appendInserterSheets("PIFRONTPAGES", Get<field::PIFrontSheets>(input.record), ticket);
-    appendBackCover(input, ticket);
-    appendInserterSheets("PIBACKPAGES", Get<field::PIBackSheets>(input.record), ticket);
-    appendPageEntries(input, ticket);
+void PerPageSets(const TicketInput& input, std::string& ticket) {
+    AppendFrontCover(input, ticket);
+    AppendInserterSheets("PIFRONTPAGES", Get<field::PIFrontSheets>(input.record), ticket);
+    AppendBackCover(input, ticket);
+    AppendInserterSheets("PIBACKPAGES", Get<field::PIBackSheets>(input.record), ticket);
+    AppendPageEntries(input, ticket);
 }
 
 constexpr TicketRow kRows[] = {
-    {{}, PjlQuoting::Always, nullptr, perPageSets},
+    {{}, PjlQuoting::Always, nullptr, PerPageSets},
 };
 
 }  // namespace
@@ -203,7 +203,7 @@ void AppendPerPageSets(const PerPageSetEntry& entry, std::string_view side, cons
     }
     std::list<settings::PageRange> sorted = pages.ranges;
     sorted.sort(settings::PageRangePrecedes);
-    for (const std::string& chunk : pageTextChunks(std::move(sorted))) AppendPerPageSet(entry, side, chunk, record, values);
+    for (const std::string& chunk : PageTextChunks(std::move(sorted))) AppendPerPageSet(entry, side, chunk, record, values);
 }
 
 std::span<const TicketRow> PerPageTicketRows() { return kRows; }

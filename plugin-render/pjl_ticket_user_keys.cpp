@@ -32,18 +32,18 @@ constexpr RelayValueKey kRelayValueKeys[] = {
     {settings::kRelaySelectionValue, "TNCERTFLEXSELECT"},
 };
 
-std::string_view relayValueKey(std::int32_t type) {
+std::string_view KeyOfRelayValue(std::int32_t type) {
     for (const RelayValueKey& entry : kRelayValueKeys) {
         if (entry.type == type) return entry.key;
     }
     return "TNCERTFLEXSTRING";
 }
 
-std::string numbered(std::string_view key, std::size_t number) {
+std::string Numbered(std::string_view key, std::size_t number) {
     return std::string(key) + settings::UInt64ToString(number);
 }
 
-void appendRelayValues(const settings::CoreData& record, std::string& ticket) {
+void AppendRelayValues(const settings::CoreData& record, std::string& ticket) {
     const auto block = settings::FieldBytes<field::RelayServerSettings>(record);
     std::vector<settings::RelayServerSetting> relayValues;
     settings::DecodeRelayServerSettings(block.data(), block.size(), relayValues);
@@ -52,10 +52,10 @@ void appendRelayValues(const settings::CoreData& record, std::string& ticket) {
     AppendLine(ticket, "TNCERTFLEXCONTNUM", settings::UInt64ToString(relayValues.size()), PjlQuoting::Rule);
     for (std::size_t k = 1; k <= relayValues.size(); ++k) {
         const settings::RelayServerSetting& value = relayValues[k - 1];
-        AppendLine(ticket, numbered("TNCERTFLEXCONTTYPE", k), RelayTypePjlName(value.Type()), PjlQuoting::Rule);
-        AppendLine(ticket, numbered(relayValueKey(value.Type()), k),
+        AppendLine(ticket, Numbered("TNCERTFLEXCONTTYPE", k), RelayTypePjlName(value.Type()), PjlQuoting::Rule);
+        AppendLine(ticket, Numbered(KeyOfRelayValue(value.Type()), k),
                    settings::EncryptPasswordToHex(settings::RelaySettingValueText(value)), PjlQuoting::Always);
-        AppendLine(ticket, numbered("TNCERTFLEXCONTID", k), value.Name(), PjlQuoting::Always);
+        AppendLine(ticket, Numbered("TNCERTFLEXCONTID", k), value.Name(), PjlQuoting::Always);
     }
     AppendLine(ticket, "TNCERTSELECTTYPE", "FLEX", PjlQuoting::Rule);
     AppendLine(ticket, "TNCERTFLEXSCREENID", settings::GetText<field::RelayServerScreenId>(record),
@@ -85,7 +85,7 @@ void AppendUserKeys(const TicketInput& input, std::string& ticket) {
         AppendLine(ticket, "TNCERTSERVNUM",
                    settings::UInt32ToString(Get<field::UserAuthenticationServer>(record) + 1u), PjlQuoting::Rule);
     }
-    if (relay && !isPublic) appendRelayValues(record, ticket);
+    if (relay && !isPublic) AppendRelayValues(record, ticket);
 }
 
 }  // namespace ostrak

@@ -38,14 +38,14 @@ constexpr RelayTypeWord kRelayTypeWords[] = {
     {settings::kRelaySelectionValue, "STATICSELECT"},
 };
 
-std::string_view wordAt(std::span<const std::string_view> words, std::int32_t index, std::string_view otherwise) {
+std::string_view WordAt(std::span<const std::string_view> words, std::int32_t index, std::string_view otherwise) {
     return index >= 0 && static_cast<std::size_t>(index) < words.size() ? words[index] : otherwise;
 }
 
 // Tray ids 13 and above have no media fields.
 constexpr std::int32_t kFirstTrayWithoutMedia = 13;
 
-settings::TrayMedia mediaOf(std::int32_t trayId, const settings::CoreData& record,
+settings::TrayMedia MediaOf(std::int32_t trayId, const settings::CoreData& record,
                             const std::optional<settings::TrayMedia>& media) {
     if (media) return *media;
     if (trayId < 0 || trayId >= kFirstTrayWithoutMedia) return {0, 0, 0, 0};
@@ -62,33 +62,33 @@ std::string_view TabPaperPjlName(std::int32_t pageSize) {
     }
 }
 
-std::string_view MediaTypePjlName(std::int32_t index) { return wordAt(kMediaTypeWords, index, kNoSet); }
-std::string_view MediaWeightPjlName(std::int32_t index) { return wordAt(kMediaWeightWords, index, kNoSet); }
-std::string_view MediaColorPjlName(std::int32_t index) { return wordAt(kMediaColorWords, index, kNoSet); }
+std::string_view MediaTypePjlName(std::int32_t index) { return WordAt(kMediaTypeWords, index, kNoSet); }
+std::string_view MediaWeightPjlName(std::int32_t index) { return WordAt(kMediaWeightWords, index, kNoSet); }
+std::string_view MediaColorPjlName(std::int32_t index) { return WordAt(kMediaColorWords, index, kNoSet); }
 
 std::string_view OnOffPjlName(std::int32_t value) { return value == 1 ? "ON" : "OFF"; }
 
 std::string_view TrayMediaTypePjlName(std::int32_t trayId, const settings::CoreData& record,
                                       const std::optional<settings::TrayMedia>& media) {
-    return MediaTypePjlName(mediaOf(trayId, record, media).mediaType);
+    return MediaTypePjlName(MediaOf(trayId, record, media).mediaType);
 }
 
 std::string_view TrayMediaWeightPjlName(std::int32_t trayId, const settings::CoreData& record,
                                         const std::optional<settings::TrayMedia>& media) {
-    return MediaWeightPjlName(mediaOf(trayId, record, media).mediaWeight);
+    return MediaWeightPjlName(MediaOf(trayId, record, media).mediaWeight);
 }
 
 std::string_view TrayMediaColorPjlName(std::int32_t trayId, const settings::CoreData& record,
                                        const std::optional<settings::TrayMedia>& media) {
-    return MediaColorPjlName(mediaOf(trayId, record, media).mediaColor);
+    return MediaColorPjlName(MediaOf(trayId, record, media).mediaColor);
 }
 
 std::string_view TrayPrepunchedPjlName(std::int32_t trayId, const settings::CoreData& record,
                                        const std::optional<settings::TrayMedia>& media) {
-    return OnOffPjlName(mediaOf(trayId, record, media).mediaPrepunched);
+    return OnOffPjlName(MediaOf(trayId, record, media).mediaPrepunched);
 }
 
-std::string_view TrayPjlName(std::int32_t trayId) { return wordAt(kTrayWords, trayId, kTrayWords[0]); }
+std::string_view TrayPjlName(std::int32_t trayId) { return WordAt(kTrayWords, trayId, kTrayWords[0]); }
 
 std::string_view RelayTypePjlName(std::int32_t type) {
     for (const RelayTypeWord& entry : kRelayTypeWords) {

@@ -13,7 +13,7 @@ static_assert(kPluginSignature == plugin::kPrivateDevmodeSignature);
 
 namespace {
 
-HRESULT answerWord(DWORD value, void* buffer, DWORD size, DWORD* needed) {
+HRESULT AnswerWord(DWORD value, void* buffer, DWORD size, DWORD* needed) {
     *needed = sizeof(DWORD);
     if (buffer == nullptr || size < sizeof(DWORD)) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
@@ -35,11 +35,11 @@ HRESULT GetPluginInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
         *needed = sizeof(PUBLISHERINFO);
         return E_NOTIMPL;
     case OEMGI_GETSIGNATURE:
-        return answerWord(kPluginSignature, buffer, size, needed);
+        return AnswerWord(kPluginSignature, buffer, size, needed);
     case OEMGI_GETVERSION:
-        return answerWord(settings::SchemaSignature(), buffer, size, needed);
+        return AnswerWord(settings::SchemaSignature(), buffer, size, needed);
     case OEMGI_GETREQUESTEDHELPERINTERFACES:
-        return answerWord(OEMPUBLISH_IPRINTCOREHELPER, buffer, size, needed);
+        return AnswerWord(OEMPUBLISH_IPRINTCOREHELPER, buffer, size, needed);
     default:
         SetLastError(ERROR_INVALID_PARAMETER);
         return E_FAIL;

@@ -13,12 +13,12 @@ namespace ostrak {
 namespace {
 
 template <class Interface>
-void releaseInto(Interface*& helper) {
+void ReleaseInto(Interface*& helper) {
     if (helper != nullptr) helper->Release();
     helper = nullptr;
 }
 
-const OemPdev* stateOfParameterBlock(const OEMDMPARAM* param) {
+const OemPdev* StateOfParameterBlock(const OEMDMPARAM* param) {
     return param != nullptr ? DeviceState(static_cast<const DEVOBJ*>(param->pdriverobj)) : nullptr;
 }
 
@@ -31,7 +31,7 @@ HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) 
 }
 
 HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
-    const BOOL handled = OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, stateOfParameterBlock(param)); });
+    const BOOL handled = OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, StateOfParameterBlock(param)); });
     if (handled) return S_OK;
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
@@ -80,8 +80,8 @@ HRESULT OemPlugin::GetPDEVAdjustment(PDEVOBJ device, DWORD adjustType, void* buf
 }
 
 void OemPlugin::ReleaseHelpers() {
-    releaseInto(driverHelper_);
-    releaseInto(coreHelper_);
+    ReleaseInto(driverHelper_);
+    ReleaseInto(coreHelper_);
 }
 
 }  // namespace ostrak

@@ -15,7 +15,7 @@ namespace values = settings::values;
 
 namespace {
 
-bool repeatReverseLayout(std::uint8_t layout) {
+bool RepeatReverseLayout(std::uint8_t layout) {
     switch (layout) {
     case values::Layout::k2RepeatReverseLeft:
     case values::Layout::k2RepeatReverseRight:
@@ -26,7 +26,7 @@ bool repeatReverseLayout(std::uint8_t layout) {
 }
 
 // Each chapter starts on a sheet of its own.
-void splitAtChapters(const settings::CoreData& record, PageFlagRanges& ranges) {
+void SplitAtChapters(const settings::CoreData& record, PageFlagRanges& ranges) {
     if (settings::Get<field::ChapterMode>(record) != values::ChapterMode::kTrue) return;
     for (const settings::PageRange& chapter : DecodeChapterPages(record).ranges) {
         const settings::PageRange pages = chapter.Ordered();
@@ -36,7 +36,7 @@ void splitAtChapters(const settings::CoreData& record, PageFlagRanges& ranges) {
 
 // Blank sheets inserted between h and g move the sheet sides of the
 // two-sided ranges that entries assigned there.
-void shiftForInsertedSheets(PageFlagRanges& ranges, std::uint32_t h, std::uint32_t g) {
+void ShiftForInsertedSheets(PageFlagRanges& ranges, std::uint32_t h, std::uint32_t g) {
     for (PageFlagRanges::Range range = ranges.Begin(); range != ranges.End(); ++range) {
         if (!range->duplex || range->fromJob || h > g) continue;
         for (std::uint32_t u = g + 1; u >= h + 1; --u) {
@@ -48,7 +48,7 @@ void shiftForInsertedSheets(PageFlagRanges& ranges, std::uint32_t h, std::uint32
     }
 }
 
-void applyEntry(const settings::PageException& entry, bool jobDuplex, PageFlagRanges& ranges) {
+void ApplyEntry(const settings::PageException& entry, bool jobDuplex, PageFlagRanges& ranges) {
     const std::uint8_t kind = entry.kind;
     const bool insert = kind == 1 || kind == 2;
     const bool changesSides = (kind == 4 && !jobDuplex) || (kind == 3 && jobDuplex);
@@ -56,7 +56,7 @@ void applyEntry(const settings::PageException& entry, bool jobDuplex, PageFlagRa
     const bool duplex = kind == 4 || (jobDuplex && kind == 0);
     for (const settings::PageRange& pages : entry.pages.ranges) {
         if (insert) {
-            shiftForInsertedSheets(ranges, pages.first, pages.last);
+            ShiftForInsertedSheets(ranges, pages.first, pages.last);
         } else {
             ranges.Assign(pages.first, pages.last, duplex);
         }
@@ -66,14 +66,14 @@ void applyEntry(const settings::PageException& entry, bool jobDuplex, PageFlagRa
 }  // namespace
 
 std::string BuildPpsArray(const settings::CoreData& record) {
-    if (!repeatReverseLayout(settings::Get<field::Layout>(record))) return {};
+    if (!RepeatReverseLayout(settings::Get<field::Layout>(record))) return {};
     const bool jobDuplex = settings::Get<field::Duplex>(record) == values::Duplex::kTrue;
     PageFlagRanges ranges(jobDuplex);
-    splitAtChapters(record, ranges);
+    SplitAtChapters(record, ranges);
     settings::PageExceptionList entries;
     settings::LoadPageExceptions(record, entries, settings::kJobFormPages);
     for (const settings::PageException& entry : entries.entries) {
-        if (!entry.pages.Empty()) applyEntry(entry, jobDuplex, ranges);
+        if (!entry.pages.Empty()) ApplyEntry(entry, jobDuplex, ranges);
     }
     std::string text = "[ ";
     for (const PageFlagRange& range : ranges.Ranges()) {

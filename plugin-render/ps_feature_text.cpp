@@ -4,9 +4,9 @@ namespace ostrak {
 
 namespace {
 
-bool beginsWithNul(std::string_view text) { return !text.empty() && text.front() == '\0'; }
+bool BeginsWithNul(std::string_view text) { return !text.empty() && text.front() == '\0'; }
 
-std::string dictionaryEntry(std::string_view key) {
+std::string DictionaryEntry(std::string_view key) {
     std::string entry(kFeatureDictionaryName);
     entry += " /";
     entry += key;
@@ -25,8 +25,8 @@ std::string PsFeaturesHeader(bool& headerWritten) {
 }
 
 std::string PsFeaturePut(bool& headerWritten, std::string_view key, std::string_view value) {
-    if (key.empty() || beginsWithNul(key) || beginsWithNul(value)) return {};
-    std::string text = PsFeaturesHeader(headerWritten) + dictionaryEntry(key);
+    if (key.empty() || BeginsWithNul(key) || BeginsWithNul(value)) return {};
+    std::string text = PsFeaturesHeader(headerWritten) + DictionaryEntry(key);
     if (value.empty()) {
         text += " undef\r\n";
     } else {
@@ -39,12 +39,12 @@ std::string PsFeaturePut(bool& headerWritten, std::string_view key, std::string_
 
 std::string PsCallIfKnown(bool& headerWritten, std::string_view procedure, std::string_view arguments) {
     if (procedure.empty()) return {};
-    std::string text = PsFeaturesHeader(headerWritten) + dictionaryEntry(procedure) + " known { ";
+    std::string text = PsFeaturesHeader(headerWritten) + DictionaryEntry(procedure) + " known { ";
     if (!arguments.empty()) {
         text += arguments;
         text += ' ';
     }
-    text += dictionaryEntry(procedure) + " get exec } if\r\n";
+    text += DictionaryEntry(procedure) + " get exec } if\r\n";
     return text;
 }
 

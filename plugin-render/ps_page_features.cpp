@@ -28,10 +28,10 @@ struct PageDimensions {
     std::uint32_t height;
 };
 
-bool customPage(const settings::CoreData& record) { return Get<field::PageSize>(record) == kCustomPageSize; }
+bool CustomPage(const settings::CoreData& record) { return Get<field::PageSize>(record) == kCustomPageSize; }
 
-std::optional<PageDimensions> pageDimensions(const settings::CoreData& record) {
-    if (customPage(record)) {
+std::optional<PageDimensions> DimensionsOfPage(const settings::CoreData& record) {
+    if (CustomPage(record)) {
         return PageDimensions{settings::RescaleUnsigned(Get<field::CustomPageSizeWidth>(record), 10000, 1000),
                               settings::RescaleUnsigned(Get<field::CustomPageSizeHeight>(record), 10000, 1000)};
     }
@@ -40,14 +40,14 @@ std::optional<PageDimensions> pageDimensions(const settings::CoreData& record) {
     return PageDimensions{static_cast<std::uint32_t>(paper->width), static_cast<std::uint32_t>(paper->height)};
 }
 
-std::string pageSizeArray(const std::optional<PageDimensions>& page) {
+std::string PageSizeArray(const std::optional<PageDimensions>& page) {
     if (!page) return {};
     return "[" + settings::UInt32ToString(page->width) + " " + settings::UInt32ToString(page->height) + "]";
 }
 
-double points(std::uint32_t micrometres) { return static_cast<double>(micrometres) * 72 / 25400; }
+double Points(std::uint32_t micrometres) { return static_cast<double>(micrometres) * 72 / 25400; }
 
-bool nearStandardPaper(double widthPt, double heightPt, const settings::CoreData& record) {
+bool NearStandardPaper(double widthPt, double heightPt, const settings::CoreData& record) {
     settings::Utf8WideString name;
     name.AssignUtf8(std::string(settings::GetText<field::PageSizeName>(record)).c_str());
     const std::u16string_view wide = name.Wide() != nullptr ? std::u16string_view(name.Wide()) : std::u16string_view();
@@ -56,11 +56,11 @@ bool nearStandardPaper(double widthPt, double heightPt, const settings::CoreData
 
 // The size of a custom page in points when no standard paper is that size;
 // empty otherwise, which removes the entry.
-std::string pointSizeArray(const std::optional<PageDimensions>& page, const settings::CoreData& record) {
-    if (!page || !customPage(record)) return {};
-    const double width = points(page->width);
-    const double height = points(page->height);
-    if (nearStandardPaper(width, height, record)) return {};
+std::string PointSizeArray(const std::optional<PageDimensions>& page, const settings::CoreData& record) {
+    if (!page || !CustomPage(record)) return {};
+    const double width = Points(page->width);
+    const double height = Points(page->height);
+    if (NearStandardPaper(width, height, record)) return {};
     return "[" + FormatPostScriptReal(width) + " " + FormatPostScriptReal(height) + "]";
 }
 
@@ -68,11 +68,11 @@ std::string pointSizeArray(const std::optional<PageDimensions>& page, const sett
 
 std::string BuildPageFeatures(bool& headerWritten, const settings::CoreData& record) {
     const std::string call = PsCallIfKnown(headerWritten, "Dwern_NupP5", "");
-    const std::optional<PageDimensions> page = pageDimensions(record);
+    const std::optional<PageDimensions> page = DimensionsOfPage(record);
     const bool blanks =
         Get<field::BookletBlankInsertion>(record) == settings::values::BookletBlankInsertion::kTrue;
-    std::string text = PsFeaturePut(headerWritten, "HiResPageSize", pageSizeArray(page));
-    text += PsFeaturePut(headerWritten, "HiResPageSizePpdPt", pointSizeArray(page, record));
+    std::string text = PsFeaturePut(headerWritten, "HiResPageSize", PageSizeArray(page));
+    text += PsFeaturePut(headerWritten, "HiResPageSizePpdPt", PointSizeArray(page, record));
     text += PsFeaturePut(headerWritten, "DWTNTolerance", "1");
     text += PsFeaturePut(headerWritten, "PageOrient", OrientationPsString(record));
     text += PsFeaturePut(headerWritten, "DWTNPdNup", NupPsName(Get<field::NUpCount>(record)));

@@ -24,12 +24,12 @@ namespace {
 constexpr std::uint8_t kCustomTargetPaperSize = values::TargetPaperSize::kCount;
 
 // A length of the record (1/10000 mm) in 1/1000 mm.
-std::string micrometres(std::int32_t length) {
+std::string Micrometres(std::int32_t length) {
     return settings::Int32ToString(settings::RescaleSigned(length, 10000, 1000));
 }
 
 // The smaller, then the larger side in tenths of a millimetre.
-std::string customTargetSize(const settings::CoreData& record) {
+std::string CustomTargetSize(const settings::CoreData& record) {
     const std::uint32_t width = settings::RescaleUnsigned(Get<field::CustomTargetPaperSizeWidth>(record), 10000, 10);
     const std::uint32_t height = settings::RescaleUnsigned(Get<field::CustomTargetPaperSizeHeight>(record), 10000, 10);
     return "[" + settings::UInt32ToString(std::min(width, height)) + " " +
@@ -44,7 +44,7 @@ std::string BuildSetupFeatures(const settings::CoreData& record) {
     text += PsFeaturePut(header, "DWERNPDOS", "(WinNT5)");
     text += PsFeaturePut(header, "DWTNPBMode", PerfectBindModePsName(Get<field::PerfectBindMode>(record)));
     text += BuildPageFeatures(header, record);
-    text += PsFeaturePut(header, "Gutter", micrometres(Get<field::Gutter>(record)));
+    text += PsFeaturePut(header, "Gutter", Micrometres(Get<field::Gutter>(record)));
     text += PsFeaturePut(header, "Creep", settings::Int32ToString(-settings::RescaleSigned(Get<field::Creep>(record), 10000, 1000)));
     text += PsFeaturePut(header, "Zoom", settings::UInt16ToString(Get<field::Zoom>(record)));
     text += PsFeaturePut(header, "Screening", ScreeningPsName(Get<field::Screening>(record)));
@@ -56,7 +56,7 @@ std::string BuildSetupFeatures(const settings::CoreData& record) {
     }
     text += PsFeaturePut(header, "Orient", OrientationPsString(record));
     if (Get<field::TargetPaperSize>(record) == kCustomTargetPaperSize) {
-        text += PsFeaturePut(header, "TPCS", customTargetSize(record));
+        text += PsFeaturePut(header, "TPCS", CustomTargetSize(record));
     }
     text += PsFeaturePut(header, "TrayConfiguration", BuildTrayConfiguration(record));
     return text;

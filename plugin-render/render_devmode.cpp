@@ -14,7 +14,7 @@ namespace ostrak {
 
 namespace {
 
-BOOL convertOrMerge(DWORD mode, const OEMDMPARAM& param, const OemPdev* state) {
+BOOL ConvertOrMerge(DWORD mode, const OEMDMPARAM& param, const OemPdev* state) {
     settings::CoreData record;
     const std::optional<plugin::OutputPartSource> source = plugin::FillOutputPart(param, record);
     if (!source) return FALSE;
@@ -43,7 +43,7 @@ BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
         return TRUE;
     case OEMDM_CONVERT:
     case OEMDM_MERGE:
-        return convertOrMerge(mode, *param, state);
+        return ConvertOrMerge(mode, *param, state);
     default:
         return FALSE;
     }

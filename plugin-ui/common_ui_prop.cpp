@@ -7,14 +7,14 @@ namespace varnel {
 namespace {
 
 // Document properties: every change of the core driver's items is fine.
-LONG acceptDocumentItem(PCPSUICBPARAM callback, POEMCUIPPARAM) {
+LONG AcceptDocumentItem(PCPSUICBPARAM callback, POEMCUIPPARAM) {
     if (callback != nullptr) callback->Result = CPSUI_OK;
     return CPSUICB_ACTION_NONE;
 }
 
-LONG ignorePrinterItem(PCPSUICBPARAM, POEMCUIPPARAM) { return CPSUICB_ACTION_NONE; }
+LONG IgnorePrinterItem(PCPSUICBPARAM, POEMCUIPPARAM) { return CPSUICB_ACTION_NONE; }
 
-void disablePrinterItems(OEMCUIPPARAM& param) {
+void DisablePrinterItems(OEMCUIPPARAM& param) {
     if (param.pDrvOptItems == nullptr) return;
     for (DWORD i = 0; i < param.cDrvOptItems; ++i) {
         OPTITEM& item = param.pDrvOptItems[i];
@@ -33,11 +33,11 @@ HRESULT InstallItemCallbacks(DWORD mode, POEMCUIPPARAM param) {
     }
     if (param == nullptr) return S_OK;
     if (mode == OEMCUIP_DOCPROP) {
-        param->OEMCUIPCallback = acceptDocumentItem;
+        param->OEMCUIPCallback = AcceptDocumentItem;
         return S_OK;
     }
-    param->OEMCUIPCallback = ignorePrinterItem;
-    disablePrinterItems(*param);
+    param->OEMCUIPCallback = IgnorePrinterItem;
+    DisablePrinterItems(*param);
     return S_OK;
 }
 

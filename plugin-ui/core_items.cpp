@@ -61,20 +61,20 @@ constexpr std::array<CoreItemRow, kCoreItemCount> kItems{{
     {Item::PageIndependence, true, {true, 424}, 1014, DMPUB_NONE, TVOT_LISTBOX, {{kYes, kNo}}, 2},
 }};
 
-LPWSTR textFor(HANDLE heap, TextId text) {
+LPWSTR TextFor(HANDLE heap, TextId text) {
     if (text.driverModule) return LoadDriverUiString(heap, text.id);
     return reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(text.id));
 }
 
-bool bitSet(const DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit) {
+bool BitSet(const DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit) {
     const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, offset);
     return byte && (*byte & bit) != 0;
 }
 
-LONG initialChoice(Item item, const DEVMODEW* devmode) {
+LONG InitialChoice(Item item, const DEVMODEW* devmode) {
     switch (item) {
         case Item::TrueType: return devmode->dmTTOption == kTrueTypeSubstitute ? 0 : 1;
-        case Item::ErrorHandler: return bitSet(devmode, kErrorHandlerByte, 0x20) ? 0 : 1;
+        case Item::ErrorHandler: return BitSet(devmode, kErrorHandlerByte, 0x20) ? 0 : 1;
         case Item::OutputOption: {
             const std::uint8_t value = plugin::GetCorePrivateByte(devmode, kOutputOptionByte).value_or(0);
             return value >= 1 && value <= 3 ? value : 0;
@@ -87,22 +87,22 @@ LONG initialChoice(Item item, const DEVMODEW* devmode) {
             const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, kFlagsByte);
             return !byte || (*byte & 0x02) != 0 ? 0 : 1;
         }
-        case Item::Negative: return bitSet(devmode, kFlagsByte, 0x04) ? 0 : 1;
-        case Item::PageIndependence: return bitSet(devmode, kFlagsByte, 0x10) ? 0 : 1;
+        case Item::Negative: return BitSet(devmode, kFlagsByte, 0x04) ? 0 : 1;
+        case Item::PageIndependence: return BitSet(devmode, kFlagsByte, 0x10) ? 0 : 1;
     }
     return 0;
 }
 
-void setBit(DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit, bool on) {
+void SetBit(DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit, bool on) {
     const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, offset);
     if (!byte) return;
     plugin::SetCorePrivateByte(devmode, offset, on ? (*byte | bit) : (*byte & ~bit));
 }
 
-void applyChoice(Item item, LONG choice, DEVMODEW* devmode) {
+void ApplyChoice(Item item, LONG choice, DEVMODEW* devmode) {
     switch (item) {
         case Item::TrueType: devmode->dmTTOption = choice == 0 ? kTrueTypeSubstitute : kTrueTypeDownload; break;
-        case Item::ErrorHandler: setBit(devmode, kErrorHandlerByte, 0x20, choice == 0); break;
+        case Item::ErrorHandler: SetBit(devmode, kErrorHandlerByte, 0x20, choice == 0); break;
         case Item::OutputOption:
             plugin::SetCorePrivateByte(devmode, kOutputOptionByte,
                                        static_cast<std::uint8_t>(choice >= 1 && choice <= 3 ? choice : 0));
@@ -111,19 +111,19 @@ void applyChoice(Item item, LONG choice, DEVMODEW* devmode) {
             plugin::SetCorePrivateByte(devmode, kLanguageLevelByte,
                                        static_cast<std::uint8_t>(choice == 1 || choice == 2 ? choice : 3));
             break;
-        case Item::Mirror: setBit(devmode, kFlagsByte, 0x02, choice == 0); break;
-        case Item::Negative: setBit(devmode, kFlagsByte, 0x04, choice == 0); break;
-        case Item::PageIndependence: setBit(devmode, kFlagsByte, 0x10, choice == 0); break;
+        case Item::Mirror: SetBit(devmode, kFlagsByte, 0x02, choice == 0); break;
+        case Item::Negative: SetBit(devmode, kFlagsByte, 0x04, choice == 0); break;
+        case Item::PageIndependence: SetBit(devmode, kFlagsByte, 0x10, choice == 0); break;
     }
 }
 
-bool shown(const CoreItemRow& row, const DocumentSheetContext& context) {
+bool Shown(const CoreItemRow& row, const DocumentSheetContext& context) {
     return !row.onlyWhenNotRawOnly || context.rawOnly == 0;
 }
 
 // The option list of an item; the up-down arrows keep their range in
 // their second option (low in the icon, high in lParam).
-POPTTYPE optionsFor(HANDLE heap, const CoreItemRow& row) {
+POPTTYPE OptionsFor(HANDLE heap, const CoreItemRow& row) {
     POPTTYPE type = NewOptType(heap, row.optionCount);
     if (type == nullptr) return nullptr;
     type->Type = row.type;
@@ -133,13 +133,13 @@ POPTTYPE optionsFor(HANDLE heap, const CoreItemRow& row) {
         return type;
     }
     for (WORD i = 0; i < row.optionCount; ++i) {
-        type->pOptParam[i].pData = textFor(heap, row.options[i].text);
+        type->pOptParam[i].pData = TextFor(heap, row.options[i].text);
         type->pOptParam[i].IconID = row.options[i].icon;
     }
     return type;
 }
 
-void fitTreeIntoPage(HWND page) {
+void FitTreeIntoPage(HWND page) {
     const HWND tree = FindWindowExW(page, nullptr, u"SysTreeView32", nullptr);
     if (tree == nullptr) return;
     RECT t{};
@@ -150,15 +150,15 @@ void fitTreeIntoPage(HWND page) {
                  kFitTreeFlags);
 }
 
-void applyNow(const CPSUICBPARAM& callback) {
+void ApplyNow(const CPSUICBPARAM& callback) {
     auto* context = reinterpret_cast<DocumentSheetContext*>(callback.UserData);
     if (context == nullptr || context->pageParameters == nullptr || context->pageParameters->pPublicDM == nullptr ||
         callback.pOptItem == nullptr) {
         return;
     }
     for (std::size_t i = 0; i < kItems.size(); ++i) {
-        if (!shown(kItems[i], *context) || context->itemPositions[i] >= callback.cOptItem) continue;
-        applyChoice(kItems[i].item, callback.pOptItem[context->itemPositions[i]].Sel, context->pageParameters->pPublicDM);
+        if (!Shown(kItems[i], *context) || context->itemPositions[i] >= callback.cOptItem) continue;
+        ApplyChoice(kItems[i].item, callback.pOptItem[context->itemPositions[i]].Sel, context->pageParameters->pPublicDM);
     }
 }
 
@@ -195,14 +195,14 @@ std::optional<LONG_PTR> AddCoreItems(DocumentSheetContext& context) {
     WORD position = 0;
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const CoreItemRow& row = kItems[i];
-        if (!shown(row, context)) continue;
+        if (!Shown(row, context)) continue;
         OPTITEM& item = items[position];
         item.cbSize = sizeof(OPTITEM);
         item.Level = 1;
         item.Flags = OPTIF_COLLAPSE;
-        item.pName = textFor(heap, row.name);
-        item.Sel = initialChoice(row.item, parameters.pPublicDM);
-        item.pOptType = optionsFor(heap, row);
+        item.pName = TextFor(heap, row.name);
+        item.Sel = InitialChoice(row.item, parameters.pPublicDM);
+        item.pOptType = OptionsFor(heap, row);
         item.HelpIndex = row.helpIndex;
         item.DMPubID = row.publicItem;
         context.itemPositions[i] = position++;
@@ -225,8 +225,8 @@ std::optional<LONG_PTR> AddCoreItems(DocumentSheetContext& context) {
 
 LONG OptItemCallback(PCPSUICBPARAM callback) {
     if (callback == nullptr) return CPSUICB_ACTION_NONE;
-    if (callback->Reason == CPSUICB_REASON_APPLYNOW) applyNow(*callback);
-    if (callback->Reason == CPSUICB_REASON_SETACTIVE) fitTreeIntoPage(callback->hDlg);
+    if (callback->Reason == CPSUICB_REASON_APPLYNOW) ApplyNow(*callback);
+    if (callback->Reason == CPSUICB_REASON_SETACTIVE) FitTreeIntoPage(callback->hDlg);
     return CPSUICB_ACTION_NONE;
 }
 

@@ -10,14 +10,14 @@ namespace {
 
 thread_local int t_callsInProgress = 0;
 
-bool isPaperCapability(WORD capability) {
+bool IsPaperCapability(WORD capability) {
     return capability == DC_PAPERS || capability == DC_PAPERSIZE || capability == DC_PAPERNAMES;
 }
 
 }  // namespace
 
 bool RewritesCapability(WORD capability) {
-    if (isPaperCapability(capability)) return true;
+    if (IsPaperCapability(capability)) return true;
     if (capability == kAllBinNumbersCapability || capability == kAllBinNamesCapability) return true;
     return (capability == DC_BINS || capability == DC_BINNAMES) && settings::GetOsClass() >= settings::kOsClassVista;
 }
@@ -36,7 +36,7 @@ HRESULT AnswerDeviceCapabilities(HANDLE printer, WORD capability, void* output, 
     {
         const CapabilityCallGuard inProgress;
         settings::PrinterHandle handle(printer);
-        answer = isPaperCapability(capability) ? DevCapsPapers(handle, capability, oldResult, output)
+        answer = IsPaperCapability(capability) ? DevCapsPapers(handle, capability, oldResult, output)
                                                : DevCapsBins(handle, capability, oldResult, output);
     }
     if (result != nullptr) *result = answer.count;

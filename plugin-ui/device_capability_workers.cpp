@@ -30,7 +30,7 @@ struct PaperSize {
     INT32 length;
 };
 
-std::vector<std::u16string> formNames(HANDLE printer) {
+std::vector<std::u16string> FormNames(HANDLE printer) {
     DWORD needed = 0;
     DWORD returned = 0;
     EnumFormsW(printer, 1, nullptr, 0, &needed, &returned);
@@ -43,7 +43,7 @@ std::vector<std::u16string> formNames(HANDLE printer) {
 }
 
 // The 1-based position of the paper's form; 0 when none is named so.
-std::size_t formPosition(const std::vector<std::u16string>& forms, const plugin::PaperEntry& paper) {
+std::size_t FormPosition(const std::vector<std::u16string>& forms, const plugin::PaperEntry& paper) {
     const std::u16string name = settings::Utf8ToWideText(paper.name);
     const auto found = std::find_if(forms.begin(), forms.end(), [&](const std::u16string& form) {
         return settings::WideNamesEqualIgnoringCase(form, name);
@@ -51,7 +51,7 @@ std::size_t formPosition(const std::vector<std::u16string>& forms, const plugin:
     return found == forms.end() ? 0 : static_cast<std::size_t>(found - forms.begin()) + 1;
 }
 
-std::size_t elementSize(WORD capability) {
+std::size_t ElementSize(WORD capability) {
     switch (capability) {
         case DC_PAPERS:
         case DC_BINS:
@@ -62,7 +62,7 @@ std::size_t elementSize(WORD capability) {
     }
 }
 
-void writePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& paper, std::size_t position) {
+void WritePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& paper, std::size_t position) {
     if (capability == DC_PAPERS) {
         const WORD code = position == 0 ? kNoFormPaperCode : static_cast<WORD>(position);
         std::memcpy(at, &code, sizeof(code));
@@ -78,7 +78,7 @@ void writePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& pap
     }
 }
 
-std::optional<settings::InstallableOptions> storedInstalledOptions(settings::PrinterHandle& printer) {
+std::optional<settings::InstallableOptions> StoredInstalledOptions(settings::PrinterHandle& printer) {
     std::array<std::uint8_t, settings::kInstallableOptionsSize> bytes{};
     std::uint64_t needed = 0;
     if (settings::GetPrinterDataValue(&printer, u"InstallableOptions", nullptr, bytes.data(), bytes.size(), &needed) !=
@@ -100,19 +100,19 @@ CapabilityAnswer DevCapsPapers(settings::PrinterHandle& printer, WORD capability
 
     std::vector<plugin::PaperEntry> papers;
     plugin::ReadLastCustomPapers(&printer, papers);
-    const std::vector<std::u16string> forms = papers.empty() ? std::vector<std::u16string>() : formNames(printer.Handle());
-    std::erase_if(papers, [&](const plugin::PaperEntry& paper) { return formPosition(forms, paper) == 0; });
+    const std::vector<std::u16string> forms = papers.empty() ? std::vector<std::u16string>() : FormNames(printer.Handle());
+    std::erase_if(papers, [&](const plugin::PaperEntry& paper) { return FormPosition(forms, paper) == 0; });
     const auto total = static_cast<DWORD>(coreCount) + static_cast<DWORD>(papers.size());
 
     if (output != nullptr) {
-        const std::size_t size = elementSize(capability);
+        const std::size_t size = ElementSize(capability);
         std::vector<std::uint8_t> core(static_cast<std::size_t>(coreCount) * size);
         printer.DeviceCapabilities(capability, reinterpret_cast<char16_t*>(core.data()));
         auto* at = static_cast<std::uint8_t*>(output);
         std::memcpy(at, core.data(), core.size());
         at += core.size();
         for (const plugin::PaperEntry& paper : papers) {
-            writePaper(capability, at, paper, formPosition(forms, paper));
+            WritePaper(capability, at, paper, FormPosition(forms, paper));
             at += size;
         }
     }
@@ -126,7 +126,7 @@ CapabilityAnswer DevCapsBins(settings::PrinterHandle& printer, WORD capability, 
         settings::GetOsClass() < settings::kOsClassVista) {
         return {S_OK, oldResult};
     }
-    const std::optional<settings::InstallableOptions> installed = storedInstalledOptions(printer);
+    const std::optional<settings::InstallableOptions> installed = StoredInstalledOptions(printer);
     if (!installed) return {S_OK, oldResult};
     const bool numbers = capability == DC_BINS || capability == kAllBinNumbersCapability;
     const WORD coreCapability = numbers ? DC_BINS : DC_BINNAMES;
@@ -137,7 +137,7 @@ CapabilityAnswer DevCapsBins(settings::PrinterHandle& printer, WORD capability, 
     for (DWORD tray = 0; tray <= kLastTray; ++tray) count += available(tray) ? 1 : 0;
 
     if (output != nullptr && coreCount > 0) {
-        const std::size_t size = elementSize(capability);
+        const std::size_t size = ElementSize(capability);
         std::vector<std::uint8_t> core(static_cast<std::size_t>(coreCount) * size);
         printer.DeviceCapabilities(coreCapability, reinterpret_cast<char16_t*>(core.data()));
         auto* at = static_cast<std::uint8_t*>(output);

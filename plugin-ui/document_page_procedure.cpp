@@ -23,28 +23,28 @@ namespace varnel {
 
 namespace {
 
-OEMUIPSPARAM* parametersOf(HWND page) {
+OEMUIPSPARAM* ParametersOf(HWND page) {
     return reinterpret_cast<OEMUIPSPARAM*>(GetWindowLongPtrW(page, DWLP_USER));
 }
 
 // The sheet's private part when it holds a whole part of the current
 // layout.
-std::uint8_t* privatePartOf(const OEMUIPSPARAM& parameters) {
+std::uint8_t* PrivatePartOf(const OEMUIPSPARAM& parameters) {
     if (parameters.pOEMDM == nullptr) return nullptr;
     const plugin::PartBytes part{static_cast<const std::uint8_t*>(parameters.pOEMDM),
                                  plugin::PrivatePartExtent(parameters.pPublicDM, parameters.pOEMDM)};
     return plugin::IsCurrentPrivateDevmode(part) ? static_cast<std::uint8_t*>(parameters.pOEMDM) : nullptr;
 }
 
-std::optional<settings::CoreData> partRecord(const std::uint8_t* part) {
+std::optional<settings::CoreData> PartRecord(const std::uint8_t* part) {
     settings::CoreData record;
     if (part == nullptr || !plugin::ReadPartRecord({part, plugin::kPrivateDevmodeSize}, record)) return std::nullopt;
     return record;
 }
 
-void setMessageResult(HWND page, LONG_PTR result) { SetWindowLongPtrW(page, DWLP_MSGRESULT, result); }
+void SetMessageResult(HWND page, LONG_PTR result) { SetWindowLongPtrW(page, DWLP_MSGRESULT, result); }
 
-void initialisePage(HWND page, OEMUIPSPARAM& parameters) {
+void InitialisePage(HWND page, OEMUIPSPARAM& parameters) {
     if (settings::GetOsClass() >= settings::kOsClassWindowsXp) {
         const HWND sheet = GetParent(page);
         const LONG_PTR style = GetWindowLongPtrW(sheet, GWL_STYLE);
@@ -56,8 +56,8 @@ void initialisePage(HWND page, OEMUIPSPARAM& parameters) {
     context->globalChange = 0;
     summary::DevModeSummary summary;
     summary::InitDevModeSummary(summary);
-    std::uint8_t* part = privatePartOf(parameters);
-    settings::CoreData record = partRecord(part).value_or(settings::DefaultCoreData());
+    std::uint8_t* part = PrivatePartOf(parameters);
+    settings::CoreData record = PartRecord(part).value_or(settings::DefaultCoreData());
     if (parameters.pPublicDM != nullptr) {
         plugin::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, parameters.hPrinter);
     }
@@ -71,11 +71,11 @@ void initialisePage(HWND page, OEMUIPSPARAM& parameters) {
 
 // The settings of the library go into the DEVMODE and the core driver;
 // false when the library did not apply them.
-bool applyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameters, std::uint8_t* part) {
+bool ApplyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameters, std::uint8_t* part) {
     context.applied = 1;
     summary::DevModeSummary summary;
     summary::InitDevModeSummary(summary);
-    std::optional<settings::CoreData> record = partRecord(part);
+    std::optional<settings::CoreData> record = PartRecord(part);
     const auto apply = context.library != nullptr ? reinterpret_cast<kestrum::ExternalApplyFunction>(
                                                         GetProcAddress(context.library, kestrum::kExternalApplyName))
                                                   : nullptr;
@@ -94,7 +94,7 @@ bool applyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameter
 
 // Hands the result to the sheet and watches for a system-wide settings
 // change while the core driver takes it over.
-void setSheetResult(DocumentSheetContext& context) {
+void SetSheetResult(DocumentSheetContext& context) {
     if (context.sheetFunction == nullptr) return;
     const HWND watch = CreateSettingChangeWindow();
     ResetSettingChangeCount();
@@ -103,31 +103,31 @@ void setSheetResult(DocumentSheetContext& context) {
     if (watch != nullptr) DestroyWindow(watch);
 }
 
-void applyPage(HWND page, OEMUIPSPARAM* parameters) {
+void ApplyPage(HWND page, OEMUIPSPARAM* parameters) {
     DocumentSheetContext* context = ContextOf(parameters);
-    std::uint8_t* part = parameters != nullptr ? privatePartOf(*parameters) : nullptr;
-    if (context != nullptr && part != nullptr && !applyLibrarySettings(*context, *parameters, part)) {
-        setMessageResult(page, PSNRET_INVALID);
+    std::uint8_t* part = parameters != nullptr ? PrivatePartOf(*parameters) : nullptr;
+    if (context != nullptr && part != nullptr && !ApplyLibrarySettings(*context, *parameters, part)) {
+        SetMessageResult(page, PSNRET_INVALID);
         return;
     }
     SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
-    if (context != nullptr) setSheetResult(*context);
+    if (context != nullptr) SetSheetResult(*context);
     if (parameters != nullptr && parameters->pPublicDM != nullptr && part != nullptr) {
-        if (const std::optional<settings::CoreData> record = partRecord(part)) {
+        if (const std::optional<settings::CoreData> record = PartRecord(part)) {
             plugin::UpdateCoreLayoutFlag(parameters->pPublicDM, &*record);
         }
     }
-    setMessageResult(page, PSNRET_NOERROR);
+    SetMessageResult(page, PSNRET_NOERROR);
 }
 
-INT_PTR notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
+INT_PTR Notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
     DocumentSheetContext* context = ContextOf(parameters);
     switch (header.code) {
         case PSN_SETACTIVE:
-            if (context != nullptr) setMessageResult(page, 0);
+            if (context != nullptr) SetMessageResult(page, 0);
             return TRUE;
         case PSN_KILLACTIVE:
-            setMessageResult(page, FALSE);
+            SetMessageResult(page, FALSE);
             ShowHtmlHelp(context, page, kHelpCloseAll);
             return TRUE;
         case PSN_RESET:
@@ -135,7 +135,7 @@ INT_PTR notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
             ShowHtmlHelp(context, page, kHelpCloseAll);
             return TRUE;
         case PSN_HELP: ShowHtmlHelp(context, page, kHelpShow); return TRUE;
-        case PSN_APPLY: applyPage(page, parameters); return TRUE;
+        case PSN_APPLY: ApplyPage(page, parameters); return TRUE;
         default: return FALSE;
     }
 }
@@ -147,13 +147,13 @@ INT_PTR PropertyPageDlgProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
         const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
         auto* parameters = description != nullptr ? reinterpret_cast<OEMUIPSPARAM*>(description->lParam) : nullptr;
         SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(parameters));
-        if (parameters != nullptr) initialisePage(page, *parameters);
+        if (parameters != nullptr) InitialisePage(page, *parameters);
         return TRUE;
     }
-    OEMUIPSPARAM* parameters = parametersOf(page);
+    OEMUIPSPARAM* parameters = ParametersOf(page);
     switch (message) {
         case WM_NOTIFY:
-            return lParam != 0 ? notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
+            return lParam != 0 ? Notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
         case WM_HELP: ShowHtmlHelp(ContextOf(parameters), page, kHelpShow); return FALSE;
         default: return FALSE;
     }

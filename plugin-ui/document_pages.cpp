@@ -19,7 +19,7 @@ namespace varnel {
 
 namespace {
 
-void copyBounded(const WCHAR* text, WCHAR* buffer, std::size_t capacity) {
+void CopyBounded(const WCHAR* text, WCHAR* buffer, std::size_t capacity) {
     std::fill_n(buffer, capacity, u'\0');
     if (text == nullptr) return;
     const std::size_t length = std::min(std::char_traits<char16_t>::length(text), capacity - 1);
@@ -28,7 +28,7 @@ void copyBounded(const WCHAR* text, WCHAR* buffer, std::size_t capacity) {
 
 // The file name, without folder, of the driver's data file; empty when the
 // driver cannot be asked.
-void readPpdFileName(HANDLE printer, WCHAR* buffer) {
+void ReadPpdFileName(HANDLE printer, WCHAR* buffer) {
     std::fill_n(buffer, kPathCapacity, u'\0');
     DWORD needed = 0;
     GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
@@ -39,16 +39,16 @@ void readPpdFileName(HANDLE printer, WCHAR* buffer) {
     if (dataFile == nullptr) return;
     const std::u16string_view path(dataFile);
     const std::size_t separator = path.find_last_of(u"\\/");
-    copyBounded(path.data() + (separator == std::u16string_view::npos ? 0 : separator + 1), buffer, kPathCapacity);
+    CopyBounded(path.data() + (separator == std::u16string_view::npos ? 0 : separator + 1), buffer, kPathCapacity);
 }
 
-DocumentSheetContext* contextFor(OEMUIPSPARAM& parameters) {
+DocumentSheetContext* ContextFor(OEMUIPSPARAM& parameters) {
     if (auto* context = ContextOf(&parameters)) return context;
     return static_cast<DocumentSheetContext*>(
         HeapAlloc(parameters.hOEMHeap, HEAP_ZERO_MEMORY, sizeof(DocumentSheetContext)));
 }
 
-LONG_PTR addPage(DocumentSheetContext& context, OEMUIPSPARAM& parameters) {
+LONG_PTR AddPage(DocumentSheetContext& context, OEMUIPSPARAM& parameters) {
     PROPSHEETPAGEW page{};
     page.dwSize = sizeof(page);
     page.dwFlags = PSP_USETITLE | (HelpFileUsable() ? PSP_HASHELP : 0);
@@ -62,21 +62,21 @@ LONG_PTR addPage(DocumentSheetContext& context, OEMUIPSPARAM& parameters) {
     return context.page != nullptr ? 1 : 0;
 }
 
-LONG_PTR initialise(PROPSHEETUI_INFO& sheet, IUnknown* core) {
+LONG_PTR Initialise(PROPSHEETUI_INFO& sheet, IUnknown* core) {
     auto* parameters = reinterpret_cast<OEMUIPSPARAM*>(sheet.lParamInit);
     if (parameters == nullptr) return 0;
-    DocumentSheetContext* context = contextFor(*parameters);
+    DocumentSheetContext* context = ContextFor(*parameters);
     if (context == nullptr) return 0;
     context->temporaryCopy = 0;
-    readPpdFileName(parameters->hPrinter, context->ppdFileName);
-    copyBounded(parameters->pPrinterName, context->printerName, kPrinterNameCapacity);
+    ReadPpdFileName(parameters->hPrinter, context->ppdFileName);
+    CopyBounded(parameters->pPrinterName, context->printerName, kPrinterNameCapacity);
     context->sheet = sheet.hComPropSheet;
     context->sheetFunction = sheet.pfnComPropSheet;
     context->pageParameters = parameters;
     context->core = core;
     parameters->pOEMUserData = context;
 
-    LONG_PTR result = addPage(*context, *parameters);
+    LONG_PTR result = AddPage(*context, *parameters);
     const settings::PrinterHandle printer(parameters->hPrinter);
     context->rawOnly = printer.Info() != nullptr && (printer.Info()->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
     if (parameters->pPublicDM != nullptr) {
@@ -85,7 +85,7 @@ LONG_PTR initialise(PROPSHEETUI_INFO& sheet, IUnknown* core) {
     return result;
 }
 
-LONG_PTR destroy(PROPSHEETUI_INFO& sheet) {
+LONG_PTR Destroy(PROPSHEETUI_INFO& sheet) {
     auto* parameters = reinterpret_cast<OEMUIPSPARAM*>(sheet.lParamInit);
     DocumentSheetContext* context = ContextOf(parameters);
     if (context == nullptr) return 1;
@@ -106,8 +106,8 @@ LONG_PTR AddDocumentPages(PPROPSHEETUI_INFO sheet, LPARAM param, IUnknown* core)
     if (sheet == nullptr) return 0;
     LONG_PTR result = 0;
     switch (sheet->Reason) {
-        case PROPSHEETUI_REASON_INIT: result = initialise(*sheet, core); break;
-        case PROPSHEETUI_REASON_DESTROY: result = destroy(*sheet); break;
+        case PROPSHEETUI_REASON_INIT: result = Initialise(*sheet, core); break;
+        case PROPSHEETUI_REASON_DESTROY: result = Destroy(*sheet); break;
         case PROPSHEETUI_REASON_SET_RESULT:
             result = param != 0 ? reinterpret_cast<const SETRESULT_INFO*>(param)->Result : 0;
             break;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char16_t kHelpViewer[] = u"hhctrl.ocx";
 
-std::optional<std::u16string> usableHelpFile() {
+std::optional<std::u16string> UsableHelpFile() {
     std::vector<char16_t> path(kPathCapacity, u'\0');
     if (!settings::SiblingFilePath(ThisModule::Handle(), settings::kSiblingHelpFile, path.data(), kPathCapacity)) {
         return std::nullopt;
@@ -36,7 +36,7 @@ std::uint64_t FileSizeOrZero(const char16_t* path) {
     return known && size.QuadPart > 0 ? static_cast<std::uint64_t>(size.QuadPart) : 0;
 }
 
-bool HelpFileUsable() { return usableHelpFile().has_value(); }
+bool HelpFileUsable() { return UsableHelpFile().has_value(); }
 
 std::u16string QueryHelpIdentifier(const DocumentSheetContext& context) {
     if (context.library == nullptr) return {};
@@ -55,7 +55,7 @@ std::u16string QueryHelpIdentifier(const DocumentSheetContext& context) {
 
 void ShowHtmlHelp(DocumentSheetContext* context, HWND window, UINT command) {
     if (context == nullptr) return;
-    const std::optional<std::u16string> file = usableHelpFile();
+    const std::optional<std::u16string> file = UsableHelpFile();
     if (!file) return;
     if (context->helpLibrary == nullptr && command != kHelpCloseAll) {
         context->helpLibrary = LoadLibraryW(kHelpViewer);

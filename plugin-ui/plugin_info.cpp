@@ -13,13 +13,13 @@ namespace varnel {
 
 namespace {
 
-HRESULT fail(DWORD error, DWORD* needed, bool clearNeeded) {
+HRESULT Fail(DWORD error, DWORD* needed, bool clearNeeded) {
     if (clearNeeded && needed != nullptr) *needed = 0;
     SetLastError(error);
     return E_FAIL;
 }
 
-DWORD answerOf(DWORD mode) {
+DWORD AnswerOf(DWORD mode) {
     switch (mode) {
         case OEMGI_GETSIGNATURE: return plugin::kPrivateDevmodeSignature;
         case OEMGI_GETINTERFACEVERSION: return kOemInterfaceVersion;
@@ -31,14 +31,14 @@ DWORD answerOf(DWORD mode) {
 
 HRESULT AnswerGetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
     if (mode != OEMGI_GETSIGNATURE && mode != OEMGI_GETINTERFACEVERSION && mode != OEMGI_GETVERSION) {
-        return fail(ERROR_INVALID_PARAMETER, needed, true);
+        return Fail(ERROR_INVALID_PARAMETER, needed, true);
     }
     if (buffer != nullptr && needed != nullptr && IsBadWritePtr(buffer, size)) {
-        return fail(ERROR_INVALID_PARAMETER, needed, true);
+        return Fail(ERROR_INVALID_PARAMETER, needed, true);
     }
     if (needed != nullptr) *needed = sizeof(DWORD);
-    if (buffer == nullptr || size < sizeof(DWORD)) return fail(ERROR_INSUFFICIENT_BUFFER, needed, false);
-    const DWORD answer = answerOf(mode);
+    if (buffer == nullptr || size < sizeof(DWORD)) return Fail(ERROR_INSUFFICIENT_BUFFER, needed, false);
+    const DWORD answer = AnswerOf(mode);
     std::memcpy(buffer, &answer, sizeof(answer));
     return S_OK;
 }

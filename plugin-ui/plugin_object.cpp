@@ -12,9 +12,9 @@ namespace varnel {
 namespace {
 
 // The operations the plug-in does not offer share one answer.
-HRESULT notImplemented() { return E_NOTIMPL; }
+HRESULT NotImplemented() { return E_NOTIMPL; }
 
-bool writesSchemaDescription(INT driverEvent) {
+bool WritesSchemaDescription(INT driverEvent) {
     return driverEvent == PRINTER_EVENT_ADD_CONNECTION || driverEvent == PRINTER_EVENT_INITIALIZE ||
            driverEvent == PRINTER_EVENT_ATTRIBUTES_CHANGED || driverEvent == PRINTER_EVENT_CONFIGURATION_UPDATE;
 }
@@ -64,7 +64,7 @@ HRESULT OemPlugin::DevicePropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
     return static_cast<LONG_PTR>(sheet->Result) > 0 ? S_OK : E_FAIL;
 }
 
-HRESULT OemPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, void*) { return notImplemented(); }
+HRESULT OemPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, void*) { return NotImplemented(); }
 
 HRESULT OemPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE printer, LPWSTR, WORD capability, void* output, PDEVMODEW,
                                       void*, DWORD oldResult, DWORD* result) {
@@ -78,24 +78,24 @@ HRESULT OemPlugin::UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
 }
 
 HRESULT OemPlugin::PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD, LPARAM) {
-    if (writesSchemaDescription(driverEvent) && printerName != nullptr) plugin::WriteSchemaDescription(printerName);
+    if (WritesSchemaDescription(driverEvent) && printerName != nullptr) plugin::WriteSchemaDescription(printerName);
     return S_OK;
 }
 
-HRESULT OemPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return notImplemented(); }
+HRESULT OemPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return NotImplemented(); }
 
 HRESULT OemPlugin::QueryColorProfile(HANDLE, POEMUIOBJ, PDEVMODEW, void*, ULONG, void*, ULONG*, ULONG*) {
-    return notImplemented();
+    return NotImplemented();
 }
 
-HRESULT OemPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return notImplemented(); }
+HRESULT OemPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return NotImplemented(); }
 
-HRESULT OemPlugin::UpdateExternalFonts(HANDLE, HANDLE, LPWSTR) { return notImplemented(); }
+HRESULT OemPlugin::UpdateExternalFonts(HANDLE, HANDLE, LPWSTR) { return NotImplemented(); }
 
-HRESULT OemPlugin::QueryJobAttributes(HANDLE, PDEVMODEW, DWORD, BYTE*) { return notImplemented(); }
+HRESULT OemPlugin::QueryJobAttributes(HANDLE, PDEVMODEW, DWORD, BYTE*) { return NotImplemented(); }
 
 HRESULT OemPlugin::HideStandardUI(DWORD mode) { return mode == OEMHSUI_DOCPROP ? S_OK : E_NOTIMPL; }
 
-HRESULT OemPlugin::DocumentEvent(HANDLE, HDC, INT, ULONG, void*, ULONG, void*, INT*) { return notImplemented(); }
+HRESULT OemPlugin::DocumentEvent(HANDLE, HDC, INT, ULONG, void*, ULONG, void*, INT*) { return NotImplemented(); }
 
 }  // namespace varnel

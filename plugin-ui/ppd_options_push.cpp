@@ -6,7 +6,7 @@ namespace varnel {
 
 namespace {
 
-std::string multiText(const plugin::PpdOptionPairs& pairs) {
+std::string MultiText(const plugin::PpdOptionPairs& pairs) {
     std::string packed;
     for (const plugin::PpdOptionPair& pair : pairs) {
         packed.append(pair.keyword).push_back('\0');
@@ -19,7 +19,7 @@ std::string multiText(const plugin::PpdOptionPairs& pairs) {
 }  // namespace
 
 HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object) {
-    const std::string packed = multiText(pairs);
+    const std::string packed = MultiText(pairs);
     DWORD result = 0;
     return core->SetOptions(object, SETOPTIONS_FLAG_KEEP_CONFLICT, packed.data(), static_cast<DWORD>(packed.size()),
                             &result);

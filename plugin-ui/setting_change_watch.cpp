@@ -11,7 +11,7 @@ constexpr int kDrainedMessages = 100;
 
 volatile LONG g_settingChangeCount = 0;
 
-LRESULT settingChangeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SettingChangeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_WININICHANGE: InterlockedIncrement(&g_settingChangeCount); return 0;
         case WM_DESTROY: return 0;
@@ -24,7 +24,7 @@ LRESULT settingChangeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 HWND CreateSettingChangeWindow() {
     const HWND window = CreateWindowExW(0, u"Static", u"", 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                         CW_USEDEFAULT, nullptr, nullptr, ThisModule::Handle(), nullptr);
-    if (window != nullptr) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(settingChangeWndProc));
+    if (window != nullptr) SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SettingChangeWndProc));
     return window;
 }
 

@@ -16,24 +16,24 @@ namespace {
 
 volatile LONG g_embeddedLibraryCount = 0;
 
-void setLibraryPath(DocumentSheetContext& context, const std::u16string& path) {
+void SetLibraryPath(DocumentSheetContext& context, const std::u16string& path) {
     std::fill(std::begin(context.libraryPath), std::end(context.libraryPath), u'\0');
     std::copy_n(path.begin(), std::min<std::size_t>(path.size(), kPathCapacity - 1), context.libraryPath);
 }
 
 // Copies the library for this sheet; the path stays the shared library's
 // when no temporary name can be had.
-void useTemporaryCopy(HANDLE printer, DocumentSheetContext& context) {
+void UseTemporaryCopy(HANDLE printer, DocumentSheetContext& context) {
     const std::u16string name = MakeTempLibraryName(printer);
     if (name.empty()) return;
     if (!CopyFileExW(context.libraryPath, name.c_str(), nullptr, nullptr, nullptr, COPY_FILE_COPY_SYMLINK)) {
         CopyFileExW(context.libraryPath, name.c_str(), nullptr, nullptr, nullptr, 0);
     }
-    setLibraryPath(context, name);
+    SetLibraryPath(context, name);
     context.temporaryCopy = 1;
 }
 
-bool embedInto(HWND page, DocumentSheetContext& context, const settings::CoreData& record,
+bool EmbedInto(HWND page, DocumentSheetContext& context, const settings::CoreData& record,
                const summary::DevModeSummary& summary, BYTE readOnly) {
     context.library = LoadLibraryW(context.libraryPath);
     if (context.library == nullptr) return false;
@@ -57,8 +57,8 @@ void EmbedUiLibrary(HANDLE printer, HWND page, DocumentSheetContext& context, co
     }
     const LONG holders = InterlockedIncrement(&g_embeddedLibraryCount);
     context.holdsCount = 1;
-    if (holders != 1) useTemporaryCopy(printer, context);
-    if (!embedInto(page, context, record, summary, readOnly)) UnembedUiLibrary(context);
+    if (holders != 1) UseTemporaryCopy(printer, context);
+    if (!EmbedInto(page, context, record, summary, readOnly)) UnembedUiLibrary(context);
 }
 
 void UnembedUiLibrary(DocumentSheetContext& context) {
@@ -71,7 +71,7 @@ void UnembedUiLibrary(DocumentSheetContext& context) {
     }
     if (context.temporaryCopy != 0) {
         DeleteFileW(context.libraryPath);
-        setLibraryPath(context, std::u16string());
+        SetLibraryPath(context, std::u16string());
         context.temporaryCopy = 0;
     }
     if (context.holdsCount != 0) {

@@ -26,31 +26,31 @@ namespace {
 
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 
-int usage() {
+int Usage() {
     std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] | driver-demo --fields\n");
     return 2;
 }
 
-int failed(const std::string& what) {
+int Failed(const std::string& what) {
     std::fprintf(stderr, "driver-demo: %s\n", what.c_str());
     return 1;
 }
 
 // An application's DEVMODE whose private part holds the settings.
-psdriver::DevmodeBuffer applicationDevmode(const settings::CoreData& record) {
+psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& record) {
     psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
     plugin::InitPrivateDevmode(devmode.PluginPart().data());
     plugin::WritePartRecord(devmode.PluginPart().data(), record);
     return devmode;
 }
 
-int printDemoJob(int pages) {
-    if (!winapi::PrepareMachineRoot()) return failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
+int PrintDemoJob(int pages) {
+    if (!winapi::PrepareMachineRoot()) return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
     std::printf("Machine root: %s\n", winapi::MachineRootPath().c_str());
     std::string error;
     const demo::BuiltPackage package{DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE};
     const std::optional<demo::InstalledPrinter> printer = demo::InstallDemoPrinter(package, error);
-    if (!printer) return failed(error);
+    if (!printer) return Failed(error);
     std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
                 settings::WideToUtf8Text(printer->printerName).c_str(), settings::WideToUtf8Text(psdriverui::kDriverName).c_str(),
                 printer->pluginPath.c_str());
@@ -63,11 +63,11 @@ int printDemoJob(int pages) {
     options.printerName = printer->printerName;
     options.pluginPath = printer->pluginPath.u16string();
     psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer application = applicationDevmode(record);
+    psdriver::DevmodeBuffer application = ApplicationDevmode(record);
     if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&application)) || FAILED(session.Enable())) {
-        return failed("the simulated PostScript driver could not load and enable the plug-in");
+        return Failed("the simulated PostScript driver could not load and enable the plug-in");
     }
-    if (!session.PrintDocument(kDocumentName, pages)) return failed("the job could not be spooled");
+    if (!session.PrintDocument(kDocumentName, pages)) return Failed("the job could not be spooled");
     session.Disable();
     const bool good = demo::ReportJob(session.Spool(), settings::WideToUtf8Text(session.Spool().Path()), pages, stdout);
     return good ? 0 : 1;
@@ -83,15 +83,15 @@ int main(int argc, char** argv) {
             demo::PrintFields();
             return 0;
         }
-        if (i + 1 >= argc) return usage();
+        if (i + 1 >= argc) return Usage();
         if (option == "--root") {
             ::setenv("WINAPI_ROOT", argv[++i], 1);
         } else if (option == "--pages") {
             pages = std::atoi(argv[++i]);
-            if (pages < 1) return usage();
+            if (pages < 1) return Usage();
         } else {
-            return usage();
+            return Usage();
         }
     }
-    return printDemoJob(pages);
+    return PrintDemoJob(pages);
 }

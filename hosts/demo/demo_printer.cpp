@@ -13,7 +13,7 @@ namespace {
 // The package installer takes every module of one folder: the built
 // user-interface modules and the rendering plug-in are gathered in the
 // machine root's temporary folder.
-std::filesystem::path gatherModules(const BuiltPackage& package, std::string& error) {
+std::filesystem::path GatherModules(const BuiltPackage& package, std::string& error) {
     std::vector<char16_t> temp(1024);
     const DWORD length = GetTempPathW(static_cast<DWORD>(temp.size()), temp.data());
     if (length == 0 || length >= temp.size()) {
@@ -39,7 +39,7 @@ std::filesystem::path gatherModules(const BuiltPackage& package, std::string& er
 }  // namespace
 
 std::optional<InstalledPrinter> InstallDemoPrinter(const BuiltPackage& package, std::string& error) {
-    const std::filesystem::path modules = gatherModules(package, error);
+    const std::filesystem::path modules = GatherModules(package, error);
     if (modules.empty()) return std::nullopt;
     const bool installed = psdriverui::InstallDriverPackage({modules, package.ppd, package.coreUiModule});
     std::error_code ignored;

@@ -16,11 +16,11 @@ namespace {
 
 // One user change of the option, with no installed units to limit it.
 template <class F>
-void change(settings::CoreData& record, settings::OptionValueType<F> value, settings::ChangedFieldList& changes) {
+void Change(settings::CoreData& record, settings::OptionValueType<F> value, settings::ChangedFieldList& changes) {
     settings::Change<F>(record, settings::MakeOptionValue(value), &changes, nullptr);
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> all;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) all.push_back(line);
@@ -32,21 +32,21 @@ std::vector<std::string> lines(const std::string& text) {
 settings::CoreData DemoSettings() {
     settings::CoreData record = settings::DefaultCoreData();
     settings::ChangedFieldList changes;
-    change<field::Staple>(record, values::Staple::k2StaplesNormal, changes);
-    change<field::Punch>(record, values::Punch::k2Holes, changes);
-    change<field::OffsetCopies>(record, values::OffsetCopies::kTrue, changes);
-    change<field::OffsetCopiesCount>(record, 2, changes);
-    change<field::FrontCoverTray>(record, values::FrontCoverTray::kTray2, changes);
-    change<field::FrontCoverPrinted>(record, values::FrontCoverPrinted::kTrue, changes);
-    change<field::PageNumberingMode>(record, values::PageNumberingMode::kAllPages, changes);
-    change<field::WaitMode>(record, values::WaitMode::kProofMode, changes);
-    change<field::Screening>(record, values::Screening::kText, changes);
+    Change<field::Staple>(record, values::Staple::k2StaplesNormal, changes);
+    Change<field::Punch>(record, values::Punch::k2Holes, changes);
+    Change<field::OffsetCopies>(record, values::OffsetCopies::kTrue, changes);
+    Change<field::OffsetCopiesCount>(record, 2, changes);
+    Change<field::FrontCoverTray>(record, values::FrontCoverTray::kTray2, changes);
+    Change<field::FrontCoverPrinted>(record, values::FrontCoverPrinted::kTrue, changes);
+    Change<field::PageNumberingMode>(record, values::PageNumberingMode::kAllPages, changes);
+    Change<field::WaitMode>(record, values::WaitMode::kProofMode, changes);
+    Change<field::Screening>(record, values::Screening::kText, changes);
     return record;
 }
 
 std::vector<std::string> ChangedFromDefaults(const settings::CoreData& record) {
-    const std::vector<std::string> defaults = lines(settings::CoreDataToText(settings::DefaultCoreData()));
-    const std::vector<std::string> current = lines(settings::CoreDataToText(record));
+    const std::vector<std::string> defaults = Lines(settings::CoreDataToText(settings::DefaultCoreData()));
+    const std::vector<std::string> current = Lines(settings::CoreDataToText(record));
     std::vector<std::string> changed;
     for (std::size_t i = 0; i < current.size() && i < defaults.size(); ++i) {
         if (current[i] != defaults[i]) changed.push_back(current[i]);

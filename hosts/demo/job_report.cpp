@@ -25,14 +25,14 @@ constexpr PointName kPointNames[] = {
     {PSINJECT_ENDSTREAM, "stream end"},
 };
 
-const char* pointName(DWORD point) {
+const char* NameOfPoint(DWORD point) {
     for (const PointName& entry : kPointNames) {
         if (entry.point == point) return entry.name;
     }
     return "other";
 }
 
-std::size_t count(const std::string& text, const std::string& what) {
+std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
@@ -47,7 +47,7 @@ struct PointPieces {
     std::size_t comments = 0;
 };
 
-void reportPlugInPieces(const psdriver::SpoolJob& job, std::FILE* out) {
+void ReportPlugInPieces(const psdriver::SpoolJob& job, std::FILE* out) {
     std::vector<PointPieces> points;  // in the order the job first reached them
     for (const psdriver::SpoolPiece& piece : job.Pieces()) {
         if (piece.origin != psdriver::PieceOrigin::Plugin) continue;
@@ -57,13 +57,13 @@ void reportPlugInPieces(const psdriver::SpoolJob& job, std::FILE* out) {
         PointPieces& point = *found;
         ++point.pieces;
         point.bytes += piece.bytes.size();
-        point.entries += count(piece.bytes, " put\r\n") + count(piece.bytes, " undef\r\n");
-        point.calls += count(piece.bytes, " get exec } if");
-        point.comments += count(piece.bytes, "%%DWERN");
+        point.entries += Count(piece.bytes, " put\r\n") + Count(piece.bytes, " undef\r\n");
+        point.calls += Count(piece.bytes, " get exec } if");
+        point.comments += Count(piece.bytes, "%%DWERN");
     }
     std::fprintf(out, "What the plug-in wrote, by injection point:\n");
     for (const PointPieces& pieces : points) {
-        std::fprintf(out, "  %-18s %3zu piece(s) %7zu bytes", pointName(pieces.point), pieces.pieces, pieces.bytes);
+        std::fprintf(out, "  %-18s %3zu piece(s) %7zu bytes", NameOfPoint(pieces.point), pieces.pieces, pieces.bytes);
         if (pieces.entries > 0) std::fprintf(out, ", %zu DWTNFeatures entries", pieces.entries);
         if (pieces.calls > 0) std::fprintf(out, ", %zu guarded device calls", pieces.calls);
         if (pieces.comments > 0) std::fprintf(out, ", %zu DSC comment(s)", pieces.comments);
@@ -77,7 +77,7 @@ bool runGhostscript(const std::string& postscript, int pages, std::FILE* out) {
         return false;
     }
     const psdriver::GhostscriptRun run = psdriver::RunGhostscript(postscript, DEVICE_PROCEDURES_PATH);
-    const std::size_t calls = count(run.output, "called Dwern_");
+    const std::size_t calls = Count(run.output, "called Dwern_");
     const std::size_t expected = 2 + 4 * static_cast<std::size_t>(pages) + 1;
     const bool ok = run.started && run.exitStatus == 0 && calls == expected;
     std::fprintf(out, "Ghostscript (gs -dNOPAUSE -dBATCH -sDEVICE=nullpage, with the device's procedures as no-ops):\n");
@@ -101,7 +101,7 @@ bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int 
     std::fprintf(out, "PJL envelope: universal exit, %zu PJL lines (CR LF each), PostScript, universal exit:\n",
                  envelope->lines.size());
     for (const std::string& line : envelope->lines) std::fprintf(out, "  %s\n", line.c_str());
-    reportPlugInPieces(job, out);
+    ReportPlugInPieces(job, out);
     return runGhostscript(envelope->postscript, pages, out);
 }
 

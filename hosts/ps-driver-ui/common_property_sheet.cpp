@@ -18,7 +18,7 @@ constexpr DWORD kPageStylesRemoved = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MOD
 constexpr DWORD kPageStylesAdded = WS_CHILD | DS_CONTROL;
 
 // The tree view window follows its size into its widget.
-LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE) {
         if (auto* widget = static_cast<GtkWidget*>(winapi::GetWindowNativeWidget(window))) {
             gtk_widget_set_size_request(widget, LOWORD(static_cast<ULONG_PTR>(lParam)),
@@ -28,7 +28,7 @@ LRESULT treeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClasses() {
+void RegisterClasses() {
     static const bool registered = [] {
         WNDCLASSEXW sheet{};
         sheet.cbSize = sizeof(sheet);
@@ -40,7 +40,7 @@ void registerClasses() {
         WNDCLASSEXW tree{};
         tree.cbSize = sizeof(tree);
         tree.lpszClassName = kTreeClass;
-        tree.lpfnWndProc = treeProc;
+        tree.lpfnWndProc = TreeProc;
         RegisterClassExW(&tree);
         return true;
     }();
@@ -49,7 +49,7 @@ void registerClasses() {
 
 // The page's template as a child of the sheet: without the frame, caption
 // and popup styles of a dialog of its own.
-std::optional<std::vector<std::uint8_t>> childTemplate(HINSTANCE instance, LPCWSTR name) {
+std::optional<std::vector<std::uint8_t>> ChildTemplate(HINSTANCE instance, LPCWSTR name) {
     const HRSRC resource = FindResourceW(instance, name, RT_DIALOG);
     if (resource == nullptr) return std::nullopt;
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, resource)));
@@ -79,7 +79,7 @@ struct CommonPropertySheet::Page {
 };
 
 CommonPropertySheet::CommonPropertySheet(std::u16string title, HMODULE texts) : title_(std::move(title)), texts_(texts) {
-    registerClasses();
+    RegisterClasses();
 }
 
 CommonPropertySheet::~CommonPropertySheet() {
@@ -226,7 +226,7 @@ void CommonPropertySheet::CreatePageWindow(Page& page) {
         return;
     }
     const std::optional<std::vector<std::uint8_t>> image =
-        childTemplate(page.description.hInstance, page.description.pszTemplate);
+        ChildTemplate(page.description.hInstance, page.description.pszTemplate);
     if (!image) return;
     page.window = winapi::CreateDialogFromTemplate(page.description.hInstance, image->data(),
                                                    static_cast<DWORD>(image->size()), sheetWindow_,

@@ -8,7 +8,7 @@ namespace psdriverui {
 
 namespace {
 
-void appendText(std::string& list, std::string_view text) {
+void AppendText(std::string& list, std::string_view text) {
     list.append(text);
     list.push_back('\0');
 }
@@ -82,8 +82,8 @@ HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRe
     for (const std::string& feature : features) {
         const std::string option = Selected(feature);
         if (option.empty()) continue;
-        appendText(list, feature);
-        appendText(list, option);
+        AppendText(list, feature);
+        AppendText(list, option);
     }
     list.push_back('\0');
     return Answer(list, featureOptions, size, needed);
@@ -127,7 +127,7 @@ HRESULT CoreDriverUi::GetOptionAttribute(POEMUIOBJ, DWORD, const char*, const ch
 HRESULT CoreDriverUi::EnumFeatures(POEMUIOBJ object, DWORD, char* features, DWORD size, DWORD* needed) {
     if (!Owns(object)) return E_INVALIDARG;
     std::string list;
-    for (const PpdFeature& feature : ppd_.Features()) appendText(list, feature.keyword);
+    for (const PpdFeature& feature : ppd_.Features()) AppendText(list, feature.keyword);
     list.push_back('\0');
     return Answer(list, features, size, needed);
 }
@@ -138,7 +138,7 @@ HRESULT CoreDriverUi::EnumOptions(POEMUIOBJ object, DWORD, const char* feature, 
     const std::optional<std::size_t> index = ppd_.FindFeature(feature);
     if (!index) return E_INVALIDARG;
     std::string list;
-    for (const PpdOption& option : ppd_.Features()[*index].options) appendText(list, option.keyword);
+    for (const PpdOption& option : ppd_.Features()[*index].options) AppendText(list, option.keyword);
     list.push_back('\0');
     return Answer(list, options, size, needed);
 }

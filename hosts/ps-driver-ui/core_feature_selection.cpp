@@ -6,7 +6,7 @@ namespace psdriverui {
 
 namespace {
 
-std::uint32_t offsetOf(std::size_t feature) {
+std::uint32_t OffsetOf(std::size_t feature) {
     return psdriver::kCoreOptionBytesOffset + static_cast<std::uint32_t>(feature) * kSelectionWidth;
 }
 
@@ -25,16 +25,16 @@ bool SelectDefaults(const PpdDescription& ppd, std::span<std::uint8_t> corePart)
 }
 
 std::optional<std::size_t> SelectedOption(std::span<const std::uint8_t> corePart, std::size_t feature) {
-    if (feature >= SelectionCapacity() || corePart.size() < offsetOf(feature) + kSelectionWidth) return std::nullopt;
-    const std::uint8_t* at = corePart.data() + offsetOf(feature);
+    if (feature >= SelectionCapacity() || corePart.size() < OffsetOf(feature) + kSelectionWidth) return std::nullopt;
+    const std::uint8_t* at = corePart.data() + OffsetOf(feature);
     return static_cast<std::size_t>(at[0] | (at[1] << 8));
 }
 
 bool SelectOption(std::span<std::uint8_t> corePart, std::size_t feature, std::size_t option) {
-    if (feature >= SelectionCapacity() || corePart.size() < offsetOf(feature) + kSelectionWidth || option > 0xFFFF) {
+    if (feature >= SelectionCapacity() || corePart.size() < OffsetOf(feature) + kSelectionWidth || option > 0xFFFF) {
         return false;
     }
-    std::uint8_t* at = corePart.data() + offsetOf(feature);
+    std::uint8_t* at = corePart.data() + OffsetOf(feature);
     at[0] = static_cast<std::uint8_t>(option);
     at[1] = static_cast<std::uint8_t>(option >> 8);
     return true;

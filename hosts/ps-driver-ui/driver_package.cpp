@@ -11,7 +11,7 @@ namespace {
 constexpr char16_t kPort[] = u"IP_192.0.2.7";
 constexpr char16_t kPrintProcessor[] = u"WinPrint";
 
-bool copyInto(const std::filesystem::path& file, const std::filesystem::path& target) {
+bool CopyInto(const std::filesystem::path& file, const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::copy_file(file, target, std::filesystem::copy_options::overwrite_existing, error);
     return !error;
@@ -34,14 +34,14 @@ bool InstallDriverPackage(const DriverPackage& package) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(package.moduleFolder, error)) {
         if (entry.path().extension() != ".dll") continue;
-        if (!copyInto(entry.path(), folder / entry.path().filename())) return false;
+        if (!CopyInto(entry.path(), folder / entry.path().filename())) return false;
         dependentFiles += entry.path().filename().u16string();
         dependentFiles.push_back(u'\0');
     }
     dependentFiles.push_back(u'\0');
-    if (error || !copyInto(package.ppd, folder / package.ppd.filename()) ||
-        !copyInto(package.coreUiModule, folder / kCoreUiModuleName) ||
-        !copyInto(CORE_DRIVER_MODULE_PATH, folder / kCoreDriverModule)) {
+    if (error || !CopyInto(package.ppd, folder / package.ppd.filename()) ||
+        !CopyInto(package.coreUiModule, folder / kCoreUiModuleName) ||
+        !CopyInto(CORE_DRIVER_MODULE_PATH, folder / kCoreDriverModule)) {
         return false;
     }
     std::u16string name = kDriverName;

@@ -7,7 +7,7 @@ namespace psdriverui {
 
 namespace {
 
-std::string_view trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t\r");
@@ -22,24 +22,24 @@ struct PpdLine {
     std::string_view value;
 };
 
-std::optional<PpdLine> splitLine(std::string_view line) {
+std::optional<PpdLine> SplitLine(std::string_view line) {
     if (line.size() < 2 || line[0] != '*' || line[1] == '%') return std::nullopt;
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const std::string_view head = trim(line.substr(1, colon - 1));
-    PpdLine parts{head, {}, {}, trim(line.substr(colon + 1))};
+    const std::string_view head = Trim(line.substr(1, colon - 1));
+    PpdLine parts{head, {}, {}, Trim(line.substr(colon + 1))};
     const std::size_t space = head.find_first_of(" \t");
     if (space != std::string_view::npos) {
         parts.keyword = head.substr(0, space);
-        const std::string_view selector = trim(head.substr(space + 1));
+        const std::string_view selector = Trim(head.substr(space + 1));
         const std::size_t slash = selector.find('/');
-        parts.option = trim(selector.substr(0, slash));
-        if (slash != std::string_view::npos) parts.text = trim(selector.substr(slash + 1));
+        parts.option = Trim(selector.substr(0, slash));
+        if (slash != std::string_view::npos) parts.text = Trim(selector.substr(slash + 1));
     }
     return parts;
 }
 
-std::string unquote(std::string_view value) {
+std::string Unquote(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return std::string(value);
 }
@@ -60,7 +60,7 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::optional<PpdLine> line = splitLine(text.substr(start, end - start));
+        const std::optional<PpdLine> line = SplitLine(text.substr(start, end - start));
         start = end + 1;
         if (!line) continue;
         if (line->keyword == "OpenUI") {
@@ -75,7 +75,7 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
         } else if (line->keyword.starts_with("Default") && line->option.empty()) {
             defaults.emplace_back(std::string(line->keyword.substr(7)), std::string(line->value));
         } else if (line->keyword == "NickName") {
-            description.nickName_ = unquote(line->value);
+            description.nickName_ = Unquote(line->value);
         } else if (open && line->keyword == open->keyword && !line->option.empty()) {
             open->options.push_back(
                 PpdOption{std::string(line->option), std::string(line->text.empty() ? line->option : line->text)});

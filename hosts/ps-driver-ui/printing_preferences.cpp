@@ -15,7 +15,7 @@ namespace {
 
 constexpr char16_t kPluginSuffix[] = u"_ui.dll";
 
-bool endsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
+bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
     if (text.size() < end.size()) return false;
     return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
                       [](char16_t a, char16_t b) {
@@ -26,7 +26,7 @@ bool endsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
 
 // A stored DEVMODE of this driver's layout: the full public part, a core
 // part of the driver's length and a plug-in part of the plug-in's size.
-bool matchesLayout(const std::vector<std::uint8_t>& stored, std::size_t expectedSize) {
+bool MatchesLayout(const std::vector<std::uint8_t>& stored, std::size_t expectedSize) {
     if (stored.size() != expectedSize) return false;
     const auto* devmode = reinterpret_cast<const DEVMODEW*>(stored.data());
     if (devmode->dmSize != sizeof(DEVMODEW) || sizeof(DEVMODEW) + devmode->dmDriverExtra != stored.size()) return false;
@@ -79,7 +79,7 @@ HRESULT PrintingPreferences::ReadDriverFiles() {
     configModulePath_ = driver->pConfigFile != nullptr ? driver->pConfigFile : u"";
     for (LPCWSTR file = driver->pDependentFiles; file != nullptr && *file != u'\0';
          file += std::u16string_view(file).size() + 1) {
-        if (endsWithIgnoringCase(file, kPluginSuffix)) pluginPath_ = file;
+        if (EndsWithIgnoringCase(file, kPluginSuffix)) pluginPath_ = file;
     }
     return ppdPath_.empty() || pluginPath_.empty() ? E_FAIL : S_OK;
 }
@@ -96,7 +96,7 @@ HRESULT PrintingPreferences::SettleDevmode() {
     OEMDMPARAM param{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, devmode_->Public(),
                      nullptr, devmode_->PluginPart().data(), static_cast<DWORD>(devmode_->PluginPart().size())};
     const std::optional<std::vector<std::uint8_t>> stored = ReadUserDevmode(printerName_);
-    if (stored && matchesLayout(*stored, devmode_->Bytes().size())) {
+    if (stored && MatchesLayout(*stored, devmode_->Bytes().size())) {
         std::copy_n(stored->begin(), sizeof(DEVMODEW) + psdriver::kCorePartLength, devmode_->Bytes().begin());
         param.pPublicDMIn = const_cast<DEVMODEW*>(reinterpret_cast<const DEVMODEW*>(stored->data()));
         param.pOEMDMIn = const_cast<std::uint8_t*>(stored->data() + sizeof(DEVMODEW) + psdriver::kCorePartLength);

@@ -36,7 +36,7 @@ struct Arguments {
     bool cancel = false;
 };
 
-bool parse(int argc, char** argv, Arguments& arguments) {
+bool Parse(int argc, char** argv, Arguments& arguments) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -52,7 +52,7 @@ bool parse(int argc, char** argv, Arguments& arguments) {
     return !(arguments.ok && arguments.cancel);
 }
 
-void pump(std::chrono::milliseconds duration) {
+void Pump(std::chrono::milliseconds duration) {
     const auto end = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < end) {
         while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
@@ -64,7 +64,7 @@ void pump(std::chrono::milliseconds duration) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    if (!parse(argc, argv, arguments)) {
+    if (!Parse(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: %s [--root FOLDER] [--install] [--printer NAME] [--screenshot FILE] "
                              "[--apply] [--ok | --cancel]\n", argv[0]);
         return 2;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         gtk_main();
         return 0;
     }
-    pump(std::chrono::milliseconds(500));
+    Pump(std::chrono::milliseconds(500));
     if (!arguments.screenshot.empty() && !sheet.SaveScreenshot(arguments.screenshot)) return 1;
     if (arguments.apply && !sheet.Apply()) return 1;
     if (arguments.ok && !sheet.Ok()) return 1;

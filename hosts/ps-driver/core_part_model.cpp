@@ -7,7 +7,7 @@ namespace psdriver {
 
 namespace {
 
-void storeLittleEndian(std::uint8_t* at, std::uint32_t value, int bytes) {
+void StoreLittleEndian(std::uint8_t* at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
@@ -16,7 +16,7 @@ void storeLittleEndian(std::uint8_t* at, std::uint32_t value, int bytes) {
 void InitCorePart(std::span<std::uint8_t> part) {
     std::fill(part.begin(), part.end(), 0);
     std::memcpy(part.data(), "PRIV", 4);
-    storeLittleEndian(part.data() + kCoreLengthOffset, kCorePartLength, 2);
+    StoreLittleEndian(part.data() + kCoreLengthOffset, kCorePartLength, 2);
     std::memcpy(part.data() + kCoreJobMarkerOffset, "SMTJ", 4);
 }
 
@@ -27,8 +27,8 @@ std::uint16_t DeclaredCorePartLength(std::span<const std::uint8_t> part) {
 
 void SetCoreCustomPageSize(std::span<std::uint8_t> part, std::uint32_t widthMicrometres,
                            std::uint32_t lengthMicrometres) {
-    storeLittleEndian(part.data() + kCoreCustomWidthOffset, widthMicrometres, 4);
-    storeLittleEndian(part.data() + kCoreCustomLengthOffset, lengthMicrometres, 4);
+    StoreLittleEndian(part.data() + kCoreCustomWidthOffset, widthMicrometres, 4);
+    StoreLittleEndian(part.data() + kCoreCustomLengthOffset, lengthMicrometres, 4);
 }
 
 }  // namespace psdriver

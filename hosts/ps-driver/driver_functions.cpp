@@ -12,11 +12,11 @@ namespace psdriver {
 
 namespace {
 
-PsDriverSession* sessionOf(const SURFOBJ* surface) {
+PsDriverSession* SessionOf(const SURFOBJ* surface) {
     return surface != nullptr ? SimDeviceOf(surface->dhpdev)->session : nullptr;
 }
 
-std::string pathText(const PsDriverSession& session, const PATHOBJ& path) {
+std::string PathText(const PsDriverSession& session, const PATHOBJ& path) {
     std::string text = "newpath";
     for (std::size_t i = 0; i < path.points.size(); ++i) {
         text += " " + session.PointText(path.points[i]) + (i == 0 ? " moveto" : " lineto");
@@ -25,35 +25,35 @@ std::string pathText(const PsDriverSession& session, const PATHOBJ& path) {
     return text;
 }
 
-BOOL drvStartDoc(SURFOBJ* surface, LPWSTR documentName, DWORD) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvStartDoc(SURFOBJ* surface, LPWSTR documentName, DWORD) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr) return FALSE;
     session->WriteDocumentHeader(documentName != nullptr ? documentName : u"");
     return TRUE;
 }
 
-BOOL drvStartPage(SURFOBJ* surface) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvStartPage(SURFOBJ* surface) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr) return FALSE;
     session->WritePageHeader();
     return TRUE;
 }
 
-BOOL drvSendPage(SURFOBJ* surface) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvSendPage(SURFOBJ* surface) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr) return FALSE;
     session->WritePageTrailer();
     return TRUE;
 }
 
-BOOL drvEndDoc(SURFOBJ* surface, FLONG) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvEndDoc(SURFOBJ* surface, FLONG) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr) return FALSE;
     session->WriteDocumentTrailer();
     return TRUE;
 }
 
-ULONG drvEscape(SURFOBJ*, ULONG escape, ULONG inputSize, void* input, ULONG, void*) {
+ULONG DrvEscape(SURFOBJ*, ULONG escape, ULONG inputSize, void* input, ULONG, void*) {
     // Answers QUERYESCSUPPORT for the escapes it implements: the PostScript
     // ones of the pass-through family.
     if (escape != QUERYESCSUPPORT || input == nullptr || inputSize < sizeof(DWORD)) return 0;
@@ -65,23 +65,23 @@ ULONG drvEscape(SURFOBJ*, ULONG escape, ULONG inputSize, void* input, ULONG, voi
                : 0;
 }
 
-BOOL drvStrokePath(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvStrokePath(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr || path == nullptr) return FALSE;
-    session->WriteDriverText(pathText(*session, *path) + " stroke\n");
+    session->WriteDriverText(PathText(*session, *path) + " stroke\n");
     return TRUE;
 }
 
-BOOL drvFillPath(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ*, BRUSHOBJ*, POINTL*, MIX, FLONG) {
-    PsDriverSession* session = sessionOf(surface);
+BOOL DrvFillPath(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ*, BRUSHOBJ*, POINTL*, MIX, FLONG) {
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr || path == nullptr) return FALSE;
-    session->WriteDriverText(pathText(*session, *path) + " fill\n");
+    session->WriteDriverText(PathText(*session, *path) + " fill\n");
     return TRUE;
 }
 
-BOOL drvTextOut(SURFOBJ* surface, STROBJ* string, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*, BRUSHOBJ*, POINTL*,
+BOOL DrvTextOut(SURFOBJ* surface, STROBJ* string, FONTOBJ*, CLIPOBJ*, RECTL*, RECTL*, BRUSHOBJ*, BRUSHOBJ*, POINTL*,
                 MIX) {
-    PsDriverSession* session = sessionOf(surface);
+    PsDriverSession* session = SessionOf(surface);
     if (session == nullptr || string == nullptr) return FALSE;
     std::string escaped;
     for (char c : string->text) {
@@ -93,9 +93,9 @@ BOOL drvTextOut(SURFOBJ* surface, STROBJ* string, FONTOBJ*, CLIPOBJ*, RECTL*, RE
     return TRUE;
 }
 
-BOOL drvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* targetRect, POINTL*, POINTL*,
+BOOL DrvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* targetRect, POINTL*, POINTL*,
                BRUSHOBJ*, POINTL*, ROP4) {
-    PsDriverSession* session = sessionOf(target);
+    PsDriverSession* session = SessionOf(target);
     if (session == nullptr || targetRect == nullptr) return FALSE;
     const POINTL lowerLeft{targetRect->left, targetRect->bottom};
     char size[64];
@@ -105,10 +105,10 @@ BOOL drvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* 
     return TRUE;
 }
 
-BOOL drvRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) { return TRUE; }
+BOOL DrvRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) { return TRUE; }
 
 template <class Function>
-DRVFN row(ULONG index, Function function) {
+DRVFN Row(ULONG index, Function function) {
     return {index, reinterpret_cast<PFN>(function)};
 }
 
@@ -116,11 +116,11 @@ DRVFN row(ULONG index, Function function) {
 
 std::vector<DRVFN> DriverFunctionTable(const std::set<ULONG>& withheld) {
     const DRVFN all[] = {
-        row(INDEX_DrvStartDoc, &drvStartDoc),     row(INDEX_DrvStartPage, &drvStartPage),
-        row(INDEX_DrvSendPage, &drvSendPage),     row(INDEX_DrvEndDoc, &drvEndDoc),
-        row(INDEX_DrvEscape, &drvEscape),         row(INDEX_DrvStrokePath, &drvStrokePath),
-        row(INDEX_DrvFillPath, &drvFillPath),     row(INDEX_DrvTextOut, &drvTextOut),
-        row(INDEX_DrvBitBlt, &drvBitBlt),         row(INDEX_DrvRealizeBrush, &drvRealizeBrush),
+        Row(INDEX_DrvStartDoc, &DrvStartDoc),     Row(INDEX_DrvStartPage, &DrvStartPage),
+        Row(INDEX_DrvSendPage, &DrvSendPage),     Row(INDEX_DrvEndDoc, &DrvEndDoc),
+        Row(INDEX_DrvEscape, &DrvEscape),         Row(INDEX_DrvStrokePath, &DrvStrokePath),
+        Row(INDEX_DrvFillPath, &DrvFillPath),     Row(INDEX_DrvTextOut, &DrvTextOut),
+        Row(INDEX_DrvBitBlt, &DrvBitBlt),         Row(INDEX_DrvRealizeBrush, &DrvRealizeBrush),
     };
     std::vector<DRVFN> table;
     for (const DRVFN& function : all) {

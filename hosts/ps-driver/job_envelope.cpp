@@ -10,20 +10,20 @@ constexpr std::string_view kUniversalExit = "\x1B%-12345X";
 constexpr std::string_view kLanguageSwitch = "@PJL ENTER LANGUAGE = POSTSCRIPT";
 constexpr std::string_view kSetPrefix = "@PJL SET ";
 
-bool isControl(char c) {
+bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte < 0x20 && c != '\t') || byte == 0x7F;
 }
 
-bool isPjlCommand(std::string_view line) { return line == "@PJL" || line.starts_with("@PJL "); }
+bool IsPjlCommand(std::string_view line) { return line == "@PJL" || line.starts_with("@PJL "); }
 
-bool isKeyCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsKeyCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-std::optional<PjlSetting> parseSetting(std::string_view line, std::string& error) {
+std::optional<PjlSetting> ParseSetting(std::string_view line, std::string& error) {
     line.remove_prefix(kSetPrefix.size());
     const std::size_t equals = line.find('=');
     const std::string_view key = line.substr(0, equals);
-    if (equals == std::string_view::npos || key.empty() || !std::all_of(key.begin(), key.end(), isKeyCharacter)) {
+    if (equals == std::string_view::npos || key.empty() || !std::all_of(key.begin(), key.end(), IsKeyCharacter)) {
         error = "malformed key in: " + std::string(line);
         return std::nullopt;
     }
@@ -63,14 +63,14 @@ std::optional<JobEnvelope> ParseJobEnvelope(std::string_view job, std::string& e
         }
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 2);
-        if (!isPjlCommand(line) || std::any_of(line.begin(), line.end(), isControl)) {
+        if (!IsPjlCommand(line) || std::any_of(line.begin(), line.end(), IsControl)) {
             error = "not one PJL command: " + std::string(line);
             return std::nullopt;
         }
         envelope.lines.emplace_back(line);
         if (line == kLanguageSwitch) break;
         if (line.starts_with(kSetPrefix)) {
-            std::optional<PjlSetting> setting = parseSetting(line, error);
+            std::optional<PjlSetting> setting = ParseSetting(line, error);
             if (!setting) return std::nullopt;
             envelope.settings.push_back(std::move(*setting));
         }

@@ -13,12 +13,12 @@
 
 namespace {
 
-int usage() {
+int Usage() {
     std::fprintf(stderr, "usage: ps-driver PRINTER [--plugin PATH] [--document NAME] [--pages N]\n");
     return 2;
 }
 
-int failed(const char* step, HRESULT result) {
+int Failed(const char* step, HRESULT result) {
     std::fprintf(stderr, "ps-driver: %s failed (0x%08X)\n", step, static_cast<unsigned>(result));
     return 1;
 }
@@ -26,7 +26,7 @@ int failed(const char* step, HRESULT result) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    if (argc < 2) return Usage();
     psdriver::SessionOptions options;
     options.printerName = settings::Utf8ToWideText(argv[1]);
     options.pluginPath = settings::Utf8ToWideText(RENDER_PLUGIN_PATH);
@@ -37,15 +37,15 @@ int main(int argc, char** argv) {
         if (option == "--plugin") options.pluginPath = settings::Utf8ToWideText(argv[i + 1]);
         else if (option == "--document") document = settings::Utf8ToWideText(argv[i + 1]);
         else if (option == "--pages") pages = std::atoi(argv[i + 1]);
-        else return usage();
+        else return Usage();
     }
-    if ((argc - 2) % 2 != 0 || pages < 1) return usage();
+    if ((argc - 2) % 2 != 0 || pages < 1) return Usage();
 
     psdriver::PsDriverSession session(options);
-    if (const HRESULT result = session.Load(); FAILED(result)) return failed("loading the plug-in", result);
-    if (const HRESULT result = session.PrepareDevmode(); FAILED(result)) return failed("DevMode", result);
-    if (const HRESULT result = session.Enable(); FAILED(result)) return failed("enabling the device", result);
-    if (!session.PrintDocument(document, pages)) return failed("spooling the job", E_FAIL);
+    if (const HRESULT result = session.Load(); FAILED(result)) return Failed("loading the plug-in", result);
+    if (const HRESULT result = session.PrepareDevmode(); FAILED(result)) return Failed("DevMode", result);
+    if (const HRESULT result = session.Enable(); FAILED(result)) return Failed("enabling the device", result);
+    if (!session.PrintDocument(document, pages)) return Failed("spooling the job", E_FAIL);
     session.Disable();
     std::printf("job %u: %zu pieces, %s\n", static_cast<unsigned>(session.Spool().JobId()),
                 session.Spool().Pieces().size(), settings::WideToUtf8Text(session.Spool().Path()).c_str());

@@ -14,13 +14,13 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-std::string asciiText(const std::u16string& text) {
+std::string AsciiText(const std::u16string& text) {
     std::string ascii;
     for (char16_t c : text) ascii.push_back(c >= 0x20 && c < 0x7F && c != '(' && c != ')' ? static_cast<char>(c) : '?');
     return ascii;
 }
 
-std::string number(double value) {
+std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
@@ -210,12 +210,12 @@ void PsDriverSession::WritePluginPiece(const void* bytes, DWORD size) {
 
 void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {
     documentName_ = name;
-    const std::string width = number(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
-    const std::string height = number(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
+    const std::string width = Number(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
+    const std::string height = Number(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
     Inject(PSINJECT_BEGINSTREAM);
     Inject(PSINJECT_PSADOBE);
     WriteDriverText("%!PS-Adobe-3.0\n");
-    WriteDriverText("%%Title: (" + asciiText(name) + ")\n%%Creator: (simulated PostScript driver)\n");
+    WriteDriverText("%%Title: (" + AsciiText(name) + ")\n%%Creator: (simulated PostScript driver)\n");
     WriteDriverText("%%Pages: (atend)\n%%BoundingBox: 0 0 " +
                     std::to_string(std::lround(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true))) + " " +
                     std::to_string(std::lround(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false))) + "\n");
@@ -264,7 +264,7 @@ double PsDriverSession::PixelsToPoints(LONG pixels, bool horizontal) const {
 std::string PsDriverSession::PointText(const POINTL& pixel) const {
     const double x = PixelsToPoints(pixel.x + gdiInfo_.ptlPhysOffset.x, true);
     const double y = PixelsToPoints(gdiInfo_.szlPhysSize.cy - (pixel.y + gdiInfo_.ptlPhysOffset.y), false);
-    return number(x) + " " + number(y);
+    return Number(x) + " " + Number(y);
 }
 
 }  // namespace psdriver

@@ -10,7 +10,7 @@ namespace psdriver {
 
 namespace {
 
-std::u16string spoolFolder(HANDLE printer) {
+std::u16string SpoolFolder(HANDLE printer) {
     std::u16string name = u"DefaultSpoolDirectory";
     DWORD needed = 0;
     GetPrinterDataW(printer, name.data(), nullptr, nullptr, 0, &needed);
@@ -23,7 +23,7 @@ std::u16string spoolFolder(HANDLE printer) {
     return std::u16string(text.data());
 }
 
-std::u16string spoolFileName(DWORD jobId) {
+std::u16string SpoolFileName(DWORD jobId) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%05u.SPL", static_cast<unsigned>(jobId));
     return std::u16string(digits, digits + std::char_traits<char>::length(digits));
@@ -41,7 +41,7 @@ bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
     if (id == 0) return false;
     printer_ = printer;
     jobId_ = id;
-    path_ = spoolFolder(printer) + u"/" + spoolFileName(id);
+    path_ = SpoolFolder(printer) + u"/" + SpoolFileName(id);
     return true;
 }
 

@@ -36,7 +36,7 @@ private:
     DWORD error_ = ERROR_SUCCESS;
 };
 
-std::vector<std::u16string> subkeysOf(HANDLE printer, const std::u16string& key) {
+std::vector<std::u16string> SubkeysOf(HANDLE printer, const std::u16string& key) {
     DWORD needed = 0;
     if (EnumPrinterKeyW(printer, key.c_str(), nullptr, 0, &needed) != ERROR_MORE_DATA) return {};
     std::u16string list(needed / 2, u'\0');
@@ -50,7 +50,7 @@ std::vector<std::u16string> subkeysOf(HANDLE printer, const std::u16string& key)
     return names;
 }
 
-DWORD showKey(HANDLE printer, const std::u16string& key) {
+DWORD ShowKey(HANDLE printer, const std::u16string& key) {
     DWORD needed = 0;
     DWORD count = 0;
     DWORD error = EnumPrinterDataExW(printer, key.c_str(), nullptr, 0, &needed, &count);
@@ -64,8 +64,8 @@ DWORD showKey(HANDLE printer, const std::u16string& key) {
         std::printf("  %s\t%s\t%s\n", Narrow(value.pValueName).c_str(), TypeName(value.dwType).c_str(),
                     ShowValue(value.dwType, value.pData, value.cbData).c_str());
     }
-    for (const std::u16string& child : subkeysOf(printer, key)) {
-        if (const DWORD childError = showKey(printer, key.empty() ? child : key + u"\\" + child)) return childError;
+    for (const std::u16string& child : SubkeysOf(printer, key)) {
+        if (const DWORD childError = ShowKey(printer, key.empty() ? child : key + u"\\" + child)) return childError;
     }
     return ERROR_SUCCESS;
 }
@@ -78,12 +78,12 @@ int ListPrinterData(const Words& words) {
     if (printer.handle() == nullptr) return Fail("data", printer.error());
     const std::u16string key = words.size() == 2 ? Wide(words[1]) : u"";
     if (key.empty()) {
-        for (const std::u16string& top : subkeysOf(printer.handle(), u"")) {
-            if (const DWORD error = showKey(printer.handle(), top)) return Fail("data", error);
+        for (const std::u16string& top : SubkeysOf(printer.handle(), u"")) {
+            if (const DWORD error = ShowKey(printer.handle(), top)) return Fail("data", error);
         }
         return 0;
     }
-    const DWORD error = showKey(printer.handle(), key);
+    const DWORD error = ShowKey(printer.handle(), key);
     return error == ERROR_SUCCESS ? 0 : Fail("data", error);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // The records of an enumeration, by the size-query protocol.
 template <class Enumerate>
-std::vector<BYTE> enumerated(Enumerate enumerate, DWORD& count, DWORD& error) {
+std::vector<BYTE> Enumerated(Enumerate enumerate, DWORD& count, DWORD& error) {
     DWORD needed = 0;
     error = ERROR_SUCCESS;
     if (enumerate(nullptr, 0, &needed, &count)) return {};
@@ -25,15 +25,15 @@ std::vector<BYTE> enumerated(Enumerate enumerate, DWORD& count, DWORD& error) {
 }
 
 template <class Info>
-Info recordAt(const std::vector<BYTE>& buffer, DWORD index) {
+Info RecordAt(const std::vector<BYTE>& buffer, DWORD index) {
     Info info;
     std::memcpy(&info, buffer.data() + index * sizeof(Info), sizeof info);
     return info;
 }
 
-std::string text(LPCWSTR value) { return value != nullptr ? Narrow(value) : std::string("-"); }
+std::string Text(LPCWSTR value) { return value != nullptr ? Narrow(value) : std::string("-"); }
 
-const char* accessName(winapi::PrinterUserAccess access) {
+const char* AccessName(winapi::PrinterUserAccess access) {
     switch (access) {
     case winapi::PrinterUserAccess::None: return "none";
     case winapi::PrinterUserAccess::Use: return "use";
@@ -48,16 +48,16 @@ int ListPrinters(const Words& words) {
     if (!words.empty()) return Usage("printers");
     DWORD count = 0;
     DWORD error = ERROR_SUCCESS;
-    const std::vector<BYTE> buffer = enumerated(
+    const std::vector<BYTE> buffer = Enumerated(
         [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD c) { return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, b, s, n, c); },
         count, error);
     if (error != ERROR_SUCCESS) return Fail("printers", error);
     for (DWORD i = 0; i < count; ++i) {
-        const auto info = recordAt<PRINTER_INFO_2W>(buffer, i);
+        const auto info = RecordAt<PRINTER_INFO_2W>(buffer, i);
         winapi::PrinterUserAccess access = winapi::PrinterUserAccess::None;
         winapi::GetPrinterUserAccess(info.pPrinterName, access);
-        std::printf("%s\tport %s\tdriver %s\tattributes 0x%X\taccess %s\n", text(info.pPrinterName).c_str(),
-                    text(info.pPortName).c_str(), text(info.pDriverName).c_str(), info.Attributes, accessName(access));
+        std::printf("%s\tport %s\tdriver %s\tattributes 0x%X\taccess %s\n", Text(info.pPrinterName).c_str(),
+                    Text(info.pPortName).c_str(), Text(info.pDriverName).c_str(), info.Attributes, AccessName(access));
     }
     return 0;
 }
@@ -126,18 +126,18 @@ int ListForms(const Words& words) {
         count == 0) {
         return Fail("forms (a printer is needed to reach them)", ERROR_INVALID_PRINTER_NAME);
     }
-    const auto first = recordAt<PRINTER_INFO_4W>(printers, 0);
+    const auto first = RecordAt<PRINTER_INFO_4W>(printers, 0);
     HANDLE printer = nullptr;
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
     if (!OpenPrinterW(first.pPrinterName, &printer, &defaults)) return Fail("forms", GetLastError());
-    const std::vector<BYTE> forms = enumerated(
+    const std::vector<BYTE> forms = Enumerated(
         [&](LPBYTE b, DWORD s, LPDWORD n, LPDWORD c) { return EnumFormsW(printer, 1, b, s, n, c); }, count, error);
     ClosePrinter(printer);
     if (error != ERROR_SUCCESS) return Fail("forms", error);
     const char* kinds[] = {"user", "built-in", "printer"};
     for (DWORD i = 0; i < count; ++i) {
-        const auto form = recordAt<FORM_INFO_1W>(forms, i);
-        std::printf("%s\t%s\t%ld x %ld\n", text(form.pName).c_str(), form.Flags < 3 ? kinds[form.Flags] : "?",
+        const auto form = RecordAt<FORM_INFO_1W>(forms, i);
+        std::printf("%s\t%s\t%ld x %ld\n", Text(form.pName).c_str(), form.Flags < 3 ? kinds[form.Flags] : "?",
                     static_cast<long>(form.Size.cx), static_cast<long>(form.Size.cy));
     }
     return 0;

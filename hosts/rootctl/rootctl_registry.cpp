@@ -18,7 +18,7 @@ struct KeyPath {
 };
 
 // "HKCU\Software\..." (or HKEY_CURRENT_USER, HKLM, HKEY_LOCAL_MACHINE).
-std::optional<KeyPath> keyPathOf(const std::string& text) {
+std::optional<KeyPath> KeyPathOf(const std::string& text) {
     const std::size_t separator = text.find('\\');
     const std::string hive = text.substr(0, separator);
     const std::u16string path = separator == std::string::npos ? u"" : Wide(text.substr(separator + 1));
@@ -48,7 +48,7 @@ private:
     LSTATUS error_;
 };
 
-LSTATUS showKey(const KeyPath& key, const std::string& shown) {
+LSTATUS ShowKey(const KeyPath& key, const std::string& shown) {
     const OpenedKey opened(key, KEY_READ, false);
     if (opened.handle() == nullptr) return opened.error();
     std::printf("[%s]\n", shown.c_str());
@@ -75,20 +75,20 @@ LSTATUS showKey(const KeyPath& key, const std::string& shown) {
         if (error != ERROR_SUCCESS) return error;
         const std::u16string child(name, nameLength);
         const KeyPath childKey{key.hive, key.path.empty() ? child : key.path + u"\\" + child};
-        if (const LSTATUS childError = showKey(childKey, shown + "\\" + Narrow(child))) return childError;
+        if (const LSTATUS childError = ShowKey(childKey, shown + "\\" + Narrow(child))) return childError;
     }
     return ERROR_SUCCESS;
 }
 
-int list(const Words& words) {
-    const std::optional<KeyPath> key = words.size() == 1 ? keyPathOf(words[0]) : std::nullopt;
+int List(const Words& words) {
+    const std::optional<KeyPath> key = words.size() == 1 ? KeyPathOf(words[0]) : std::nullopt;
     if (!key) return Usage("reg list HKCU|HKLM[\\KEY]");
-    const LSTATUS error = showKey(*key, words[0]);
+    const LSTATUS error = ShowKey(*key, words[0]);
     return error == ERROR_SUCCESS ? 0 : Fail("reg list", static_cast<DWORD>(error));
 }
 
-int get(const Words& words) {
-    const std::optional<KeyPath> key = words.size() == 2 ? keyPathOf(words[0]) : std::nullopt;
+int Get(const Words& words) {
+    const std::optional<KeyPath> key = words.size() == 2 ? KeyPathOf(words[0]) : std::nullopt;
     if (!key) return Usage("reg get HKCU|HKLM\\KEY VALUE");
     const OpenedKey opened(*key, KEY_READ, false);
     if (opened.handle() == nullptr) return Fail("reg get", static_cast<DWORD>(opened.error()));
@@ -103,8 +103,8 @@ int get(const Words& words) {
     return 0;
 }
 
-int set(const Words& words) {
-    const std::optional<KeyPath> key = words.size() >= 3 ? keyPathOf(words[0]) : std::nullopt;
+int Set(const Words& words) {
+    const std::optional<KeyPath> key = words.size() >= 3 ? KeyPathOf(words[0]) : std::nullopt;
     const std::optional<DWORD> type = key ? TypeNamed(words[2]) : std::nullopt;
     const auto bytes = type ? ValueBytes(*type, Words(words.begin() + 3, words.end())) : std::nullopt;
     if (!bytes) return Usage("reg set HKCU|HKLM\\KEY VALUE TYPE DATA...");
@@ -115,8 +115,8 @@ int set(const Words& words) {
     return error == ERROR_SUCCESS ? 0 : Fail("reg set", static_cast<DWORD>(error));
 }
 
-int deleteValue(const Words& words) {
-    const std::optional<KeyPath> key = words.size() == 2 ? keyPathOf(words[0]) : std::nullopt;
+int DeleteValue(const Words& words) {
+    const std::optional<KeyPath> key = words.size() == 2 ? KeyPathOf(words[0]) : std::nullopt;
     if (!key) return Usage("reg delete-value HKCU|HKLM\\KEY VALUE");
     const OpenedKey opened(*key, KEY_ALL_ACCESS, false);
     if (opened.handle() == nullptr) return Fail("reg delete-value", static_cast<DWORD>(opened.error()));
@@ -124,8 +124,8 @@ int deleteValue(const Words& words) {
     return error == ERROR_SUCCESS ? 0 : Fail("reg delete-value", static_cast<DWORD>(error));
 }
 
-int deleteKey(const Words& words) {
-    const std::optional<KeyPath> key = words.size() == 1 ? keyPathOf(words[0]) : std::nullopt;
+int DeleteKey(const Words& words) {
+    const std::optional<KeyPath> key = words.size() == 1 ? KeyPathOf(words[0]) : std::nullopt;
     if (!key || key->path.empty()) return Usage("reg delete-key HKCU|HKLM\\KEY");
     const LSTATUS error = RegDeleteKeyW(key->hive, key->path.c_str());
     return error == ERROR_SUCCESS ? 0 : Fail("reg delete-key", static_cast<DWORD>(error));
@@ -137,7 +137,7 @@ int Registry(const Words& words) {
     const struct {
         const char* name;
         int (*run)(const Words&);
-    } actions[] = {{"list", list}, {"get", get}, {"set", set}, {"delete-value", deleteValue}, {"delete-key", deleteKey}};
+    } actions[] = {{"list", List}, {"get", Get}, {"set", Set}, {"delete-value", DeleteValue}, {"delete-key", DeleteKey}};
     for (const auto& action : actions) {
         if (!words.empty() && words[0] == action.name) return action.run(Words(words.begin() + 1, words.end()));
     }

@@ -23,7 +23,7 @@ const struct {
     {"dword", REG_DWORD},       {"multi_sz", REG_MULTI_SZ}, {"qword", REG_QWORD},
 };
 
-void appendText(std::vector<BYTE>& bytes, const std::u16string& text) {
+void AppendText(std::vector<BYTE>& bytes, const std::u16string& text) {
     for (const char16_t unit : text) {
         bytes.push_back(static_cast<BYTE>(unit));
         bytes.push_back(static_cast<BYTE>(unit >> 8));
@@ -31,7 +31,7 @@ void appendText(std::vector<BYTE>& bytes, const std::u16string& text) {
     bytes.insert(bytes.end(), {0, 0});
 }
 
-std::optional<ULONGLONG> number(const std::string& word) {
+std::optional<ULONGLONG> Number(const std::string& word) {
     const bool hex = word.starts_with("0x") || word.starts_with("0X");
     const char* begin = word.data() + (hex ? 2 : 0);
     ULONGLONG value = 0;
@@ -40,7 +40,7 @@ std::optional<ULONGLONG> number(const std::string& word) {
     return value;
 }
 
-std::optional<std::vector<BYTE>> hexBytes(const std::vector<std::string>& words) {
+std::optional<std::vector<BYTE>> HexBytes(const std::vector<std::string>& words) {
     std::string digits;
     for (const std::string& word : words) digits += word;
     if (digits.size() % 2 != 0) return std::nullopt;
@@ -54,19 +54,19 @@ std::optional<std::vector<BYTE>> hexBytes(const std::vector<std::string>& words)
     return bytes;
 }
 
-std::vector<BYTE> littleEndian(ULONGLONG value, std::size_t size) {
+std::vector<BYTE> LittleEndian(ULONGLONG value, std::size_t size) {
     std::vector<BYTE> bytes;
     for (std::size_t i = 0; i < size; ++i) bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
     return bytes;
 }
 
-std::u16string unitsOf(const BYTE* data, std::size_t size) {
+std::u16string UnitsOf(const BYTE* data, std::size_t size) {
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * 2);
     return units;
 }
 
-std::string quoted(std::u16string_view text) {
+std::string Quoted(std::u16string_view text) {
     std::string out = "\"";
     for (const char c : Narrow(text)) {
         if (c == '"' || c == '\\') out += '\\';
@@ -75,7 +75,7 @@ std::string quoted(std::u16string_view text) {
     return out + "\"";
 }
 
-std::string hexOf(const BYTE* data, std::size_t size) {
+std::string HexOf(const BYTE* data, std::size_t size) {
     std::string out;
     char pair[4];
     for (std::size_t i = 0; i < size; ++i) {
@@ -85,7 +85,7 @@ std::string hexOf(const BYTE* data, std::size_t size) {
     return out.empty() ? "(empty)" : out;
 }
 
-const char* errorName(DWORD error) {
+const char* ErrorName(DWORD error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND: return "not found";
     case ERROR_PATH_NOT_FOUND: return "path not found";
@@ -130,37 +130,37 @@ std::optional<std::vector<BYTE>> ValueBytes(DWORD type, const std::vector<std::s
     case REG_SZ:
     case REG_EXPAND_SZ:
         if (words.size() != 1) return std::nullopt;
-        appendText(bytes, Wide(words[0]));
+        AppendText(bytes, Wide(words[0]));
         return bytes;
     case REG_MULTI_SZ:
-        for (const std::string& word : words) appendText(bytes, Wide(word));
+        for (const std::string& word : words) AppendText(bytes, Wide(word));
         bytes.insert(bytes.end(), {0, 0});
         return bytes;
     case REG_DWORD:
     case REG_QWORD: {
-        const std::optional<ULONGLONG> value = words.size() == 1 ? number(words[0]) : std::nullopt;
+        const std::optional<ULONGLONG> value = words.size() == 1 ? Number(words[0]) : std::nullopt;
         const std::size_t size = type == REG_DWORD ? 4 : 8;
         if (!value || (size == 4 && *value > 0xFFFFFFFF)) return std::nullopt;
-        return littleEndian(*value, size);
+        return LittleEndian(*value, size);
     }
     default:
-        return hexBytes(words);
+        return HexBytes(words);
     }
 }
 
 std::string ShowValue(DWORD type, const BYTE* data, std::size_t size) {
     if ((type == REG_SZ || type == REG_EXPAND_SZ) && size % 2 == 0) {
-        std::u16string text = unitsOf(data, size);
+        std::u16string text = UnitsOf(data, size);
         if (!text.empty() && text.back() == u'\0') text.pop_back();
-        return quoted(text);
+        return Quoted(text);
     }
     if (type == REG_MULTI_SZ && size % 2 == 0) {
-        const std::u16string units = unitsOf(data, size);
+        const std::u16string units = UnitsOf(data, size);
         std::string out = "[";
         std::size_t start = 0;
         while (start < units.size() && units[start] != u'\0') {
             const std::size_t end = std::min(units.find(u'\0', start), units.size());
-            out += (out.size() > 1 ? ", " : "") + quoted(std::u16string_view(units).substr(start, end - start));
+            out += (out.size() > 1 ? ", " : "") + Quoted(std::u16string_view(units).substr(start, end - start));
             start = end + 1;
         }
         return out + "]";
@@ -173,11 +173,11 @@ std::string ShowValue(DWORD type, const BYTE* data, std::size_t size) {
                       static_cast<unsigned long long>(value));
         return text;
     }
-    return hexOf(data, size);
+    return HexOf(data, size);
 }
 
 std::string ErrorText(DWORD error) {
-    const std::string name = errorName(error);
+    const std::string name = ErrorName(error);
     return "error " + std::to_string(error) + (name.empty() ? "" : " (" + name + ")");
 }
 

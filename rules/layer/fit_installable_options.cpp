@@ -17,7 +17,7 @@ namespace {
 
 using Unit = InstalledUnit;
 
-std::atomic<std::size_t> lastChosenRow{0};
+std::atomic<std::size_t> g_lastChosenRow{0};
 
 // Stores unit bytes, recording each one that changes before it is stored.
 class UnitWriter {
@@ -150,14 +150,14 @@ bool Fit(CoreData& record, InstallableOptions& installed, Unit changed, ChangedF
          std::vector<InstalledUnit>* changedUnits) {
     UnitWriter units(installed, changedUnits);
     const std::optional<UnitColumn> changedColumn = ColumnOfUnit(changed);
-    const Scan scan = ScanConfigurations(UnitConfigurationOf(installed), changedColumn, lastChosenRow.load());
+    const Scan scan = ScanConfigurations(UnitConfigurationOf(installed), changedColumn, g_lastChosenRow.load());
     // A byte of no column takes no row, and the row left from an earlier
     // fit says nothing of these units: they keep their columns unless they
     // are a row as they stand.
     if (changedColumn.has_value() || scan.exact) AdoptRow(units, kValidUnitConfigurations[scan.row], changed);
     FitUnitsBesidePaperSources(units, changed);
     FitUnitsOnTheStitcher(units, changed);
-    lastChosenRow.store(scan.taken ? scan.row : 0);
+    g_lastChosenRow.store(scan.taken ? scan.row : 0);
     return ResetUnavailableOptions(installed, record, changes);
 }
 
@@ -169,7 +169,7 @@ bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, Inst
     const InstallableOptions unitsAtEntry = installed;
     const std::size_t changesAtEntry = changes != nullptr ? changes->Size() : 0;
     const std::size_t changedUnitsAtEntry = changedUnits != nullptr ? changedUnits->size() : 0;
-    const std::size_t rowAtEntry = lastChosenRow.load();
+    const std::size_t rowAtEntry = g_lastChosenRow.load();
     try {
         return Fit(record, installed, changed, changes, changedUnits);
     } catch (...) {
@@ -177,13 +177,13 @@ bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, Inst
         installed = unitsAtEntry;
         if (changes != nullptr) changes->TruncateTo(changesAtEntry);
         if (changedUnits != nullptr) changedUnits->resize(changedUnitsAtEntry);
-        lastChosenRow.store(rowAtEntry);
+        g_lastChosenRow.store(rowAtEntry);
         throw;
     }
 }
 
-std::size_t LastChosenUnitConfiguration() noexcept { return lastChosenRow.load(); }
+std::size_t LastChosenUnitConfiguration() noexcept { return g_lastChosenRow.load(); }
 
-void ResetLastChosenUnitConfiguration() noexcept { lastChosenRow.store(0); }
+void ResetLastChosenUnitConfiguration() noexcept { g_lastChosenRow.store(0); }
 
 }  // namespace settings

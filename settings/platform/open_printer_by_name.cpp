@@ -14,7 +14,7 @@ namespace {
 // The local printers' names in the spooler's order (level 5 on Windows 9x,
 // else level 4; both begin with the name).
 template <class Info>
-std::vector<std::u16string> namesAt(const HeapArray<std::uint8_t>& buffer, DWORD count) {
+std::vector<std::u16string> NamesAt(const HeapArray<std::uint8_t>& buffer, DWORD count) {
     std::vector<std::u16string> names;
     for (DWORD i = 0; i < count && (i + 1) * sizeof(Info) <= buffer.count; ++i) {
         Info info;
@@ -24,7 +24,7 @@ std::vector<std::u16string> namesAt(const HeapArray<std::uint8_t>& buffer, DWORD
     return names;
 }
 
-std::vector<std::u16string> localPrinterNames() {
+std::vector<std::u16string> LocalPrinterNames() {
     const DWORD level = GetOsClass() == kOsClassWindows9x ? 5 : 4;
     DWORD needed = 0;
     DWORD count = 0;
@@ -34,10 +34,10 @@ std::vector<std::u16string> localPrinterNames() {
         !EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, level, buffer.data, needed + 1, &needed, &count)) {
         return {};
     }
-    return level == 5 ? namesAt<PRINTER_INFO_5W>(buffer, count) : namesAt<PRINTER_INFO_4W>(buffer, count);
+    return level == 5 ? NamesAt<PRINTER_INFO_5W>(buffer, count) : NamesAt<PRINTER_INFO_4W>(buffer, count);
 }
 
-HANDLE tryOpen(const char16_t* name, bool useAccess, DWORD& lastError) {
+HANDLE TryOpen(const char16_t* name, bool useAccess, DWORD& lastError) {
     HeapArray<char16_t> copy = MakeWideStringCopy(name);
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, useAccess ? PRINTER_ACCESS_USE : PRINTER_ALL_ACCESS};
     HANDLE printer = nullptr;
@@ -51,12 +51,12 @@ HANDLE tryOpen(const char16_t* name, bool useAccess, DWORD& lastError) {
 HANDLE OpenPrinterByName(const char16_t* printerName, bool useAccess) {
     if (printerName == nullptr) return nullptr;
     DWORD lastError = ERROR_SUCCESS;
-    HANDLE printer = tryOpen(printerName, useAccess, lastError);
+    HANDLE printer = TryOpen(printerName, useAccess, lastError);
     if (printer == nullptr) {
         const std::u16string_view wanted(printerName);
-        for (const std::u16string& name : localPrinterNames()) {
+        for (const std::u16string& name : LocalPrinterNames()) {
             if (!name.starts_with(wanted) || name == wanted) continue;
-            printer = tryOpen(name.c_str(), useAccess, lastError);
+            printer = TryOpen(name.c_str(), useAccess, lastError);
             if (printer != nullptr) break;
         }
     }

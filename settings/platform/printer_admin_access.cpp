@@ -10,7 +10,7 @@ namespace settings {
 
 namespace {
 
-bool opensWithFullAccess(const char16_t* printerName) {
+bool OpensWithFullAccess(const char16_t* printerName) {
     PrinterHandle printer;
     printer.Open(printerName, kPrinterFullAccess);
     const bool granted = printer.IsUsable();
@@ -27,7 +27,7 @@ bool HasPrinterAdminAccess(const char16_t* printerName) {
     // The spooler is asked under the lock, so each name is asked once.
     std::lock_guard lock(mutex);
     if (const auto known = answers.find(name); known != answers.end()) return known->second;
-    const bool granted = opensWithFullAccess(printerName);
+    const bool granted = OpensWithFullAccess(printerName);
     answers.emplace(name, granted);
     return granted;
 }

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::uint64_t kLargestSize = 0xFFFFFFFF;
 
-bool isUsable(const PrinterHandle* printer) { return printer != nullptr && printer->IsUsable(); }
+bool IsUsable(const PrinterHandle* printer) { return printer != nullptr && printer->IsUsable(); }
 
-bool sizesFit(std::uint64_t size, const std::uint64_t* needed) {
+bool SizesFit(std::uint64_t size, const std::uint64_t* needed) {
     return size <= kLargestSize && (needed == nullptr || *needed <= kLargestSize);
 }
 
@@ -21,7 +21,7 @@ bool sizesFit(std::uint64_t size, const std::uint64_t* needed) {
 
 DWORD SetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWORD type, const void* data,
                           std::uint64_t length) {
-    if (!isUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
+    if (!IsUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
     if (length > kLargestSize) return ERROR_INCORRECT_SIZE;
     HeapArray<char16_t> name = MakeWideStringCopy(valueName);
     HeapArray<std::uint8_t> bytes = MakeByteCopy(data, length);
@@ -30,8 +30,8 @@ DWORD SetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWO
 
 DWORD GetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWORD* type, void* buffer,
                           std::uint64_t size, std::uint64_t* needed) {
-    if (!isUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
-    if (!sizesFit(size, needed)) return ERROR_INCORRECT_SIZE;
+    if (!IsUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
+    if (!SizesFit(size, needed)) return ERROR_INCORRECT_SIZE;
     HeapArray<char16_t> name = MakeWideStringCopy(valueName);
     DWORD reported = 0;
     const DWORD result = GetPrinterDataW(printer->Handle(), name.data, type, static_cast<LPBYTE>(buffer),
@@ -42,8 +42,8 @@ DWORD GetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWO
 
 DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName,
                             DWORD* type, void* buffer, std::uint64_t size, std::uint64_t* needed) {
-    if (!isUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
-    if (!sizesFit(size, needed)) return ERROR_INCORRECT_SIZE;
+    if (!IsUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
+    if (!SizesFit(size, needed)) return ERROR_INCORRECT_SIZE;
     HeapArray<char16_t> key = MakeWideStringCopy(keyName);
     HeapArray<char16_t> name = MakeWideStringCopy(valueName);
     DWORD reported = 0;
@@ -54,7 +54,7 @@ DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, con
 }
 
 bool GetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std::int32_t* value) {
-    if (!isUsable(printer)) return false;
+    if (!IsUsable(printer)) return false;
     std::uint8_t bytes[4] = {};
     std::uint64_t read = 0;
     if (GetPrinterDataValue(printer, valueName, nullptr, bytes, sizeof bytes, &read) != ERROR_SUCCESS ||
@@ -66,7 +66,7 @@ bool GetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std:
 }
 
 bool HasPrinterDataValue(PrinterHandle* printer, const char16_t* valueName) {
-    if (!isUsable(printer)) return false;
+    if (!IsUsable(printer)) return false;
     std::uint64_t needed = 0;
     const DWORD result = GetPrinterDataValue(printer, valueName, nullptr, nullptr, 0, &needed);
     return result == ERROR_SUCCESS || result == ERROR_MORE_DATA;

@@ -17,7 +17,7 @@ constexpr std::uint64_t kTerminatorBytes = 2;
 
 // The UTF-16 text in the buffer, up to its first zero unit or the end of
 // the buffer, as UTF-8.
-std::string textOfWideValue(const HeapArray<std::uint8_t>& buffer) {
+std::string TextOfWideValue(const HeapArray<std::uint8_t>& buffer) {
     std::u16string wide;
     for (std::uint64_t at = 0; at + 1 < buffer.count; at += 2) {
         char16_t unit;
@@ -30,7 +30,7 @@ std::string textOfWideValue(const HeapArray<std::uint8_t>& buffer) {
     return text.Utf8() != nullptr ? std::string(text.Utf8()) : std::string();
 }
 
-std::string textOfNarrowValue(const HeapArray<std::uint8_t>& buffer) {
+std::string TextOfNarrowValue(const HeapArray<std::uint8_t>& buffer) {
     const auto* bytes = reinterpret_cast<const char*>(buffer.data);
     return std::string(bytes, strnlen(bytes, static_cast<std::size_t>(buffer.count)));
 }
@@ -61,7 +61,7 @@ bool GetPrinterDataString(PrinterHandle* printer, const char16_t* valueName, std
     }
     if (result != ERROR_SUCCESS) return false;
     if (text != nullptr) {
-        *text = type == REG_SZ || type == REG_EXPAND_SZ ? textOfWideValue(buffer) : textOfNarrowValue(buffer);
+        *text = type == REG_SZ || type == REG_EXPAND_SZ ? TextOfWideValue(buffer) : TextOfNarrowValue(buffer);
     }
     return true;
 }

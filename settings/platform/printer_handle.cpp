@@ -7,7 +7,7 @@ namespace settings {
 
 namespace {
 
-std::u16string textOrEmpty(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
+std::u16string TextOrEmpty(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
 
 }  // namespace
 
@@ -49,11 +49,11 @@ int PrinterHandle::DeviceCapabilities(WORD capability, char16_t* output) {
 }
 
 std::u16string PrinterHandle::PrinterName() const {
-    return Info() != nullptr ? textOrEmpty(Info()->pPrinterName) : std::u16string();
+    return Info() != nullptr ? TextOrEmpty(Info()->pPrinterName) : std::u16string();
 }
 
 std::u16string PrinterHandle::PortName() const {
-    return Info() != nullptr ? textOrEmpty(Info()->pPortName) : std::u16string();
+    return Info() != nullptr ? TextOrEmpty(Info()->pPortName) : std::u16string();
 }
 
 void PrinterHandle::ReadInfo() {

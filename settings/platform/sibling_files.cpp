@@ -16,17 +16,17 @@ constexpr std::u16string_view kSiblingSuffixes[] = {
 
 constexpr std::size_t kShortestModulePath = 5;
 
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-bool endsInDll(std::u16string_view path) {
+bool EndsInDll(std::u16string_view path) {
     if (path.size() < kShortestModulePath) return false;
     const std::u16string_view tail = path.substr(path.size() - 3);
-    return lowerAscii(tail[0]) == u'd' && lowerAscii(tail[1]) == u'l' && lowerAscii(tail[2]) == u'l';
+    return LowerAscii(tail[0]) == u'd' && LowerAscii(tail[1]) == u'l' && LowerAscii(tail[2]) == u'l';
 }
 
 // The path without its last underscore and what follows it, when the file
 // name has one; else without its last four characters (".dll").
-std::u16string_view baseOf(std::u16string_view path) {
+std::u16string_view BaseOf(std::u16string_view path) {
     const std::size_t nameStart = path.find_last_of(u"\\/") + 1;  // npos + 1 is 0
     const std::size_t underscore = path.rfind(u'_');
     if (underscore != std::u16string_view::npos && underscore >= nameStart) return path.substr(0, underscore);
@@ -40,12 +40,12 @@ bool SiblingFilePath(HMODULE module, std::uint32_t kind, char16_t* buffer, std::
     const DWORD length = GetModuleFileNameW(module, buffer, capacity);
     // A path cut to the buffer would name another file's siblings.
     if (length == 0 || length >= capacity) return false;
-    if (!endsInDll(std::u16string_view(buffer, length))) return false;
+    if (!EndsInDll(std::u16string_view(buffer, length))) return false;
 
     const DWORD longLength = GetLongPathNameW(buffer, buffer, capacity);
     const std::u16string path(buffer, longLength != 0 && longLength < capacity ? longLength : length);
     if (kind >= std::size(kSiblingSuffixes)) return false;
-    const std::u16string sibling = std::u16string(baseOf(path)) + std::u16string(kSiblingSuffixes[kind]);
+    const std::u16string sibling = std::u16string(BaseOf(path)) + std::u16string(kSiblingSuffixes[kind]);
     if (sibling.size() + 1 > capacity) return false;
     sibling.copy(buffer, sibling.size());
     buffer[sibling.size()] = u'\0';

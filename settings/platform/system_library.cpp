@@ -14,7 +14,7 @@ constexpr UINT kFirstBufferCharacters = 256;
 
 // The folder's path, or nothing when the query fails: the size is asked
 // with a first buffer and asked again with the size it reports.
-std::u16string folderPath(FolderQuery query) {
+std::u16string FolderPath(FolderQuery query) {
     std::u16string buffer(kFirstBufferCharacters, u'\0');
     UINT answer = query(buffer.data(), kFirstBufferCharacters - 1);
     if (answer >= kFirstBufferCharacters - 1) {
@@ -29,8 +29,8 @@ std::u16string folderPath(FolderQuery query) {
     return buffer;
 }
 
-HMODULE loadFrom(FolderQuery query, const char16_t* fileName) {
-    const std::u16string folder = folderPath(query);
+HMODULE LoadFrom(FolderQuery query, const char16_t* fileName) {
+    const std::u16string folder = FolderPath(query);
     if (folder.empty()) return nullptr;
     const std::u16string path = folder + u"\\" + fileName;
     return LoadLibraryW(path.c_str());
@@ -40,8 +40,8 @@ HMODULE loadFrom(FolderQuery query, const char16_t* fileName) {
 
 SystemLibrary::SystemLibrary(const char16_t* fileName) {
     if (fileName == nullptr) return;
-    module_ = loadFrom(GetSystemDirectoryW, fileName);
-    if (module_ == nullptr) module_ = loadFrom(GetWindowsDirectoryW, fileName);
+    module_ = LoadFrom(GetSystemDirectoryW, fileName);
+    if (module_ == nullptr) module_ = LoadFrom(GetWindowsDirectoryW, fileName);
 }
 
 SystemLibrary::~SystemLibrary() {

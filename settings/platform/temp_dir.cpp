@@ -24,12 +24,12 @@ constexpr std::uint32_t kMostProbeNames = 47110815;
 
 // Each candidate fills the buffer (capacity characters, cleared, room kept
 // for a terminator) and tells whether it produced a text.
-bool readTempPath(char16_t* buffer, std::uint32_t capacity, HANDLE) {
+bool ReadTempPath(char16_t* buffer, std::uint32_t capacity, HANDLE) {
     const DWORD length = GetTempPathW(capacity, buffer);
     return length != 0 && length < capacity;
 }
 
-bool readCommonAppData(char16_t* buffer, std::uint32_t capacity, HANDLE) {
+bool ReadCommonAppData(char16_t* buffer, std::uint32_t capacity, HANDLE) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kShellFoldersKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     DWORD size = (capacity - 1) * sizeof(char16_t);
@@ -38,7 +38,7 @@ bool readCommonAppData(char16_t* buffer, std::uint32_t capacity, HANDLE) {
     return result == ERROR_SUCCESS;
 }
 
-bool readSpoolDirectory(char16_t* buffer, std::uint32_t capacity, HANDLE printer) {
+bool ReadSpoolDirectory(char16_t* buffer, std::uint32_t capacity, HANDLE printer) {
     DWORD needed = 0;
     return GetPrinterDataW(printer, const_cast<LPWSTR>(kDefaultSpoolDirectory), nullptr,
                            reinterpret_cast<BYTE*>(buffer), (capacity - 1) * sizeof(char16_t), &needed) == ERROR_SUCCESS;
@@ -46,10 +46,10 @@ bool readSpoolDirectory(char16_t* buffer, std::uint32_t capacity, HANDLE printer
 
 using Candidate = bool (*)(char16_t* buffer, std::uint32_t capacity, HANDLE printer);
 
-void clear(char16_t* buffer, std::uint32_t capacity) { std::fill_n(buffer, capacity, u'\0'); }
+void Clear(char16_t* buffer, std::uint32_t capacity) { std::fill_n(buffer, capacity, u'\0'); }
 
-bool exists(DWORD attributes) { return attributes != INVALID_FILE_ATTRIBUTES; }
-bool isFolder(DWORD attributes) { return exists(attributes) && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+bool Exists(DWORD attributes) { return attributes != INVALID_FILE_ATTRIBUTES; }
+bool IsFolder(DWORD attributes) { return Exists(attributes) && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 }  // namespace
 
@@ -59,33 +59,33 @@ bool FindWritableTempDir(char16_t* buffer, std::uint32_t capacity, HANDLE printe
 
 bool FindWritableTempDirForOsClass(char16_t* buffer, std::uint32_t capacity, HANDLE printer, std::int32_t osClass) {
     if (buffer == nullptr || capacity < 3) return false;
-    clear(buffer, capacity);
+    Clear(buffer, capacity);
     const bool beforeVista = osClass < kOsClassVista;
     const bool withPrinter = printer != nullptr;
     const struct {
         bool tried;
         Candidate read;
     } candidates[] = {
-        {beforeVista, readTempPath},
-        {withPrinter, readCommonAppData},
-        {withPrinter, readSpoolDirectory},
-        {!beforeVista, readTempPath},
+        {beforeVista, ReadTempPath},
+        {withPrinter, ReadCommonAppData},
+        {withPrinter, ReadSpoolDirectory},
+        {!beforeVista, ReadTempPath},
     };
     for (const auto& candidate : candidates) {
         if (!candidate.tried) continue;
         if (candidate.read(buffer, capacity, printer) && ProbeWritableDir(buffer)) {
             return AppendPathSeparator(buffer, capacity);
         }
-        clear(buffer, capacity);
+        Clear(buffer, capacity);
     }
     return false;
 }
 
 bool ProbeWritableDir(const char16_t* folder) {
-    if (folder == nullptr || *folder == u'\0' || !isFolder(GetFileAttributesW(folder))) return false;
+    if (folder == nullptr || *folder == u'\0' || !IsFolder(GetFileAttributesW(folder))) return false;
     std::u16string path = JoinPath(folder, RandomTempFileName(u"tmp").c_str());
     std::uint32_t drawn = 1;
-    while (exists(GetFileAttributesW(path.c_str())) && !isFolder(GetFileAttributesW(path.c_str()))) {
+    while (Exists(GetFileAttributesW(path.c_str())) && !IsFolder(GetFileAttributesW(path.c_str()))) {
         if (drawn == kMostProbeNames) return false;
         path = JoinPath(folder, RandomTempFileName(u"tmp").c_str());
         ++drawn;

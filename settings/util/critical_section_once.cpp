@@ -8,7 +8,7 @@ constexpr LONG kUninitialised = 0;
 constexpr LONG kInitialising = 1;
 
 // A short pause between two looks at the state.
-void waitBriefly() {
+void WaitBriefly() {
     for (int round = 0; round < 20; ++round) {
         CRITICAL_SECTION scratch{};
         InitializeCriticalSection(&scratch);
@@ -18,7 +18,7 @@ void waitBriefly() {
 
 // An atomic read, so that seeing the final state also makes the
 // initialiser's writes to the critical section visible.
-LONG readState(volatile LONG& state) { return InterlockedExchangeAdd(&state, 0); }
+LONG ReadState(volatile LONG& state) { return InterlockedExchangeAdd(&state, 0); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ CRITICAL_SECTION& InitCriticalSectionOnce(CRITICAL_SECTION& cs, volatile LONG& s
         InterlockedIncrement(&state);
         return cs;
     }
-    while (readState(state) == kInitialising) waitBriefly();
+    while (ReadState(state) == kInitialising) WaitBriefly();
     return cs;
 }
 

@@ -16,13 +16,13 @@ namespace {
 namespace field = settings::field;
 
 // A DEVMODE whose extra bytes are only the core part, of the given length.
-psdriver::DevmodeBuffer devmodeWithCorePart(WORD driverExtra) {
+psdriver::DevmodeBuffer DevmodeWithCorePart(WORD driverExtra) {
     psdriver::DevmodeBuffer devmode(0);
     devmode.Public()->dmDriverExtra = driverExtra;
     return devmode;
 }
 
-settings::CoreData withTabEntry(std::uint8_t tabImageShift) {
+settings::CoreData WithTabEntry(std::uint8_t tabImageShift) {
     settings::CoreData record = settings::DefaultCoreData();
     settings::PageExceptionList list;
     settings::PageException tab;
@@ -36,12 +36,12 @@ settings::CoreData withTabEntry(std::uint8_t tabImageShift) {
 }
 
 TEST(CorePrivatePart, BytesAreTouchedOnlyInsideAPrivPart) {
-    psdriver::DevmodeBuffer exact = devmodeWithCorePart(124);
+    psdriver::DevmodeBuffer exact = DevmodeWithCorePart(124);
     EXPECT_FALSE(plugin::SetCorePrivateByte(exact.Public(), 124, 1));
     EXPECT_FALSE(plugin::GetCorePrivateByte(exact.Public(), 124));
     EXPECT_EQ(plugin::UpdateCoreLayoutFlag(exact.Public(), &settings::DefaultCoreData()), 0);
 
-    psdriver::DevmodeBuffer longer = devmodeWithCorePart(125);
+    psdriver::DevmodeBuffer longer = DevmodeWithCorePart(125);
     EXPECT_TRUE(plugin::SetCorePrivateByte(longer.Public(), 124, 7));
     EXPECT_EQ(longer.CorePart()[124], 7);
 
@@ -94,12 +94,12 @@ TEST(CoreLayoutFlag, FollowsLayoutNupAndTabSheetsWithoutImageShift) {
         {"defaults", settings::DefaultCoreData(), 0},
         {"n-up", nup, 1},
         {"layout", layout, 1},
-        {"tab entry without image shift", withTabEntry(0), 1},
-        {"tab entry with image shift", withTabEntry(1), 0},
+        {"tab entry without image shift", WithTabEntry(0), 1},
+        {"tab entry with image shift", WithTabEntry(1), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        psdriver::DevmodeBuffer devmode = devmodeWithCorePart(psdriver::kCorePartLength);
+        psdriver::DevmodeBuffer devmode = DevmodeWithCorePart(psdriver::kCorePartLength);
         devmode.CorePart()[124] = 0xEE;
         EXPECT_EQ(plugin::UpdateCoreLayoutFlag(devmode.Public(), &c.record), c.flag);
         EXPECT_EQ(devmode.CorePart()[124], c.flag);

@@ -149,7 +149,7 @@ TEST_F(DevmodeToRecord, CoreCustomSizeIsACustomPageEvenOfAStandardSize) {
 }
 
 // One stored custom paper: a device paper named "Poster".
-std::vector<std::uint8_t> posterPaper() {
+std::vector<std::uint8_t> PosterPaper() {
     std::vector<std::uint8_t> entry(148, 0);
     entry[0] = 1;                                   // kind: defined on the device
     settings::StoreLittleEndian32(&entry[4], 0);    // paper id
@@ -166,7 +166,7 @@ TEST_F(DevmodeToRecord, CustomSizeTakesNameAndKindOfAStoredCustomPaper) {
     const std::u16string name = u"poster";
     std::copy(name.begin(), name.end(), devmode.Public()->dmFormName);
 
-    std::vector<std::uint8_t> cutShort = posterPaper();
+    std::vector<std::uint8_t> cutShort = PosterPaper();
     cutShort.resize(150);
     const struct {
         const char* what;
@@ -174,7 +174,7 @@ TEST_F(DevmodeToRecord, CustomSizeTakesNameAndKindOfAStoredCustomPaper) {
         std::string name;
         std::uint8_t type;
     } cases[] = {
-        {"stored device paper", posterPaper(), "Poster", values::PageSizeType::kFromEngine},
+        {"stored device paper", PosterPaper(), "Poster", values::PageSizeType::kFromEngine},
         {"value not a whole number of papers", cutShort, "poster", values::PageSizeType::kNotFromEngine},
     };
     for (const auto& c : cases) {

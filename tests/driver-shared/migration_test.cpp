@@ -19,7 +19,7 @@ using driver_test::OldPart;
 using driver_test::PartLayout;
 namespace field = settings::field;
 
-std::vector<std::uint8_t> storedText(const std::string& text) {
+std::vector<std::uint8_t> StoredText(const std::string& text) {
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     bytes.push_back(0);
     return bytes;
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> storedText(const std::string& text) {
 class PartMigration : public driver_test::PrinterRoot {
 protected:
     void storeOldDescription(DWORD type = REG_BINARY) {
-        StoreData(plugin::CoreDataDescriptionValueName(kOldSignature).c_str(), type, storedText(old.description));
+        StoreData(plugin::CoreDataDescriptionValueName(kOldSignature).c_str(), type, StoredText(old.description));
     }
 
     settings::CoreData migrated(const std::vector<std::uint8_t>& part, std::uint64_t extent, HANDLE handle) {
@@ -54,7 +54,7 @@ TEST_F(PartMigration, WrittenDescriptionIsTheCurrentOneAndReadsBack) {
     ASSERT_EQ(settings::GetPrinterDataValue(&printer, name.c_str(), &type, value.data(), value.size(), &read),
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_BINARY);
-    EXPECT_EQ(value, storedText(settings::SchemaDescription()));
+    EXPECT_EQ(value, StoredText(settings::SchemaDescription()));
     EXPECT_EQ(plugin::ReadStoredSchemaDescription(&printer, settings::SchemaSignature()), settings::SchemaDescription());
 }
 

@@ -12,7 +12,7 @@ namespace {
 namespace field = settings::field;
 namespace values = settings::values;
 
-std::string optionOf(const settings::CoreData& record, const std::string& keyword) {
+std::string OptionOf(const settings::CoreData& record, const std::string& keyword) {
     plugin::PpdOptionPairs pairs;
     plugin::CollectFeatureOptions(record, pairs);
     const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.keyword == keyword; });
@@ -43,18 +43,18 @@ TEST(PpdFeatureOptions, OneStapleFollowsTheBindingSide) {
         settings::CoreData record = settings::DefaultCoreData();
         settings::Set<field::Staple>(record, values::Staple::k1Staple);
         settings::Set<field::Binding>(record, c.binding);
-        EXPECT_EQ(optionOf(record, "TRStaple"), c.option);
+        EXPECT_EQ(OptionOf(record, "TRStaple"), c.option);
     }
 }
 
 TEST(PpdFeatureOptions, OffsetIsOnWhenEitherOffsetFieldIs) {
     settings::CoreData record = settings::DefaultCoreData();
-    EXPECT_EQ(optionOf(record, "TROffset"), "False");
+    EXPECT_EQ(OptionOf(record, "TROffset"), "False");
     settings::Set<field::OffsetPages>(record, 1);
-    EXPECT_EQ(optionOf(record, "TROffset"), "True");
+    EXPECT_EQ(OptionOf(record, "TROffset"), "True");
     settings::Set<field::OffsetPages>(record, 0);
     settings::Set<field::OffsetCopies>(record, 1);
-    EXPECT_EQ(optionOf(record, "TROffset"), "True");
+    EXPECT_EQ(OptionOf(record, "TROffset"), "True");
 }
 
 TEST(PpdFeatureOptions, FullBleedFollowsThePaperDemand) {
@@ -76,14 +76,14 @@ TEST(PpdFeatureOptions, FullBleedFollowsThePaperDemand) {
         settings::Set<field::PageSize>(record, c.pageSize);
         settings::Set<field::TargetPaperSize>(record, c.target);
         settings::Set<field::FullBleed>(record, c.fullBleed);
-        EXPECT_EQ(optionOf(record, "TRFullBleed"), c.option);
+        EXPECT_EQ(OptionOf(record, "TRFullBleed"), c.option);
     }
 }
 
 TEST(PpdFeatureOptions, IndexPastTheListTakesTheFirstValue) {
     settings::CoreData record = settings::DefaultCoreData();
     settings::Set<field::ScreenFreq>(record, 200);
-    EXPECT_EQ(optionOf(record, "TRScreenFreq"), "40");
+    EXPECT_EQ(OptionOf(record, "TRScreenFreq"), "40");
 }
 
 }  // namespace

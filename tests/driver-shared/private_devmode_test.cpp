@@ -14,7 +14,7 @@ namespace {
 
 using plugin::PartBytes;
 
-void storeWord(std::vector<std::uint8_t>& part, std::uint32_t offset, std::uint32_t value) {
+void StoreWord(std::vector<std::uint8_t>& part, std::uint32_t offset, std::uint32_t value) {
     settings::StoreLittleEndian32(part.data() + offset, value);
 }
 
@@ -55,21 +55,21 @@ TEST(PrivateDevmode, CurrentOnlyWithEveryHeaderWordAndTheWholePartAtHand) {
         SCOPED_TRACE(c.what);
         std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize);
         plugin::InitPrivateDevmode(part.data());
-        storeWord(part, c.offset, c.value);
+        StoreWord(part, c.offset, c.value);
         EXPECT_EQ(plugin::IsCurrentPrivateDevmode({part.data(), c.extent}), c.current);
     }
 }
 
 TEST(PrivateDevmode, RecordOffsetFollowsTheExtensionAndRejectsANegativeOne) {
     std::vector<std::uint8_t> part(64, 0);
-    storeWord(part, 12, 0xFFFFFFFF);
-    storeWord(part, 16, 11);
+    StoreWord(part, 12, 0xFFFFFFFF);
+    StoreWord(part, 16, 11);
     EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 23u);
-    storeWord(part, 16, 40);
+    StoreWord(part, 16, 40);
     EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 52u);
-    storeWord(part, 16, 0x80000000);
+    StoreWord(part, 16, 0x80000000);
     EXPECT_FALSE(plugin::PrivatePartRecordOffset({part.data(), 64}));
-    storeWord(part, 12, 7);
+    StoreWord(part, 12, 7);
     EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 16u);
     EXPECT_FALSE(plugin::PrivatePartRecordOffset({part.data(), 15}));
 }

@@ -23,7 +23,7 @@ const std::string kHostile = "\"\r\n%%EOF\x1B%-12345X@PJL (\\) <> %!PS\x01\t\x7F
 
 // Every text field filled to its last byte with hostile content, and the
 // options that send those texts to the device set.
-settings::CoreData hostileRecord() {
+settings::CoreData HostileRecord() {
     settings::CoreData record = render_test::DefaultRecordOnA4();
     for (const settings::FieldInfo& info : settings::kCoreDataFields) {
         if (info.storage != settings::FieldStorage::Text) continue;
@@ -52,13 +52,13 @@ settings::CoreData hostileRecord() {
 
 // A long document name with the same content, a non-BMP character and a
 // character that UTF-8 writes in two bytes.
-std::u16string hostileDocumentName() {
+std::u16string HostileDocumentName() {
     std::u16string name;
     while (name.size() < 600) name += u"\"\r\n%%EOF\x1B%-12345X (\\) \x01\xFFFD\U0001F600\u00E9";
     return name;
 }
 
-std::string stripped(std::string_view text) {
+std::string Stripped(std::string_view text) {
     std::string kept;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -81,11 +81,11 @@ const JobCase kJobs[] = {
     {"perfectbinding", render_test::PerfectBindingRecord, u"Report1"},
     {"repeatlayout", render_test::RepeatLayoutRecord, u"Budget \"2025\"/draft"},
     {"tabentries", render_test::TabEntriesRecord, u""},
-    {"hostile", hostileRecord, nullptr},
+    {"hostile", HostileRecord, nullptr},
 };
 
 // What the device's procedures report for a job, in order.
-std::string expectedCalls(int pages) {
+std::string ExpectedCalls(int pages) {
     std::string calls = "called Dwern_NupP5\ncalled Dwern_NupP0\n";
     for (int page = 0; page < pages; ++page) {
         calls += "called Dwern_P4\ncalled Dwern_P8_pagesave\ncalled Dwern_NupP5\ncalled Dwern_NupP3\n";
@@ -108,7 +108,7 @@ protected:
 
 TEST_P(EmittedJobs, ParseAsPjlAndRunInGhostscript) {
     const JobCase& job = GetParam();
-    const std::string text = print(job.record(), job.documentName ? job.documentName : hostileDocumentName());
+    const std::string text = print(job.record(), job.documentName ? job.documentName : HostileDocumentName());
 
     std::string error;
     const std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(text, error);
@@ -124,7 +124,7 @@ TEST_P(EmittedJobs, ParseAsPjlAndRunInGhostscript) {
     const psdriver::GhostscriptRun run = psdriver::RunGhostscript(envelope->postscript, DEVICE_PROCEDURES_PATH);
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(run.output, expectedCalls(kPages));
+    EXPECT_EQ(run.output, ExpectedCalls(kPages));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EmittedJobs, testing::ValuesIn(kJobs),
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Records, EmittedJobs, testing::ValuesIn(kJobs),
 using HostileJob = EmittedJobs;
 
 TEST_F(HostileJob, TextsReachTheTicketStrippedAndTheCommentsInHexadecimal) {
-    const settings::CoreData record = hostileRecord();
-    const std::string text = print(record, hostileDocumentName());
+    const settings::CoreData record = HostileRecord();
+    const std::string text = print(record, HostileDocumentName());
     std::string error;
     const std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(text, error);
     ASSERT_TRUE(envelope) << error;
@@ -143,18 +143,18 @@ TEST_F(HostileJob, TextsReachTheTicketStrippedAndTheCommentsInHexadecimal) {
                                         [key](const psdriver::PjlSetting& s) { return s.key == key; });
         return found != envelope->settings.end() ? found->value : "(missing)";
     };
-    EXPECT_EQ(value("SENDEMAILADDRESS"), stripped(settings::GetText<field::SendEMailAddress>(record)));
-    EXPECT_EQ(value("BOXFILENAME"), stripped(settings::GetText<field::OutputMethodFileName>(record)));
-    EXPECT_EQ(value("BOXNUM"), stripped(settings::GetText<field::OutputMethodUserboxNumber>(record)));
-    EXPECT_EQ(value("TNUSERNAME"), stripped(settings::GetText<field::UserAuthenticationUserName>(record)));
-    EXPECT_EQ(value("TNJOBID"), stripped(settings::GetText<field::WaitModeSecurePrintId>(record)));
-    EXPECT_EQ(value("TNSECTIONNAME"), stripped(settings::GetText<field::AccountTrackDepartmentName>(record)));
-    EXPECT_EQ(value("USERMEDIANAME"), stripped(settings::GetText<field::InputSlotPaperName>(record)));
-    EXPECT_EQ(value("PERFECTBINDUSERMEDIANAME"), stripped(settings::GetText<field::PerfectBindPaperName>(record)));
-    EXPECT_EQ(value("PPSUSERMEDIANAME1"), stripped(settings::GetText<field::FrontCoverPaperName>(record)));
-    EXPECT_EQ(value("PPSUSERMEDIANAME3"), stripped(kHostile + kHostile));
-    EXPECT_EQ(value("CUSTOMPAPERNAME0"), stripped(settings::GetText<field::TargetPaperSizeName>(record)));
-    EXPECT_EQ(value("TONECURVE"), stripped(settings::GetText<field::ToneCurve>(record)));
+    EXPECT_EQ(value("SENDEMAILADDRESS"), Stripped(settings::GetText<field::SendEMailAddress>(record)));
+    EXPECT_EQ(value("BOXFILENAME"), Stripped(settings::GetText<field::OutputMethodFileName>(record)));
+    EXPECT_EQ(value("BOXNUM"), Stripped(settings::GetText<field::OutputMethodUserboxNumber>(record)));
+    EXPECT_EQ(value("TNUSERNAME"), Stripped(settings::GetText<field::UserAuthenticationUserName>(record)));
+    EXPECT_EQ(value("TNJOBID"), Stripped(settings::GetText<field::WaitModeSecurePrintId>(record)));
+    EXPECT_EQ(value("TNSECTIONNAME"), Stripped(settings::GetText<field::AccountTrackDepartmentName>(record)));
+    EXPECT_EQ(value("USERMEDIANAME"), Stripped(settings::GetText<field::InputSlotPaperName>(record)));
+    EXPECT_EQ(value("PERFECTBINDUSERMEDIANAME"), Stripped(settings::GetText<field::PerfectBindPaperName>(record)));
+    EXPECT_EQ(value("PPSUSERMEDIANAME1"), Stripped(settings::GetText<field::FrontCoverPaperName>(record)));
+    EXPECT_EQ(value("PPSUSERMEDIANAME3"), Stripped(kHostile + kHostile));
+    EXPECT_EQ(value("CUSTOMPAPERNAME0"), Stripped(settings::GetText<field::TargetPaperSizeName>(record)));
+    EXPECT_EQ(value("TONECURVE"), Stripped(settings::GetText<field::ToneCurve>(record)));
     EXPECT_LE(value("JOBNAME").size(), 240u);
     // The secrets go enciphered: hexadecimal digits only.
     for (const char* key : {"HOLDKEY2", "TNUSERKEY2", "TNSECTIONKEY2"}) {

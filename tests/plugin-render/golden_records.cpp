@@ -16,7 +16,7 @@ using settings::Set;
 
 namespace {
 
-settings::RelayServerSetting relayValue(std::int32_t type, const std::string& name) {
+settings::RelayServerSetting RelayValue(std::int32_t type, const std::string& name) {
     settings::RelayServerSetting value;
     value.SetType(type);
     value.SetName(name);
@@ -218,15 +218,15 @@ CoreData RepeatLayoutRecord() {
 
     Set<field::UserAuthentication>(record, values::UserAuthentication::kRelayServer);
     std::vector<settings::RelayServerSetting> relay;
-    relay.push_back(relayValue(settings::kRelayTextValue, "USERID"));
+    relay.push_back(RelayValue(settings::kRelayTextValue, "USERID"));
     relay.back().SetTextValue("m\xC3\xA4rta");
-    relay.push_back(relayValue(settings::kRelayNumberValue, "PIN"));
+    relay.push_back(RelayValue(settings::kRelayNumberValue, "PIN"));
     relay.back().SetNumberValue(-42);
-    relay.push_back(relayValue(settings::kRelayToggleValue, "REMEMBER"));
+    relay.push_back(RelayValue(settings::kRelayToggleValue, "REMEMBER"));
     relay.back().SetToggleValue(1);
-    relay.push_back(relayValue(settings::kRelayDateTimeValue, "EXPIRY"));
+    relay.push_back(RelayValue(settings::kRelayDateTimeValue, "EXPIRY"));
     relay.back().SetDateTime({2025, 12, 31, 23, 59, -5, 0});
-    relay.push_back(relayValue(settings::kRelaySelectionValue, "DEPT"));
+    relay.push_back(RelayValue(settings::kRelaySelectionValue, "DEPT"));
     relay.back().SetSelectionId("D07");
     EXPECT_TRUE(settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
     SetText<field::RelayServerScreenId>(record, "LOGIN-A");
@@ -262,7 +262,7 @@ CoreData TabEntriesRecord() {
     Set<field::OutputMethod>(record, values::OutputMethod::kSaveInUB);
     Set<field::UserAuthentication>(record, values::UserAuthentication::kRelayServer);
     Set<field::UserAuthenticationPublic>(record, values::UserAuthenticationPublic::kTrue);
-    std::vector<settings::RelayServerSetting> relay{relayValue(settings::kRelayTextValue, "USERID")};
+    std::vector<settings::RelayServerSetting> relay{RelayValue(settings::kRelayTextValue, "USERID")};
     EXPECT_TRUE(settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
     return record;
 }

@@ -32,7 +32,7 @@ const GoldenCase kCases[] = {
 void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.fixture; }
 
 // Equal, or the first line (CR LF ended) where the texts part.
-testing::AssertionResult sameLines(const std::string& actual, const std::string& expected) {
+testing::AssertionResult SameLines(const std::string& actual, const std::string& expected) {
     if (actual == expected) return testing::AssertionSuccess();
     std::size_t line = 1;
     std::size_t at = 0;
@@ -51,7 +51,7 @@ testing::AssertionResult sameLines(const std::string& actual, const std::string&
     }
 }
 
-bool served(DWORD point) {
+bool Served(DWORD point) {
     switch (point) {
     case PSINJECT_BEGINPROLOG:
     case PSINJECT_ENDPROLOG:
@@ -83,10 +83,10 @@ TEST_P(GoldenStreams, EveryInjectionPointWritesTheExpectedBytes) {
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const std::string point = render_test::InjectionPointName(calls[i].point);
         EXPECT_EQ(expected[i].point, point) << "call " << i;
-        EXPECT_EQ(calls[i].answer, served(calls[i].point) ? 0u : ERROR_NOT_SUPPORTED) << point;
+        EXPECT_EQ(calls[i].answer, Served(calls[i].point) ? 0u : ERROR_NOT_SUPPORTED) << point;
         ASSERT_EQ(calls[i].pieces.size(), expected[i].pieces.size()) << point;
         for (std::size_t piece = 0; piece < calls[i].pieces.size(); ++piece) {
-            EXPECT_TRUE(sameLines(calls[i].pieces[piece], expected[i].pieces[piece])) << point << " piece " << piece;
+            EXPECT_TRUE(SameLines(calls[i].pieces[piece], expected[i].pieces[piece])) << point << " piece " << piece;
         }
     }
 }

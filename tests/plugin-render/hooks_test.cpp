@@ -53,19 +53,19 @@ TEST_F(DriverHooks, EnableDriverHandsOverTheTwentySevenRowsInOrder) {
 }
 
 int g_driverCalls = 0;
-BOOL countingRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) {
+BOOL CountingRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) {
     ++g_driverCalls;
     return TRUE;
 }
-BOOL countingCopyBits(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL* sourcePoint) {
+BOOL CountingCopyBits(SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL* sourcePoint) {
     ++g_driverCalls;
     return sourcePoint != nullptr && sourcePoint->x == 42 ? TRUE : FALSE;
 }
 
 TEST_F(DriverHooks, RealizeBrushNeverReachesTheDriverWhilePassThroughsDo) {
     start(render_test::SessionFor());
-    DRVFN own[] = {{INDEX_DrvRealizeBrush, reinterpret_cast<PFN>(&countingRealizeBrush)},
-                   {INDEX_DrvCopyBits, reinterpret_cast<PFN>(&countingCopyBits)}};
+    DRVFN own[] = {{INDEX_DrvRealizeBrush, reinterpret_cast<PFN>(&CountingRealizeBrush)},
+                   {INDEX_DrvCopyBits, reinterpret_cast<PFN>(&CountingCopyBits)}};
     DRVENABLEDATA driver{DDI_DRIVER_VERSION_NT5, 2, own};
     GDIINFO gdi{};
     DEVOBJ device = *session->Device();

@@ -13,9 +13,9 @@ constexpr int kFixedRandom[] = {300, 254, 510};
 int g_randomCalls = 0;
 std::optional<std::u16string> g_userName;
 
-ostrak::UtcTime fixedTime() { return {3, 5, 14, 7, 9, 42}; }
-int fixedRandom() { return kFixedRandom[g_randomCalls++ % std::size(kFixedRandom)]; }
-std::optional<std::u16string> fixedUserName() { return g_userName; }
+ostrak::UtcTime FixedTime() { return {3, 5, 14, 7, 9, 42}; }
+int FixedRandom() { return kFixedRandom[g_randomCalls++ % std::size(kFixedRandom)]; }
+std::optional<std::u16string> FixedUserName() { return g_userName; }
 
 struct PointName {
     DWORD point;
@@ -65,7 +65,7 @@ std::string InjectionPointName(DWORD point) {
 void UseFixedJobEnvironment(std::optional<std::u16string> userName) {
     g_randomCalls = 0;
     g_userName = std::move(userName);
-    ostrak::SetJobEnvironment({&fixedTime, &fixedRandom, &fixedUserName});
+    ostrak::SetJobEnvironment({&FixedTime, &FixedRandom, &FixedUserName});
 }
 
 void UseSystemJobEnvironment() { ostrak::SetJobEnvironment(ostrak::SystemJobEnvironment()); }

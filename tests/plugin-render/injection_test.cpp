@@ -116,11 +116,11 @@ TEST(TabJobNames, TheWholePrefixCaseSensitive) {
 
 int g_random = 0;
 ostrak::UtcTime g_time{};
-ostrak::UtcTime givenTime() { return g_time; }
-int givenRandom() { return g_random; }
+ostrak::UtcTime GivenTime() { return g_time; }
+int GivenRandom() { return g_random; }
 
 TEST(DriverJobId, SixBytesThenTheStampWithTheMonthOnePastTheCalendar) {
-    const ostrak::JobEnvironment environment{&givenTime, &givenRandom, nullptr};
+    const ostrak::JobEnvironment environment{&GivenTime, &GivenRandom, nullptr};
     const std::tuple<ostrak::UtcTime, int, std::string> cases[] = {
         {{3, 5, 14, 7, 9, 42}, 254, "ACDE48FEFEFE04051407090042"},
         {{1, 31, 0, 0, 0, 0}, 255, "ACDE4800000002310000000000"},

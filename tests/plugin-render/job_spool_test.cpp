@@ -13,7 +13,7 @@
 
 namespace {
 
-std::size_t count(const std::string& text, const std::string& what) {
+std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
@@ -46,8 +46,8 @@ TEST_F(SpooledJob, DocumentIsADscJobInAPjlEnvelopeInTheSpoolFolder) {
     const std::string& postscript = envelope->postscript;
     EXPECT_EQ(postscript.rfind("%!PS-Adobe-3.0\n", 0), 0u);
     EXPECT_EQ(postscript.substr(postscript.size() - 6), "%%EOF\n");
-    EXPECT_EQ(count(text, "%%Page: "), 2u);
-    EXPECT_EQ(count(text, "showpage"), 2u);
+    EXPECT_EQ(Count(text, "%%Page: "), 2u);
+    EXPECT_EQ(Count(text, "showpage"), 2u);
     EXPECT_LT(text.find("%%EndComments"), text.find("%%BeginProlog"));
     EXPECT_LT(text.find("%%EndSetup"), text.find("%%Page: 1 1"));
     EXPECT_LT(text.find("%%Trailer"), text.find("%%Pages: 2"));

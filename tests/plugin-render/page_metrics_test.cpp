@@ -13,7 +13,7 @@ namespace {
 namespace field = settings::field;
 namespace values = settings::values;
 
-bool sameGdiInfo(const GDIINFO& a, const GDIINFO& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameGdiInfo(const GDIINFO& a, const GDIINFO& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class PageMetrics : public render_test::PrinterRoot {
 protected:
@@ -90,7 +90,7 @@ TEST_F(PageMetrics, FullBleedLeavesWideTabAndCustomSizesAlone) {
         settings::Set<field::CustomPageSizeHeight>(record, 4000000);
         // Without paper fields the record keeps its page size.
         enable(record, [](psdriver::DevmodeBuffer& devmode) { devmode.Public()->dmFields &= ~DM_PAPERSIZE; });
-        EXPECT_TRUE(sameGdiInfo(gdi(), session->DriverGdiInfo()));
+        EXPECT_TRUE(SameGdiInfo(gdi(), session->DriverGdiInfo()));
         EXPECT_FALSE(session->AdjustmentDone());
     }
 }
@@ -144,7 +144,7 @@ TEST_F(PageMetrics, ShortGdiInfoAndOtherAdjustmentsAreLeftAlone) {
     ASSERT_EQ(plugin->EnablePDEV(session->Device(), nullptr, 0, nullptr, sizeof(GDIINFO) - 1, &shortInfo, 0, nullptr,
                                  nullptr, &state),
               S_OK);
-    EXPECT_TRUE(sameGdiInfo(shortInfo, session->DriverGdiInfo()));
+    EXPECT_TRUE(SameGdiInfo(shortInfo, session->DriverGdiInfo()));
     DEVOBJ device = *session->Device();
     device.pdevOEM = state;
     plugin->DisablePDEV(&device);
@@ -162,7 +162,7 @@ TEST_F(PageMetrics, AreaInsideTheLargestWithoutFullBleedIsNotChanged) {
     EXPECT_EQ(session->AdjustmentResult(), S_OK);
     EXPECT_FALSE(session->AdjustmentDone());
     EXPECT_EQ(std::memcmp(&session->ImageableArea(), &session->DriverImageableArea(), sizeof(RECTL)), 0);
-    EXPECT_TRUE(sameGdiInfo(gdi(), session->DriverGdiInfo()));
+    EXPECT_TRUE(SameGdiInfo(gdi(), session->DriverGdiInfo()));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using settings::Set;
 
 // The value of the key's line as written, quotes included; nothing without
 // such a line.
-std::optional<std::string> lineValue(const std::string& ticket, const std::string& key) {
+std::optional<std::string> LineValue(const std::string& ticket, const std::string& key) {
     const std::string text = "\n" + ticket;
     const std::string prefix = "\n@PJL SET " + key + "=";
     const std::size_t at = text.find(prefix);
@@ -24,26 +24,26 @@ std::optional<std::string> lineValue(const std::string& ticket, const std::strin
     return text.substr(begin, text.find("\r\n", begin) - begin);
 }
 
-std::string ticketOf(const settings::CoreData& record, std::optional<std::string_view> job = std::nullopt,
+std::string TicketOf(const settings::CoreData& record, std::optional<std::string_view> job = std::nullopt,
                      std::optional<std::string_view> user = std::nullopt) {
     return ostrak::BuildPjlJobTicket(record, job, user);
 }
 
 TEST(PjlJobTicket, JobNameIsCutToWholeCharactersWithin240Bytes) {
     const settings::CoreData record = render_test::DefaultRecordOnA4();
-    EXPECT_EQ(lineValue(ticketOf(record, std::string(300, 'a')), "JOBNAME"), "\"" + std::string(240, 'a') + "\"");
+    EXPECT_EQ(LineValue(TicketOf(record, std::string(300, 'a')), "JOBNAME"), "\"" + std::string(240, 'a') + "\"");
     const std::string split = std::string(239, 'b') + "\xC3\xA9" + "c";
-    EXPECT_EQ(lineValue(ticketOf(record, split), "JOBNAME"), "\"" + std::string(239, 'b') + "\"");
+    EXPECT_EQ(LineValue(TicketOf(record, split), "JOBNAME"), "\"" + std::string(239, 'b') + "\"");
 }
 
 TEST(PjlJobTicket, AbsentNamesWriteNoLineAndEmptyOnesAnEmptyValue) {
     const settings::CoreData record = render_test::DefaultRecordOnA4();
-    const std::string absent = ticketOf(record);
-    EXPECT_EQ(lineValue(absent, "USERNAME"), std::nullopt);
-    EXPECT_EQ(lineValue(absent, "JOBNAME"), std::nullopt);
-    const std::string empty = ticketOf(record, "", "");
-    EXPECT_EQ(lineValue(empty, "USERNAME"), "\"\"");
-    EXPECT_EQ(lineValue(empty, "JOBNAME"), "\"\"");
+    const std::string absent = TicketOf(record);
+    EXPECT_EQ(LineValue(absent, "USERNAME"), std::nullopt);
+    EXPECT_EQ(LineValue(absent, "JOBNAME"), std::nullopt);
+    const std::string empty = TicketOf(record, "", "");
+    EXPECT_EQ(LineValue(empty, "USERNAME"), "\"\"");
+    EXPECT_EQ(LineValue(empty, "JOBNAME"), "\"\"");
     EXPECT_TRUE(absent.starts_with("@PJL SET STRINGCODESET=UTF8\r\n"));
     EXPECT_TRUE(absent.ends_with("@PJL SET LAYOUT=NORMAL\r\n"));
 }
@@ -72,7 +72,7 @@ TEST(PjlJobTicket, OrientationOfTheSheet) {
         Set<field::NUpCount>(record, c.nup);
         Set<field::Layout>(record, c.layout);
         Set<field::PerfectBindMode>(record, c.perfectBind);
-        EXPECT_EQ(lineValue(ticketOf(record), "ORIENTATION"), c.sheet)
+        EXPECT_EQ(LineValue(TicketOf(record), "ORIENTATION"), c.sheet)
             << int(c.orientation) << " " << int(c.nup) << " " << int(c.layout) << " " << int(c.perfectBind);
     }
 }
@@ -88,9 +88,9 @@ TEST(PjlJobTicket, OverlayOfTheJobsForm) {
         Set<field::JobForm>(record, 7);
         Set<field::FormPrintPattern>(record, pattern);
         Set<field::JobFormPageCount>(record, pages);
-        EXPECT_EQ(lineValue(ticketOf(record), "DWERNOVERLAYALL"), value);
+        EXPECT_EQ(LineValue(TicketOf(record), "DWERNOVERLAYALL"), value);
     }
-    EXPECT_EQ(lineValue(ticketOf(render_test::DefaultRecordOnA4()), "DWERNOVERLAYALL"), std::nullopt);
+    EXPECT_EQ(LineValue(TicketOf(render_test::DefaultRecordOnA4()), "DWERNOVERLAYALL"), std::nullopt);
 }
 
 TEST(PjlJobTicket, PageEntriesStopAfterTheHundredthSet) {
@@ -102,21 +102,21 @@ TEST(PjlJobTicket, PageEntriesStopAfterTheHundredthSet) {
         entries.push_back(entry);
     }
     render_test::SetPageEntries(record, entries);
-    const std::string ticket = ticketOf(record);
-    EXPECT_NE(lineValue(ticket, "PERPAGESET3"), std::nullopt);
-    EXPECT_TRUE(lineValue(ticket, "PERPAGESET102").value_or("").ends_with(",100\""));
-    EXPECT_EQ(lineValue(ticket, "PERPAGESET103"), std::nullopt);
+    const std::string ticket = TicketOf(record);
+    EXPECT_NE(LineValue(ticket, "PERPAGESET3"), std::nullopt);
+    EXPECT_TRUE(LineValue(ticket, "PERPAGESET102").value_or("").ends_with(",100\""));
+    EXPECT_EQ(LineValue(ticket, "PERPAGESET103"), std::nullopt);
 }
 
 TEST(PjlJobTicket, RelayValuesThatDoNotDecodeWriteNoRelayLines) {
     settings::CoreData record = render_test::DefaultRecordOnA4();
     Set<field::UserAuthentication>(record, values::UserAuthentication::kRelayServer);
     settings::FieldBytes<field::RelayServerSettings>(record)[1] = 7;  // a count above 6
-    const std::string ticket = ticketOf(record);
+    const std::string ticket = TicketOf(record);
     EXPECT_EQ(ticket.find("TNCERTFLEX"), std::string::npos);
-    EXPECT_EQ(lineValue(ticket, "TNCERTSELECTTYPE"), std::nullopt);
-    EXPECT_EQ(lineValue(ticket, "TNUSERNAME"), std::nullopt);
-    EXPECT_EQ(lineValue(ticket, "TNCERTSERVTYPE"), "NONE");
+    EXPECT_EQ(LineValue(ticket, "TNCERTSELECTTYPE"), std::nullopt);
+    EXPECT_EQ(LineValue(ticket, "TNUSERNAME"), std::nullopt);
+    EXPECT_EQ(LineValue(ticket, "TNCERTSERVTYPE"), "NONE");
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ namespace {
 
 constexpr std::string_view kNoLineEnd = "<NOEOL>";
 
-void replaceAll(std::string& text, std::string_view token, std::string_view by) {
+void ReplaceAll(std::string& text, std::string_view token, std::string_view by) {
     for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size())) {
         text.replace(at, token.size(), by);
     }
 }
 
-void expandCiphers(std::string& text) {
+void ExpandCiphers(std::string& text) {
     constexpr std::string_view kOpen = "{ENCRYPT:";
     for (std::size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
         const std::size_t close = text.find('}', at);
@@ -31,13 +31,13 @@ void expandCiphers(std::string& text) {
     }
 }
 
-std::string expandLine(std::string line) {
+std::string ExpandLine(std::string line) {
     const bool lineEnd = !line.ends_with(kNoLineEnd);
     if (!lineEnd) line.resize(line.size() - kNoLineEnd.size());
-    replaceAll(line, "<ESC>", "\x1B");
-    replaceAll(line, "<SP>", " ");
-    replaceAll(line, "{CORE_DATA_VERSION}", settings::CoreDataVersionText());
-    expandCiphers(line);
+    ReplaceAll(line, "<ESC>", "\x1B");
+    ReplaceAll(line, "<SP>", " ");
+    ReplaceAll(line, "{CORE_DATA_VERSION}", settings::CoreDataVersionText());
+    ExpandCiphers(line);
     return lineEnd ? line + "\r\n" : line;
 }
 
@@ -53,7 +53,7 @@ std::vector<FixtureCall> ReadStreamFixture(const std::filesystem::path& path) {
         } else if (line.starts_with("@@ ")) {
             calls.push_back({line.substr(3), {std::string()}});
         } else if (!calls.empty()) {
-            calls.back().pieces.back() += expandLine(line);
+            calls.back().pieces.back() += ExpandLine(line);
         } else {
             EXPECT_TRUE(line.empty() || line.starts_with("#")) << "text before the first call: " << line;
         }

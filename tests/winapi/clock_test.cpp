@@ -4,7 +4,7 @@
 
 namespace {
 
-LONGLONG counterNow() {
+LONGLONG CounterNow() {
     LARGE_INTEGER now{};
     EXPECT_TRUE(QueryPerformanceCounter(&now));
     return now.QuadPart;
@@ -17,9 +17,9 @@ TEST(PerformanceCounter, TicksTenMillionTimesASecond) {
 }
 
 TEST(PerformanceCounter, NeverGoesBackwards) {
-    LONGLONG previous = counterNow();
+    LONGLONG previous = CounterNow();
     for (int i = 0; i < 100000; ++i) {
-        const LONGLONG now = counterNow();
+        const LONGLONG now = CounterNow();
         ASSERT_GE(now, previous);
         previous = now;
     }
@@ -27,10 +27,10 @@ TEST(PerformanceCounter, NeverGoesBackwards) {
 
 TEST(Clocks, AdvanceAtLeastAsLongAsTheSleep) {
     constexpr DWORD kSleepMs = 30;
-    const LONGLONG counterBefore = counterNow();
+    const LONGLONG counterBefore = CounterNow();
     const ULONGLONG ticksBefore = GetTickCount64();
     Sleep(kSleepMs);
-    const LONGLONG counterElapsed = counterNow() - counterBefore;
+    const LONGLONG counterElapsed = CounterNow() - counterBefore;
     const ULONGLONG ticksElapsed = GetTickCount64() - ticksBefore;
 
     EXPECT_GE(counterElapsed, LONGLONG{kSleepMs} * 10'000);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string contents(const std::filesystem::path& path) {
+std::string Contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -55,7 +55,7 @@ TEST_F(FileCopy, CopiesContentsAndModeAndKeepsLinksWhenAsked) {
     const std::filesystem::path copy = root.path() / "copy.dll";
     ASSERT_TRUE(CopyFileExW(link.u16string().c_str(), copy.u16string().c_str(), nullptr, nullptr, nullptr, 0));
     EXPECT_FALSE(std::filesystem::is_symlink(copy));
-    EXPECT_EQ(contents(copy), contents(source));
+    EXPECT_EQ(Contents(copy), Contents(source));
     EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms::owner_all);
 
     const std::filesystem::path linkCopy = root.path() / "link-copy.dll";
@@ -69,7 +69,7 @@ TEST_F(FileCopy, CopiesContentsAndModeAndKeepsLinksWhenAsked) {
     EXPECT_FALSE(CopyFileExW((root.path() / "none.dll").u16string().c_str(), copy.u16string().c_str(), nullptr,
                              nullptr, nullptr, 0));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(contents(copy), contents(source));
+    EXPECT_EQ(Contents(copy), Contents(source));
 }
 
 }  // namespace

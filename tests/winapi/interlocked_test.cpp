@@ -12,7 +12,7 @@ constexpr int kThreads = 8;
 constexpr int kRounds = 50000;
 
 template <typename Body>
-void runConcurrently(Body body) {
+void RunConcurrently(Body body) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) threads.emplace_back(body);
     for (std::thread& thread : threads) thread.join();
@@ -42,7 +42,7 @@ TEST(Interlocked, CountsExactlyUnderContention) {
     volatile LONG up = 0;
     volatile LONG down = 0;
     volatile LONG added = 0;
-    runConcurrently([&] {
+    RunConcurrently([&] {
         for (int i = 0; i < kRounds; ++i) {
             InterlockedIncrement(&up);
             InterlockedDecrement(&down);
@@ -56,7 +56,7 @@ TEST(Interlocked, CountsExactlyUnderContention) {
 
 TEST(Interlocked, CompareExchangeLoopLosesNoUpdate) {
     volatile LONG value = 0;
-    runConcurrently([&] {
+    RunConcurrently([&] {
         for (int i = 0; i < kRounds; ++i) {
             LONG seen = value;
             for (LONG found; (found = InterlockedCompareExchange(&value, seen + 1, seen)) != seen;) {
@@ -103,7 +103,7 @@ TEST(Interlocked64, CarriesPastThirtyTwoBits) {
 
 TEST(Interlocked64, CountsExactlyUnderContention) {
     volatile LONG64 value = 0;
-    runConcurrently([&] {
+    RunConcurrently([&] {
         for (int i = 0; i < kRounds; ++i) InterlockedIncrement64(&value);
     });
     EXPECT_EQ(value, LONG64{kThreads} * kRounds);

@@ -18,16 +18,16 @@ using AnswerFunction = int (*)();
 using ObserveFunction = void (*)(void (*)());
 
 int g_detachCount = 0;
-void countDetach() { ++g_detachCount; }
+void CountDetach() { ++g_detachCount; }
 
-std::u16string moduleFileName(HMODULE module) {
+std::u16string ModuleFileName(HMODULE module) {
     char16_t path[1024];
     const DWORD length = GetModuleFileNameW(module, path, 1024);
     return std::u16string(path, length);
 }
 
 template <class Function>
-Function exportOf(HMODULE module, const char* name) {
+Function ExportOf(HMODULE module, const char* name) {
     return reinterpret_cast<Function>(GetProcAddress(module, name));
 }
 
@@ -50,13 +50,13 @@ TEST_F(Loader, LoadsAModuleOnceAndUnloadsItWithTheLastReference) {
     ASSERT_NE(first, nullptr) << GetLastError();
     HMODULE second = LoadLibraryW(path.c_str());
     EXPECT_EQ(second, first);
-    EXPECT_EQ(exportOf<AnswerFunction>(first, "ProbeAttachCount")(), 1);
-    exportOf<ObserveFunction>(first, "ProbeObserveDetach")(countDetach);
+    EXPECT_EQ(ExportOf<AnswerFunction>(first, "ProbeAttachCount")(), 1);
+    ExportOf<ObserveFunction>(first, "ProbeObserveDetach")(CountDetach);
 
     g_detachCount = 0;
     EXPECT_TRUE(FreeLibrary(first));
     EXPECT_EQ(g_detachCount, 0);
-    EXPECT_EQ(exportOf<AnswerFunction>(second, "ProbeAnswer")(), 42);
+    EXPECT_EQ(ExportOf<AnswerFunction>(second, "ProbeAnswer")(), 42);
     EXPECT_TRUE(FreeLibrary(second));
     EXPECT_EQ(g_detachCount, 1);
     EXPECT_FALSE(FreeLibrary(second));
@@ -89,7 +89,7 @@ TEST_F(Loader, NamesTheModuleFileAndFindsTheModuleOfAnAddress) {
     HMODULE module = LoadLibraryW(kProbe.u16string().c_str());
     ASSERT_NE(module, nullptr);
     const std::u16string path = kProbe.u16string();
-    EXPECT_EQ(moduleFileName(module), path);
+    EXPECT_EQ(ModuleFileName(module), path);
 
     char16_t cut[10];
     SetLastError(0);
@@ -98,9 +98,9 @@ TEST_F(Loader, NamesTheModuleFileAndFindsTheModuleOfAnAddress) {
     EXPECT_EQ(std::u16string(cut), path.substr(0, 9));
 
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_EQ(moduleFileName(nullptr), program.u16string());
+    EXPECT_EQ(ModuleFileName(nullptr), program.u16string());
 
-    const auto address = reinterpret_cast<LPCWSTR>(exportOf<AnswerFunction>(module, "ProbeAnswer"));
+    const auto address = reinterpret_cast<LPCWSTR>(ExportOf<AnswerFunction>(module, "ProbeAnswer"));
     HMODULE found = nullptr;
     ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                                    address, &found));
@@ -118,7 +118,7 @@ TEST_F(Loader, LooksForBareNamesInTheMachineFoldersOnly) {
 
     HMODULE system = LoadLibraryW(u"sysprobe.dll");
     ASSERT_NE(system, nullptr);
-    EXPECT_EQ(moduleFileName(system), (root.path() / "Windows/System32/sysprobe.dll").u16string());
+    EXPECT_EQ(ModuleFileName(system), (root.path() / "Windows/System32/sysprobe.dll").u16string());
     HMODULE otherCase = LoadLibraryW(u"SysProbe.DLL");
     EXPECT_EQ(otherCase, system);
     HMODULE withoutExtension = LoadLibraryW(u"sysprobe");
@@ -128,7 +128,7 @@ TEST_F(Loader, LooksForBareNamesInTheMachineFoldersOnly) {
 
     HMODULE windows = LoadLibraryW(u"winprobe.dll");
     ASSERT_NE(windows, nullptr);
-    EXPECT_EQ(moduleFileName(windows), (root.path() / "Windows/winprobe.dll").u16string());
+    EXPECT_EQ(ModuleFileName(windows), (root.path() / "Windows/winprobe.dll").u16string());
 
     EXPECT_EQ(LoadLibraryW(u"nowhere.dll"), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);

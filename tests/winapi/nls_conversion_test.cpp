@@ -26,7 +26,7 @@ const std::vector<TextPair> kWellFormed = {
     {"embedded nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
 };
 
-std::u16string toUtf16(const std::string& utf8) {
+std::u16string ToUtf16(const std::string& utf8) {
     const int srcLen = static_cast<int>(utf8.size());
     const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), srcLen, nullptr, 0);
     std::u16string out(static_cast<std::size_t>(needed), u'?');
@@ -35,7 +35,7 @@ std::u16string toUtf16(const std::string& utf8) {
     return out;
 }
 
-std::string toUtf8(const std::u16string& utf16) {
+std::string ToUtf8(const std::u16string& utf16) {
     const int srcLen = static_cast<int>(utf16.size());
     const int needed =
         WideCharToMultiByte(CP_UTF8, 0, utf16.data(), srcLen, nullptr, 0, nullptr, nullptr);
@@ -49,8 +49,8 @@ std::string toUtf8(const std::u16string& utf16) {
 TEST(NlsConversion, ConvertsExplicitLengthsWithoutTerminator) {
     for (const TextPair& pair : kWellFormed) {
         SCOPED_TRACE(pair.name);
-        EXPECT_EQ(toUtf16(pair.utf8), pair.utf16);
-        EXPECT_EQ(toUtf8(pair.utf16), pair.utf8);
+        EXPECT_EQ(ToUtf16(pair.utf8), pair.utf16);
+        EXPECT_EQ(ToUtf8(pair.utf16), pair.utf8);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-Bytes bytesOf(const void* data, std::size_t size) {
+Bytes BytesOf(const void* data, std::size_t size) {
     const auto* begin = static_cast<const BYTE*>(data);
     return Bytes(begin, begin + size);
 }
@@ -51,11 +51,11 @@ TEST_F(Registry, TypedValuesComeBackExactlyThroughAnotherHandle) {
         DWORD type;
         Bytes data;
     } cases[] = {
-        {u"Text", REG_SZ, bytesOf(text.c_str(), (text.size() + 1) * 2)},
-        {u"Number", REG_DWORD, bytesOf(&number, sizeof number)},
-        {u"Block", REG_BINARY, bytesOf(block, sizeof block)},
-        {u"List", REG_MULTI_SZ, bytesOf(list.data(), list.size() * 2)},
-        {u"", REG_SZ, bytesOf(u"default", 16)},
+        {u"Text", REG_SZ, BytesOf(text.c_str(), (text.size() + 1) * 2)},
+        {u"Number", REG_DWORD, BytesOf(&number, sizeof number)},
+        {u"Block", REG_BINARY, BytesOf(block, sizeof block)},
+        {u"List", REG_MULTI_SZ, BytesOf(list.data(), list.size() * 2)},
+        {u"", REG_SZ, BytesOf(u"default", 16)},
         {u"Empty", REG_BINARY, {}},
         {u"Odd name = %20 \\ x", REG_QWORD, Bytes(8, 0xAB)},
     };

@@ -23,35 +23,35 @@ using Bytes = std::vector<BYTE>;
 using testing_support::AddTestPrinter;
 using testing_support::OpenTestPrinter;
 
-LPWSTR name(const char16_t* text) { return const_cast<LPWSTR>(text); }
+LPWSTR Name(const char16_t* text) { return const_cast<LPWSTR>(text); }
 
 // Value number n: its number, then n-dependent bytes of an n-dependent
 // length, so that any mix of two values, or a cut one, is recognised.
-Bytes valueNumbered(DWORD n) {
+Bytes ValueNumbered(DWORD n) {
     Bytes value(4 + 1 + (n * 7919) % 6000);
     std::memcpy(value.data(), &n, 4);
     for (std::size_t i = 4; i < value.size(); ++i) value[i] = static_cast<BYTE>(n * 31 + i);
     return value;
 }
 
-bool isWholeValue(const Bytes& value) {
+bool IsWholeValue(const Bytes& value) {
     if (value.size() < 4) return false;
     DWORD n;
     std::memcpy(&n, value.data(), 4);
-    return value == valueNumbered(n);
+    return value == ValueNumbered(n);
 }
 
 // Empty when the value cannot be read.
-Bytes readData(HANDLE printer, const char16_t* value) {
+Bytes ReadData(HANDLE printer, const char16_t* value) {
     Bytes buffer(8192);
     DWORD needed = 0;
-    const DWORD result = GetPrinterDataW(printer, name(value), nullptr, buffer.data(), 8192, &needed);
+    const DWORD result = GetPrinterDataW(printer, Name(value), nullptr, buffer.data(), 8192, &needed);
     if (result != ERROR_SUCCESS) return {};
     buffer.resize(needed);
     return buffer;
 }
 
-Bytes readRegistry(const char16_t* value) {
+Bytes ReadRegistry(const char16_t* value) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Crash", 0, KEY_READ, &key) != ERROR_SUCCESS) return {};
     Bytes buffer(8192);
@@ -63,13 +63,13 @@ Bytes readRegistry(const char16_t* value) {
     return buffer;
 }
 
-void writeNumbered(HANDLE printer, HKEY key, DWORD n) {
-    Bytes value = valueNumbered(n);
-    SetPrinterDataW(printer, name(n % 2 ? u"Odd" : u"Even"), REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
+void WriteNumbered(HANDLE printer, HKEY key, DWORD n) {
+    Bytes value = ValueNumbered(n);
+    SetPrinterDataW(printer, Name(n % 2 ? u"Odd" : u"Even"), REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
     RegSetValueExW(key, u"Latest", 0, REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
 }
 
-HKEY crashKey() {
+HKEY CrashKey() {
     HKEY key = nullptr;
     RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Crash", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     return key;
@@ -78,8 +78,8 @@ HKEY crashKey() {
 // In a child process: write numbered values until killed.
 [[noreturn]] void writeForever(DWORD start) {
     HANDLE printer = OpenTestPrinter(u"Shared", PRINTER_ALL_ACCESS);
-    HKEY key = crashKey();
-    for (DWORD n = start;; ++n) writeNumbered(printer, key, n);
+    HKEY key = CrashKey();
+    for (DWORD n = start;; ++n) WriteNumbered(printer, key, n);
 }
 
 class SpoolerSharedRoot : public testing::Test {
@@ -93,9 +93,9 @@ TEST_F(SpoolerSharedRoot, AWriterKilledAtAnyMomentLeavesWholeValues) {
     std::mt19937 random(20240531);
     std::uniform_int_distribution<int> pause(1, 25);
     HANDLE admin = OpenTestPrinter(u"Shared", PRINTER_ALL_ACCESS);
-    HKEY key = crashKey();
-    writeNumbered(admin, key, 1);
-    writeNumbered(admin, key, 2);
+    HKEY key = CrashKey();
+    WriteNumbered(admin, key, 1);
+    WriteNumbered(admin, key, 2);
     RegCloseKey(key);
     ClosePrinter(admin);
 
@@ -108,9 +108,9 @@ TEST_F(SpoolerSharedRoot, AWriterKilledAtAnyMomentLeavesWholeValues) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
-        EXPECT_TRUE(isWholeValue(readData(printer, u"Odd"))) << "round " << round;
-        EXPECT_TRUE(isWholeValue(readData(printer, u"Even"))) << "round " << round;
-        EXPECT_TRUE(isWholeValue(readRegistry(u"Latest"))) << "round " << round;
+        EXPECT_TRUE(IsWholeValue(ReadData(printer, u"Odd"))) << "round " << round;
+        EXPECT_TRUE(IsWholeValue(ReadData(printer, u"Even"))) << "round " << round;
+        EXPECT_TRUE(IsWholeValue(ReadRegistry(u"Latest"))) << "round " << round;
     }
     ClosePrinter(printer);
 }
@@ -129,7 +129,7 @@ TEST_F(SpoolerSharedRoot, ConcurrentWritersOfOnePrinterLoseNothing) {
         if (child == 0) {
             HANDLE printer = OpenTestPrinter(u"Shared", PRINTER_ALL_ACCESS);
             for (int i = 0; i < kValuesEach; ++i) {
-                Bytes value = valueNumbered(static_cast<DWORD>(writer * 1000 + i));
+                Bytes value = ValueNumbered(static_cast<DWORD>(writer * 1000 + i));
                 if (SetPrinterDataW(printer, valueName(writer, i).data(), REG_BINARY, value.data(),
                                     static_cast<DWORD>(value.size())) != ERROR_SUCCESS) {
                     _exit(1);
@@ -147,7 +147,7 @@ TEST_F(SpoolerSharedRoot, ConcurrentWritersOfOnePrinterLoseNothing) {
     HANDLE printer = OpenTestPrinter(u"Shared", PRINTER_ACCESS_USE);
     for (int writer = 0; writer < 2; ++writer) {
         for (int i = 0; i < kValuesEach; ++i) {
-            EXPECT_EQ(readData(printer, valueName(writer, i).c_str()), valueNumbered(static_cast<DWORD>(writer * 1000 + i)))
+            EXPECT_EQ(ReadData(printer, valueName(writer, i).c_str()), ValueNumbered(static_cast<DWORD>(writer * 1000 + i)))
                 << "writer " << writer << " value " << i;
         }
     }

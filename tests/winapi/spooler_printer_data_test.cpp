@@ -15,7 +15,7 @@ using Bytes = std::vector<BYTE>;
 using testing_support::AddTestPrinter;
 using testing_support::OpenTestPrinter;
 
-LPWSTR name(const char16_t* text) { return const_cast<LPWSTR>(text); }
+LPWSTR Name(const char16_t* text) { return const_cast<LPWSTR>(text); }
 
 class SpoolerPrinterData : public testing::Test {
 protected:
@@ -70,7 +70,7 @@ TEST_F(SpoolerPrinterData, TypedValuesRoundTripUnderTheirKeys) {
     // The plain functions work on "PrinterDriverData".
     DWORD needed = 0;
     DWORD read = 0;
-    EXPECT_EQ(GetPrinterDataW(user, name(u"COUNT"), nullptr, reinterpret_cast<BYTE*>(&read), 4, &needed), ERROR_SUCCESS);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"COUNT"), nullptr, reinterpret_cast<BYTE*>(&read), 4, &needed), ERROR_SUCCESS);
     EXPECT_EQ(read, number);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SpoolerPrinterData, ErrorPathsLeaveTheBufferAlone) {
     const Bytes stored(10, 0x11);
     BYTE data[10];
     std::memcpy(data, stored.data(), 10);
-    ASSERT_EQ(SetPrinterDataW(admin, name(u"Ten"), REG_BINARY, data, 10), ERROR_SUCCESS);
+    ASSERT_EQ(SetPrinterDataW(admin, Name(u"Ten"), REG_BINARY, data, 10), ERROR_SUCCESS);
     const HANDLE madeUp = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(0x4444));
     const struct {
         const char* what;
@@ -102,35 +102,35 @@ TEST_F(SpoolerPrinterData, ErrorPathsLeaveTheBufferAlone) {
         DWORD needed = 0;
         BYTE* target = c.size != 0 ? buffer : nullptr;
         const DWORD result = c.key == nullptr
-                                 ? GetPrinterDataW(c.printer, name(c.value), nullptr, target, c.size, &needed)
+                                 ? GetPrinterDataW(c.printer, Name(c.value), nullptr, target, c.size, &needed)
                                  : GetPrinterDataExW(c.printer, c.key, c.value, nullptr, target, c.size, &needed);
         EXPECT_EQ(result, c.error);
         EXPECT_EQ(needed, c.needed);
         EXPECT_EQ(Bytes(buffer, buffer + 16), Bytes(16, 0xEE));
     }
     DWORD needed = 0;
-    EXPECT_EQ(GetPrinterDataW(user, name(u"Ten"), nullptr, nullptr, 0, nullptr), ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GetPrinterDataW(user, name(u"Ten"), nullptr, nullptr, 4, &needed), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"Ten"), nullptr, nullptr, 0, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"Ten"), nullptr, nullptr, 4, &needed), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(SpoolerPrinterData, OnlyAnAdministeringHandleChangesData) {
     BYTE one[4] = {1};
-    EXPECT_EQ(SetPrinterDataW(user, name(u"Flag"), REG_DWORD, one, 4), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(SetPrinterDataW(user, Name(u"Flag"), REG_DWORD, one, 4), ERROR_ACCESS_DENIED);
     EXPECT_EQ(SetPrinterDataExW(user, u"DsDriver", u"Flag", REG_DWORD, one, 4), ERROR_ACCESS_DENIED);
-    ASSERT_EQ(SetPrinterDataW(admin, name(u"Flag"), REG_DWORD, one, 4), ERROR_SUCCESS);
-    EXPECT_EQ(DeletePrinterDataW(user, name(u"Flag")), ERROR_ACCESS_DENIED);
+    ASSERT_EQ(SetPrinterDataW(admin, Name(u"Flag"), REG_DWORD, one, 4), ERROR_SUCCESS);
+    EXPECT_EQ(DeletePrinterDataW(user, Name(u"Flag")), ERROR_ACCESS_DENIED);
     DWORD needed = 0;
-    EXPECT_EQ(GetPrinterDataW(user, name(u"Flag"), nullptr, nullptr, 0, &needed), ERROR_MORE_DATA);
-    EXPECT_EQ(DeletePrinterDataW(admin, name(u"Flag")), ERROR_SUCCESS);
-    EXPECT_EQ(DeletePrinterDataW(admin, name(u"Flag")), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(GetPrinterDataW(user, name(u"Flag"), nullptr, nullptr, 0, &needed), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"Flag"), nullptr, nullptr, 0, &needed), ERROR_MORE_DATA);
+    EXPECT_EQ(DeletePrinterDataW(admin, Name(u"Flag")), ERROR_SUCCESS);
+    EXPECT_EQ(DeletePrinterDataW(admin, Name(u"Flag")), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"Flag"), nullptr, nullptr, 0, &needed), ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(SpoolerPrinterData, TheSpoolFolderIsAnsweredUnlessThePrinterHoldsOne) {
     char16_t folder[512] = {};
     DWORD needed = 0;
     DWORD type = 0;
-    ASSERT_EQ(GetPrinterDataW(user, name(u"DefaultSpoolDirectory"), &type, reinterpret_cast<BYTE*>(folder),
+    ASSERT_EQ(GetPrinterDataW(user, Name(u"DefaultSpoolDirectory"), &type, reinterpret_cast<BYTE*>(folder),
                               sizeof folder - 2, &needed),
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_SZ);
@@ -139,10 +139,10 @@ TEST_F(SpoolerPrinterData, TheSpoolFolderIsAnsweredUnlessThePrinterHoldsOne) {
               ERROR_FILE_NOT_FOUND);
 
     std::u16string own = u"/elsewhere";
-    ASSERT_EQ(SetPrinterDataW(admin, name(u"DefaultSpoolDirectory"), REG_SZ, reinterpret_cast<BYTE*>(own.data()),
+    ASSERT_EQ(SetPrinterDataW(admin, Name(u"DefaultSpoolDirectory"), REG_SZ, reinterpret_cast<BYTE*>(own.data()),
                               static_cast<DWORD>((own.size() + 1) * 2)),
               ERROR_SUCCESS);
-    ASSERT_EQ(GetPrinterDataW(user, name(u"DefaultSpoolDirectory"), &type, reinterpret_cast<BYTE*>(folder),
+    ASSERT_EQ(GetPrinterDataW(user, Name(u"DefaultSpoolDirectory"), &type, reinterpret_cast<BYTE*>(folder),
                               sizeof folder - 2, &needed),
               ERROR_SUCCESS);
     EXPECT_EQ(std::u16string(folder), own);

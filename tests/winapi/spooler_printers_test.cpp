@@ -21,7 +21,7 @@ protected:
 };
 
 // Both calls of the size-query protocol; the buffer keeps the records.
-std::vector<BYTE> queryPrinter(HANDLE printer, DWORD level) {
+std::vector<BYTE> QueryPrinter(HANDLE printer, DWORD level) {
     DWORD needed = 0;
     EXPECT_FALSE(GetPrinterW(printer, level, nullptr, 0, &needed));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
@@ -30,7 +30,7 @@ std::vector<BYTE> queryPrinter(HANDLE printer, DWORD level) {
     return buffer;
 }
 
-std::vector<BYTE> enumerate(DWORD level, DWORD& count) {
+std::vector<BYTE> Enumerate(DWORD level, DWORD& count) {
     DWORD needed = 0;
     EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, level, nullptr, 0, &needed, &count);
     std::vector<BYTE> buffer(needed);
@@ -39,7 +39,7 @@ std::vector<BYTE> enumerate(DWORD level, DWORD& count) {
 }
 
 template <class Info>
-Info recordAt(const std::vector<BYTE>& buffer, std::size_t index) {
+Info RecordAt(const std::vector<BYTE>& buffer, std::size_t index) {
     Info info;
     std::memcpy(&info, buffer.data() + index * sizeof(Info), sizeof info);
     return info;
@@ -98,8 +98,8 @@ TEST_F(SpoolerPrinters, LevelTwoCarriesTheRecordAndItsDevMode) {
     HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
     ASSERT_NE(printer, nullptr);
 
-    const std::vector<BYTE> buffer = queryPrinter(printer, 2);
-    const auto read = recordAt<PRINTER_INFO_2W>(buffer, 0);
+    const std::vector<BYTE> buffer = QueryPrinter(printer, 2);
+    const auto read = RecordAt<PRINTER_INFO_2W>(buffer, 0);
     EXPECT_EQ(read.pServerName, nullptr);
     EXPECT_EQ(std::u16string(read.pPrinterName), name);
     EXPECT_EQ(std::u16string(read.pPortName), port);
@@ -128,17 +128,17 @@ TEST_F(SpoolerPrinters, LevelTwoCarriesTheRecordAndItsDevMode) {
 TEST_F(SpoolerPrinters, EnumeratesLocalPrintersInTheOrderAdded) {
     for (const char16_t* name : {u"Zulu", u"Alpha", u"Mike"}) AddTestPrinter(name);
     DWORD count = 0;
-    const std::vector<BYTE> level4 = enumerate(4, count);
+    const std::vector<BYTE> level4 = Enumerate(4, count);
     ASSERT_EQ(count, 3u);
     const std::u16string expected[] = {u"Zulu", u"Alpha", u"Mike"};
     for (DWORD i = 0; i < count; ++i) {
-        const auto info = recordAt<PRINTER_INFO_4W>(level4, i);
+        const auto info = RecordAt<PRINTER_INFO_4W>(level4, i);
         EXPECT_EQ(std::u16string(info.pPrinterName), expected[i]);
         EXPECT_EQ(info.pServerName, nullptr);
     }
-    const std::vector<BYTE> level5 = enumerate(5, count);
+    const std::vector<BYTE> level5 = Enumerate(5, count);
     ASSERT_EQ(count, 3u);
-    EXPECT_EQ(std::u16string(recordAt<PRINTER_INFO_5W>(level5, 2).pPortName), u"IP_192.0.2.7");
+    EXPECT_EQ(std::u16string(RecordAt<PRINTER_INFO_5W>(level5, 2).pPortName), u"IP_192.0.2.7");
 
     DWORD needed = 0;
     EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &needed, &count));
@@ -174,7 +174,7 @@ TEST_F(SpoolerPrinters, AddRefusesWhatCannotBeAPrinter) {
         EXPECT_EQ(GetLastError(), c.error);
     }
     DWORD count = 0;
-    enumerate(4, count);
+    Enumerate(4, count);
     EXPECT_EQ(count, 1u);
 }
 

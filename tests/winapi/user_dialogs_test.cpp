@@ -10,34 +10,34 @@
 
 namespace {
 
-void putWord(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+void PutWord(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
     bytes.push_back(static_cast<std::uint8_t>(value));
     bytes.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void putText(std::vector<std::uint8_t>& bytes, const std::u16string& text) {
-    for (char16_t unit : text) putWord(bytes, unit);
-    putWord(bytes, 0);
+void PutText(std::vector<std::uint8_t>& bytes, const std::u16string& text) {
+    for (char16_t unit : text) PutWord(bytes, unit);
+    PutWord(bytes, 0);
 }
 
 // An extended template without controls.
-std::vector<std::uint8_t> templateImage(DWORD style, short cx, short cy, WORD items = 0) {
+std::vector<std::uint8_t> TemplateImage(DWORD style, short cx, short cy, WORD items = 0) {
     std::vector<std::uint8_t> bytes;
-    putWord(bytes, 1);
-    putWord(bytes, 0xFFFF);
+    PutWord(bytes, 1);
+    PutWord(bytes, 0xFFFF);
     for (DWORD value : {DWORD{0}, DWORD{0}, style}) {
-        putWord(bytes, value & 0xFFFF);
-        putWord(bytes, value >> 16);
+        PutWord(bytes, value & 0xFFFF);
+        PutWord(bytes, value >> 16);
     }
-    for (int value : {int(items), 0, 0, int(cx), int(cy)}) putWord(bytes, static_cast<std::uint32_t>(value));
-    putWord(bytes, 0);  // no menu
-    putWord(bytes, 0);  // the dialog class
-    putText(bytes, u"Mirquon");
-    putWord(bytes, 9);
-    putWord(bytes, 400);
+    for (int value : {int(items), 0, 0, int(cx), int(cy)}) PutWord(bytes, static_cast<std::uint32_t>(value));
+    PutWord(bytes, 0);  // no menu
+    PutWord(bytes, 0);  // the dialog class
+    PutText(bytes, u"Mirquon");
+    PutWord(bytes, 9);
+    PutWord(bytes, 400);
     bytes.push_back(0);
     bytes.push_back(1);
-    putText(bytes, u"MS Shell Dlg 2");
+    PutText(bytes, u"MS Shell Dlg 2");
     return bytes;
 }
 
@@ -47,7 +47,7 @@ struct Seen {
 };
 Seen g_seen;
 
-INT_PTR dialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR DialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             g_seen.initParam = lParam;
@@ -62,11 +62,11 @@ INT_PTR dialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
 }
 
 TEST(Dialogs, TakeTheirSizeFromDialogUnitsOfTheirFontAndSeeTheirWidgetAtInit) {
-    const std::vector<std::uint8_t> image = templateImage(WS_POPUP | WS_CAPTION | DS_SETFONT | DS_FIXEDSYS, 376, 330);
+    const std::vector<std::uint8_t> image = TemplateImage(WS_POPUP | WS_CAPTION | DS_SETFONT | DS_FIXEDSYS, 376, 330);
     int widget = 0;
     g_seen = {};
     const HWND dialog = winapi::CreateDialogFromTemplate(nullptr, image.data(), static_cast<DWORD>(image.size()),
-                                                         nullptr, dialogProc, 1234, &widget);
+                                                         nullptr, DialogProc, 1234, &widget);
     ASSERT_NE(dialog, nullptr) << GetLastError();
     EXPECT_EQ(g_seen.initParam, 1234);
     EXPECT_EQ(g_seen.widgetAtInit, &widget);
@@ -89,18 +89,18 @@ TEST(Dialogs, TakeTheirSizeFromDialogUnitsOfTheirFontAndSeeTheirWidgetAtInit) {
 }
 
 TEST(Dialogs, RefuseACutOffTemplateAndOneWithControls) {
-    const std::vector<std::uint8_t> image = templateImage(WS_POPUP | DS_SETFONT, 10, 10);
+    const std::vector<std::uint8_t> image = TemplateImage(WS_POPUP | DS_SETFONT, 10, 10);
     for (std::size_t length = 0; length < image.size(); ++length) {
         SetLastError(0);
         EXPECT_EQ(winapi::CreateDialogFromTemplate(nullptr, image.data(), static_cast<DWORD>(length), nullptr,
-                                                   dialogProc, 0, nullptr),
+                                                   DialogProc, 0, nullptr),
                   nullptr)
             << length;
         EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA);
     }
-    const std::vector<std::uint8_t> withControls = templateImage(WS_POPUP | DS_SETFONT, 10, 10, 1);
+    const std::vector<std::uint8_t> withControls = TemplateImage(WS_POPUP | DS_SETFONT, 10, 10, 1);
     EXPECT_EQ(winapi::CreateDialogFromTemplate(nullptr, withControls.data(), static_cast<DWORD>(withControls.size()),
-                                               nullptr, dialogProc, 0, nullptr),
+                                               nullptr, DialogProc, 0, nullptr),
               nullptr);
     EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
 }

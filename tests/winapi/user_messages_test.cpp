@@ -11,23 +11,23 @@ namespace {
 
 std::atomic<int> g_settingChanges{0};
 
-LRESULT countingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_WININICHANGE) ++g_settingChanges;
     if (message == WM_USER) return static_cast<LRESULT>(wParam * 2);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND countingWindow() {
+HWND CountingWindow() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = countingProc;
+    windowClass.lpfnWndProc = CountingProc;
     windowClass.lpszClassName = u"CountingWindow";
     RegisterClassExW(&windowClass);
     return CreateWindowExW(0, u"CountingWindow", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(Messages, SentToAWindowOfThisThreadRunsTheProcedureAtOnce) {
-    const HWND window = countingWindow();
+    const HWND window = CountingWindow();
     EXPECT_EQ(SendMessageW(window, WM_USER, 21, 0), 42);
     DestroyWindow(window);
     SetLastError(0);
@@ -38,7 +38,7 @@ TEST(Messages, SentToAWindowOfThisThreadRunsTheProcedureAtOnce) {
 // The watch-window pattern: another thread broadcasts a settings change and
 // waits; the owner takes it while it peeks at its queue.
 TEST(Messages, ABroadcastFromAnotherThreadArrivesWhileTheOwnerPeeks) {
-    const HWND window = countingWindow();
+    const HWND window = CountingWindow();
     g_settingChanges = 0;
     std::atomic<bool> answered{false};
     std::thread broadcaster([&] {
@@ -60,7 +60,7 @@ TEST(Messages, ASendToAnotherThreadWaitsForItsAnswer) {
     std::promise<HWND> made;
     std::promise<void> stop;
     std::thread owner([&] {
-        const HWND window = countingWindow();
+        const HWND window = CountingWindow();
         made.set_value(window);
         MSG message{};
         while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
@@ -74,8 +74,8 @@ TEST(Messages, ASendToAnotherThreadWaitsForItsAnswer) {
 }
 
 TEST(Messages, PostedMessagesWaitForPeekAndFollowItsFilter) {
-    const HWND first = countingWindow();
-    const HWND second = countingWindow();
+    const HWND first = CountingWindow();
+    const HWND second = CountingWindow();
     ASSERT_TRUE(PostMessageW(first, WM_USER + 1, 1, 0));
     ASSERT_TRUE(PostMessageW(second, WM_USER + 2, 2, 0));
     ASSERT_TRUE(PostMessageW(nullptr, WM_USER + 3, 3, 0));
@@ -96,7 +96,7 @@ TEST(Messages, PostedMessagesWaitForPeekAndFollowItsFilter) {
 }
 
 TEST(Messages, OnlyTheOwnerThreadDestroysAWindow) {
-    const HWND window = countingWindow();
+    const HWND window = CountingWindow();
     BOOL destroyed = TRUE;
     DWORD error = 0;
     std::thread([&] {

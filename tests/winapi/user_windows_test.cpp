@@ -11,17 +11,17 @@ namespace {
 // What the recording window procedure saw, in order: window and message.
 std::vector<std::pair<HWND, UINT>> g_seen;
 
-LRESULT recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY || message == WM_NCDESTROY) g_seen.emplace_back(window, message);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT refusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) return -1;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClass(const char16_t* name, WNDPROC procedure, int extra = 0) {
+void RegisterClass(const char16_t* name, WNDPROC procedure, int extra = 0) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = procedure;
@@ -32,17 +32,17 @@ void registerClass(const char16_t* name, WNDPROC procedure, int extra = 0) {
     }
 }
 
-HWND child(HWND parent, const char16_t* className, const char16_t* title = u"") {
+HWND Child(HWND parent, const char16_t* className, const char16_t* title = u"") {
     return CreateWindowExW(0, className, title, WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
 }
 
 TEST(Windows, DestroyingAParentSendsDestroyToItFirstAndEndsEveryHandleBelowIt) {
-    registerClass(u"RecordingWindow", recordingProc);
+    RegisterClass(u"RecordingWindow", RecordingProc);
     const HWND top = CreateWindowExW(0, u"recordingwindow", u"top", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr,
                                      nullptr);
     ASSERT_NE(top, nullptr) << GetLastError();
-    const HWND first = child(top, u"RecordingWindow");
-    const HWND grandchild = child(first, u"RecordingWindow");
+    const HWND first = Child(top, u"RecordingWindow");
+    const HWND grandchild = Child(first, u"RecordingWindow");
     EXPECT_EQ(GetParent(grandchild), first);
     EXPECT_EQ(GetParent(first), top);
 
@@ -62,7 +62,7 @@ TEST(Windows, DestroyingAParentSendsDestroyToItFirstAndEndsEveryHandleBelowIt) {
 }
 
 TEST(Windows, CreationFailsForAnUnknownClassAChildWithoutParentOrARefusedCreate) {
-    registerClass(u"RefusingWindow", refusingProc);
+    RegisterClass(u"RefusingWindow", RefusingProc);
     struct Case {
         const char16_t* className;
         DWORD style;
@@ -78,10 +78,10 @@ TEST(Windows, CreationFailsForAnUnknownClassAChildWithoutParentOrARefusedCreate)
 
 TEST(Windows, FindsChildrenByClassAndTitleInCreationOrder) {
     const HWND top = CreateWindowExW(0, u"Static", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    const HWND label = child(top, u"Static", u"label");
-    registerClass(u"SysTreeView32", DefWindowProcW);
-    const HWND tree = child(top, u"SysTreeView32");
-    const HWND secondLabel = child(top, u"Static", u"label");
+    const HWND label = Child(top, u"Static", u"label");
+    RegisterClass(u"SysTreeView32", DefWindowProcW);
+    const HWND tree = Child(top, u"SysTreeView32");
+    const HWND secondLabel = Child(top, u"Static", u"label");
 
     EXPECT_EQ(FindWindowExW(top, nullptr, u"systreeview32", nullptr), tree);
     EXPECT_EQ(FindWindowExW(top, nullptr, u"Static", u"label"), label);
@@ -94,7 +94,7 @@ TEST(Windows, FindsChildrenByClassAndTitleInCreationOrder) {
 }
 
 TEST(Windows, ExtraBytesHoldValuesWithinTheClassSizeOnly) {
-    registerClass(u"ExtraWindow", DefWindowProcW, 2 * sizeof(LONG_PTR));
+    RegisterClass(u"ExtraWindow", DefWindowProcW, 2 * sizeof(LONG_PTR));
     const HWND window = CreateWindowExW(0, u"ExtraWindow", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(SetWindowLongPtrW(window, sizeof(LONG_PTR), 77), 0);
     EXPECT_EQ(SetWindowLongPtrW(window, sizeof(LONG_PTR), 78), 77);
@@ -103,7 +103,7 @@ TEST(Windows, ExtraBytesHoldValuesWithinTheClassSizeOnly) {
     EXPECT_EQ(GetWindowLongPtrW(window, sizeof(LONG_PTR) + 1), 0);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_INDEX);
 
-    EXPECT_EQ(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingProc)),
+    EXPECT_EQ(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc)),
               reinterpret_cast<LONG_PTR>(DefWindowProcW));
     SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_CLIPCHILDREN);
     EXPECT_NE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CLIPCHILDREN, 0);
@@ -114,7 +114,7 @@ TEST(Windows, ExtraBytesHoldValuesWithinTheClassSizeOnly) {
 
 TEST(Windows, RectanglesAreOnTheScreenAndPlacementReportsSizeChanges) {
     static std::vector<LPARAM> sizes;
-    registerClass(u"SizedWindow", [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    RegisterClass(u"SizedWindow", [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message == WM_SIZE) sizes.push_back(lParam);
         return DefWindowProcW(window, message, wParam, lParam);
     });

@@ -19,7 +19,7 @@ namespace {
 
 // The favourite selection (header bytes 4 to 8) and every field; the
 // schema signature stays.
-void copyRecordBody(settings::CoreData& target, const settings::CoreData& source) {
+void CopyRecordBody(settings::CoreData& target, const settings::CoreData& source) {
     std::copy(source.Bytes() + 4, source.Bytes() + settings::kCoreDataSize, target.Bytes() + 4);
 }
 
@@ -53,7 +53,7 @@ void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, c
 void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {
     if (summary != nullptr && summary != &summary_) summary_ = *summary;
     if (record != nullptr) {
-        if (record != &settings_) copyRecordBody(settings_, *record);
+        if (record != &settings_) CopyRecordBody(settings_, *record);
         settings::ValidateCoreData(settings_);
     }
     SendChangedToSheet();

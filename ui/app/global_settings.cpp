@@ -30,16 +30,16 @@ enum class StoredForm { Text, ProtectedText, Number, Hex };
 enum class Entry { Setter, Writer };
 
 template <class F, Entry E>
-void storeInChange(CoreData& record, settings::SetterValue<F> value, settings::ChangeTracker& tracker) {
+void StoreInChange(CoreData& record, settings::SetterValue<F> value, settings::ChangeTracker& tracker) {
     if constexpr (E == Entry::Setter) settings::CallSetter<F>(record, value, tracker);
     else settings::RunTrackedWriter<F>(record, value, tracker);
 }
 
-std::string narrow(const wxString& text) { return std::string(text.utf8_str()); }
+std::string Narrow(const wxString& text) { return std::string(text.utf8_str()); }
 
 // The text a stored value holds; nothing when it does not decode.
 template <StoredForm Form>
-std::optional<std::string> decodeStored(const std::string& stored) {
+std::optional<std::string> DecodeStored(const std::string& stored) {
     if constexpr (Form == StoredForm::ProtectedText) {
         if (std::optional<std::string> text = UnprotectText(stored)) return text;
     }
@@ -49,7 +49,7 @@ std::optional<std::string> decodeStored(const std::string& stored) {
 }
 
 template <class F, StoredForm Form>
-std::optional<std::string> encodeField(const CoreData& record) {
+std::optional<std::string> EncodeField(const CoreData& record) {
     if constexpr (Form == StoredForm::Number) {
         return settings::Base64EncodeString(settings::UInt8ToString(settings::Get<F>(record)));
     } else if constexpr (Form == StoredForm::Hex) {
@@ -99,7 +99,7 @@ struct FieldValue {
 };
 
 template <class F, StoredForm Form>
-std::optional<FieldValue<F>> parseStored(const std::string& text) {
+std::optional<FieldValue<F>> ParseStored(const std::string& text) {
     FieldValue<F> value;
     if constexpr (Form == StoredForm::Number) {
         if (!settings::ParseUInt8(text, value.number)) return std::nullopt;
@@ -113,10 +113,10 @@ std::optional<FieldValue<F>> parseStored(const std::string& text) {
 }
 
 template <class F, Entry E>
-void deliver(const FieldValue<F>& value, GlobalSettingsApp* app, CoreData* record) {
+void Deliver(const FieldValue<F>& value, GlobalSettingsApp* app, CoreData* record) {
     if (app != nullptr) {
         app->ChangeByProgram([&value](CoreData& live, settings::ChangeTracker& tracker) {
-            storeInChange<F, E>(live, value.ForSetter(), tracker);
+            StoreInChange<F, E>(live, value.ForSetter(), tracker);
         });
     }
     if (record != nullptr) value.CopyInto(*record);
@@ -125,24 +125,24 @@ void deliver(const FieldValue<F>& value, GlobalSettingsApp* app, CoreData* recor
 // The handler of one global setting, on a configuration positioned at its
 // group.
 template <class F, StoredForm Form, Entry E>
-void transferGlobal(wxConfigBase& config, std::int32_t mode, GlobalSettingsApp* app, CoreData* record,
+void TransferGlobal(wxConfigBase& config, std::int32_t mode, GlobalSettingsApp* app, CoreData* record,
                     const char* valueName) {
     switch (mode) {
         case kGlobalLoad: {
             wxString stored;
             if (!config.Read(valueName, &stored)) return;
-            const std::optional<std::string> text = decodeStored<Form>(narrow(stored));
+            const std::optional<std::string> text = DecodeStored<Form>(Narrow(stored));
             if (!text) return;
-            if (const std::optional<FieldValue<F>> value = parseStored<F, Form>(*text)) deliver<F, E>(*value, app, record);
+            if (const std::optional<FieldValue<F>> value = ParseStored<F, Form>(*text)) Deliver<F, E>(*value, app, record);
             return;
         }
         case kGlobalStore:
-            if (const std::optional<std::string> encoded = encodeField<F, Form>(app->LiveSettings())) {
+            if (const std::optional<std::string> encoded = EncodeField<F, Form>(app->LiveSettings())) {
                 config.Write(valueName, wxString::FromUTF8(encoded->c_str()));
             }
             return;
         case kGlobalCopy: FieldValue<F>::Of(app->LiveSettings()).CopyInto(*record); return;
-        default: deliver<F, E>(FieldValue<F>::Of(settings::DefaultCoreData()), app, record); return;
+        default: Deliver<F, E>(FieldValue<F>::Of(settings::DefaultCoreData()), app, record); return;
     }
 }
 
@@ -153,24 +153,24 @@ struct GlobalSetting {
 };
 
 constexpr std::array<GlobalSetting, 6> kGlobalGroupSettings{{
-    {"GLOBAL2", transferGlobal<field::WaitModeSecurePrintId, StoredForm::Text, Entry::Writer>},
-    {"GLOBAL3", transferGlobal<field::WaitModePassword, StoredForm::ProtectedText, Entry::Writer>},
-    {"GLOBAL4", transferGlobal<field::AccountTrackDepartmentName, StoredForm::Text, Entry::Writer>},
-    {"GLOBAL5", transferGlobal<field::AccountTrackPassword, StoredForm::ProtectedText, Entry::Writer>},
-    {"GLOBAL6", transferGlobal<field::UserAuthenticationUserName, StoredForm::Text, Entry::Writer>},
-    {"GLOBAL7", transferGlobal<field::UserAuthenticationPassword, StoredForm::ProtectedText, Entry::Writer>},
+    {"GLOBAL2", TransferGlobal<field::WaitModeSecurePrintId, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL3", TransferGlobal<field::WaitModePassword, StoredForm::ProtectedText, Entry::Writer>},
+    {"GLOBAL4", TransferGlobal<field::AccountTrackDepartmentName, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL5", TransferGlobal<field::AccountTrackPassword, StoredForm::ProtectedText, Entry::Writer>},
+    {"GLOBAL6", TransferGlobal<field::UserAuthenticationUserName, StoredForm::Text, Entry::Writer>},
+    {"GLOBAL7", TransferGlobal<field::UserAuthenticationPassword, StoredForm::ProtectedText, Entry::Writer>},
 }};
 
 constexpr std::array<GlobalSetting, 6> kPrinterGroupSettings{{
-    {"GLOBAL8", transferGlobal<field::UserAuthentication, StoredForm::Number, Entry::Setter>},
-    {"GLOBAL9", transferGlobal<field::UserAuthenticationPublic, StoredForm::Number, Entry::Setter>},
-    {"GLOBAL10", transferGlobal<field::UserAuthenticationServer, StoredForm::Number, Entry::Writer>},
-    {"GLOBAL11", transferGlobal<field::RelayServerSettings, StoredForm::Hex, Entry::Setter>},
-    {"GLOBAL12", transferGlobal<field::RelayServerScreenId, StoredForm::Text, Entry::Setter>},
-    {"GLOBAL13", transferGlobal<field::AccountTrack, StoredForm::Number, Entry::Setter>},
+    {"GLOBAL8", TransferGlobal<field::UserAuthentication, StoredForm::Number, Entry::Setter>},
+    {"GLOBAL9", TransferGlobal<field::UserAuthenticationPublic, StoredForm::Number, Entry::Setter>},
+    {"GLOBAL10", TransferGlobal<field::UserAuthenticationServer, StoredForm::Number, Entry::Writer>},
+    {"GLOBAL11", TransferGlobal<field::RelayServerSettings, StoredForm::Hex, Entry::Setter>},
+    {"GLOBAL12", TransferGlobal<field::RelayServerScreenId, StoredForm::Text, Entry::Setter>},
+    {"GLOBAL13", TransferGlobal<field::AccountTrack, StoredForm::Number, Entry::Setter>},
 }};
 
-bool preconditionsHold(std::int32_t mode, const GlobalSettingsApp* app, const CoreData* record) {
+bool PreconditionsHold(std::int32_t mode, const GlobalSettingsApp* app, const CoreData* record) {
     switch (mode) {
         case kGlobalLoad:
         case kGlobalReset:
@@ -183,7 +183,7 @@ bool preconditionsHold(std::int32_t mode, const GlobalSettingsApp* app, const Co
 
 // The configuration is shared by the whole process, and a change that a
 // handler delivers may move it elsewhere: each handler positions it anew.
-bool transferGroup(GlobalSettingsApp& owner, bool global, const std::array<GlobalSetting, 6>& settings,
+bool TransferGroup(GlobalSettingsApp& owner, bool global, const std::array<GlobalSetting, 6>& settings,
                    std::int32_t mode, GlobalSettingsApp* app, CoreData* record) {
     for (const GlobalSetting& setting : settings) {
         wxConfigBase* config = owner.GetConfig(global);
@@ -196,9 +196,9 @@ bool transferGroup(GlobalSettingsApp& owner, bool global, const std::array<Globa
 }  // namespace
 
 void TransferGlobalSettings(GlobalSettingsApp& owner, std::int32_t mode, GlobalSettingsApp* app, CoreData* record) {
-    if (!preconditionsHold(mode, app, record)) return;
-    if (!transferGroup(owner, true, kGlobalGroupSettings, mode, app, record)) return;
-    transferGroup(owner, false, kPrinterGroupSettings, mode, app, record);
+    if (!PreconditionsHold(mode, app, record)) return;
+    if (!TransferGroup(owner, true, kGlobalGroupSettings, mode, app, record)) return;
+    TransferGroup(owner, false, kPrinterGroupSettings, mode, app, record);
 }
 
 }  // namespace kestrum

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool embedArgumentsValid(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
+bool EmbedArgumentsValid(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
                          std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
                          const summary::DevModeSummary* summary) {
     if (page == nullptr || !IsWindow(page)) return false;
@@ -28,7 +28,7 @@ KESTRUM_EXPORT BYTE EmbedExtern(HWND page, const WCHAR* driverDataFile, const WC
                                 std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
                                 const summary::DevModeSummary* summary, BYTE readOnly) {
     kestrum::ExportLockHolder lock;
-    if (!embedArgumentsValid(page, driverDataFile, printerName, pageKind, recordSize, record, summarySize, summary)) {
+    if (!EmbedArgumentsValid(page, driverDataFile, printerName, pageKind, recordSize, record, summarySize, summary)) {
         return 0;
     }
     if (!kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp)) return 0;

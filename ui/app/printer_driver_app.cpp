@@ -27,10 +27,10 @@ wxIMPLEMENT_ABSTRACT_CLASS(PrinterDriverApp, wxApp);
 
 namespace {
 
-std::uint8_t lowByte(long value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t LowByte(long value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 // A number of the configuration, or `fallback` when the value is missing.
-long readNumber(wxConfigBase* config, const char* key, long fallback) {
+long ReadNumber(wxConfigBase* config, const char* key, long fallback) {
     long value = fallback;
     if (config != nullptr && config->HasEntry(key)) config->Read(key, &value, fallback);
     return value;
@@ -38,19 +38,19 @@ long readNumber(wxConfigBase* config, const char* key, long fallback) {
 
 // The narrow form, in the run-time library's code page, of a text of the
 // configuration, into an array of `size` bytes.
-void copyNarrow(const wxString& text, char* array, std::size_t size) {
+void CopyNarrow(const wxString& text, char* array, std::size_t size) {
     const wxCharBuffer narrow = text.mb_str(wxConvLibc);
     settings::CopyBoundedString(array, narrow.data() != nullptr ? narrow.data() : "", size);
 }
 
-wxString readText(wxConfigBase* config, const char* key, const wxString& fallback) {
+wxString ReadText(wxConfigBase* config, const char* key, const wxString& fallback) {
     wxString value = fallback;
     if (config->HasEntry(key)) config->Read(key, &value, fallback);
     return value;
 }
 
 // A password value: protected, or plain as an earlier version stored it.
-wxString readPassword(wxConfigBase* config, const char* key, const char* fallback) {
+wxString ReadPassword(wxConfigBase* config, const char* key, const char* fallback) {
     wxString stored;
     if (!config->HasEntry(key) || !config->Read(key, &stored)) return wxString::FromUTF8(fallback);
     if (const std::optional<std::string> text = UnprotectText(std::string(stored.utf8_str()))) {
@@ -73,8 +73,8 @@ PrinterDriverApp::PrinterDriverApp() {
 PrinterDriverApp::~PrinterDriverApp() = default;
 
 void PrinterDriverApp::ReadLanguage(wxConfigBase* config) {
-    const long stored = readNumber(config, kLanguageKey, -1);
-    const long storedChecksum = readNumber(config, kLanguageCrcKey, 0);
+    const long stored = ReadNumber(config, kLanguageKey, -1);
+    const long storedChecksum = ReadNumber(config, kLanguageCrcKey, 0);
     std::int32_t language = -1;
     if (stored >= 0) {
         settings::LoadLanguageFile();
@@ -88,27 +88,27 @@ void PrinterDriverApp::ReadLanguage(wxConfigBase* config) {
         if (config != nullptr) config->DeleteEntry(kLanguageKey, false);
     }
     if (config != nullptr) config->Write(kLanguageCrcKey, static_cast<long>(settings::LanguageListChecksum()));
-    language_ = lowByte(language);
+    language_ = LowByte(language);
     settings::ApplyLanguageLocale(language);
 }
 
 void PrinterDriverApp::ReadPreferences(wxConfigBase* config) {
-    measureUnit_ = lowByte(readNumber(config, kMetricKey, settings::LocaleUsesInches() ? 1 : 0));
-    weightUnit_ = lowByte(readNumber(config, kWeightKey, 0));
-    keyChain_ = lowByte(readNumber(config, kKeyChainKey, 0));
-    snmp_.version = lowByte(readNumber(config, kSnmpVersionKey, 0));
-    snmp_.securityLevel = lowByte(readNumber(config, kSnmpSecurityLevelKey, kDefaultSnmpSecurityLevel));
+    measureUnit_ = LowByte(ReadNumber(config, kMetricKey, settings::LocaleUsesInches() ? 1 : 0));
+    weightUnit_ = LowByte(ReadNumber(config, kWeightKey, 0));
+    keyChain_ = LowByte(ReadNumber(config, kKeyChainKey, 0));
+    snmp_.version = LowByte(ReadNumber(config, kSnmpVersionKey, 0));
+    snmp_.securityLevel = LowByte(ReadNumber(config, kSnmpSecurityLevelKey, kDefaultSnmpSecurityLevel));
 }
 
 void PrinterDriverApp::ReadSnmpTexts(wxConfigBase* config) {
     const settings::BuildSettings& build = settings::GetBuildSettings();
-    copyNarrow(readPassword(config, kSnmpAuthPasswordKey, build.snmpDefaultAuthPassword), snmp_.authPassword,
+    CopyNarrow(ReadPassword(config, kSnmpAuthPasswordKey, build.snmpDefaultAuthPassword), snmp_.authPassword,
                sizeof(snmp_.authPassword));
-    copyNarrow(readPassword(config, kSnmpPrivPasswordKey, build.snmpDefaultPrivPassword), snmp_.privPassword,
+    CopyNarrow(ReadPassword(config, kSnmpPrivPasswordKey, build.snmpDefaultPrivPassword), snmp_.privPassword,
                sizeof(snmp_.privPassword));
-    copyNarrow(readText(config, kSnmpCommunityKey, "public"), snmp_.community, sizeof(snmp_.community));
-    copyNarrow(readText(config, kSnmpReadUserNameKey, "initial"), snmp_.userName, sizeof(snmp_.userName));
-    copyNarrow(readText(config, kSnmpContextNameKey, wxString()), snmp_.contextName, sizeof(snmp_.contextName));
+    CopyNarrow(ReadText(config, kSnmpCommunityKey, "public"), snmp_.community, sizeof(snmp_.community));
+    CopyNarrow(ReadText(config, kSnmpReadUserNameKey, "initial"), snmp_.userName, sizeof(snmp_.userName));
+    CopyNarrow(ReadText(config, kSnmpContextNameKey, wxString()), snmp_.contextName, sizeof(snmp_.contextName));
 }
 
 bool PrinterDriverApp::OnInit() {

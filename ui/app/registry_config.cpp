@@ -36,12 +36,12 @@ private:
     HKEY key_ = nullptr;
 };
 
-std::u16string joinKey(const std::u16string& parent, const std::u16string& name) {
+std::u16string JoinKey(const std::u16string& parent, const std::u16string& name) {
     return name.empty() ? parent : parent + u"\\" + name;
 }
 
 // The value's type and bytes; nothing when it is missing.
-bool queryValue(const std::u16string& keyPath, const wxString& name, DWORD& type, std::vector<BYTE>& bytes) {
+bool QueryValue(const std::u16string& keyPath, const wxString& name, DWORD& type, std::vector<BYTE>& bytes) {
     OpenKey key;
     if (!key.Open(keyPath, KEY_QUERY_VALUE)) return false;
     const std::u16string valueName = ToUtf16(name);
@@ -55,7 +55,7 @@ bool queryValue(const std::u16string& keyPath, const wxString& name, DWORD& type
     return true;
 }
 
-bool setValue(const std::u16string& keyPath, const wxString& name, DWORD type, const void* data, std::size_t size) {
+bool SetValue(const std::u16string& keyPath, const wxString& name, DWORD type, const void* data, std::size_t size) {
     OpenKey key;
     if (!key.Create(keyPath) || size > 0xFFFFFFFF) return false;
     const std::u16string valueName = ToUtf16(name);
@@ -63,7 +63,7 @@ bool setValue(const std::u16string& keyPath, const wxString& name, DWORD type, c
                           static_cast<DWORD>(size)) == ERROR_SUCCESS;
 }
 
-bool enumerateName(const std::u16string& keyPath, bool groups, long index, wxString& name) {
+bool EnumerateName(const std::u16string& keyPath, bool groups, long index, wxString& name) {
     OpenKey key;
     if (index < 0 || !key.Open(keyPath, KEY_READ)) return false;
     std::vector<char16_t> buffer(16384);
@@ -78,34 +78,34 @@ bool enumerateName(const std::u16string& keyPath, bool groups, long index, wxStr
     return true;
 }
 
-std::vector<wxString> namesOf(const std::u16string& keyPath, bool groups) {
+std::vector<wxString> NamesOf(const std::u16string& keyPath, bool groups) {
     std::vector<wxString> names;
     wxString name;
-    for (long index = 0; enumerateName(keyPath, groups, index, name); ++index) names.push_back(name);
+    for (long index = 0; EnumerateName(keyPath, groups, index, name); ++index) names.push_back(name);
     return names;
 }
 
-std::size_t countBelow(const std::u16string& keyPath, bool groups, bool recursive) {
-    const std::vector<wxString> subKeys = namesOf(keyPath, true);
-    std::size_t count = groups ? subKeys.size() : namesOf(keyPath, false).size();
+std::size_t CountBelow(const std::u16string& keyPath, bool groups, bool recursive) {
+    const std::vector<wxString> subKeys = NamesOf(keyPath, true);
+    std::size_t count = groups ? subKeys.size() : NamesOf(keyPath, false).size();
     if (recursive) {
-        for (const wxString& subKey : subKeys) count += countBelow(joinKey(keyPath, ToUtf16(subKey)), groups, true);
+        for (const wxString& subKey : subKeys) count += CountBelow(JoinKey(keyPath, ToUtf16(subKey)), groups, true);
     }
     return count;
 }
 
 // Copies every value and sub-key of `from` below `to`.
-bool copyTree(const std::u16string& from, const std::u16string& to) {
-    for (const wxString& name : namesOf(from, false)) {
+bool CopyTree(const std::u16string& from, const std::u16string& to) {
+    for (const wxString& name : NamesOf(from, false)) {
         DWORD type = 0;
         std::vector<BYTE> bytes;
-        if (!queryValue(from, name, type, bytes) || !setValue(to, name, type, bytes.data(), bytes.size())) return false;
+        if (!QueryValue(from, name, type, bytes) || !SetValue(to, name, type, bytes.data(), bytes.size())) return false;
     }
     OpenKey created;
     if (!created.Create(to)) return false;
-    for (const wxString& group : namesOf(from, true)) {
+    for (const wxString& group : NamesOf(from, true)) {
         const std::u16string name = ToUtf16(group);
-        if (!copyTree(joinKey(from, name), joinKey(to, name))) return false;
+        if (!CopyTree(JoinKey(from, name), JoinKey(to, name))) return false;
     }
     return true;
 }
@@ -128,7 +128,7 @@ std::u16string RegistryConfig::KeyPathOf(const wxString& relativePath) const {
     wxArrayString parts;
     wxSplitPath(parts, relativePath.StartsWith("/") ? relativePath : path_ + "/" + relativePath);
     std::u16string key = rootKey_;
-    for (const wxString& part : parts) key = joinKey(key, ToUtf16(part));
+    for (const wxString& part : parts) key = JoinKey(key, ToUtf16(part));
     return key;
 }
 
@@ -140,7 +140,7 @@ bool RegistryConfig::GetFirstGroup(wxString& name, long& index) const {
 }
 
 bool RegistryConfig::GetNextGroup(wxString& name, long& index) const {
-    if (!enumerateName(CurrentKeyPath(), true, index, name)) return false;
+    if (!EnumerateName(CurrentKeyPath(), true, index, name)) return false;
     ++index;
     return true;
 }
@@ -151,14 +151,14 @@ bool RegistryConfig::GetFirstEntry(wxString& name, long& index) const {
 }
 
 bool RegistryConfig::GetNextEntry(wxString& name, long& index) const {
-    if (!enumerateName(CurrentKeyPath(), false, index, name)) return false;
+    if (!EnumerateName(CurrentKeyPath(), false, index, name)) return false;
     ++index;
     return true;
 }
 
-size_t RegistryConfig::GetNumberOfEntries(bool recursive) const { return countBelow(CurrentKeyPath(), false, recursive); }
+size_t RegistryConfig::GetNumberOfEntries(bool recursive) const { return CountBelow(CurrentKeyPath(), false, recursive); }
 
-size_t RegistryConfig::GetNumberOfGroups(bool recursive) const { return countBelow(CurrentKeyPath(), true, recursive); }
+size_t RegistryConfig::GetNumberOfGroups(bool recursive) const { return CountBelow(CurrentKeyPath(), true, recursive); }
 
 bool RegistryConfig::HasGroup(const wxString& name) const {
     OpenKey key;
@@ -169,7 +169,7 @@ bool RegistryConfig::HasEntry(const wxString& name) const {
     wxConfigPathChanger changer(this, name);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    return queryValue(CurrentKeyPath(), changer.Name(), type, bytes);
+    return QueryValue(CurrentKeyPath(), changer.Name(), type, bytes);
 }
 
 bool RegistryConfig::Flush(bool) { return true; }
@@ -177,13 +177,13 @@ bool RegistryConfig::Flush(bool) { return true; }
 bool RegistryConfig::RenameEntry(const wxString& oldName, const wxString& newName) {
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (HasEntry(newName) || !queryValue(CurrentKeyPath(), oldName, type, bytes)) return false;
-    return setValue(CurrentKeyPath(), newName, type, bytes.data(), bytes.size()) && DeleteEntry(oldName, false);
+    if (HasEntry(newName) || !QueryValue(CurrentKeyPath(), oldName, type, bytes)) return false;
+    return SetValue(CurrentKeyPath(), newName, type, bytes.data(), bytes.size()) && DeleteEntry(oldName, false);
 }
 
 bool RegistryConfig::RenameGroup(const wxString& oldName, const wxString& newName) {
     if (!HasGroup(oldName) || HasGroup(newName)) return false;
-    if (!copyTree(KeyPathOf(oldName), KeyPathOf(newName))) return false;
+    if (!CopyTree(KeyPathOf(oldName), KeyPathOf(newName))) return false;
     return DeleteGroup(oldName);
 }
 
@@ -195,8 +195,8 @@ bool RegistryConfig::DeleteEntry(const wxString& key, bool deleteGroupIfEmpty) {
         if (!open.Open(keyPath, KEY_ALL_ACCESS)) return false;
         if (RegDeleteValueW(open.Get(), ToUtf16(changer.Name()).c_str()) != ERROR_SUCCESS) return false;
     }
-    if (deleteGroupIfEmpty && path_ != "/" && countBelow(keyPath, false, false) == 0 &&
-        countBelow(keyPath, true, false) == 0) {
+    if (deleteGroupIfEmpty && path_ != "/" && CountBelow(keyPath, false, false) == 0 &&
+        CountBelow(keyPath, true, false) == 0) {
         RegDeleteKeyW(HKEY_CURRENT_USER, keyPath.c_str());
     }
     return true;
@@ -214,7 +214,7 @@ bool RegistryConfig::DoReadString(const wxString& key, wxString* value) const {
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
     std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
     *value = FromUtf16(text);
@@ -225,7 +225,7 @@ bool RegistryConfig::DoReadLong(const wxString& key, long* value) const {
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
+    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
         return false;
     }
     DWORD number = 0;
@@ -238,7 +238,7 @@ bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) co
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!queryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_BINARY) return false;
+    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_BINARY) return false;
     value->SetDataLen(0);
     value->AppendData(bytes.data(), bytes.size());
     return true;
@@ -247,18 +247,18 @@ bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) co
 bool RegistryConfig::DoWriteString(const wxString& key, const wxString& value) {
     wxConfigPathChanger path(this, key);
     const std::u16string text = ToUtf16(value);
-    return setValue(CurrentKeyPath(), path.Name(), REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    return SetValue(CurrentKeyPath(), path.Name(), REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
 }
 
 bool RegistryConfig::DoWriteLong(const wxString& key, long value) {
     wxConfigPathChanger path(this, key);
     const auto number = static_cast<DWORD>(value);
-    return setValue(CurrentKeyPath(), path.Name(), REG_DWORD, &number, sizeof(number));
+    return SetValue(CurrentKeyPath(), path.Name(), REG_DWORD, &number, sizeof(number));
 }
 
 bool RegistryConfig::DoWriteBinary(const wxString& key, const wxMemoryBuffer& value) {
     wxConfigPathChanger path(this, key);
-    return setValue(CurrentKeyPath(), path.Name(), REG_BINARY, value.GetData(), value.GetDataLen());
+    return SetValue(CurrentKeyPath(), path.Name(), REG_BINARY, value.GetData(), value.GetDataLen());
 }
 
 }  // namespace kestrum

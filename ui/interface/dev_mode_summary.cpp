@@ -17,16 +17,16 @@ constexpr std::uint32_t kExactTolerance = 1;      // 1/1000 mm
 constexpr std::uint32_t kNearTolerance = 1000;    // 1 mm
 constexpr std::uint32_t kTenthsPerMillimetre = 10;
 
-std::uint16_t loadUnit(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t LoadUnit(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
-void storeUnit(std::uint8_t* p, char16_t unit) {
+void StoreUnit(std::uint8_t* p, char16_t unit) {
     p[0] = static_cast<std::uint8_t>(unit);
     p[1] = static_cast<std::uint8_t>(unit >> 8);
 }
 
 // The code of a standard paper: its own, else the nearest by its point
 // size; Letter or A4 by the locale when neither gives one.
-std::uint32_t defaultPaperCode(std::int32_t paperId) {
+std::uint32_t DefaultPaperCode(std::int32_t paperId) {
     const settings::PaperSizeInfo* paper = settings::FindPaperSize(paperId);
     const std::uint32_t fallback = settings::LocaleUsesInches() ? DMPAPER_LETTER : DMPAPER_A4;
     if (paper == nullptr) return fallback;
@@ -44,7 +44,7 @@ std::uint32_t defaultPaperCode(std::int32_t paperId) {
 std::u16string DevModeSummary::FormName() const {
     std::u16string name;
     for (std::size_t unit = 0; unit < kFormNameUnits; ++unit) {
-        const auto value = static_cast<char16_t>(loadUnit(&bytes_[kFormNameOffset + 2 * unit]));
+        const auto value = static_cast<char16_t>(LoadUnit(&bytes_[kFormNameOffset + 2 * unit]));
         if (value == u'\0') break;
         name.push_back(value);
     }
@@ -55,7 +55,7 @@ void DevModeSummary::SetFormName(std::u16string_view name) noexcept {
     const std::size_t length = std::min(name.size(), kSummaryFormNameLength);
     for (std::size_t unit = 0; unit < kFormNameUnits; ++unit) {
         const char16_t value = unit < length ? name[unit] : u'\0';
-        storeUnit(&bytes_[kFormNameOffset + 2 * unit], value);
+        StoreUnit(&bytes_[kFormNameOffset + 2 * unit], value);
     }
 }
 
@@ -95,7 +95,7 @@ void InitDevModeSummary(DevModeSummary& summary) {
     summary.SetFields(kDefaultSummaryFields);
     summary.SetDefaultSource(static_cast<std::uint32_t>(DMBIN_FORMSOURCE));
     const std::int32_t paperId = settings::LocaleDefaultPageSize();
-    summary.SetPaperCode(defaultPaperCode(paperId));
+    summary.SetPaperCode(DefaultPaperCode(paperId));
     if (paperId == settings::kCustomPaperId) return;
     settings::PaperDimensions size{0, 0};
     settings::GetPaperDimensions(paperId, kTenthsPerMillimetre, settings::kDimensionsFromMicrometres, size);

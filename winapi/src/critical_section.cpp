@@ -7,7 +7,7 @@ static_assert(sizeof(std::recursive_mutex) <= sizeof(CRITICAL_SECTION::Storage))
 static_assert(alignof(std::recursive_mutex) <= 8);
 
 namespace {
-std::recursive_mutex& lockOf(LPCRITICAL_SECTION criticalSection) {
+std::recursive_mutex& LockOf(LPCRITICAL_SECTION criticalSection) {
     return *static_cast<std::recursive_mutex*>(criticalSection->Lock);
 }
 }  // namespace
@@ -16,17 +16,17 @@ void InitializeCriticalSection(LPCRITICAL_SECTION criticalSection) {
     criticalSection->Lock = new (criticalSection->Storage) std::recursive_mutex;
 }
 
-void EnterCriticalSection(LPCRITICAL_SECTION criticalSection) { lockOf(criticalSection).lock(); }
+void EnterCriticalSection(LPCRITICAL_SECTION criticalSection) { LockOf(criticalSection).lock(); }
 
 BOOL TryEnterCriticalSection(LPCRITICAL_SECTION criticalSection) {
-    return lockOf(criticalSection).try_lock() ? TRUE : FALSE;
+    return LockOf(criticalSection).try_lock() ? TRUE : FALSE;
 }
 
 void LeaveCriticalSection(LPCRITICAL_SECTION criticalSection) {
-    lockOf(criticalSection).unlock();
+    LockOf(criticalSection).unlock();
 }
 
 void DeleteCriticalSection(LPCRITICAL_SECTION criticalSection) {
-    lockOf(criticalSection).~recursive_mutex();
+    LockOf(criticalSection).~recursive_mutex();
     criticalSection->Lock = nullptr;
 }

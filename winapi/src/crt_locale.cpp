@@ -43,39 +43,39 @@ constexpr CrtLanguage kCrtLanguages[] = {
     {u"trk", "tr_TR.UTF-8"},
 };
 
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-bool sameNameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     }
     return true;
 }
 
-const char* posixLocaleNamed(std::u16string_view name) {
+const char* PosixLocaleNamed(std::u16string_view name) {
     for (const CrtLanguage& language : kCrtLanguages) {
-        if (sameNameIgnoringCase(language.name, name)) return language.posixLocale;
+        if (SameNameIgnoringCase(language.name, name)) return language.posixLocale;
     }
     return nullptr;
 }
 
-std::mutex& requestLock() {
+std::mutex& RequestLock() {
     static std::mutex lock;
     return lock;
 }
 
-std::u16string& lastRequest() {
+std::u16string& LastRequest() {
     static std::u16string request;
     return request;
 }
 
-void recordRequest(std::u16string_view name) {
-    std::lock_guard lock(requestLock());
-    lastRequest() = name;
+void RecordRequest(std::u16string_view name) {
+    std::lock_guard lock(RequestLock());
+    LastRequest() = name;
 }
 
-LPWSTR reported(const char* localeName) {
+LPWSTR Reported(const char* localeName) {
     thread_local std::u16string buffer;
     if (localeName == nullptr) return nullptr;
     const std::optional<std::u16string> wide = winapi::WideFromUtf8(localeName);
@@ -86,15 +86,15 @@ LPWSTR reported(const char* localeName) {
 }  // namespace
 
 LPWSTR _wsetlocale(int category, LPCWSTR locale) {
-    if (locale == nullptr) return reported(std::setlocale(category, nullptr));
+    if (locale == nullptr) return Reported(std::setlocale(category, nullptr));
     const std::u16string_view name = winapi::WideView(locale);
-    recordRequest(name);
-    const char* posixLocale = posixLocaleNamed(name);
+    RecordRequest(name);
+    const char* posixLocale = PosixLocaleNamed(name);
     if (posixLocale == nullptr) return nullptr;
-    return reported(std::setlocale(category, posixLocale));
+    return Reported(std::setlocale(category, posixLocale));
 }
 
 std::u16string GetLastRequestedCrtLocale() {
-    std::lock_guard lock(requestLock());
-    return lastRequest();
+    std::lock_guard lock(RequestLock());
+    return LastRequest();
 }

@@ -5,22 +5,22 @@
 namespace {
 
 template <typename T>
-T addFetch(volatile T* addend, T value) {
+T AddFetch(volatile T* addend, T value) {
     return __atomic_add_fetch(addend, value, __ATOMIC_SEQ_CST);
 }
 
 template <typename T>
-T fetchAdd(volatile T* addend, T value) {
+T FetchAdd(volatile T* addend, T value) {
     return __atomic_fetch_add(addend, value, __ATOMIC_SEQ_CST);
 }
 
 template <typename T>
-T exchange(volatile T* target, T value) {
+T Exchange(volatile T* target, T value) {
     return __atomic_exchange_n(target, value, __ATOMIC_SEQ_CST);
 }
 
 template <typename T>
-T compareExchange(volatile T* destination, T exchange, T comparand) {
+T CompareExchange(volatile T* destination, T exchange, T comparand) {
     __atomic_compare_exchange_n(destination, &comparand, exchange, false, __ATOMIC_SEQ_CST,
                                 __ATOMIC_SEQ_CST);
     return comparand;  // on failure the builtin stored the value it found
@@ -28,23 +28,23 @@ T compareExchange(volatile T* destination, T exchange, T comparand) {
 
 }  // namespace
 
-LONG InterlockedIncrement(volatile LONG* addend) { return addFetch<LONG>(addend, 1); }
-LONG InterlockedDecrement(volatile LONG* addend) { return addFetch<LONG>(addend, -1); }
-LONG InterlockedExchange(volatile LONG* target, LONG value) { return exchange(target, value); }
-LONG InterlockedExchangeAdd(volatile LONG* addend, LONG value) { return fetchAdd(addend, value); }
+LONG InterlockedIncrement(volatile LONG* addend) { return AddFetch<LONG>(addend, 1); }
+LONG InterlockedDecrement(volatile LONG* addend) { return AddFetch<LONG>(addend, -1); }
+LONG InterlockedExchange(volatile LONG* target, LONG value) { return Exchange(target, value); }
+LONG InterlockedExchangeAdd(volatile LONG* addend, LONG value) { return FetchAdd(addend, value); }
 LONG InterlockedCompareExchange(volatile LONG* destination, LONG exchange, LONG comparand) {
-    return compareExchange(destination, exchange, comparand);
+    return CompareExchange(destination, exchange, comparand);
 }
 
-LONG64 InterlockedIncrement64(volatile LONG64* addend) { return addFetch<LONG64>(addend, 1); }
-LONG64 InterlockedDecrement64(volatile LONG64* addend) { return addFetch<LONG64>(addend, -1); }
+LONG64 InterlockedIncrement64(volatile LONG64* addend) { return AddFetch<LONG64>(addend, 1); }
+LONG64 InterlockedDecrement64(volatile LONG64* addend) { return AddFetch<LONG64>(addend, -1); }
 LONG64 InterlockedExchange64(volatile LONG64* target, LONG64 value) {
-    return exchange(target, value);
+    return Exchange(target, value);
 }
 LONG64 InterlockedExchangeAdd64(volatile LONG64* addend, LONG64 value) {
-    return fetchAdd(addend, value);
+    return FetchAdd(addend, value);
 }
 LONG64 InterlockedCompareExchange64(volatile LONG64* destination, LONG64 exchange,
                                     LONG64 comparand) {
-    return compareExchange(destination, exchange, comparand);
+    return CompareExchange(destination, exchange, comparand);
 }

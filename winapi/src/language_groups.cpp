@@ -40,7 +40,7 @@ constexpr LanguageGroup kLanguageGroups[] = {
 
 // The groups listed in WINAPI_LANGUAGE_GROUPS, one bit per id; nothing when
 // the variable is unset.
-std::optional<std::uint32_t> listedGroups() {
+std::optional<std::uint32_t> ListedGroups() {
     const char* value = std::getenv("WINAPI_LANGUAGE_GROUPS");
     if (value == nullptr) return std::nullopt;
     std::uint32_t listed = 0;
@@ -58,11 +58,11 @@ std::optional<std::uint32_t> listedGroups() {
     return listed;
 }
 
-bool isInstalled(LGRPID id, const std::optional<std::uint32_t>& listed) {
+bool IsInstalled(LGRPID id, const std::optional<std::uint32_t>& listed) {
     return !listed || (*listed & (1u << id)) != 0;
 }
 
-std::u16string decimalText(LGRPID id) {
+std::u16string DecimalText(LGRPID id) {
     const std::string digits = std::to_string(id);
     return std::u16string(digits.begin(), digits.end());
 }
@@ -78,12 +78,12 @@ BOOL EnumSystemLanguageGroupsW(LANGUAGEGROUP_ENUMPROCW enumProc, DWORD flags, LO
         SetLastError(ERROR_INVALID_FLAGS);
         return FALSE;
     }
-    const std::optional<std::uint32_t> listed = listedGroups();
+    const std::optional<std::uint32_t> listed = ListedGroups();
     for (const LanguageGroup& group : kLanguageGroups) {
-        const bool installed = isInstalled(group.id, listed);
+        const bool installed = IsInstalled(group.id, listed);
         if (flags == LGRPID_INSTALLED && !installed) continue;
         // The callback receives writable copies, as it may keep or change them.
-        std::u16string idText = decimalText(group.id);
+        std::u16string idText = DecimalText(group.id);
         std::u16string name(group.name);
         const DWORD state = installed ? LGRPID_INSTALLED : LGRPID_SUPPORTED;
         if (!enumProc(group.id, idText.data(), name.data(), state, param)) break;

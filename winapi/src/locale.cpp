@@ -18,22 +18,22 @@ struct LocaleName {
 };
 
 // The value of an environment variable; unset and empty are alike.
-std::string_view environmentValue(const char* name) {
+std::string_view EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
 // The locale name that governs one category.
-std::string_view localeNameOf(const char* categoryVariable) {
+std::string_view LocaleNameOf(const char* categoryVariable) {
     for (const char* name : {"LC_ALL", categoryVariable, "LANG"}) {
-        const std::string_view value = environmentValue(name);
+        const std::string_view value = EnvironmentValue(name);
         if (!value.empty()) return value;
     }
     return {};
 }
 
 // ASCII only, whatever C locale the process has set.
-std::string asciiCase(std::string_view text, bool upper) {
+std::string AsciiCase(std::string_view text, bool upper) {
     std::string result(text);
     for (char& c : result) {
         if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -43,22 +43,22 @@ std::string asciiCase(std::string_view text, bool upper) {
 }
 
 // language[_territory][.codeset][@modifier]
-LocaleName parseLocaleName(std::string_view name) {
+LocaleName ParseLocaleName(std::string_view name) {
     name = name.substr(0, name.find_first_of(".@"));
     const std::size_t separator = name.find('_');
     const std::string_view language = name.substr(0, separator);
     const std::string_view territory =
         separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
     if (language == "C" || language == "POSIX") return {};
-    return {asciiCase(language, false), asciiCase(territory, true)};
+    return {AsciiCase(language, false), AsciiCase(territory, true)};
 }
 
-LocaleName localeOf(const char* categoryVariable) {
-    return parseLocaleName(localeNameOf(categoryVariable));
+LocaleName LocaleOf(const char* categoryVariable) {
+    return ParseLocaleName(LocaleNameOf(categoryVariable));
 }
 
 // Territories whose customary units are inches and whose paper is Letter.
-bool usesInchesAndLetter(const LocaleName& locale) {
+bool UsesInchesAndLetter(const LocaleName& locale) {
     return locale.territory == "US" || locale.territory == "CA" || locale.territory == "PR";
 }
 
@@ -103,7 +103,7 @@ constexpr SubLanguage kSubLanguages[] = {
 
 constexpr LANGID kEnglishUnitedStates = MAKELANGID(0x09, SUBLANG_DEFAULT);
 
-LANGID languageIdOf(const LocaleName& locale) {
+LANGID LanguageIdOf(const LocaleName& locale) {
     const auto primary = std::find_if(std::begin(kPrimaryLanguages), std::end(kPrimaryLanguages),
                                       [&](const PrimaryLanguage& entry) { return entry.language == locale.language; });
     if (primary == std::end(kPrimaryLanguages)) return kEnglishUnitedStates;
@@ -115,10 +115,10 @@ LANGID languageIdOf(const LocaleName& locale) {
 }
 
 // The value text of a locale setting, or null for a type without one.
-const char16_t* localeValue(LCTYPE type) {
+const char16_t* LocaleValue(LCTYPE type) {
     switch (type) {
-    case LOCALE_IMEASURE: return usesInchesAndLetter(localeOf("LC_MEASUREMENT")) ? u"1" : u"0";
-    case LOCALE_IPAPERSIZE: return usesInchesAndLetter(localeOf("LC_PAPER")) ? u"1" : u"9";
+    case LOCALE_IMEASURE: return UsesInchesAndLetter(LocaleOf("LC_MEASUREMENT")) ? u"1" : u"0";
+    case LOCALE_IPAPERSIZE: return UsesInchesAndLetter(LocaleOf("LC_PAPER")) ? u"1" : u"9";
     default: return nullptr;
     }
 }
@@ -129,7 +129,7 @@ int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int cchData) {
     if (locale != LOCALE_USER_DEFAULT || cchData < 0 || (data == nullptr && cchData != 0)) {
         return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
-    const char16_t* value = localeValue(type);
+    const char16_t* value = LocaleValue(type);
     if (value == nullptr) return FailWith(ERROR_INVALID_FLAGS, 0);
 
     const int needed = static_cast<int>(std::char_traits<char16_t>::length(value)) + 1;
@@ -139,6 +139,6 @@ int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int cchData) {
     return needed;
 }
 
-LANGID GetUserDefaultLangID() { return languageIdOf(localeOf("LANG")); }
+LANGID GetUserDefaultLangID() { return LanguageIdOf(LocaleOf("LANG")); }
 
-LANGID GetUserDefaultUILanguage() { return languageIdOf(localeOf("LC_MESSAGES")); }
+LANGID GetUserDefaultUILanguage() { return LanguageIdOf(LocaleOf("LC_MESSAGES")); }

@@ -13,22 +13,22 @@ using winapi::FailWith;
 
 namespace {
 
-bool isUtf8CodePage(UINT codePage) { return codePage == CP_UTF8 || codePage == CP_ACP; }
+bool IsUtf8CodePage(UINT codePage) { return codePage == CP_UTF8 || codePage == CP_ACP; }
 
-bool argumentsValid(const void* src, int srcLen, const void* dst, int dstCap) {
+bool ArgumentsValid(const void* src, int srcLen, const void* dst, int dstCap) {
     return src != nullptr && srcLen != 0 && srcLen >= -1 && dstCap >= 0 &&
            (dstCap == 0 || dst != nullptr);
 }
 
 template <typename Unit>
-std::span<const Unit> sourceUnits(const Unit* src, int srcLen) {
+std::span<const Unit> SourceUnits(const Unit* src, int srcLen) {
     const std::size_t length =
         srcLen == -1 ? std::char_traits<Unit>::length(src) + 1 : static_cast<std::size_t>(srcLen);
     return {src, length};
 }
 
-constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // The well-formed UTF-8 sequences: the lead byte fixes the length and the
 // range of the second byte; the narrow second-byte ranges are what rule out
@@ -39,7 +39,7 @@ struct Utf8Shape {
     unsigned char secondMax;
 };
 
-Utf8Shape shapeOfLead(unsigned char lead) {
+Utf8Shape ShapeOfLead(unsigned char lead) {
     if (lead < 0x80) return {1, 0, 0};
     if (lead < 0xC2) return {0, 0, 0};
     if (lead < 0xE0) return {2, 0x80, 0xBF};
@@ -53,9 +53,9 @@ Utf8Shape shapeOfLead(unsigned char lead) {
 }
 
 // Decodes the sequence starting at `pos` and moves `pos` past it.
-std::optional<char32_t> decodeUtf8(std::span<const char> bytes, std::size_t& pos) {
+std::optional<char32_t> DecodeUtf8(std::span<const char> bytes, std::size_t& pos) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const Utf8Shape shape = shapeOfLead(byteAt(pos));
+    const Utf8Shape shape = ShapeOfLead(byteAt(pos));
     if (shape.length == 0 || bytes.size() - pos < shape.length) return std::nullopt;
     if (shape.length == 1) return byteAt(pos++);
 
@@ -73,14 +73,14 @@ std::optional<char32_t> decodeUtf8(std::span<const char> bytes, std::size_t& pos
 
 // Decodes the character starting at `pos` (one unit or a surrogate pair) and
 // moves `pos` past it.
-std::optional<char32_t> decodeUtf16(std::span<const char16_t> units, std::size_t& pos) {
+std::optional<char32_t> DecodeUtf16(std::span<const char16_t> units, std::size_t& pos) {
     const char32_t first = units[pos];
-    if (isLowSurrogate(first)) return std::nullopt;
-    if (!isHighSurrogate(first)) {
+    if (IsLowSurrogate(first)) return std::nullopt;
+    if (!IsHighSurrogate(first)) {
         ++pos;
         return first;
     }
-    if (pos + 1 == units.size() || !isLowSurrogate(units[pos + 1])) return std::nullopt;
+    if (pos + 1 == units.size() || !IsLowSurrogate(units[pos + 1])) return std::nullopt;
     const char32_t second = units[pos + 1];
     pos += 2;
     return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
@@ -130,7 +130,7 @@ void EncodeUtf8::operator()(char32_t codePoint, Emit& emit) const {
 // Re-encodes every character of `source`, handing each output unit to
 // `emit`; false as soon as a character is ill-formed.
 template <typename In, typename Decode, typename Encode, typename Emit>
-bool transcode(std::span<const In> source, Decode decode, Encode encode, Emit emit) {
+bool Transcode(std::span<const In> source, Decode decode, Encode encode, Emit emit) {
     for (std::size_t pos = 0; pos < source.size();) {
         const std::optional<char32_t> codePoint = decode(source, pos);
         if (!codePoint) return false;
@@ -142,9 +142,9 @@ bool transcode(std::span<const In> source, Decode decode, Encode encode, Emit em
 // Counts the output first, so that a size query or a short buffer writes
 // nothing, then writes it.
 template <typename In, typename Out, typename Decode, typename Encode>
-int convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, int dstCap) {
+int Convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, int dstCap) {
     std::size_t needed = 0;
-    if (!transcode(source, decode, encode, [&](Out) { ++needed; })) {
+    if (!Transcode(source, decode, encode, [&](Out) { ++needed; })) {
         return FailWith(ERROR_NO_UNICODE_TRANSLATION, 0);
     }
     if (needed > INT_MAX) return FailWith(ERROR_ARITHMETIC_OVERFLOW, 0);
@@ -152,7 +152,7 @@ int convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, 
     if (needed > static_cast<std::size_t>(dstCap)) return FailWith(ERROR_INSUFFICIENT_BUFFER, 0);
 
     Out* out = dst;
-    transcode(source, decode, encode, [&](Out unit) { *out++ = unit; });
+    Transcode(source, decode, encode, [&](Out unit) { *out++ = unit; });
     return static_cast<int>(needed);
 }
 
@@ -160,17 +160,17 @@ int convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, 
 
 int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, LPCSTR src, int srcLen, LPWSTR dst,
                         int dstCap) {
-    if (!isUtf8CodePage(codePage) || !argumentsValid(src, srcLen, dst, dstCap)) {
+    if (!IsUtf8CodePage(codePage) || !ArgumentsValid(src, srcLen, dst, dstCap)) {
         return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
-    return convert(sourceUnits(src, srcLen), decodeUtf8, EncodeUtf16{}, dst, dstCap);
+    return Convert(SourceUnits(src, srcLen), DecodeUtf8, EncodeUtf16{}, dst, dstCap);
 }
 
 int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR src, int srcLen, LPSTR dst,
                         int dstCap, LPCSTR defaultChar, LPBOOL usedDefault) {
-    if (!isUtf8CodePage(codePage) || !argumentsValid(src, srcLen, dst, dstCap) ||
+    if (!IsUtf8CodePage(codePage) || !ArgumentsValid(src, srcLen, dst, dstCap) ||
         defaultChar != nullptr || usedDefault != nullptr) {
         return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
-    return convert(sourceUnits(src, srcLen), decodeUtf16, EncodeUtf8{}, dst, dstCap);
+    return Convert(SourceUnits(src, srcLen), DecodeUtf16, EncodeUtf8{}, dst, dstCap);
 }

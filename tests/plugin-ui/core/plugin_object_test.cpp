@@ -13,7 +13,7 @@
 
 namespace {
 
-IPrintOemUI2* createPlugin() {
+IPrintOemUI2* CreatePlugin() {
     IClassFactory* factory = nullptr;
     EXPECT_EQ(varnel::GetClassObject(CLSID_OEMUI, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
     IPrintOemUI2* plugin = nullptr;
@@ -61,7 +61,7 @@ TEST(PluginEntry, AnswersOnlyItsOwnClassAndInterfaces) {
 }
 
 TEST(PluginEntry, GetInfoAnswersFourBytesByTheSizeProtocol) {
-    IPrintOemUI2* plugin = createPlugin();
+    IPrintOemUI2* plugin = CreatePlugin();
     struct Case {
         DWORD mode;
         DWORD size;
@@ -98,7 +98,7 @@ TEST(PluginEntry, GetInfoAnswersFourBytesByTheSizeProtocol) {
 }
 
 TEST(PluginEntry, KeepsTheFirstDriverInterfaceItIsGiven) {
-    IPrintOemUI2* plugin = createPlugin();
+    IPrintOemUI2* plugin = CreatePlugin();
     FakeDriver withoutHelpers(false, false);
     FakeDriver driverUiOnly(true, false);
     FakeDriver core(true, true);
@@ -110,7 +110,7 @@ TEST(PluginEntry, KeepsTheFirstDriverInterfaceItIsGiven) {
     plugin->Release();
     EXPECT_EQ(core.references, 1u);
 
-    IPrintOemUI2* second = createPlugin();
+    IPrintOemUI2* second = CreatePlugin();
     EXPECT_EQ(second->PublishDriverInterface(&withoutHelpers), E_FAIL);
     EXPECT_EQ(second->PublishDriverInterface(&driverUiOnly), S_OK);
     EXPECT_EQ(driverUiOnly.references, 2u);
@@ -119,7 +119,7 @@ TEST(PluginEntry, KeepsTheFirstDriverInterfaceItIsGiven) {
 }
 
 TEST(PluginEntry, SlotsWithoutWorkAnswerAsTheirModeAsks) {
-    IPrintOemUI2* plugin = createPlugin();
+    IPrintOemUI2* plugin = CreatePlugin();
     EXPECT_EQ(plugin->HideStandardUI(OEMCUIP_DOCPROP), S_OK);
     EXPECT_EQ(plugin->HideStandardUI(OEMCUIP_PRNPROP), E_NOTIMPL);
     EXPECT_EQ(plugin->DevQueryPrintEx(nullptr, nullptr, nullptr, nullptr), E_NOTIMPL);
@@ -137,7 +137,7 @@ TEST(PluginEntry, SlotsWithoutWorkAnswerAsTheirModeAsks) {
 }
 
 TEST(CommonUIProp, DisablesTheCoreDriversPrinterItemsOfLevelTwoAndHelpIndex1032) {
-    IPrintOemUI2* plugin = createPlugin();
+    IPrintOemUI2* plugin = CreatePlugin();
     OPTITEM items[3]{};
     items[0].Level = 2;
     items[0].HelpIndex = 1032;

@@ -18,7 +18,7 @@ namespace field = settings::field;
 
 // The distinct colours the X server shows in the widget's area of the
 // screenshot.
-std::size_t coloursShown(const std::filesystem::path& screenshot, GtkWidget* window, GtkWidget* widget) {
+std::size_t ColoursShown(const std::filesystem::path& screenshot, GtkWidget* window, GtkWidget* widget) {
     GdkPixbuf* picture = gdk_pixbuf_new_from_file(screenshot.c_str(), nullptr);
     if (picture == nullptr) return 0;
     int left = 0;
@@ -40,7 +40,7 @@ std::size_t coloursShown(const std::filesystem::path& screenshot, GtkWidget* win
     return colours.size();
 }
 
-void writeGlobalSetting(const char16_t* name, const std::string& text) {
+void WriteGlobalSetting(const char16_t* name, const std::string& text) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Tarvik Nolbern\\731RX-4 Printer Driver", 0, nullptr, 0,
                               KEY_ALL_ACCESS, nullptr, &key, nullptr),
@@ -67,14 +67,14 @@ TEST_F(PrintingPreferencesSheet, ShowsTheSettingsPanelInsideThePluginsPage) {
     std::filesystem::create_directories(SCREENSHOT_FOLDER);
     const std::filesystem::path screenshot = std::filesystem::path(SCREENSHOT_FOLDER) / "printing-preferences.png";
     ASSERT_TRUE(sheet.SaveScreenshot(screenshot));
-    EXPECT_GT(coloursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
+    EXPECT_GT(ColoursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
     sheet.Cancel();
     EXPECT_EQ(wxApp::GetInstance(), nullptr);
 }
 
 TEST_F(PrintingPreferencesSheet, ApplyStoresTheLibrarysRecordAndPushesItsOptionsToTheCoreDriver) {
     Install();
-    writeGlobalSetting(u"GLOBAL2", "4711");
+    WriteGlobalSetting(u"GLOBAL2", "4711");
     auto preferences = Open();
     ASSERT_TRUE(preferences->Sheet().Apply());
     EXPECT_EQ(preferences->DevmodeWrites(), 1);

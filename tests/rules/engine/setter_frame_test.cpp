@@ -26,21 +26,21 @@ struct RulesSeen {
     std::int32_t stored;
 };
 
-std::vector<RulesSeen> seen;
-bool reenter = false;
+std::vector<RulesSeen> g_seen;
+bool g_reenter = false;
 
 // Rules of Gutter that look at the frame and, once, set their own field back
 // by calling the frame again, as a rule that reverts its own option does.
 void SpyGutterRules(CoreData& record, std::int32_t, ChangeTracker& tracker) {
-    seen.push_back({NamesOf(tracker.InProgress(), record), Get<field::Gutter>(record)});
-    if (std::exchange(reenter, false))
+    g_seen.push_back({NamesOf(tracker.InProgress(), record), Get<field::Gutter>(record)});
+    if (std::exchange(g_reenter, false))
         RunRuleSetter<field::Gutter>(record, 7, tracker, nullptr, &SpyGutterRules);
 }
 
 class SetterFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        seen.clear();
+        g_seen.clear();
         tracker.InProgress().Append(FieldRef::Of<field::PageSize>(record));
     }
 
@@ -51,22 +51,22 @@ protected:
 
 TEST_F(SetterFrame, RulesRunWithTheFieldInProgressAndStoredAndTheEntryGoesAfterwards) {
     RunRuleSetter<field::Gutter>(record, 5, tracker, nullptr, &SpyGutterRules);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].inProgress, (Names{"PageSize", "Gutter"}));
-    EXPECT_EQ(seen[0].stored, 5);
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_EQ(g_seen[0].inProgress, (Names{"PageSize", "Gutter"}));
+    EXPECT_EQ(g_seen[0].stored, 5);
     EXPECT_EQ(NamesOf(tracker.InProgress(), record), Names{"PageSize"});
     EXPECT_EQ(NamesOf(changes, record), Names{"Gutter"});
 }
 
 TEST_F(SetterFrame, ASetterReenteredForItsFieldInProgressRunsInFullAndLeavesTheListAsItFoundIt) {
     tracker.InProgress().Append(FieldRef::Of<field::Gutter>(record));
-    reenter = true;
+    g_reenter = true;
     RunRuleSetter<field::Gutter>(record, 5, tracker, nullptr, &SpyGutterRules);
 
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].inProgress, (Names{"PageSize", "Gutter", "Gutter"}));
-    EXPECT_EQ(seen[1].inProgress, (Names{"PageSize", "Gutter", "Gutter", "Gutter"}));
-    EXPECT_EQ(seen[1].stored, 7);
+    ASSERT_EQ(g_seen.size(), 2u);
+    EXPECT_EQ(g_seen[0].inProgress, (Names{"PageSize", "Gutter", "Gutter"}));
+    EXPECT_EQ(g_seen[1].inProgress, (Names{"PageSize", "Gutter", "Gutter", "Gutter"}));
+    EXPECT_EQ(g_seen[1].stored, 7);
     EXPECT_EQ(Get<field::Gutter>(record), 7);
     EXPECT_EQ(NamesOf(tracker.InProgress(), record), (Names{"PageSize", "Gutter"}));
     EXPECT_EQ(NamesOf(changes, record), (Names{"Gutter", "Gutter"}));

@@ -37,7 +37,7 @@ TEST(FormSetters, AFormEndsTheFormOutput) {
 }
 
 // One assignment of form 4 to no pages: the count and the form id.
-const std::string kOneAssignment("\x00\x01\x00\x00\x00\x04", 6);
+const std::string KOneAssignment("\x00\x01\x00\x00\x00\x04", 6);
 
 std::string PageFormsText(const std::string& block) {
     return testing::FieldText(testing::RecordWith({{"PageSpecificForms", block}}),
@@ -46,12 +46,12 @@ std::string PageFormsText(const std::string& block) {
 
 TEST(SetPageSpecificForms, AssignedFormsEndTheFormOutput) {
     const RuleCase cases[] = {
-        {"an assignment", {{"OutputMethod", "Form"}}, {"PageSpecificForms", kOneAssignment},
-         {{"PageSpecificForms", PageFormsText(""), PageFormsText(kOneAssignment)}, {"OutputMethod", "Form", "Print"}},
+        {"an assignment", {{"OutputMethod", "Form"}}, {"PageSpecificForms", KOneAssignment},
+         {{"PageSpecificForms", PageFormsText(""), PageFormsText(KOneAssignment)}, {"OutputMethod", "Form", "Print"}},
          {"PageSpecificForms", "OutputMethod"}},
         {"a null source clears the block and keeps the form output",
-         {{"OutputMethod", "Form"}, {"PageSpecificForms", kOneAssignment}}, {"PageSpecificForms", std::nullopt},
-         {{"PageSpecificForms", PageFormsText(kOneAssignment), PageFormsText("")}}, {"PageSpecificForms"}},
+         {{"OutputMethod", "Form"}, {"PageSpecificForms", KOneAssignment}}, {"PageSpecificForms", std::nullopt},
+         {{"PageSpecificForms", PageFormsText(KOneAssignment), PageFormsText("")}}, {"PageSpecificForms"}},
     };
     testing::ExpectCases(cases);
 }

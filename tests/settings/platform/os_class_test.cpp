@@ -5,7 +5,7 @@
 
 namespace {
 
-OSVERSIONINFOEXW version(DWORD platform, DWORD major, DWORD minor) {
+OSVERSIONINFOEXW Version(DWORD platform, DWORD major, DWORD minor) {
     OSVERSIONINFOEXW record{};
     record.dwOSVersionInfoSize = sizeof record;
     record.dwPlatformId = platform;
@@ -24,7 +24,7 @@ TEST(OsClassFromVersion, FollowsThePlatformAndVersionTable) {
         {2, 7, 0, 7}, {3, 5, 1, 7},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(settings::OsClassFromVersion(version(c.platform, c.major, c.minor)), c.osClass)
+        EXPECT_EQ(settings::OsClassFromVersion(Version(c.platform, c.major, c.minor)), c.osClass)
             << c.platform << " " << c.major << "." << c.minor;
     }
 }

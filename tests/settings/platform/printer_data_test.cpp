@@ -18,7 +18,7 @@ using settings::PrinterHandle;
 
 constexpr std::uint64_t k4GB = 0x100000000ull;
 
-std::string repeated(const std::string& text, std::size_t times) {
+std::string Repeated(const std::string& text, std::size_t times) {
     std::string out;
     for (std::size_t i = 0; i < times; ++i) out += text;
     return out;
@@ -162,7 +162,7 @@ TEST_F(PrinterData, ReadsTextsOfEveryStoredShape) {
         std::string text;
     } cases[] = {
         {u"OddLong", std::string(1600, 'y')},
-        {u"OddBytes", repeated("\xE4\x85\x81", 1600) + "A"},
+        {u"OddBytes", Repeated("\xE4\x85\x81", 1600) + "A"},
         {u"Binary", "abc"},
         {u"Expand", "%TEMP%\\x"},
         {u"Broken", ""},

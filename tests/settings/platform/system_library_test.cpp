@@ -11,7 +11,7 @@ namespace {
 
 const std::filesystem::path kProbe = LOADER_PROBE_PATH;
 
-std::u16string moduleFileName(HMODULE module) {
+std::u16string ModuleFileName(HMODULE module) {
     char16_t path[1024];
     return std::u16string(path, GetModuleFileNameW(module, path, 1024));
 }
@@ -31,10 +31,10 @@ TEST_F(SystemLibraryTest, PrefersTheSystemFolderThenTheWindowsFolder) {
     place(root.path() / "Windows/windowsonly.dll");
     const settings::SystemLibrary both(u"both.dll");
     ASSERT_NE(both.Handle(), nullptr);
-    EXPECT_EQ(std::filesystem::path(moduleFileName(both.Handle())), root.path() / "Windows/System32/both.dll");
+    EXPECT_EQ(std::filesystem::path(ModuleFileName(both.Handle())), root.path() / "Windows/System32/both.dll");
     const settings::SystemLibrary windowsOnly(u"windowsonly.dll");
     ASSERT_NE(windowsOnly.Handle(), nullptr);
-    EXPECT_EQ(std::filesystem::path(moduleFileName(windowsOnly.Handle())), root.path() / "Windows/windowsonly.dll");
+    EXPECT_EQ(std::filesystem::path(ModuleFileName(windowsOnly.Handle())), root.path() / "Windows/windowsonly.dll");
 }
 
 TEST_F(SystemLibraryTest, NeverLooksTheNameUpElsewhere) {

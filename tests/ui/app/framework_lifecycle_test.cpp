@@ -21,12 +21,12 @@ public:
 };
 wxIMPLEMENT_ABSTRACT_CLASS(OtherCopysApp, wxApp);
 
-wxAppConsole* createRefusingApp() { return new RefusingApp; }
-wxAppConsole* createOtherCopysApp() { return new OtherCopysApp; }
+wxAppConsole* CreateRefusingApp() { return new RefusingApp; }
+wxAppConsole* CreateOtherCopysApp() { return new OtherCopysApp; }
 
 TEST(FrameworkLifecycle, AFailedInitialisationLeavesTheToolkitDownForAFreshStart) {
     testing_support::TemporaryMachineRoot root;
-    EXPECT_FALSE(kestrum::EnsureFrameworkRunning(createRefusingApp));
+    EXPECT_FALSE(kestrum::EnsureFrameworkRunning(CreateRefusingApp));
     EXPECT_EQ(wxApp::GetInstance(), nullptr);
     ASSERT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
     EXPECT_NE(kestrum::OwnRunningApp(kestrum::PrinterDriverAppClass()), nullptr);
@@ -35,7 +35,7 @@ TEST(FrameworkLifecycle, AFailedInitialisationLeavesTheToolkitDownForAFreshStart
 }
 
 TEST(FrameworkLifecycle, AnApplicationOfAnotherClassIsNeitherUsedNorStopped) {
-    ASSERT_TRUE(kestrum::EnsureFrameworkRunning(createOtherCopysApp));
+    ASSERT_TRUE(kestrum::EnsureFrameworkRunning(CreateOtherCopysApp));
     EXPECT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
     EXPECT_EQ(kestrum::OwnRunningApp(kestrum::PrinterDriverAppClass()), nullptr);
     kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());

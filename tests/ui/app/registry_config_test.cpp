@@ -7,7 +7,7 @@
 
 namespace {
 
-DWORD registryType(const std::u16string& key, const char16_t* name) {
+DWORD RegistryType(const std::u16string& key, const char16_t* name) {
     HKEY handle = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return REG_NONE;
     DWORD type = REG_NONE;
@@ -26,8 +26,8 @@ TEST_F(RegistryConfigTest, KeepsNumbersAndTextsAsTypedValuesUnderTheVendorKey) {
     config.SetPath("/Printer");
     EXPECT_TRUE(config.Write("Count", 7L));
     EXPECT_TRUE(config.Write("Name", wxString("Gr\u00fc\u00dfe")));
-    EXPECT_EQ(registryType(u"Software\\Vendor\\App\\Printer", u"Count"), REG_DWORD);
-    EXPECT_EQ(registryType(u"Software\\Vendor\\App\\Printer", u"Name"), REG_SZ);
+    EXPECT_EQ(RegistryType(u"Software\\Vendor\\App\\Printer", u"Count"), REG_DWORD);
+    EXPECT_EQ(RegistryType(u"Software\\Vendor\\App\\Printer", u"Name"), REG_SZ);
 
     kestrum::RegistryConfig again("App", "Vendor");
     EXPECT_EQ(again.ReadLong("/Printer/Count", 0), 7);

@@ -27,9 +27,9 @@ constexpr char16_t kPrinter[] = u"Office_A/B";
 constexpr char16_t kDataFile[] = u"C:\\DRIVERS\\X.PPD";
 constexpr char16_t kConfigKey[] = u"Software\\Tarvik Nolbern\\731RX-4 Printer Driver";
 
-std::u16string modulePath() { return std::filesystem::path(KESTRUM_PATH).u16string(); }
+std::u16string ModulePath() { return std::filesystem::path(KESTRUM_PATH).u16string(); }
 
-void writeConfigText(const std::u16string& key, const char16_t* name, const std::string& ascii) {
+void WriteConfigText(const std::u16string& key, const char16_t* name, const std::string& ascii) {
     HKEY handle = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
               ERROR_SUCCESS);
@@ -39,7 +39,7 @@ void writeConfigText(const std::u16string& key, const char16_t* name, const std:
     RegCloseKey(handle);
 }
 
-std::string readConfigText(const std::u16string& key, const char16_t* name) {
+std::string ReadConfigText(const std::u16string& key, const char16_t* name) {
     HKEY handle = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return {};
     char16_t text[4096] = {};
@@ -89,7 +89,7 @@ protected:
 
     testing_support::TemporaryMachineRoot root;
     testing_support::GtkHostPage host;
-    KestrumModule library{modulePath()};
+    KestrumModule library{ModulePath()};
     settings::CoreData record = settings::DefaultCoreData();
     summary::DevModeSummary summary;
 };
@@ -245,9 +245,9 @@ TEST_F(KestrumEmbedding, ASecondCopyOfTheLibraryRefusesWhileTheFirstIsEmbedded) 
 
 TEST_F(KestrumEmbedding, TakesTheUsersGlobalSettingsAndStoresThemProtectedOnApply) {
     const std::u16string printerGroup = std::u16string(kConfigKey) + u"\\Office__A_B";
-    writeConfigText(kConfigKey, u"GLOBAL2", settings::Base64EncodeString("4711"));
-    writeConfigText(kConfigKey, u"GLOBAL5", settings::Base64EncodeString("secret12"));
-    writeConfigText(printerGroup, u"GLOBAL12", settings::Base64EncodeString("SCREEN-7"));
+    WriteConfigText(kConfigKey, u"GLOBAL2", settings::Base64EncodeString("4711"));
+    WriteConfigText(kConfigKey, u"GLOBAL5", settings::Base64EncodeString("secret12"));
+    WriteConfigText(printerGroup, u"GLOBAL12", settings::Base64EncodeString("SCREEN-7"));
     ASSERT_EQ(Embed(), 1);
     settings::CoreData out;
     ASSERT_EQ(library.apply(settings::kCoreDataSize, &out, 158, &summary), 0);
@@ -255,11 +255,11 @@ TEST_F(KestrumEmbedding, TakesTheUsersGlobalSettingsAndStoresThemProtectedOnAppl
     EXPECT_EQ(settings::GetText<field::AccountTrackPassword>(out), "secret12");
     EXPECT_EQ(settings::GetText<field::RelayServerScreenId>(out), "SCREEN-7");
 
-    const std::string stored = readConfigText(kConfigKey, u"GLOBAL5");
+    const std::string stored = ReadConfigText(kConfigKey, u"GLOBAL5");
     EXPECT_NE(stored, settings::Base64EncodeString("secret12"));
     std::string text;
     EXPECT_FALSE(settings::Base64DecodeString(stored, text));
-    EXPECT_EQ(readConfigText(printerGroup, u"GLOBAL13"), settings::Base64EncodeString("0"));
+    EXPECT_EQ(ReadConfigText(printerGroup, u"GLOBAL13"), settings::Base64EncodeString("0"));
     library.unembed();
 }
 

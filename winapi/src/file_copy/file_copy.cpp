@@ -20,7 +20,7 @@ using namespace winapi;
 
 namespace {
 
-bool writeAll(int fd, const char* data, std::size_t length) {
+bool WriteAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
         const ssize_t written = ::write(fd, data, length);
         if (written < 0 && errno == EINTR) continue;
@@ -33,7 +33,7 @@ bool writeAll(int fd, const char* data, std::size_t length) {
 
 // Copies the bytes of `from` into a new file beside `to`, then renames it
 // over `to`.
-DWORD copyContents(const std::string& from, const std::string& to) {
+DWORD CopyContents(const std::string& from, const std::string& to) {
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) return Win32ErrorForPath(errno, from);
     struct stat status{};
@@ -50,7 +50,7 @@ DWORD copyContents(const std::string& from, const std::string& to) {
     for (;;) {
         const ssize_t count = ::read(source, buffer, sizeof(buffer));
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0 || (count > 0 && !writeAll(target, buffer, static_cast<std::size_t>(count)))) {
+        if (count < 0 || (count > 0 && !WriteAll(target, buffer, static_cast<std::size_t>(count)))) {
             error = Win32ErrorFromErrno(errno);
             break;
         }
@@ -64,7 +64,7 @@ DWORD copyContents(const std::string& from, const std::string& to) {
     return error;
 }
 
-DWORD copyLink(const std::string& from, const std::string& to) {
+DWORD CopyLink(const std::string& from, const std::string& to) {
     std::error_code failure;
     const std::filesystem::path target = std::filesystem::read_symlink(from, failure);
     if (failure) return Win32ErrorForPath(failure.value(), from);
@@ -73,29 +73,29 @@ DWORD copyLink(const std::string& from, const std::string& to) {
     return failure ? Win32ErrorForPath(failure.value(), to) : ERROR_SUCCESS;
 }
 
-bool isLink(const std::string& path) {
+bool IsLink(const std::string& path) {
     struct stat status{};
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-std::u16string hexNumber(UINT number) {
+std::u16string HexNumber(UINT number) {
     char text[16];
     std::snprintf(text, sizeof(text), "%X", number);
     return std::u16string(text, text + std::char_traits<char>::length(text));
 }
 
-std::u16string tempName(std::u16string_view folder, std::u16string_view prefix, UINT number) {
+std::u16string TempName(std::u16string_view folder, std::u16string_view prefix, UINT number) {
     std::u16string name(folder);
     // A native folder path keeps native separators.
     const char16_t separator = folder.find(u'/') != std::u16string_view::npos ? u'/' : u'\\';
     if (!name.empty() && name.back() != u'\\' && name.back() != u'/') name += separator;
     name += prefix.substr(0, 3);
-    name += hexNumber(number);
+    name += HexNumber(number);
     name += u".TMP";
     return name;
 }
 
-bool isFolder(const std::string& path) {
+bool IsFolder(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
 }
@@ -113,8 +113,8 @@ BOOL CopyFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, LPPROGRESS_ROUTI
     if ((flags & COPY_FILE_FAIL_IF_EXISTS) != 0 && std::filesystem::exists(std::filesystem::symlink_status(*to, ignored))) {
         return FailWith(ERROR_FILE_EXISTS, FALSE);
     }
-    const bool asLink = (flags & COPY_FILE_COPY_SYMLINK) != 0 && isLink(*from);
-    const DWORD error = asLink ? copyLink(*from, *to) : copyContents(*from, *to);
+    const bool asLink = (flags & COPY_FILE_COPY_SYMLINK) != 0 && IsLink(*from);
+    const DWORD error = asLink ? CopyLink(*from, *to) : CopyContents(*from, *to);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
@@ -123,12 +123,12 @@ UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR temp
     const std::u16string_view folder = WideView(pathName);
     const std::u16string_view start = WideView(prefix);
     const std::optional<std::string> nativeFolder = NativePath(folder);
-    if (!nativeFolder || !isFolder(nativeFolder->empty() ? std::string(".") : *nativeFolder)) {
+    if (!nativeFolder || !IsFolder(nativeFolder->empty() ? std::string(".") : *nativeFolder)) {
         return FailWith<UINT>(ERROR_DIRECTORY, 0);
     }
     auto fits = [&](const std::u16string& name) { return name.size() < MAX_PATH; };
     if (unique != 0) {
-        const std::u16string name = tempName(folder, start, unique);
+        const std::u16string name = TempName(folder, start, unique);
         if (!fits(name)) return FailWith<UINT>(ERROR_FILENAME_EXCED_RANGE, 0);
         CopyTextOut(name, tempFileName, MAX_PATH);
         return unique;
@@ -137,7 +137,7 @@ UINT GetTempFileNameW(LPCWSTR pathName, LPCWSTR prefix, UINT unique, LPWSTR temp
     std::mt19937 numbers(seed());
     for (int attempt = 0; attempt < 65535; ++attempt) {
         const UINT number = 1 + numbers() % 0xFFFF;
-        const std::u16string name = tempName(folder, start, number);
+        const std::u16string name = TempName(folder, start, number);
         if (!fits(name)) return FailWith<UINT>(ERROR_FILENAME_EXCED_RANGE, 0);
         const std::optional<std::string> native = NativePath(name);
         if (!native) break;

@@ -16,7 +16,7 @@ using namespace winapi;
 
 namespace {
 
-int openFlagsFor(DWORD creationDisposition) {
+int OpenFlagsFor(DWORD creationDisposition) {
     switch (creationDisposition) {
     case CREATE_NEW: return O_CREAT | O_EXCL;
     case CREATE_ALWAYS: return O_CREAT | O_TRUNC;
@@ -27,17 +27,17 @@ int openFlagsFor(DWORD creationDisposition) {
     }
 }
 
-int accessFlagsFor(bool canRead, bool canWrite) {
+int AccessFlagsFor(bool canRead, bool canWrite) {
     if (canRead && canWrite) return O_RDWR;
     return canWrite ? O_WRONLY : O_RDONLY;
 }
 
-bool isFolder(const std::string& path) {
+bool IsFolder(const std::string& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool exists(const std::string& path) {
+bool Exists(const std::string& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0;
 }
@@ -57,7 +57,7 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/,
                    LPSECURITY_ATTRIBUTES /*securityAttributes*/, DWORD creationDisposition,
                    DWORD flagsAndAttributes, HANDLE /*templateFile*/) {
     const std::optional<std::string> path = NativePath(fileName);
-    const int creation = openFlagsFor(creationDisposition);
+    const int creation = OpenFlagsFor(creationDisposition);
     const bool canRead = (desiredAccess & GENERIC_READ) != 0;
     const bool canWrite = (desiredAccess & GENERIC_WRITE) != 0;
     const bool truncatesWithoutWriting = creationDisposition == TRUNCATE_EXISTING && !canWrite;
@@ -65,13 +65,13 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/,
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    if (isFolder(*path)) {
+    if (IsFolder(*path)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
-    const bool existed = exists(*path);
+    const bool existed = Exists(*path);
     int fd;
-    do fd = ::open(path->c_str(), accessFlagsFor(canRead, canWrite) | creation | O_CLOEXEC, 0644);
+    do fd = ::open(path->c_str(), AccessFlagsFor(canRead, canWrite) | creation | O_CLOEXEC, 0644);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         SetLastError(Win32ErrorForPath(errno, *path));

@@ -12,7 +12,7 @@ using namespace winapi;
 
 namespace {
 
-DWORD pathInForm(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, PathForm form) {
+DWORD CopyPathInForm(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, PathForm form) {
     const std::optional<std::string> native = NativePath(source);
     if (!native || native->empty()) return FailWith<DWORD>(ERROR_INVALID_PARAMETER, 0);
     bool lastMissing = false;
@@ -26,9 +26,9 @@ DWORD pathInForm(LPCWSTR source, LPWSTR buffer, DWORD bufferLength, PathForm for
 }  // namespace
 
 DWORD GetLongPathNameW(LPCWSTR shortPath, LPWSTR longPath, DWORD bufferLength) {
-    return pathInForm(shortPath, longPath, bufferLength, PathForm::Long);
+    return CopyPathInForm(shortPath, longPath, bufferLength, PathForm::Long);
 }
 
 DWORD GetShortPathNameW(LPCWSTR longPath, LPWSTR shortPath, DWORD bufferLength) {
-    return pathInForm(longPath, shortPath, bufferLength, PathForm::Short);
+    return CopyPathInForm(longPath, shortPath, bufferLength, PathForm::Short);
 }

@@ -15,25 +15,25 @@ constexpr std::size_t kBaseLength = 8;
 constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kBasisLength = 6;
 
-bool isShortNameCharacter(unsigned char c) {
+bool IsShortNameCharacter(unsigned char c) {
     return std::isalnum(c) != 0 || std::string_view("$%'-_@~`!(){}^#&").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-std::string upper(std::string text) {
+std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
 // Characters that cannot stand in a short name become "_"; spaces and
 // dots go.
-std::string cleaned(std::string_view text, std::size_t longest) {
+std::string Cleaned(std::string_view text, std::size_t longest) {
     std::string out;
     for (const char c : text) {
         if (out.size() == longest) break;
         if (c == ' ' || c == '.') continue;
-        out += isShortNameCharacter(static_cast<unsigned char>(c)) ? c : '_';
+        out += IsShortNameCharacter(static_cast<unsigned char>(c)) ? c : '_';
     }
-    return upper(out);
+    return Upper(out);
 }
 
 struct NameParts {
@@ -41,26 +41,26 @@ struct NameParts {
     std::string extension;
 };
 
-NameParts partsOf(const std::string& name) {
+NameParts PartsOf(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) return {name, ""};
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-bool fitsShortForm(const std::string& name) {
-    const NameParts parts = partsOf(name);
+bool FitsShortForm(const std::string& name) {
+    const NameParts parts = PartsOf(name);
     const auto allValid = [](const std::string& text) {
-        return std::ranges::all_of(text, [](unsigned char c) { return isShortNameCharacter(c); });
+        return std::ranges::all_of(text, [](unsigned char c) { return IsShortNameCharacter(c); });
     };
     return !parts.base.empty() && parts.base.size() <= kBaseLength && parts.extension.size() <= kExtensionLength &&
            allValid(parts.base) && allValid(parts.extension) && std::ranges::count(name, '.') <= 1;
 }
 
-std::string joined(const std::string& base, const std::string& extension) {
+std::string Joined(const std::string& base, const std::string& extension) {
     return extension.empty() ? base : base + "." + extension;
 }
 
-std::vector<std::string> sortedEntries(const std::filesystem::path& folder) {
+std::vector<std::string> SortedEntries(const std::filesystem::path& folder) {
     std::vector<std::string> entries;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -70,38 +70,38 @@ std::vector<std::string> sortedEntries(const std::filesystem::path& folder) {
     return entries;
 }
 
-std::string shortNameAmong(const std::vector<std::string>& entries, const std::string& entry) {
-    if (fitsShortForm(entry)) return entry;
-    const NameParts parts = partsOf(entry);
-    const std::string basis = cleaned(parts.base, kBasisLength);
-    const std::string extension = cleaned(parts.extension, kExtensionLength);
+std::string ShortNameAmong(const std::vector<std::string>& entries, const std::string& entry) {
+    if (FitsShortForm(entry)) return entry;
+    const NameParts parts = PartsOf(entry);
+    const std::string basis = Cleaned(parts.base, kBasisLength);
+    const std::string extension = Cleaned(parts.extension, kExtensionLength);
     std::size_t number = 1;
     for (const std::string& other : entries) {
         if (other == entry) break;
-        const NameParts otherParts = partsOf(other);
-        if (!fitsShortForm(other) && cleaned(otherParts.base, kBasisLength) == basis &&
-            cleaned(otherParts.extension, kExtensionLength) == extension) {
+        const NameParts otherParts = PartsOf(other);
+        if (!FitsShortForm(other) && Cleaned(otherParts.base, kBasisLength) == basis &&
+            Cleaned(otherParts.extension, kExtensionLength) == extension) {
             ++number;
         }
     }
     const std::string tail = "~" + std::to_string(number);
-    return joined(basis.substr(0, kBaseLength - tail.size()) + tail, extension);
+    return Joined(basis.substr(0, kBaseLength - tail.size()) + tail, extension);
 }
 
 }  // namespace
 
 std::string ShortNameOf(const std::filesystem::path& folder, const std::string& entry) {
-    return shortNameAmong(sortedEntries(folder), entry);
+    return ShortNameAmong(SortedEntries(folder), entry);
 }
 
 std::optional<std::string> EntryNamed(const std::filesystem::path& folder, const std::string& component) {
     std::error_code error;
     if (std::filesystem::exists(folder / component, error)) return component;
     if (component.find('~') == std::string::npos) return std::nullopt;
-    const std::vector<std::string> entries = sortedEntries(folder);
-    const std::string wanted = upper(component);
+    const std::vector<std::string> entries = SortedEntries(folder);
+    const std::string wanted = Upper(component);
     for (const std::string& entry : entries) {
-        if (shortNameAmong(entries, entry) == wanted) return entry;
+        if (ShortNameAmong(entries, entry) == wanted) return entry;
     }
     return std::nullopt;
 }

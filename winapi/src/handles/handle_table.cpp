@@ -14,7 +14,7 @@ struct HandleTable {
     ULONG_PTR next = 0x1000;
 };
 
-HandleTable& table() {
+HandleTable& Table() {
     static HandleTable* const instance = new HandleTable;  // outlives static destructors
     return *instance;
 }
@@ -22,7 +22,7 @@ HandleTable& table() {
 }  // namespace
 
 HANDLE InsertHandle(std::shared_ptr<KernelObject> object) {
-    HandleTable& handles = table();
+    HandleTable& handles = Table();
     std::lock_guard lock(handles.mutex);
     const ULONG_PTR value = handles.next;
     handles.next += 4;
@@ -31,7 +31,7 @@ HANDLE InsertHandle(std::shared_ptr<KernelObject> object) {
 }
 
 std::shared_ptr<KernelObject> FindHandle(HANDLE handle) {
-    HandleTable& handles = table();
+    HandleTable& handles = Table();
     std::lock_guard lock(handles.mutex);
     const auto found = handles.objects.find(reinterpret_cast<ULONG_PTR>(handle));
     return found != handles.objects.end() ? found->second : nullptr;
@@ -39,7 +39,7 @@ std::shared_ptr<KernelObject> FindHandle(HANDLE handle) {
 
 bool RemoveHandleIf(HANDLE handle, bool (*isWanted)(const KernelObject&)) {
     std::shared_ptr<KernelObject> removed;
-    HandleTable& handles = table();
+    HandleTable& handles = Table();
     {
         std::lock_guard lock(handles.mutex);
         const auto found = handles.objects.find(reinterpret_cast<ULONG_PTR>(handle));

@@ -20,35 +20,35 @@ using namespace winapi;
 
 namespace {
 
-std::filesystem::path programFolder() {
+std::filesystem::path ProgramFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : program.parent_path();
 }
 
-bool isFile(const std::filesystem::path& path) {
+bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
 // The folder's entry of that name, compared without regard to ASCII case
 // as Windows file names are.
-std::filesystem::path entryNamed(const std::filesystem::path& folder, const std::string& name) {
-    if (isFile(folder / name)) return folder / name;
+std::filesystem::path EntryNamed(const std::filesystem::path& folder, const std::string& name) {
+    if (IsFile(folder / name)) return folder / name;
     const std::optional<std::u16string> wanted = WideFromUtf8(name);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::optional<std::u16string> candidate = WideFromUtf8(entry.path().filename().string());
-        if (wanted && candidate && store::SameName(*candidate, *wanted) && isFile(entry.path())) return entry.path();
+        if (wanted && candidate && store::SameName(*candidate, *wanted) && IsFile(entry.path())) return entry.path();
     }
     return {};
 }
 
 // A bare name is looked for in the program's folder, then in the system
 // and Windows folders; a name without extension means a ".dll".
-std::filesystem::path searchBareName(std::string name) {
+std::filesystem::path SearchBareName(std::string name) {
     if (name.find('.') == std::string::npos) name += ".dll";
-    std::vector<std::filesystem::path> folders{programFolder()};
+    std::vector<std::filesystem::path> folders{ProgramFolder()};
     MachineLayout layout;
     if (OpenMachineLayout(layout) == ERROR_SUCCESS) {
         folders.push_back(layout.SystemFolder());
@@ -56,7 +56,7 @@ std::filesystem::path searchBareName(std::string name) {
     }
     for (const std::filesystem::path& folder : folders) {
         if (folder.empty()) continue;
-        if (std::filesystem::path found = entryNamed(folder, name); !found.empty()) return found;
+        if (std::filesystem::path found = EntryNamed(folder, name); !found.empty()) return found;
     }
     return {};
 }
@@ -66,20 +66,20 @@ struct ModuleFile {
     std::filesystem::path opened;  // the file itself, short 8.3 components expanded
 };
 
-ModuleFile moduleFile(const std::string& native) {
+ModuleFile ModuleFileOf(const std::string& native) {
     if (native.find('/') == std::string::npos) {
-        const std::filesystem::path found = searchBareName(native);
+        const std::filesystem::path found = SearchBareName(native);
         return {found, found};
     }
     std::error_code error;
     const std::filesystem::path named = std::filesystem::absolute(native, error).lexically_normal();
     if (error) return {};
-    if (isFile(named)) return {named, named};
+    if (IsFile(named)) return {named, named};
     return {named, PathInForm(named, PathForm::Long).value_or(std::filesystem::path())};
 }
 
 // Tells a module that it was loaded or is about to go.
-BOOL callDllMain(HMODULE module, DWORD reason) {
+BOOL CallDllMain(HMODULE module, DWORD reason) {
     void* entry = OwnSymbol(module, "DllMain");
     if (entry == nullptr) return TRUE;
     return reinterpret_cast<DllMainFunction>(entry)(reinterpret_cast<HINSTANCE>(module), reason, nullptr);
@@ -90,8 +90,8 @@ BOOL callDllMain(HMODULE module, DWORD reason) {
 HMODULE LoadLibraryW(LPCWSTR fileName) {
     const std::optional<std::string> native = NativePath(fileName);
     if (!native || native->empty()) return FailWith<HMODULE>(ERROR_INVALID_PARAMETER, nullptr);
-    const ModuleFile file = moduleFile(*native);
-    if (file.opened.empty() || !isFile(file.opened)) return FailWith<HMODULE>(ERROR_MOD_NOT_FOUND, nullptr);
+    const ModuleFile file = ModuleFileOf(*native);
+    if (file.opened.empty() || !IsFile(file.opened)) return FailWith<HMODULE>(ERROR_MOD_NOT_FOUND, nullptr);
 
     std::lock_guard lock(LoaderLock());
     auto* const module = static_cast<HMODULE>(dlopen(file.opened.c_str(), RTLD_NOW | RTLD_LOCAL));
@@ -101,8 +101,8 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
         return module;
     }
     InsertModule(module, file.named.string());
-    if (!callDllMain(module, DLL_PROCESS_ATTACH)) {
-        callDllMain(module, DLL_PROCESS_DETACH);
+    if (!CallDllMain(module, DLL_PROCESS_ATTACH)) {
+        CallDllMain(module, DLL_PROCESS_DETACH);
         ReleaseModule(module);
         dlclose(module);
         return FailWith<HMODULE>(ERROR_DLL_INIT_FAILED, nullptr);
@@ -114,7 +114,7 @@ BOOL FreeLibrary(HMODULE module) {
     std::lock_guard lock(LoaderLock());
     if (!IsLoadedModule(module)) return FailWith(ERROR_INVALID_HANDLE, FALSE);
     if (ReleaseModule(module)) {
-        callDllMain(module, DLL_PROCESS_DETACH);
+        CallDllMain(module, DLL_PROCESS_DETACH);
         dlclose(module);
     }
     return TRUE;

@@ -10,7 +10,7 @@ using namespace winapi;
 
 namespace {
 
-std::string programPath() {
+std::string ProgramPath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : program.string();
@@ -21,7 +21,7 @@ std::string programPath() {
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
     std::string path;
     if (module == nullptr) {
-        path = programPath();
+        path = ProgramPath();
     } else {
         std::lock_guard lock(LoaderLock());
         path = ModulePath(module);

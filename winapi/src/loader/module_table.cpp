@@ -18,17 +18,17 @@ struct LoadedModule {
     std::size_t references = 1;
 };
 
-std::map<HMODULE, LoadedModule>& modules() {
+std::map<HMODULE, LoadedModule>& Modules() {
     static auto* const table = new std::map<HMODULE, LoadedModule>;  // outlives static destructors
     return *table;
 }
 
-const link_map* linkMapOf(HMODULE module) {
+const link_map* LinkMapOf(HMODULE module) {
     link_map* map = nullptr;
     return dlinfo(module, RTLD_DI_LINKMAP, &map) == 0 ? map : nullptr;
 }
 
-const link_map* linkMapAt(const void* address) {
+const link_map* LinkMapAt(const void* address) {
     Dl_info info;
     link_map* map = nullptr;
     if (dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0) return nullptr;
@@ -42,34 +42,34 @@ std::recursive_mutex& LoaderLock() {
     return *lock;
 }
 
-bool IsLoadedModule(HMODULE module) { return modules().contains(module); }
+bool IsLoadedModule(HMODULE module) { return Modules().contains(module); }
 
 bool AddModuleReference(HMODULE module) {
-    const auto found = modules().find(module);
-    if (found == modules().end()) return false;
+    const auto found = Modules().find(module);
+    if (found == Modules().end()) return false;
     ++found->second.references;
     return true;
 }
 
-void InsertModule(HMODULE module, std::string path) { modules()[module] = LoadedModule{std::move(path), 1}; }
+void InsertModule(HMODULE module, std::string path) { Modules()[module] = LoadedModule{std::move(path), 1}; }
 
 bool ReleaseModule(HMODULE module) {
-    const auto found = modules().find(module);
-    if (found == modules().end() || --found->second.references > 0) return false;
-    modules().erase(found);
+    const auto found = Modules().find(module);
+    if (found == Modules().end() || --found->second.references > 0) return false;
+    Modules().erase(found);
     return true;
 }
 
 std::string ModulePath(HMODULE module) {
-    const auto found = modules().find(module);
-    return found != modules().end() ? found->second.path : std::string();
+    const auto found = Modules().find(module);
+    return found != Modules().end() ? found->second.path : std::string();
 }
 
 HMODULE ModuleAt(const void* address) {
-    const link_map* wanted = linkMapAt(address);
+    const link_map* wanted = LinkMapAt(address);
     if (wanted == nullptr) return nullptr;
-    for (const auto& [module, loaded] : modules()) {
-        if (linkMapOf(module) == wanted) return module;
+    for (const auto& [module, loaded] : Modules()) {
+        if (LinkMapOf(module) == wanted) return module;
     }
     return nullptr;
 }
@@ -77,7 +77,7 @@ HMODULE ModuleAt(const void* address) {
 HMODULE ModuleNamed(const std::string& fileName) {
     const auto wanted = WideFromUtf8(fileName);
     if (!wanted) return nullptr;
-    for (const auto& [module, loaded] : modules()) {
+    for (const auto& [module, loaded] : Modules()) {
         const auto name = WideFromUtf8(std::filesystem::path(loaded.path).filename().string());
         if (name && store::SameName(*name, *wanted)) return module;
     }
@@ -86,7 +86,7 @@ HMODULE ModuleNamed(const std::string& fileName) {
 
 void* OwnSymbol(HMODULE module, const char* name) {
     void* symbol = dlsym(module, name);
-    if (symbol == nullptr || linkMapAt(symbol) != linkMapOf(module)) return nullptr;
+    if (symbol == nullptr || LinkMapAt(symbol) != LinkMapOf(module)) return nullptr;
     return symbol;
 }
 

@@ -19,12 +19,12 @@ namespace {
 
 constexpr std::size_t kLongestPlainFileName = 200;
 
-bool keepsInFileName(unsigned char byte) {
+bool KeepsInFileName(unsigned char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
            byte == ' ' || byte == '_' || byte == '-' || byte == '.' || byte >= 0x80;
 }
 
-std::uint64_t fnv1a(std::string_view bytes) {
+std::uint64_t Fnv1a(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return hash;
@@ -33,12 +33,12 @@ std::uint64_t fnv1a(std::string_view bytes) {
 // A file name for a printer: its case-folded name with every byte that
 // could mean something to the file system escaped; a very long name keeps
 // its start and a hash of the whole.
-std::string fileNameFor(std::u16string_view printerName) {
+std::string FileNameFor(std::u16string_view printerName) {
     const std::string folded = Utf8FromWide(store::FoldName(printerName)).value_or("~");
     std::string name;
     for (const char c : folded) {
         const auto byte = static_cast<unsigned char>(c);
-        if (keepsInFileName(byte) && !(name.empty() && byte == '.')) {
+        if (KeepsInFileName(byte) && !(name.empty() && byte == '.')) {
             name += c;
         } else {
             constexpr char kHex[] = "0123456789abcdef";
@@ -49,13 +49,13 @@ std::string fileNameFor(std::u16string_view printerName) {
     }
     if (name.size() > kLongestPlainFileName) {
         char hash[17];
-        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(folded)));
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(folded)));
         name = name.substr(0, kLongestPlainFileName / 2) + "~" + hash;
     }
     return name;
 }
 
-std::filesystem::path namedRoot() {
+std::filesystem::path NamedRoot() {
     const char* named = std::getenv("WINAPI_ROOT");
     if (named != nullptr && *named != '\0') return std::filesystem::path(named);
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -75,7 +75,7 @@ std::filesystem::path namedRoot() {
 
 std::filesystem::path MachineRootFromEnvironment() {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(namedRoot(), error);
+    const std::filesystem::path absolute = std::filesystem::absolute(NamedRoot(), error);
     return error ? std::filesystem::path() : absolute;
 }
 
@@ -87,7 +87,7 @@ std::filesystem::path MachineLayout::HiveStore(Hive hive) const {
 std::filesystem::path MachineLayout::PrintersStore() const { return root / "spooler" / "printers.store"; }
 
 std::filesystem::path MachineLayout::PrinterDataStore(std::u16string_view printerName) const {
-    return root / "spooler" / "printer-data" / (fileNameFor(printerName) + ".store");
+    return root / "spooler" / "printer-data" / (FileNameFor(printerName) + ".store");
 }
 
 std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }

@@ -18,7 +18,7 @@ namespace {
 constexpr char16_t kLayoutVersionName[] = u"LayoutVersion";
 constexpr DWORD kLayoutVersion = 1;
 
-DWORD makeFolders(const MachineLayout& layout) {
+DWORD MakeFolders(const MachineLayout& layout) {
     for (const std::filesystem::path& folder :
          {layout.root / "registry", layout.root / "spooler" / "printer-data", layout.SystemFolder(),
           layout.SpoolFolder(), layout.DriverFolder(), layout.TempFolder(), layout.CommonAppDataFolder()}) {
@@ -32,7 +32,7 @@ DWORD makeFolders(const MachineLayout& layout) {
 }  // namespace
 
 DWORD PrepareLayoutOnce(const MachineLayout& layout) {
-    if (const DWORD error = makeFolders(layout)) return error;
+    if (const DWORD error = MakeFolders(layout)) return error;
     // The machine store's lock makes one process the one that seeds; the
     // version value marks a root that is complete.
     const DWORD result = store::UpdateStore(layout.root / "machine.store", [&](store::KeyTree& tree) {

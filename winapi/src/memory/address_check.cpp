@@ -15,7 +15,7 @@ struct Mapping {
     bool writable;
 };
 
-bool readMapping(const std::string& line, Mapping& mapping) {
+bool ReadMapping(const std::string& line, Mapping& mapping) {
     unsigned long long begin = 0;
     unsigned long long end = 0;
     char permissions[5] = {};
@@ -37,7 +37,7 @@ BOOL IsBadWritePtr(LPVOID address, UINT_PTR size) {
     // writable mappings follow each other without a gap up to its end.
     while (std::getline(maps, line)) {
         Mapping mapping{};
-        if (!readMapping(line, mapping) || mapping.end <= next) continue;
+        if (!ReadMapping(line, mapping) || mapping.end <= next) continue;
         if (mapping.begin > next || !mapping.writable) return TRUE;
         if (last < mapping.end) return FALSE;
         next = mapping.end;

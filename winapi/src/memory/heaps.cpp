@@ -21,25 +21,25 @@ struct HeapTable {
     std::unordered_set<Heap*> heaps;
 };
 
-HeapTable& table() {
+HeapTable& Table() {
     static auto* const instance = new HeapTable;  // outlives static destructors
     return *instance;
 }
 
-Heap* processHeap() {
+Heap* ProcessHeap() {
     static Heap* const heap = [] {
         auto* created = new Heap;
-        std::lock_guard lock(table().mutex);
-        table().heaps.insert(created);
+        std::lock_guard lock(Table().mutex);
+        Table().heaps.insert(created);
         return created;
     }();
     return heap;
 }
 
 // Under the table's lock.
-Heap* liveHeap(HANDLE handle) {
+Heap* LiveHeap(HANDLE handle) {
     auto* heap = static_cast<Heap*>(handle);
-    return table().heaps.contains(heap) ? heap : nullptr;
+    return Table().heaps.contains(heap) ? heap : nullptr;
 }
 
 }  // namespace
@@ -47,31 +47,31 @@ Heap* liveHeap(HANDLE handle) {
 HANDLE HeapCreate(DWORD, SIZE_T, SIZE_T maximumSize) {
     auto* heap = new Heap;
     heap->limit = maximumSize;
-    std::lock_guard lock(table().mutex);
-    table().heaps.insert(heap);
+    std::lock_guard lock(Table().mutex);
+    Table().heaps.insert(heap);
     return heap;
 }
 
 BOOL HeapDestroy(HANDLE handle) {
-    if (handle == processHeap()) return FALSE;
-    std::lock_guard lock(table().mutex);
-    Heap* heap = liveHeap(handle);
+    if (handle == ProcessHeap()) return FALSE;
+    std::lock_guard lock(Table().mutex);
+    Heap* heap = LiveHeap(handle);
     if (heap == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     for (const auto& [block, size] : heap->blocks) std::free(block);
-    table().heaps.erase(heap);
+    Table().heaps.erase(heap);
     delete heap;
     return TRUE;
 }
 
-HANDLE GetProcessHeap() { return processHeap(); }
+HANDLE GetProcessHeap() { return ProcessHeap(); }
 
 LPVOID HeapAlloc(HANDLE handle, DWORD flags, SIZE_T bytes) {
-    processHeap();
-    std::lock_guard lock(table().mutex);
-    Heap* heap = liveHeap(handle);
+    ProcessHeap();
+    std::lock_guard lock(Table().mutex);
+    Heap* heap = LiveHeap(handle);
     if (heap == nullptr) return nullptr;
     if (heap->limit != 0 && (bytes > heap->limit || heap->used > heap->limit - bytes)) return nullptr;
     void* block = (flags & HEAP_ZERO_MEMORY) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1)
@@ -84,8 +84,8 @@ LPVOID HeapAlloc(HANDLE handle, DWORD flags, SIZE_T bytes) {
 
 BOOL HeapFree(HANDLE handle, DWORD, LPVOID block) {
     if (block == nullptr) return TRUE;
-    std::lock_guard lock(table().mutex);
-    Heap* heap = liveHeap(handle);
+    std::lock_guard lock(Table().mutex);
+    Heap* heap = LiveHeap(handle);
     if (heap == nullptr || !heap->blocks.contains(block)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -98,8 +98,8 @@ BOOL HeapFree(HANDLE handle, DWORD, LPVOID block) {
 }
 
 SIZE_T HeapSize(HANDLE handle, DWORD, LPCVOID block) {
-    std::lock_guard lock(table().mutex);
-    Heap* heap = liveHeap(handle);
+    std::lock_guard lock(Table().mutex);
+    Heap* heap = LiveHeap(handle);
     if (heap == nullptr) return static_cast<SIZE_T>(-1);
     const auto found = heap->blocks.find(const_cast<void*>(block));
     return found != heap->blocks.end() ? found->second : static_cast<SIZE_T>(-1);

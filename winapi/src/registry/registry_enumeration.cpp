@@ -10,7 +10,7 @@ using namespace winapi;
 
 namespace {
 
-LSTATUS readKey(HKEY key, REGSAM needed, store::KeyTree& tree, const store::StoreKey*& stored) {
+LSTATUS ReadKey(HKEY key, REGSAM needed, store::KeyTree& tree, const store::StoreKey*& stored) {
     OpenedKey opened;
     if (const LSTATUS error = ResolveKey(key, opened)) return error;
     if (!opened.Allows(needed)) return ERROR_ACCESS_DENIED;
@@ -21,7 +21,7 @@ LSTATUS readKey(HKEY key, REGSAM needed, store::KeyTree& tree, const store::Stor
 
 // `length` holds the capacity in characters on entry, the name's length
 // without terminator on success.
-LSTATUS copyNameOut(std::u16string_view name, LPWSTR buffer, LPDWORD length) {
+LSTATUS CopyNameOut(std::u16string_view name, LPWSTR buffer, LPDWORD length) {
     if (name.size() + 1 > *length) return ERROR_MORE_DATA;
     std::ranges::copy(name, buffer);
     buffer[name.size()] = u'\0';
@@ -29,7 +29,7 @@ LSTATUS copyNameOut(std::u16string_view name, LPWSTR buffer, LPDWORD length) {
     return ERROR_SUCCESS;
 }
 
-void setIfGiven(LPDWORD out, std::size_t value) {
+void SetIfGiven(LPDWORD out, std::size_t value) {
     if (out != nullptr) *out = static_cast<DWORD>(value);
 }
 
@@ -40,12 +40,12 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LP
     if (name == nullptr || nameLength == nullptr || reserved != nullptr) return ERROR_INVALID_PARAMETER;
     store::KeyTree tree;
     const store::StoreKey* stored = nullptr;
-    if (const LSTATUS error = readKey(key, KEY_ENUMERATE_SUB_KEYS, tree, stored)) return error;
+    if (const LSTATUS error = ReadKey(key, KEY_ENUMERATE_SUB_KEYS, tree, stored)) return error;
     const std::vector<const store::StoreKey*> subkeys = tree.Subkeys(stored->path);
     if (index >= subkeys.size()) return ERROR_NO_MORE_ITEMS;
-    if (const LSTATUS error = copyNameOut(store::LeafName(subkeys[index]->path), name, nameLength)) return error;
+    if (const LSTATUS error = CopyNameOut(store::LeafName(subkeys[index]->path), name, nameLength)) return error;
     if (keyClass != nullptr && classLength != nullptr && *classLength > 0) keyClass[0] = u'\0';
-    setIfGiven(classLength, 0);
+    SetIfGiven(classLength, 0);
     if (lastWriteTime != nullptr) *lastWriteTime = FILETIME{0, 0};
     return ERROR_SUCCESS;
 }
@@ -58,10 +58,10 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueName
     }
     store::KeyTree tree;
     const store::StoreKey* stored = nullptr;
-    if (const LSTATUS error = readKey(key, KEY_QUERY_VALUE, tree, stored)) return error;
+    if (const LSTATUS error = ReadKey(key, KEY_QUERY_VALUE, tree, stored)) return error;
     if (index >= stored->values.size()) return ERROR_NO_MORE_ITEMS;
     const store::StoreValue& value = stored->values[index];
-    if (const LSTATUS error = copyNameOut(value.name, valueName, valueNameLength)) return error;
+    if (const LSTATUS error = CopyNameOut(value.name, valueName, valueNameLength)) return error;
     return CopyRegistryValueOut(value, type, data, dataSize);
 }
 
@@ -72,7 +72,7 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
     if (reserved != nullptr) return ERROR_INVALID_PARAMETER;
     store::KeyTree tree;
     const store::StoreKey* stored = nullptr;
-    if (const LSTATUS error = readKey(key, KEY_QUERY_VALUE, tree, stored)) return error;
+    if (const LSTATUS error = ReadKey(key, KEY_QUERY_VALUE, tree, stored)) return error;
     const std::vector<const store::StoreKey*> subkeys = tree.Subkeys(stored->path);
     std::size_t longestSubKey = 0;
     for (const store::StoreKey* subkey : subkeys) longestSubKey = std::max(longestSubKey, store::LeafName(subkey->path).size());
@@ -83,14 +83,14 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
         longestValue = std::max(longestValue, value.data.size());
     }
     if (keyClass != nullptr && classLength != nullptr && *classLength > 0) keyClass[0] = u'\0';
-    setIfGiven(classLength, 0);
-    setIfGiven(subKeys, subkeys.size());
-    setIfGiven(maxSubKeyLength, longestSubKey);
-    setIfGiven(maxClassLength, 0);
-    setIfGiven(values, stored->values.size());
-    setIfGiven(maxValueNameLength, longestName);
-    setIfGiven(maxValueLength, longestValue);
-    setIfGiven(securityDescriptorSize, 0);
+    SetIfGiven(classLength, 0);
+    SetIfGiven(subKeys, subkeys.size());
+    SetIfGiven(maxSubKeyLength, longestSubKey);
+    SetIfGiven(maxClassLength, 0);
+    SetIfGiven(values, stored->values.size());
+    SetIfGiven(maxValueNameLength, longestName);
+    SetIfGiven(maxValueLength, longestValue);
+    SetIfGiven(securityDescriptorSize, 0);
     if (lastWriteTime != nullptr) *lastWriteTime = FILETIME{0, 0};
     return ERROR_SUCCESS;
 }

@@ -7,7 +7,7 @@ namespace winapi {
 
 namespace {
 
-bool predefinedHive(HKEY key, Hive& hive) {
+bool PredefinedHive(HKEY key, Hive& hive) {
     if (key == HKEY_CURRENT_USER) hive = Hive::CurrentUser;
     else if (key == HKEY_LOCAL_MACHINE) hive = Hive::LocalMachine;
     else return false;
@@ -18,7 +18,7 @@ bool predefinedHive(HKEY key, Hive& hive) {
 
 LSTATUS ResolveKey(HKEY key, OpenedKey& opened) {
     Hive hive;
-    if (predefinedHive(key, hive)) {
+    if (PredefinedHive(key, hive)) {
         MachineLayout layout;
         if (const DWORD error = OpenMachineLayout(layout)) return static_cast<LSTATUS>(error);
         opened = OpenedKey{layout.HiveStore(hive), u"", KEY_ALL_ACCESS};

@@ -9,7 +9,7 @@ namespace winapi {
 namespace {
 
 // The key must still be there for anything to be done below it.
-LSTATUS findStoredPath(const OpenedKey& key, std::u16string_view subKey, std::u16string& storedPath) {
+LSTATUS FindStoredPath(const OpenedKey& key, std::u16string_view subKey, std::u16string& storedPath) {
     store::KeyTree tree;
     if (const DWORD error = store::ReadStore(key.hiveFile, tree)) return static_cast<LSTATUS>(error);
     if (tree.FindKey(key.path) == nullptr) return ERROR_KEY_DELETED;
@@ -31,7 +31,7 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM desire
     OpenedKey base;
     if (const LSTATUS error = ResolveKey(key, base)) return error;
     std::u16string storedPath;
-    if (const LSTATUS error = findStoredPath(base, WideView(subKey), storedPath)) return error;
+    if (const LSTATUS error = FindStoredPath(base, WideView(subKey), storedPath)) return error;
     *result = InsertKeyHandle(OpenedKey{base.hiveFile, std::move(storedPath), desired});
     return ERROR_SUCCESS;
 }

@@ -12,7 +12,7 @@ using namespace winapi;
 
 namespace {
 
-const WINAPI_RESOURCE_DIRECTORY* directoryOf(HMODULE module) {
+const WINAPI_RESOURCE_DIRECTORY* DirectoryOf(HMODULE module) {
     std::lock_guard lock(LoaderLock());
     if (module == nullptr) {
         static HMODULE const program = static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
@@ -26,21 +26,21 @@ const WINAPI_RESOURCE_DIRECTORY* directoryOf(HMODULE module) {
     return static_cast<const WINAPI_RESOURCE_DIRECTORY*>(symbol);
 }
 
-bool sameResourceName(LPCWSTR a, LPCWSTR b) {
+bool SameResourceName(LPCWSTR a, LPCWSTR b) {
     if (IS_INTRESOURCE(a) || IS_INTRESOURCE(b)) return a == b;
     return store::SameName(a, b);
 }
 
-const WINAPI_RESOURCE* findEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
-    const WINAPI_RESOURCE_DIRECTORY* directory = directoryOf(module);
+const WINAPI_RESOURCE* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
+    const WINAPI_RESOURCE_DIRECTORY* directory = DirectoryOf(module);
     if (directory == nullptr) return nullptr;
     const WINAPI_RESOURCE* end = directory->entries + directory->count;
     const WINAPI_RESOURCE* found = std::find_if(directory->entries, end, [&](const WINAPI_RESOURCE& entry) {
-        return sameResourceName(entry.type, type) && sameResourceName(entry.name, name);
+        return SameResourceName(entry.type, type) && SameResourceName(entry.name, name);
     });
     if (found != end) return found;
     const bool typeKnown = std::any_of(directory->entries, end, [&](const WINAPI_RESOURCE& entry) {
-        return sameResourceName(entry.type, type);
+        return SameResourceName(entry.type, type);
     });
     SetLastError(typeKnown ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
@@ -53,7 +53,7 @@ HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    return reinterpret_cast<HRSRC>(const_cast<WINAPI_RESOURCE*>(findEntry(module, name, type)));
+    return reinterpret_cast<HRSRC>(const_cast<WINAPI_RESOURCE*>(FindEntry(module, name, type)));
 }
 
 HGLOBAL LoadResource(HMODULE, HRSRC resource) {
@@ -72,7 +72,7 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int capacity) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const WINAPI_RESOURCE* entry = findEntry(instance, MAKEINTRESOURCEW(static_cast<WORD>(id)), RT_STRING);
+    const WINAPI_RESOURCE* entry = FindEntry(instance, MAKEINTRESOURCEW(static_cast<WORD>(id)), RT_STRING);
     if (entry == nullptr) {
         if (capacity > 0) buffer[0] = u'\0';
         return 0;

@@ -10,7 +10,7 @@ namespace {
 constexpr const char16_t* kMeasureNames[] = {u"Width", u"Height", u"Left", u"Top", u"Right", u"Bottom"};
 
 // The measures of a form in the order of kMeasureNames.
-LONG* measuresOf(FormRecord& form, std::size_t index) {
+LONG* MeasuresOf(FormRecord& form, std::size_t index) {
     LONG* const measures[] = {&form.size.cx,           &form.size.cy,           &form.imageableArea.left,
                               &form.imageableArea.top, &form.imageableArea.right, &form.imageableArea.bottom};
     return measures[index];
@@ -24,7 +24,7 @@ void StoreFormRecord(store::KeyTree& tree, const FormRecord& form) {
     key.SetValue(u"Flags", REG_DWORD, store::DwordValueBytes(form.flags));
     FormRecord copy = form;
     for (std::size_t i = 0; i < std::size(kMeasureNames); ++i) {
-        key.SetValue(kMeasureNames[i], REG_DWORD, store::DwordValueBytes(static_cast<DWORD>(*measuresOf(copy, i))));
+        key.SetValue(kMeasureNames[i], REG_DWORD, store::DwordValueBytes(static_cast<DWORD>(*MeasuresOf(copy, i))));
     }
 }
 
@@ -41,7 +41,7 @@ std::optional<FormRecord> LoadFormRecord(const store::StoreKey& key) {
     for (std::size_t i = 0; i < std::size(kMeasureNames); ++i) {
         const std::optional<DWORD> measure = number(kMeasureNames[i]);
         if (!measure) return std::nullopt;
-        *measuresOf(form, i) = static_cast<LONG>(*measure);
+        *MeasuresOf(form, i) = static_cast<LONG>(*measure);
     }
     return form;
 }

@@ -19,42 +19,42 @@ namespace {
 
 constexpr DWORD kErrorInvalidEnvironment = 1805;
 
-bool isDefaultEnvironment(LPCWSTR environment) {
+bool IsDefaultEnvironment(LPCWSTR environment) {
     return environment == nullptr || *environment == u'\0' || store::SameName(environment, kDefaultEnvironment);
 }
 
 // A bare file name means a file of the driver folder.
-std::u16string driverFilePath(const MachineLayout& layout, LPCWSTR file) {
+std::u16string DriverFilePath(const MachineLayout& layout, LPCWSTR file) {
     const std::u16string_view name = WideView(file);
     if (name.empty() || name.find_first_of(u"\\/") != std::u16string_view::npos) return std::u16string(name);
     return LayoutPathText(layout.DriverFolder()) + u"/" + std::u16string(name);
 }
 
-std::vector<std::u16string> dependentFilePaths(const MachineLayout& layout, LPCWSTR list) {
+std::vector<std::u16string> DependentFilePaths(const MachineLayout& layout, LPCWSTR list) {
     std::vector<std::u16string> files;
     for (LPCWSTR entry = list; entry != nullptr && *entry != u'\0'; entry += std::u16string_view(entry).size() + 1) {
-        files.push_back(driverFilePath(layout, entry));
+        files.push_back(DriverFilePath(layout, entry));
     }
     return files;
 }
 
-DriverRecord recordFromInfo(const MachineLayout& layout, DWORD level, LPBYTE info) {
+DriverRecord RecordFromInfo(const MachineLayout& layout, DWORD level, LPBYTE info) {
     DRIVER_INFO_3W given{};
     std::memcpy(&given, info, level == 3 ? sizeof(DRIVER_INFO_3W) : sizeof(DRIVER_INFO_2W));
     DriverRecord driver;
     driver.name = given.pName;
     driver.version = given.cVersion;
-    driver.driverPath = driverFilePath(layout, given.pDriverPath);
-    driver.dataFile = driverFilePath(layout, given.pDataFile);
-    driver.configFile = driverFilePath(layout, given.pConfigFile);
-    driver.helpFile = driverFilePath(layout, given.pHelpFile);
-    driver.dependentFiles = dependentFilePaths(layout, given.pDependentFiles);
+    driver.driverPath = DriverFilePath(layout, given.pDriverPath);
+    driver.dataFile = DriverFilePath(layout, given.pDataFile);
+    driver.configFile = DriverFilePath(layout, given.pConfigFile);
+    driver.helpFile = DriverFilePath(layout, given.pHelpFile);
+    driver.dependentFiles = DependentFilePaths(layout, given.pDependentFiles);
     if (given.pMonitorName != nullptr) driver.monitorName = given.pMonitorName;
     if (given.pDefaultDataType != nullptr) driver.defaultDataType = given.pDefaultDataType;
     return driver;
 }
 
-DWORD checkNewDriver(DWORD level, LPBYTE info) {
+DWORD CheckNewDriver(DWORD level, LPBYTE info) {
     if (level != 2 && level != 3) return ERROR_INVALID_LEVEL;
     if (info == nullptr) return ERROR_INVALID_PARAMETER;
     DRIVER_INFO_2W given;
@@ -64,17 +64,17 @@ DWORD checkNewDriver(DWORD level, LPBYTE info) {
         return ERROR_INVALID_PARAMETER;
     }
     if (std::u16string_view(given.pName).find(u'\\') != std::u16string_view::npos) return ERROR_INVALID_NAME;
-    return isDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : kErrorInvalidEnvironment;
+    return IsDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : kErrorInvalidEnvironment;
 }
 
-std::u16string multiText(const std::vector<std::u16string>& texts) {
+std::u16string MultiText(const std::vector<std::u16string>& texts) {
     std::u16string joined;
     for (const std::u16string& text : texts) joined += text + u'\0';
     return joined;  // the packer adds the closing terminator
 }
 
 template <class Info>
-void fillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) {
+void FillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) {
     info.cVersion = driver.version;
     info.pName = packer.Text(driver.name);
     info.pEnvironment = packer.Text(driver.environment);
@@ -83,7 +83,7 @@ void fillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) 
     info.pConfigFile = packer.Text(driver.configFile);
     if constexpr (std::is_same_v<Info, DRIVER_INFO_3W>) {
         info.pHelpFile = packer.Text(driver.helpFile);
-        info.pDependentFiles = packer.Text(multiText(driver.dependentFiles));
+        info.pDependentFiles = packer.Text(MultiText(driver.dependentFiles));
         info.pMonitorName = packer.Text(driver.monitorName);
         info.pDefaultDataType = packer.Text(driver.defaultDataType);
     }
@@ -93,10 +93,10 @@ void fillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) 
 
 BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo) {
     if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
-    if (const DWORD error = checkNewDriver(level, driverInfo)) return FailWith(error, FALSE);
+    if (const DWORD error = CheckNewDriver(level, driverInfo)) return FailWith(error, FALSE);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
-    const DriverRecord driver = recordFromInfo(layout, level, driverInfo);
+    const DriverRecord driver = RecordFromInfo(layout, level, driverInfo);
     const DWORD error = store::UpdateStore(layout.DriversStore(), [&](store::KeyTree& tree) {
         StoreDriverRecord(tree, driver);
         return ERROR_SUCCESS;
@@ -110,7 +110,7 @@ BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE d
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     if (level != 2 && level != 3) return FailWith(ERROR_INVALID_LEVEL, FALSE);
-    if (!isDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
     PrinterRecord record;
     if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
     DriverRecord driver;
@@ -118,10 +118,10 @@ BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE d
     if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
     const std::vector<DriverRecord> drivers{driver};
     if (level == 2) {
-        return PackInfoRecords<DRIVER_INFO_2W>(drivers, fillDriverInfo<DRIVER_INFO_2W>, driverInfo, bufferSize,
+        return PackInfoRecords<DRIVER_INFO_2W>(drivers, FillDriverInfo<DRIVER_INFO_2W>, driverInfo, bufferSize,
                                                needed, nullptr);
     }
-    return PackInfoRecords<DRIVER_INFO_3W>(drivers, fillDriverInfo<DRIVER_INFO_3W>, driverInfo, bufferSize, needed,
+    return PackInfoRecords<DRIVER_INFO_3W>(drivers, FillDriverInfo<DRIVER_INFO_3W>, driverInfo, bufferSize, needed,
                                            nullptr);
 }
 
@@ -130,7 +130,7 @@ BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD lev
     if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
     if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
-    if (!isDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     const std::u16string folder = LayoutPathText(layout.DriverFolder());

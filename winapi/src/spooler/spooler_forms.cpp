@@ -17,18 +17,18 @@ namespace {
 
 BOOL Answer(DWORD error) { return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE); }
 
-bool isFormName(std::u16string_view name) {
+bool IsFormName(std::u16string_view name) {
     return !name.empty() && name.find(u'\\') == std::u16string_view::npos;
 }
 
-void fillFormInfo(const FormRecord& form, InfoPacker& packer, FORM_INFO_1W& info) {
+void FillFormInfo(const FormRecord& form, InfoPacker& packer, FORM_INFO_1W& info) {
     info.Flags = form.flags;
     info.pName = packer.Text(form.name);
     info.Size = form.size;
     info.ImageableArea = form.imageableArea;
 }
 
-DWORD readForms(HANDLE printer, std::vector<FormRecord>& forms) {
+DWORD ReadForms(HANDLE printer, std::vector<FormRecord>& forms) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     store::KeyTree tree;
@@ -40,7 +40,7 @@ DWORD readForms(HANDLE printer, std::vector<FormRecord>& forms) {
 }
 
 // Runs `change` on the form store for a handle that may administer.
-DWORD changeForms(HANDLE printer, const std::function<DWORD(store::KeyTree&)>& change) {
+DWORD ChangeForms(HANDLE printer, const std::function<DWORD(store::KeyTree&)>& change) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     if (!object->Allows(PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
@@ -48,19 +48,19 @@ DWORD changeForms(HANDLE printer, const std::function<DWORD(store::KeyTree&)>& c
 }
 
 // A changeable form of that name in the tree: a user's or a printer's form.
-DWORD findChangeableForm(store::KeyTree& tree, std::u16string_view name) {
-    const store::StoreKey* key = isFormName(name) ? tree.FindKey(name) : nullptr;
+DWORD FindChangeableForm(store::KeyTree& tree, std::u16string_view name) {
+    const store::StoreKey* key = IsFormName(name) ? tree.FindKey(name) : nullptr;
     const std::optional<FormRecord> form = key != nullptr ? LoadFormRecord(*key) : std::nullopt;
     if (!form) return ERROR_INVALID_FORM_NAME;
     return form->flags == FORM_BUILTIN ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
 }
 
-DWORD readNewForm(DWORD level, LPBYTE form, FormRecord& record) {
+DWORD ReadNewForm(DWORD level, LPBYTE form, FormRecord& record) {
     if (level != 1) return ERROR_INVALID_LEVEL;
     if (form == nullptr) return ERROR_INVALID_PARAMETER;
     FORM_INFO_1W info;
     std::memcpy(&info, form, sizeof info);
-    if (!isFormName(WideView(info.pName))) return ERROR_INVALID_FORM_NAME;
+    if (!IsFormName(WideView(info.pName))) return ERROR_INVALID_FORM_NAME;
     if (info.Flags != FORM_USER && info.Flags != FORM_PRINTER) return ERROR_INVALID_PARAMETER;
     record = FormRecord{info.pName, info.Flags, info.Size, info.ImageableArea};
     return ERROR_SUCCESS;
@@ -70,8 +70,8 @@ DWORD readNewForm(DWORD level, LPBYTE form, FormRecord& record) {
 
 BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form) {
     FormRecord record;
-    if (const DWORD error = readNewForm(level, form, record)) return FailWith(error, FALSE);
-    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
+    if (const DWORD error = ReadNewForm(level, form, record)) return FailWith(error, FALSE);
+    return Answer(ChangeForms(printer, [&](store::KeyTree& tree) {
         if (tree.FindKey(record.name) != nullptr) return ERROR_FILE_EXISTS;
         StoreFormRecord(tree, record);
         return ERROR_SUCCESS;
@@ -83,17 +83,17 @@ BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD b
     *needed = 0;
     if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     std::vector<FormRecord> forms;
-    if (const DWORD error = readForms(printer, forms)) return FailWith(error, FALSE);
+    if (const DWORD error = ReadForms(printer, forms)) return FailWith(error, FALSE);
     std::erase_if(forms, [&](const FormRecord& f) { return !store::SameName(f.name, WideView(formName)); });
     if (forms.empty()) return FailWith(ERROR_INVALID_FORM_NAME, FALSE);
-    return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, nullptr);
+    return PackInfoRecords<FORM_INFO_1W>(forms, FillFormInfo, form, bufferSize, needed, nullptr);
 }
 
 BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form) {
     FormRecord record;
-    if (const DWORD error = readNewForm(level, form, record)) return FailWith(error, FALSE);
-    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
-        if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
+    if (const DWORD error = ReadNewForm(level, form, record)) return FailWith(error, FALSE);
+    return Answer(ChangeForms(printer, [&](store::KeyTree& tree) {
+        if (const DWORD error = FindChangeableForm(tree, WideView(formName))) return error;
         record.name = std::u16string(store::LeafName(tree.FindKey(WideView(formName))->path));
         StoreFormRecord(tree, record);
         return ERROR_SUCCESS;
@@ -101,8 +101,8 @@ BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form) {
 }
 
 BOOL DeleteFormW(HANDLE printer, LPWSTR formName) {
-    return Answer(changeForms(printer, [&](store::KeyTree& tree) {
-        if (const DWORD error = findChangeableForm(tree, WideView(formName))) return error;
+    return Answer(ChangeForms(printer, [&](store::KeyTree& tree) {
+        if (const DWORD error = FindChangeableForm(tree, WideView(formName))) return error;
         tree.DeleteKey(WideView(formName));
         return ERROR_SUCCESS;
     }));
@@ -112,6 +112,6 @@ BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDW
     if (needed == nullptr || returned == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     std::vector<FormRecord> forms;
-    if (const DWORD error = readForms(printer, forms)) return FailWith(error, FALSE);
-    return PackInfoRecords<FORM_INFO_1W>(forms, fillFormInfo, form, bufferSize, needed, returned);
+    if (const DWORD error = ReadForms(printer, forms)) return FailWith(error, FALSE);
+    return PackInfoRecords<FORM_INFO_1W>(forms, FillFormInfo, form, bufferSize, needed, returned);
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr char16_t kPrinterDriverData[] = u"PrinterDriverData";
 constexpr char16_t kDefaultSpoolDirectory[] = u"DefaultSpoolDirectory";
 
-DWORD copyDataOut(const store::StoreValue& value, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
+DWORD CopyDataOut(const store::StoreValue& value, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
     const auto length = static_cast<DWORD>(value.data.size());
     *needed = length;
     if (type != nullptr) *type = value.type;
@@ -29,7 +29,7 @@ DWORD copyDataOut(const store::StoreValue& value, LPDWORD type, LPBYTE data, DWO
     return ERROR_SUCCESS;
 }
 
-DWORD readValue(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, store::StoreValue& value) {
+DWORD ReadValue(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, store::StoreValue& value) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     if (keyName == nullptr || *keyName == u'\0') return ERROR_INVALID_PARAMETER;
@@ -44,7 +44,7 @@ DWORD readValue(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, store::Store
 
 // Runs `change` on the printer's data when the handle may administer the
 // printer and the printer still exists.
-DWORD changeData(HANDLE printer, LPCWSTR keyName, const std::function<DWORD(store::KeyTree&)>& change) {
+DWORD ChangeData(HANDLE printer, LPCWSTR keyName, const std::function<DWORD(store::KeyTree&)>& change) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     if (keyName == nullptr || *keyName == u'\0') return ERROR_INVALID_PARAMETER;
@@ -54,7 +54,7 @@ DWORD changeData(HANDLE printer, LPCWSTR keyName, const std::function<DWORD(stor
     return store::UpdateStore(object->layout.PrinterDataStore(object->name), change);
 }
 
-DWORD readKey(HANDLE printer, LPCWSTR keyName, store::KeyTree& tree, const store::StoreKey*& key) {
+DWORD ReadKey(HANDLE printer, LPCWSTR keyName, store::KeyTree& tree, const store::StoreKey*& key) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     if (keyName == nullptr) return ERROR_INVALID_PARAMETER;
@@ -63,7 +63,7 @@ DWORD readKey(HANDLE printer, LPCWSTR keyName, store::KeyTree& tree, const store
     return key != nullptr ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
-void fillEnumValue(const store::StoreValue& value, InfoPacker& packer, PRINTER_ENUM_VALUESW& info) {
+void FillEnumValue(const store::StoreValue& value, InfoPacker& packer, PRINTER_ENUM_VALUESW& info) {
     info.pValueName = packer.Text(value.name);
     info.cbValueName = static_cast<DWORD>((value.name.size() + 1) * sizeof(char16_t));
     info.dwType = value.type;
@@ -77,14 +77,14 @@ DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDW
                         DWORD size, LPDWORD needed) {
     if (needed == nullptr || (data == nullptr && size != 0)) return ERROR_INVALID_PARAMETER;
     store::StoreValue value;
-    if (const DWORD error = readValue(printer, keyName, valueName, value)) return error;
-    return copyDataOut(value, type, data, size, needed);
+    if (const DWORD error = ReadValue(printer, keyName, valueName, value)) return error;
+    return CopyDataOut(value, type, data, size, needed);
 }
 
 DWORD GetPrinterDataW(HANDLE printer, LPWSTR valueName, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
     if (needed == nullptr || (data == nullptr && size != 0)) return ERROR_INVALID_PARAMETER;
     store::StoreValue value;
-    DWORD error = readValue(printer, kPrinterDriverData, valueName, value);
+    DWORD error = ReadValue(printer, kPrinterDriverData, valueName, value);
     if (error == ERROR_FILE_NOT_FOUND && store::SameName(WideView(valueName), kDefaultSpoolDirectory)) {
         const auto object = FindHandleOf<PrinterObject>(printer);
         value = store::StoreValue{kDefaultSpoolDirectory, REG_SZ,
@@ -92,13 +92,13 @@ DWORD GetPrinterDataW(HANDLE printer, LPWSTR valueName, LPDWORD type, LPBYTE dat
         error = ERROR_SUCCESS;
     }
     if (error != ERROR_SUCCESS) return error;
-    return copyDataOut(value, type, data, size, needed);
+    return CopyDataOut(value, type, data, size, needed);
 }
 
 DWORD SetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, DWORD type, LPBYTE data, DWORD size) {
     if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
     std::vector<BYTE> bytes(data, data + size);
-    return changeData(printer, keyName, [&](store::KeyTree& tree) {
+    return ChangeData(printer, keyName, [&](store::KeyTree& tree) {
         tree.CreateKey(keyName).SetValue(WideView(valueName), type, std::move(bytes));
         return ERROR_SUCCESS;
     });
@@ -109,7 +109,7 @@ DWORD SetPrinterDataW(HANDLE printer, LPWSTR valueName, DWORD type, LPBYTE data,
 }
 
 DWORD DeletePrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName) {
-    return changeData(printer, keyName, [&](store::KeyTree& tree) {
+    return ChangeData(printer, keyName, [&](store::KeyTree& tree) {
         store::StoreKey* key = tree.FindKey(keyName);
         return key != nullptr && key->DeleteValue(WideView(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
@@ -125,10 +125,10 @@ DWORD EnumPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPBYTE buffer, DWORD b
     *returned = 0;
     store::KeyTree tree;
     const store::StoreKey* key = nullptr;
-    if (const DWORD error = readKey(printer, keyName, tree, key)) return error;
+    if (const DWORD error = ReadKey(printer, keyName, tree, key)) return error;
     const DWORD savedError = GetLastError();
     const BOOL packed =
-        PackInfoRecords<PRINTER_ENUM_VALUESW>(key->values, fillEnumValue, buffer, bufferSize, needed, returned);
+        PackInfoRecords<PRINTER_ENUM_VALUESW>(key->values, FillEnumValue, buffer, bufferSize, needed, returned);
     const DWORD packError = GetLastError();
     SetLastError(savedError);
     if (packed) return ERROR_SUCCESS;
@@ -139,7 +139,7 @@ DWORD EnumPrinterKeyW(HANDLE printer, LPCWSTR keyName, LPWSTR subkeys, DWORD siz
     if (needed == nullptr) return ERROR_INVALID_PARAMETER;
     store::KeyTree tree;
     const store::StoreKey* key = nullptr;
-    if (const DWORD error = readKey(printer, keyName, tree, key)) return error;
+    if (const DWORD error = ReadKey(printer, keyName, tree, key)) return error;
     std::u16string list;
     for (const store::StoreKey* child : tree.Subkeys(key->path)) {
         list.append(store::LeafName(child->path));

@@ -15,7 +15,7 @@ namespace {
 constexpr DWORD kDeviceNotSelectedTimeout = 15000;
 constexpr DWORD kTransmissionRetryTimeout = 45000;
 
-void fillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1W& info) {
+void FillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1W& info) {
     info.Flags = PRINTER_ENUM_ICON8;
     info.pDescription = packer.Text(printer.name + u"," + printer.driverName.value_or(u"") + u"," +
                                     printer.location.value_or(u""));
@@ -23,7 +23,7 @@ void fillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1
     info.pComment = packer.Text(printer.comment);
 }
 
-void fillLevel2(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_2W& info) {
+void FillLevel2(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_2W& info) {
     info.pPrinterName = packer.Text(printer.name);
     info.pShareName = packer.Text(printer.shareName);
     info.pPortName = packer.Text(printer.portName);
@@ -43,12 +43,12 @@ void fillLevel2(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_2
     info.Status = printer.status;
 }
 
-void fillLevel4(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_4W& info) {
+void FillLevel4(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_4W& info) {
     info.pPrinterName = packer.Text(printer.name);
     info.Attributes = printer.attributes;
 }
 
-void fillLevel5(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_5W& info) {
+void FillLevel5(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_5W& info) {
     info.pPrinterName = packer.Text(printer.name);
     info.pPortName = packer.Text(printer.portName);
     info.Attributes = printer.attributes;
@@ -56,18 +56,18 @@ void fillLevel5(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_5
     info.TransmissionRetryTimeout = kTransmissionRetryTimeout;
 }
 
-BOOL packLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size,
+BOOL PackLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size,
                LPDWORD needed, LPDWORD returned) {
     switch (level) {
-    case 1: return PackInfoRecords<PRINTER_INFO_1W>(printers, fillLevel1, buffer, size, needed, returned);
-    case 2: return PackInfoRecords<PRINTER_INFO_2W>(printers, fillLevel2, buffer, size, needed, returned);
-    case 4: return PackInfoRecords<PRINTER_INFO_4W>(printers, fillLevel4, buffer, size, needed, returned);
-    case 5: return PackInfoRecords<PRINTER_INFO_5W>(printers, fillLevel5, buffer, size, needed, returned);
+    case 1: return PackInfoRecords<PRINTER_INFO_1W>(printers, FillLevel1, buffer, size, needed, returned);
+    case 2: return PackInfoRecords<PRINTER_INFO_2W>(printers, FillLevel2, buffer, size, needed, returned);
+    case 4: return PackInfoRecords<PRINTER_INFO_4W>(printers, FillLevel4, buffer, size, needed, returned);
+    case 5: return PackInfoRecords<PRINTER_INFO_5W>(printers, FillLevel5, buffer, size, needed, returned);
     default: return FailWith(ERROR_INVALID_LEVEL, FALSE);
     }
 }
 
-bool listsLocalPrinters(DWORD flags, LPCWSTR name) {
+bool ListsLocalPrinters(DWORD flags, LPCWSTR name) {
     const bool noName = name == nullptr || *name == u'\0';
     return (flags & PRINTER_ENUM_LOCAL) != 0 || ((flags & PRINTER_ENUM_NAME) != 0 && noName);
 }
@@ -80,17 +80,17 @@ BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, L
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     PrinterRecord record;
     if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
-    return packLevel(level, {record}, buffer, bufferSize, needed, nullptr);
+    return PackLevel(level, {record}, buffer, bufferSize, needed, nullptr);
 }
 
 BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed,
                    LPDWORD returned) {
     if (needed == nullptr || returned == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::vector<PrinterRecord> printers;
-    if (listsLocalPrinters(flags, name)) {
+    if (ListsLocalPrinters(flags, name)) {
         MachineLayout layout;
         if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
         if (const DWORD error = ReadPrinterRecords(layout, printers)) return FailWith(error, FALSE);
     }
-    return packLevel(level, printers, buffer, bufferSize, needed, returned);
+    return PackLevel(level, printers, buffer, bufferSize, needed, returned);
 }

@@ -16,27 +16,27 @@ namespace {
 
 constexpr std::size_t kLongestPrinterName = 220;
 
-bool isPrinterName(std::u16string_view name) {
+bool IsPrinterName(std::u16string_view name) {
     return !name.empty() && name.size() <= kLongestPrinterName &&
            name.find_first_of(u"\\,") == std::u16string_view::npos;
 }
 
-std::optional<std::u16string> optionalText(LPCWSTR text) {
+std::optional<std::u16string> OptionalText(LPCWSTR text) {
     return text != nullptr ? std::optional<std::u16string>(text) : std::nullopt;
 }
 
-PrinterRecord recordFromInfo(const PRINTER_INFO_2W& info) {
+PrinterRecord RecordFromInfo(const PRINTER_INFO_2W& info) {
     PrinterRecord printer;
     printer.name = info.pPrinterName;
-    printer.shareName = optionalText(info.pShareName);
-    printer.portName = optionalText(info.pPortName);
-    printer.driverName = optionalText(info.pDriverName);
-    printer.comment = optionalText(info.pComment);
-    printer.location = optionalText(info.pLocation);
-    printer.sepFile = optionalText(info.pSepFile);
-    printer.printProcessor = optionalText(info.pPrintProcessor);
-    printer.datatype = optionalText(info.pDatatype);
-    printer.parameters = optionalText(info.pParameters);
+    printer.shareName = OptionalText(info.pShareName);
+    printer.portName = OptionalText(info.pPortName);
+    printer.driverName = OptionalText(info.pDriverName);
+    printer.comment = OptionalText(info.pComment);
+    printer.location = OptionalText(info.pLocation);
+    printer.sepFile = OptionalText(info.pSepFile);
+    printer.printProcessor = OptionalText(info.pPrintProcessor);
+    printer.datatype = OptionalText(info.pDatatype);
+    printer.parameters = OptionalText(info.pParameters);
     printer.attributes = info.Attributes;
     printer.priority = info.Priority;
     printer.defaultPriority = info.DefaultPriority;
@@ -47,13 +47,13 @@ PrinterRecord recordFromInfo(const PRINTER_INFO_2W& info) {
     return printer;
 }
 
-DWORD checkNewPrinter(const PRINTER_INFO_2W& info) {
+DWORD CheckNewPrinter(const PRINTER_INFO_2W& info) {
     const auto given = [](LPCWSTR text) { return text != nullptr && *text != u'\0'; };
     if (!given(info.pPrinterName) || !given(info.pPortName) || !given(info.pDriverName) ||
         !given(info.pPrintProcessor)) {
         return ERROR_INVALID_PARAMETER;
     }
-    if (!isPrinterName(info.pPrinterName)) return ERROR_INVALID_PRINTER_NAME;
+    if (!IsPrinterName(info.pPrinterName)) return ERROR_INVALID_PRINTER_NAME;
     if (info.pDevMode != nullptr && DevModeLength(info.pDevMode) == 0) return ERROR_INVALID_PARAMETER;
     return ERROR_SUCCESS;
 }
@@ -83,13 +83,13 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
     if (printerInfo == nullptr) return FailWith<HANDLE>(ERROR_INVALID_PARAMETER, nullptr);
     PRINTER_INFO_2W info;
     std::memcpy(&info, printerInfo, sizeof info);
-    if (const DWORD error = checkNewPrinter(info)) return FailWith<HANDLE>(error, nullptr);
+    if (const DWORD error = CheckNewPrinter(info)) return FailWith<HANDLE>(error, nullptr);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith<HANDLE>(error, nullptr);
     DriverRecord driver;
     if (const DWORD error = ReadDriverRecord(layout, info.pDriverName, driver)) return FailWith<HANDLE>(error, nullptr);
 
-    const PrinterRecord record = recordFromInfo(info);
+    const PrinterRecord record = RecordFromInfo(info);
     const DWORD error = store::UpdateStore(layout.PrintersStore(), [&](store::KeyTree& tree) {
         if (tree.FindKey(record.name) != nullptr) return ERROR_PRINTER_ALREADY_EXISTS;
         // Data left behind by a printer of this name that went away half-deleted.

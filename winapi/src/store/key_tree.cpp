@@ -8,13 +8,13 @@ namespace winapi::store {
 
 namespace {
 
-bool isBelow(std::u16string_view path, std::u16string_view ancestor) {
+bool IsBelow(std::u16string_view path, std::u16string_view ancestor) {
     if (ancestor.empty()) return !path.empty();
     return path.size() > ancestor.size() && path[ancestor.size()] == u'\\' &&
            SameName(path.substr(0, ancestor.size()), ancestor);
 }
 
-std::u16string_view parentOf(std::u16string_view path) {
+std::u16string_view ParentOf(std::u16string_view path) {
     const std::size_t separator = path.rfind(u'\\');
     return separator == std::u16string_view::npos ? std::u16string_view() : path.substr(0, separator);
 }
@@ -90,9 +90,9 @@ StoreKey& KeyTree::CreateKey(std::u16string_view path, bool* created) {
     if (created != nullptr) *created = false;
     if (StoreKey* existing = FindKey(wanted)) return *existing;
     // The parent's stored spelling is kept for the components that exist.
-    const std::u16string parentPath = FindKey(parentOf(wanted)) != nullptr
-                                          ? FindKey(parentOf(wanted))->path
-                                          : CreateKey(parentOf(wanted)).path;
+    const std::u16string parentPath = FindKey(ParentOf(wanted)) != nullptr
+                                          ? FindKey(ParentOf(wanted))->path
+                                          : CreateKey(ParentOf(wanted)).path;
     std::u16string storedPath = parentPath.empty() ? std::u16string() : parentPath + u'\\';
     storedPath.append(LeafName(wanted));
     keys_.push_back(StoreKey{std::move(storedPath), {}});
@@ -111,7 +111,7 @@ bool KeyTree::DeleteKey(std::u16string_view path) {
 
 void KeyTree::DeleteBelow(std::u16string_view path) {
     const std::u16string top = NormalizeKeyPath(path);
-    std::erase_if(keys_, [&](const StoreKey& k) { return isBelow(k.path, top); });
+    std::erase_if(keys_, [&](const StoreKey& k) { return IsBelow(k.path, top); });
     if (StoreKey* key = FindKey(top)) key->values.clear();
 }
 
@@ -119,7 +119,7 @@ std::vector<const StoreKey*> KeyTree::Subkeys(std::u16string_view path) const {
     const std::u16string parent = NormalizeKeyPath(path);
     std::vector<const StoreKey*> children;
     for (const StoreKey& key : keys_) {
-        if (isBelow(key.path, parent) && SameName(parentOf(key.path), parent)) children.push_back(&key);
+        if (IsBelow(key.path, parent) && SameName(ParentOf(key.path), parent)) children.push_back(&key);
     }
     return children;
 }

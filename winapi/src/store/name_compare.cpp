@@ -6,19 +6,19 @@ namespace winapi::store {
 
 namespace {
 
-char16_t foldUnit(char16_t unit) {
+char16_t FoldUnit(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
 }  // namespace
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return foldUnit(x) == foldUnit(y); });
+    return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return FoldUnit(x) == FoldUnit(y); });
 }
 
 std::u16string FoldName(std::u16string_view name) {
     std::u16string folded(name);
-    std::ranges::transform(folded, folded.begin(), foldUnit);
+    std::ranges::transform(folded, folded.begin(), FoldUnit);
     return folded;
 }
 

@@ -33,7 +33,7 @@ private:
     int fd_;
 };
 
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
     do fd = ::open(path, flags | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
@@ -44,7 +44,7 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
 class StoreLock {
 public:
     StoreLock(const std::filesystem::path& file, int operation)
-        : fd_(openRetrying((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600)) {
+        : fd_(OpenRetrying((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600)) {
         if (!fd_.valid()) {
             error_ = Win32ErrorFromErrno(errno);
             return;
@@ -62,9 +62,9 @@ private:
     DWORD error_ = ERROR_SUCCESS;
 };
 
-DWORD readAll(const std::filesystem::path& file, std::optional<std::string>& content) {
+DWORD ReadAll(const std::filesystem::path& file, std::optional<std::string>& content) {
     content.reset();
-    const FileDescriptor fd(openRetrying(file.c_str(), O_RDONLY));
+    const FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
     if (!fd.valid()) return errno == ENOENT ? ERROR_SUCCESS : Win32ErrorFromErrno(errno);
     std::string text;
     char chunk[16384];
@@ -79,7 +79,7 @@ DWORD readAll(const std::filesystem::path& file, std::optional<std::string>& con
     return ERROR_SUCCESS;
 }
 
-DWORD parseInto(const std::optional<std::string>& content, KeyTree& tree) {
+DWORD ParseInto(const std::optional<std::string>& content, KeyTree& tree) {
     if (!content) {
         tree = KeyTree();
         return ERROR_SUCCESS;
@@ -90,7 +90,7 @@ DWORD parseInto(const std::optional<std::string>& content, KeyTree& tree) {
     return ERROR_SUCCESS;
 }
 
-DWORD writeAll(int fd, const std::string& text) {
+DWORD WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
@@ -101,24 +101,24 @@ DWORD writeAll(int fd, const std::string& text) {
     return ERROR_SUCCESS;
 }
 
-DWORD syncFolder(const std::filesystem::path& folder) {
-    const FileDescriptor fd(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
+DWORD SyncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor fd(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (!fd.valid() || ::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
     return ERROR_SUCCESS;
 }
 
 // Only ever called under the exclusive lock, so one temporary name serves;
 // a leftover of a killed writer is simply overwritten.
-DWORD replaceAtomically(const std::filesystem::path& file, const std::string& text) {
+DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& text) {
     const std::string temporary = file.string() + ".tmp";
     {
-        const FileDescriptor fd(openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+        const FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
         if (!fd.valid()) return Win32ErrorFromErrno(errno);
-        if (const DWORD error = writeAll(fd.get(), text)) return error;
+        if (const DWORD error = WriteAll(fd.get(), text)) return error;
         if (::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) return Win32ErrorFromErrno(errno);
-    return syncFolder(file.parent_path());
+    return SyncFolder(file.parent_path());
 }
 
 }  // namespace
@@ -127,8 +127,8 @@ DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
     const StoreLock lock(file, LOCK_SH);
     if (lock.error() != ERROR_SUCCESS) return lock.error();
     std::optional<std::string> content;
-    if (const DWORD error = readAll(file, content)) return error;
-    return parseInto(content, tree);
+    if (const DWORD error = ReadAll(file, content)) return error;
+    return ParseInto(content, tree);
 }
 
 DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(KeyTree&)>& change) {
@@ -136,12 +136,12 @@ DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(K
     if (lock.error() != ERROR_SUCCESS) return lock.error();
     std::optional<std::string> content;
     KeyTree tree;
-    if (const DWORD error = readAll(file, content)) return error;
-    if (const DWORD error = parseInto(content, tree)) return error;
+    if (const DWORD error = ReadAll(file, content)) return error;
+    if (const DWORD error = ParseInto(content, tree)) return error;
     if (const DWORD error = change(tree)) return error;
     const std::optional<std::string> text = FormatStore(tree);
     if (!text) return ERROR_INVALID_PARAMETER;
-    return replaceAtomically(file, *text);
+    return ReplaceAtomically(file, *text);
 }
 
 DWORD RemoveStore(const std::filesystem::path& file) {

@@ -13,15 +13,15 @@ constexpr std::string_view kHeader = "winapi-store 1";
 constexpr std::string_view kEnd = "end";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool needsEscape(unsigned char byte) { return byte <= 0x20 || byte == 0x7F || byte == '%'; }
+bool NeedsEscape(unsigned char byte) { return byte <= 0x20 || byte == 0x7F || byte == '%'; }
 
 // False for a name that is not well-formed UTF-16.
-bool appendEscaped(std::string& out, std::u16string_view name) {
+bool AppendEscaped(std::string& out, std::u16string_view name) {
     const std::optional<std::string> utf8 = Utf8FromWide(name);
     if (!utf8) return false;
     for (const char c : *utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        if (needsEscape(byte)) {
+        if (NeedsEscape(byte)) {
             out += '%';
             out += kHexDigits[byte >> 4];
             out += kHexDigits[byte & 0xF];
@@ -32,14 +32,14 @@ bool appendEscaped(std::string& out, std::u16string_view name) {
     return true;
 }
 
-int hexValue(char c) {
+int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
-std::optional<std::u16string> unescape(std::string_view text) {
+std::optional<std::u16string> Unescape(std::string_view text) {
     std::string utf8;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -47,8 +47,8 @@ std::optional<std::u16string> unescape(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
+        const int high = HexValue(text[i + 1]);
+        const int low = HexValue(text[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         utf8 += static_cast<char>(high * 16 + low);
         i += 2;
@@ -56,21 +56,21 @@ std::optional<std::u16string> unescape(std::string_view text) {
     return WideFromUtf8(utf8);
 }
 
-std::optional<std::vector<BYTE>> decodeHex(std::string_view text) {
+std::optional<std::vector<BYTE>> DecodeHex(std::string_view text) {
     if (text == "-") return std::vector<BYTE>{};
     if (text.empty() || text.size() % 2 != 0) return std::nullopt;
     std::vector<BYTE> bytes;
     bytes.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = hexValue(text[i]);
-        const int low = hexValue(text[i + 1]);
+        const int high = HexValue(text[i]);
+        const int low = HexValue(text[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<BYTE>(high * 16 + low));
     }
     return bytes;
 }
 
-std::vector<std::string_view> splitWords(std::string_view line) {
+std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
     while (true) {
@@ -81,18 +81,18 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     }
 }
 
-std::optional<std::string_view> stripPrefix(std::string_view word, char prefix) {
+std::optional<std::string_view> StripPrefix(std::string_view word, char prefix) {
     if (word.empty() || word.front() != prefix) return std::nullopt;
     return word.substr(1);
 }
 
 // One "key" or "value" line into the tree; `current` is the key that the
 // values go to.
-bool parseLine(std::string_view line, KeyTree& tree, StoreKey*& current) {
-    const std::vector<std::string_view> words = splitWords(line);
+bool ParseLine(std::string_view line, KeyTree& tree, StoreKey*& current) {
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.size() == 2 && words[0] == "key") {
-        const auto escapedPath = stripPrefix(words[1], '\\');
-        const auto path = escapedPath ? unescape(*escapedPath) : std::nullopt;
+        const auto escapedPath = StripPrefix(words[1], '\\');
+        const auto path = escapedPath ? Unescape(*escapedPath) : std::nullopt;
         if (!path) return false;
         current = &tree.CreateKey(*path);
         return true;
@@ -100,9 +100,9 @@ bool parseLine(std::string_view line, KeyTree& tree, StoreKey*& current) {
     if (words.size() == 4 && words[0] == "value" && current != nullptr) {
         DWORD type = 0;
         const auto [end, error] = std::from_chars(words[1].begin(), words[1].end(), type);
-        const auto escapedName = stripPrefix(words[2], '=');
-        const auto name = escapedName ? unescape(*escapedName) : std::nullopt;
-        auto data = decodeHex(words[3]);
+        const auto escapedName = StripPrefix(words[2], '=');
+        const auto name = escapedName ? Unescape(*escapedName) : std::nullopt;
+        auto data = DecodeHex(words[3]);
         if (error != std::errc() || end != words[1].end() || !name || !data) return false;
         current->SetValue(*name, type, std::move(*data));
         return true;
@@ -117,13 +117,13 @@ std::optional<std::string> FormatStore(const KeyTree& tree) {
     out += '\n';
     for (const StoreKey& key : tree.Keys()) {
         out += "key \\";
-        if (!appendEscaped(out, key.path)) return std::nullopt;
+        if (!AppendEscaped(out, key.path)) return std::nullopt;
         out += '\n';
         for (const StoreValue& value : key.values) {
             out += "value ";
             out += std::to_string(value.type);
             out += " =";
-            if (!appendEscaped(out, value.name)) return std::nullopt;
+            if (!AppendEscaped(out, value.name)) return std::nullopt;
             out += ' ';
             if (value.data.empty()) out += '-';
             for (const BYTE byte : value.data) {
@@ -154,7 +154,7 @@ std::optional<KeyTree> ParseStore(std::string_view text) {
             headerSeen = true;
         } else if (line == kEnd) {
             ended = true;
-        } else if (!parseLine(line, tree, current)) {
+        } else if (!ParseLine(line, tree, current)) {
             return std::nullopt;
         }
     }

@@ -4,12 +4,12 @@ namespace winapi::store {
 
 namespace {
 
-void appendUnit(std::vector<BYTE>& bytes, char16_t unit) {
+void AppendUnit(std::vector<BYTE>& bytes, char16_t unit) {
     bytes.push_back(static_cast<BYTE>(unit & 0xFF));
     bytes.push_back(static_cast<BYTE>(unit >> 8));
 }
 
-std::vector<char16_t> unitsOf(const std::vector<BYTE>& bytes) {
+std::vector<char16_t> UnitsOf(const std::vector<BYTE>& bytes) {
     std::vector<char16_t> units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
@@ -22,14 +22,14 @@ std::vector<char16_t> unitsOf(const std::vector<BYTE>& bytes) {
 std::vector<BYTE> TextValueBytes(std::u16string_view text) {
     std::vector<BYTE> bytes;
     bytes.reserve((text.size() + 1) * 2);
-    for (const char16_t unit : text) appendUnit(bytes, unit);
-    appendUnit(bytes, u'\0');
+    for (const char16_t unit : text) AppendUnit(bytes, unit);
+    AppendUnit(bytes, u'\0');
     return bytes;
 }
 
 std::u16string TextFromValueBytes(const std::vector<BYTE>& bytes) {
     std::u16string text;
-    for (const char16_t unit : unitsOf(bytes)) {
+    for (const char16_t unit : UnitsOf(bytes)) {
         if (unit == u'\0') break;
         text += unit;
     }
@@ -42,14 +42,14 @@ std::vector<BYTE> MultiTextValueBytes(const std::vector<std::u16string>& texts) 
         const std::vector<BYTE> one = TextValueBytes(text);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
-    appendUnit(bytes, u'\0');
+    AppendUnit(bytes, u'\0');
     return bytes;
 }
 
 std::vector<std::u16string> MultiTextFromValueBytes(const std::vector<BYTE>& bytes) {
     std::vector<std::u16string> texts;
     std::u16string current;
-    for (const char16_t unit : unitsOf(bytes)) {
+    for (const char16_t unit : UnitsOf(bytes)) {
         if (unit != u'\0') {
             current += unit;
         } else if (current.empty()) {

@@ -9,7 +9,7 @@ using namespace winapi;
 namespace {
 
 template <class Folder>
-DWORD folderText(Folder folder, LPWSTR buffer, DWORD size, std::u16string_view suffix = u"") {
+DWORD FolderText(Folder folder, LPWSTR buffer, DWORD size, std::u16string_view suffix = u"") {
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) {
         SetLastError(error);
@@ -21,13 +21,13 @@ DWORD folderText(Folder folder, LPWSTR buffer, DWORD size, std::u16string_view s
 }  // namespace
 
 UINT GetSystemDirectoryW(LPWSTR buffer, UINT size) {
-    return folderText(&MachineLayout::SystemFolder, buffer, size);
+    return FolderText(&MachineLayout::SystemFolder, buffer, size);
 }
 
 UINT GetWindowsDirectoryW(LPWSTR buffer, UINT size) {
-    return folderText(&MachineLayout::WindowsFolder, buffer, size);
+    return FolderText(&MachineLayout::WindowsFolder, buffer, size);
 }
 
 DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer) {
-    return folderText(&MachineLayout::TempFolder, buffer, bufferLength, u"/");
+    return FolderText(&MachineLayout::TempFolder, buffer, bufferLength, u"/");
 }

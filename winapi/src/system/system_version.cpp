@@ -17,7 +17,7 @@ struct PlayedVersion {
 };
 
 // "major.minor[.build[.platform]]"; anything else leaves the default.
-PlayedVersion versionFromEnvironment() {
+PlayedVersion VersionFromEnvironment() {
     PlayedVersion version;
     const char* text = std::getenv("WINAPI_OS_VERSION");
     if (text == nullptr) return version;
@@ -50,7 +50,7 @@ BOOL GetVersionExW(LPOSVERSIONINFOW versionInformation) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return FALSE;
     }
-    const PlayedVersion played = versionFromEnvironment();
+    const PlayedVersion played = VersionFromEnvironment();
     OSVERSIONINFOEXW info{};
     info.dwOSVersionInfoSize = size;
     info.dwMajorVersion = played.major;

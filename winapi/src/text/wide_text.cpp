@@ -12,7 +12,7 @@ namespace {
 
 // Runs one conversion and puts the thread's last error back afterwards.
 template <class Out, class Convert>
-std::optional<Out> convertKeepingLastError(std::size_t inputLength, Convert convert) {
+std::optional<Out> ConvertKeepingLastError(std::size_t inputLength, Convert convert) {
     if (inputLength == 0) return Out{};
     if (inputLength > INT_MAX) return std::nullopt;
     const DWORD savedError = GetLastError();
@@ -33,14 +33,14 @@ std::u16string_view WideView(LPCWSTR text) {
 }
 
 std::optional<std::string> Utf8FromWide(std::u16string_view text) {
-    return convertKeepingLastError<std::string>(text.size(), [&](char* out, int capacity) {
+    return ConvertKeepingLastError<std::string>(text.size(), [&](char* out, int capacity) {
         return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out,
                                    capacity, nullptr, nullptr);
     });
 }
 
 std::optional<std::u16string> WideFromUtf8(std::string_view text) {
-    return convertKeepingLastError<std::u16string>(text.size(), [&](char16_t* out, int capacity) {
+    return ConvertKeepingLastError<std::u16string>(text.size(), [&](char16_t* out, int capacity) {
         return MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out,
                                    capacity);
     });

@@ -64,7 +64,7 @@ private:
     std::size_t offset_ = 0;
 };
 
-bool readGeometry(TemplateReader& reader, DialogTemplate& dialog) {
+bool ReadGeometry(TemplateReader& reader, DialogTemplate& dialog) {
     const std::optional<WORD> items = reader.Word();
     const std::optional<WORD> x = reader.Word();
     const std::optional<WORD> y = reader.Word();
@@ -79,7 +79,7 @@ bool readGeometry(TemplateReader& reader, DialogTemplate& dialog) {
     return true;
 }
 
-bool readNames(TemplateReader& reader, DialogTemplate& dialog) {
+bool ReadNames(TemplateReader& reader, DialogTemplate& dialog) {
     std::u16string menu;
     bool menuIsOrdinal = false;
     if (!reader.NameOrOrdinal(menu, menuIsOrdinal)) return false;
@@ -112,7 +112,7 @@ std::optional<DialogTemplate> ReadDialogTemplate(std::span<const std::uint8_t> b
         if (!exStyle) return std::nullopt;
         dialog.exStyle = *exStyle;
     }
-    if (!readGeometry(reader, dialog) || !readNames(reader, dialog)) return std::nullopt;
+    if (!ReadGeometry(reader, dialog) || !ReadNames(reader, dialog)) return std::nullopt;
     if ((dialog.style & DS_SETFONT) == 0) return dialog;
 
     const std::optional<WORD> pointSize = reader.Word();

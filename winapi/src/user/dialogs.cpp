@@ -16,15 +16,15 @@ namespace {
 
 // The average character width and the height of the template's font at
 // 96 dots per inch; the system font without DS_SETFONT.
-POINT baseUnitsOf(const DialogTemplate& dialog) {
+POINT BaseUnitsOf(const DialogTemplate& dialog) {
     if (dialog.pointSize == 0) return POINT{8, 16};
     const double pixels = dialog.pointSize * 96.0 / 72.0;
     return POINT{static_cast<LONG>(std::lround(pixels * 0.57)), static_cast<LONG>(std::lround(pixels * 1.22))};
 }
 
-int toPixels(int units, LONG base, int divisor) { return static_cast<int>(std::lround(units * base / double(divisor))); }
+int ToPixels(int units, LONG base, int divisor) { return static_cast<int>(std::lround(units * base / double(divisor))); }
 
-bool handledAsResult(UINT message) { return message == WM_INITDIALOG; }
+bool HandledAsResult(UINT message) { return message == WM_INITDIALOG; }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC));
     if (procedure != nullptr) {
         const INT_PTR result = procedure(dialog, message, wParam, lParam);
-        if (handledAsResult(message)) return result;
+        if (HandledAsResult(message)) return result;
         if (result != FALSE) return GetWindowLongPtrW(dialog, DWLP_MSGRESULT);
     }
     return message == WM_CLOSE ? 0 : DefWindowProcW(dialog, message, wParam, lParam);
@@ -56,10 +56,10 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
         base = object->dialogBaseUnits;
     }
     if (base.x == 0 || base.y == 0) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-    rect->left = toPixels(rect->left, base.x, 4);
-    rect->right = toPixels(rect->right, base.x, 4);
-    rect->top = toPixels(rect->top, base.y, 8);
-    rect->bottom = toPixels(rect->bottom, base.y, 8);
+    rect->left = ToPixels(rect->left, base.x, 4);
+    rect->right = ToPixels(rect->right, base.x, 4);
+    rect->top = ToPixels(rect->top, base.y, 8);
+    rect->bottom = ToPixels(rect->bottom, base.y, 8);
     return TRUE;
 }
 
@@ -79,11 +79,11 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const void* templateImage, DWO
     if (windowClass == nullptr) return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     if (windowClass->windowExtra < DLGWINDOWEXTRA) return FailWith<HWND>(ERROR_INVALID_PARAMETER, nullptr);
 
-    const POINT base = baseUnitsOf(*dialog);
+    const POINT base = BaseUnitsOf(*dialog);
     const HWND window = CreateWindowExW(
         dialog->exStyle, className.c_str(), dialog->title.c_str(), dialog->style & ~WS_VISIBLE,
-        toPixels(dialog->x, base.x, 4), toPixels(dialog->y, base.y, 8), toPixels(dialog->cx, base.x, 4),
-        toPixels(dialog->cy, base.y, 8), parent, nullptr, instance, nullptr);
+        ToPixels(dialog->x, base.x, 4), ToPixels(dialog->y, base.y, 8), ToPixels(dialog->cx, base.x, 4),
+        ToPixels(dialog->cy, base.y, 8), parent, nullptr, instance, nullptr);
     if (window == nullptr) return nullptr;
     if (const std::shared_ptr<WindowObject> object = FindWindowObject(window)) {
         std::lock_guard lock(WindowLock());

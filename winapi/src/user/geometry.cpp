@@ -8,7 +8,7 @@ using namespace winapi;
 namespace {
 
 // The window's top-left corner on the screen.
-POINT screenOrigin(const WindowObject& window) {
+POINT ScreenOrigin(const WindowObject& window) {
     POINT origin{window.rect.left, window.rect.top};
     for (HWND parent = window.parent; parent != nullptr;) {
         const std::shared_ptr<WindowObject> object = FindWindowObject(parent);
@@ -27,7 +27,7 @@ BOOL GetWindowRect(HWND window, LPRECT rect) {
     if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     if (rect == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     std::lock_guard lock(WindowLock());
-    const POINT origin = screenOrigin(*object);
+    const POINT origin = ScreenOrigin(*object);
     *rect = RECT{origin.x, origin.y, origin.x + (object->rect.right - object->rect.left),
                  origin.y + (object->rect.bottom - object->rect.top)};
     return TRUE;

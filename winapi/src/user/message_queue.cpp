@@ -14,7 +14,7 @@ struct ThreadQueueHolder {
     ~ThreadQueueHolder() { queue->Close(); }
 };
 
-bool passesFilter(const MSG& message, HWND window, UINT first, UINT last) {
+bool PassesFilter(const MSG& message, HWND window, UINT first, UINT last) {
     const HWND threadOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
     if (window == threadOnly && message.hwnd != nullptr) return false;
     if (window != nullptr && window != threadOnly && message.hwnd != window) return false;
@@ -84,7 +84,7 @@ void MessageQueue::WaitForReply(const SentMessage& message) {
 bool MessageQueue::TakePosted(MSG& message, HWND window, UINT first, UINT last, bool remove) {
     std::lock_guard lock(mutex_);
     const auto found = std::find_if(posted_.begin(), posted_.end(), [&](const MSG& candidate) {
-        return passesFilter(candidate, window, first, last);
+        return PassesFilter(candidate, window, first, last);
     });
     if (found == posted_.end()) return false;
     message = *found;

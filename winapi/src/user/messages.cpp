@@ -8,7 +8,7 @@ using namespace winapi;
 
 namespace {
 
-std::vector<HWND> topLevelWindows() {
+std::vector<HWND> TopLevelWindows() {
     std::vector<HWND> windows;
     for (const auto& window : ChildrenOf(nullptr)) windows.push_back(window->handle);
     return windows;
@@ -16,12 +16,12 @@ std::vector<HWND> topLevelWindows() {
 
 // The owner thread's queue of a window of another thread; null for a
 // window of the calling thread.
-std::shared_ptr<MessageQueue> foreignQueue(const WindowObject& window) {
+std::shared_ptr<MessageQueue> ForeignQueue(const WindowObject& window) {
     std::lock_guard lock(WindowLock());
     return window.thread == std::this_thread::get_id() ? nullptr : window.queue;
 }
 
-bool validFilter(HWND window) {
+bool ValidFilter(HWND window) {
     const HWND threadOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
     return window == nullptr || window == threadOnly || IsWindow(window);
 }
@@ -30,12 +30,12 @@ bool validFilter(HWND window) {
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window == HWND_BROADCAST) {
-        for (HWND each : topLevelWindows()) SendMessageW(each, message, wParam, lParam);
+        for (HWND each : TopLevelWindows()) SendMessageW(each, message, wParam, lParam);
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
     if (object == nullptr) return FailWith<LRESULT>(ERROR_INVALID_WINDOW_HANDLE, 0);
-    const std::shared_ptr<MessageQueue> target = foreignQueue(*object);
+    const std::shared_ptr<MessageQueue> target = ForeignQueue(*object);
     if (target == nullptr) return CallWindowProcedure(window, message, wParam, lParam);
     auto sent = std::make_shared<SentMessage>(SentMessage{window, message, wParam, lParam});
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
@@ -46,12 +46,12 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window == HWND_BROADCAST) {
-        for (HWND each : topLevelWindows()) SendNotifyMessageW(each, message, wParam, lParam);
+        for (HWND each : TopLevelWindows()) SendNotifyMessageW(each, message, wParam, lParam);
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
     if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-    const std::shared_ptr<MessageQueue> target = foreignQueue(*object);
+    const std::shared_ptr<MessageQueue> target = ForeignQueue(*object);
     if (target == nullptr) {
         CallWindowProcedure(window, message, wParam, lParam);
         return TRUE;
@@ -64,7 +64,7 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG posted{window, message, wParam, lParam, GetTickCount(), POINT{}};
     if (window == nullptr) return MessageQueue::OfThisThread()->Post(posted) ? TRUE : FALSE;
     if (window == HWND_BROADCAST) {
-        for (HWND each : topLevelWindows()) PostMessageW(each, message, wParam, lParam);
+        for (HWND each : TopLevelWindows()) PostMessageW(each, message, wParam, lParam);
         return TRUE;
     }
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
@@ -83,13 +83,13 @@ BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last, UINT remove
     if (message == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
     self->RunSentMessages();
-    if (!validFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
+    if (!ValidFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
     return self->TakePosted(*message, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL GetMessageW(LPMSG message, HWND window, UINT first, UINT last) {
     if (message == nullptr) return FailWith(ERROR_INVALID_PARAMETER, -1);
-    if (!validFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, -1);
+    if (!ValidFilter(window)) return FailWith(ERROR_INVALID_WINDOW_HANDLE, -1);
     const std::shared_ptr<MessageQueue> self = MessageQueue::OfThisThread();
     for (;;) {
         self->RunSentMessages();

@@ -13,7 +13,7 @@ struct ScreenSize {
     int height = 1080;
 };
 
-ScreenSize screenSize() {
+ScreenSize ScreenSizeNow() {
     ScreenSize size;
     const char* text = std::getenv("WINAPI_SCREEN_SIZE");
     int width = 0;
@@ -29,7 +29,7 @@ ScreenSize screenSize() {
 }  // namespace
 
 int GetSystemMetrics(int index) {
-    const ScreenSize screen = screenSize();
+    const ScreenSize screen = ScreenSizeNow();
     switch (index) {
         case SM_CXSCREEN:
         case SM_CXFULLSCREEN: return screen.width;

@@ -14,7 +14,7 @@ struct WindowTable {
     ULONG_PTR next = 0x10010;
 };
 
-WindowTable& table() {
+WindowTable& Table() {
     static auto* const instance = new WindowTable;  // outlives static destructors
     return *instance;
 }
@@ -28,28 +28,28 @@ std::recursive_mutex& WindowLock() {
 
 std::shared_ptr<WindowObject> FindWindowObject(HWND window) {
     std::lock_guard lock(WindowLock());
-    const auto found = table().windows.find(reinterpret_cast<ULONG_PTR>(window));
-    return found != table().windows.end() ? found->second : nullptr;
+    const auto found = Table().windows.find(reinterpret_cast<ULONG_PTR>(window));
+    return found != Table().windows.end() ? found->second : nullptr;
 }
 
 HWND InsertWindowObject(std::shared_ptr<WindowObject> window) {
     std::lock_guard lock(WindowLock());
-    const ULONG_PTR value = table().next;
-    table().next += 2;
+    const ULONG_PTR value = Table().next;
+    Table().next += 2;
     window->handle = reinterpret_cast<HWND>(value);
-    table().windows.emplace(value, std::move(window));
+    Table().windows.emplace(value, std::move(window));
     return reinterpret_cast<HWND>(value);
 }
 
 void RemoveWindowObject(HWND window) {
     std::lock_guard lock(WindowLock());
-    table().windows.erase(reinterpret_cast<ULONG_PTR>(window));
+    Table().windows.erase(reinterpret_cast<ULONG_PTR>(window));
 }
 
 std::vector<std::shared_ptr<WindowObject>> ChildrenOf(HWND parent) {
     std::lock_guard lock(WindowLock());
     std::vector<std::shared_ptr<WindowObject>> children;
-    for (const auto& [value, window] : table().windows) {
+    for (const auto& [value, window] : Table().windows) {
         if (window->parent == parent) children.push_back(window);
     }
     return children;
@@ -58,18 +58,18 @@ std::vector<std::shared_ptr<WindowObject>> ChildrenOf(HWND parent) {
 bool RegisterWindowClass(WindowClass windowClass) {
     std::lock_guard lock(WindowLock());
     std::u16string key = store::FoldName(windowClass.name);
-    return table().classes.emplace(std::move(key), std::make_shared<WindowClass>(std::move(windowClass))).second;
+    return Table().classes.emplace(std::move(key), std::make_shared<WindowClass>(std::move(windowClass))).second;
 }
 
 bool UnregisterWindowClass(std::u16string_view name) {
     std::lock_guard lock(WindowLock());
-    return table().classes.erase(store::FoldName(name)) > 0;
+    return Table().classes.erase(store::FoldName(name)) > 0;
 }
 
 std::shared_ptr<const WindowClass> FindWindowClass(std::u16string_view name) {
     std::lock_guard lock(WindowLock());
-    const auto found = table().classes.find(store::FoldName(name));
-    return found != table().classes.end() ? found->second : nullptr;
+    const auto found = Table().classes.find(store::FoldName(name));
+    return found != Table().classes.end() ? found->second : nullptr;
 }
 
 }  // namespace winapi

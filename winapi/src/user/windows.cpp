@@ -16,13 +16,13 @@ using namespace winapi;
 
 namespace {
 
-std::shared_ptr<WindowObject> windowOrFail(HWND window) {
+std::shared_ptr<WindowObject> WindowOrFail(HWND window) {
     std::shared_ptr<WindowObject> object = FindWindowObject(window);
     if (object == nullptr) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return object;
 }
 
-int copyText(const std::u16string& text, LPWSTR buffer, int capacity) {
+int CopyText(const std::u16string& text, LPWSTR buffer, int capacity) {
     if (buffer == nullptr || capacity <= 0) return 0;
     const auto length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity - 1));
     std::copy_n(text.data(), length, buffer);
@@ -31,11 +31,11 @@ int copyText(const std::u16string& text, LPWSTR buffer, int capacity) {
 }
 
 // A class named by an atom rather than a text.
-bool isAtom(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
+bool IsAtom(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
 
-int positionOrZero(int value) { return value == CW_USEDEFAULT ? 0 : value; }
+int PositionOrZero(int value) { return value == CW_USEDEFAULT ? 0 : value; }
 
-std::shared_ptr<WindowObject> makeWindow(const WindowClass& windowClass, DWORD exStyle, LPCWSTR windowName,
+std::shared_ptr<WindowObject> MakeWindow(const WindowClass& windowClass, DWORD exStyle, LPCWSTR windowName,
                                          DWORD style, int x, int y, int width, int height, HMENU menu,
                                          HINSTANCE instance) {
     auto window = std::make_shared<WindowObject>();
@@ -46,16 +46,16 @@ std::shared_ptr<WindowObject> makeWindow(const WindowClass& windowClass, DWORD e
     window->procedure = windowClass.procedure;
     window->instance = instance;
     window->extra.assign(static_cast<std::size_t>(std::max(windowClass.windowExtra, 0)), 0);
-    const int left = positionOrZero(x);
-    const int top = positionOrZero(y);
-    window->rect = RECT{left, top, left + positionOrZero(width), top + positionOrZero(height)};
+    const int left = PositionOrZero(x);
+    const int top = PositionOrZero(y);
+    window->rect = RECT{left, top, left + PositionOrZero(width), top + PositionOrZero(height)};
     if ((style & WS_CHILD) != 0) window->id = reinterpret_cast<LONG_PTR>(menu);
     window->thread = std::this_thread::get_id();
     window->queue = MessageQueue::OfThisThread();
     return window;
 }
 
-void destroyTree(const std::shared_ptr<WindowObject>& window) {
+void DestroyTree(const std::shared_ptr<WindowObject>& window) {
     const HWND handle = window->handle;
     for (const auto& owned : ChildrenOf(nullptr)) {
         bool ownedByThis = false;
@@ -72,7 +72,7 @@ void destroyTree(const std::shared_ptr<WindowObject>& window) {
     RemoveWindowObject(handle);
 }
 
-bool extraIndexFits(const WindowObject& window, int index) {
+bool ExtraIndexFits(const WindowObject& window, int index) {
     return index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= window.extra.size();
 }
 
@@ -80,7 +80,7 @@ bool extraIndexFits(const WindowObject& window, int index) {
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
-        windowClass->lpszClassName == nullptr || isAtom(windowClass->lpszClassName)) {
+        windowClass->lpszClassName == nullptr || IsAtom(windowClass->lpszClassName)) {
         return FailWith<ATOM>(ERROR_INVALID_PARAMETER, 0);
     }
     EnsureSystemClasses();
@@ -92,14 +92,14 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
 }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
-    if (className == nullptr || isAtom(className)) return FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
+    if (className == nullptr || IsAtom(className)) return FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
     return UnregisterWindowClass(className) ? TRUE : FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureSystemClasses();
-    if (className == nullptr || isAtom(className)) {
+    if (className == nullptr || IsAtom(className)) {
         return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
     }
     const std::shared_ptr<const WindowClass> windowClass = FindWindowClass(className);
@@ -108,7 +108,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (child && parent == nullptr) return FailWith<HWND>(ERROR_TLW_WITH_WSCHILD, nullptr);
     if (parent != nullptr && !IsWindow(parent)) return FailWith<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
 
-    auto window = makeWindow(*windowClass, exStyle, windowName, style, x, y, width, height, menu, instance);
+    auto window = MakeWindow(*windowClass, exStyle, windowName, style, x, y, width, height, menu, instance);
     (child ? window->parent : window->owner) = parent;
     const HWND handle = InsertWindowObject(window);
 
@@ -128,7 +128,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 }
 
 BOOL DestroyWindow(HWND window) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return FALSE;
     {
         std::lock_guard lock(WindowLock());
@@ -136,14 +136,14 @@ BOOL DestroyWindow(HWND window) {
         if (object->destroying) return TRUE;
         object->destroying = true;
     }
-    destroyTree(object);
+    DestroyTree(object);
     return TRUE;
 }
 
 BOOL IsWindow(HWND window) { return FindWindowObject(window) != nullptr ? TRUE : FALSE; }
 
 HWND GetParent(HWND window) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return nullptr;
     std::lock_guard lock(WindowLock());
     if ((object->style & WS_CHILD) != 0) return object->parent;
@@ -171,21 +171,21 @@ HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR windowNam
 }
 
 int GetClassNameW(HWND window, LPWSTR className, int capacity) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
-    return copyText(object->className, className, capacity);
+    return CopyText(object->className, className, capacity);
 }
 
 int GetWindowTextW(HWND window, LPWSTR text, int capacity) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
-    return copyText(object->title, text, capacity);
+    return CopyText(object->title, text, capacity);
 }
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return FALSE;
     std::lock_guard lock(WindowLock());
     object->title = std::u16string(WideView(text));
@@ -203,7 +203,7 @@ BOOL EnumChildWindows(HWND parent, BOOL (*callback)(HWND window, LPARAM param), 
 }
 
 DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return 0;
     if (processId != nullptr) *processId = static_cast<DWORD>(::getpid());
     std::lock_guard lock(WindowLock());
@@ -211,7 +211,7 @@ DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {
 }
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
     switch (index) {
@@ -225,14 +225,14 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
         case GWLP_USERDATA: return object->userData;
         default: break;
     }
-    if (!extraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
+    if (!ExtraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     LONG_PTR value = 0;
     std::memcpy(&value, object->extra.data() + index, sizeof(value));
     return value;
 }
 
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
     LONG_PTR previous = 0;
@@ -263,7 +263,7 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
             return previous;
         default: break;
     }
-    if (!extraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
+    if (!ExtraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     std::memcpy(&previous, object->extra.data() + index, sizeof(previous));
     std::memcpy(object->extra.data() + index, &value, sizeof(value));
     return previous;
@@ -272,7 +272,7 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
 namespace winapi {
 
 BOOL SetWindowNativeWidget(HWND window, void* widget) {
-    const std::shared_ptr<WindowObject> object = windowOrFail(window);
+    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
     if (object == nullptr) return FALSE;
     std::lock_guard lock(WindowLock());
     object->nativeWidget = widget;

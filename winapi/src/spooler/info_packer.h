@@ -29,7 +29,7 @@ public:
     std::size_t Used() const { return used_; }
 
 private:
-    void* place(const void* bytes, std::size_t length, std::size_t alignment);
+    void* Place(const void* bytes, std::size_t length, std::size_t alignment);
 
     LPBYTE buffer_;
     std::size_t used_;

@@ -1,0 +1,96 @@
+# The include rules of the production code: which folders a folder may include.
+# cmake/CheckIncludeRules.cmake reads this table and checks every production file against it.
+#
+# One row per folder: include_rule(FOLDER ENTRY...). A file is governed by every row whose
+# folder contains it, from the top folder down; a sub-folder's row adds to its parent's.
+# A file may include its own sub-folder (the deepest row that holds it) and what the rows list.
+# Where a folder's sub-folders have rows (floors), each sub-folder needs a row of its own.
+#
+# Entries:
+#   settings/record    a folder and everything below it
+#   winapi/types.h     one public winapi header, named as it is included
+#   winapi/*.h         any public winapi header (* stands for any part of one name)
+#   <wx>, <wx/xml>     library headers included with <...> below that folder
+#   <wx/image.h>       one library header
+#   *                  anything
+# Library headers are checked for the libraries in include_rule_libraries; other <...>
+# headers (the C and C++ libraries, POSIX) are free everywhere.
+#
+# A row may also name one file: it adds to that file only, and says why in a comment.
+# New top folders (tab/, installer/) get their rows here, and are then scanned.
+
+set(include_rule_libraries wx gtk gdk gdk-pixbuf glib glib.h glib-object.h gio pango cairo cairo.h openssl net-snmp)
+
+# wxWidgets' base and XML libraries, without the GUI.
+set(wx_base
+    <wx/xml> <wx/defs.h> <wx/string.h> <wx/arrstr.h> <wx/buffer.h> <wx/strconv.h> <wx/log.h> <wx/stream.h>
+    <wx/mstream.h> <wx/sstream.h> <wx/wfstream.h> <wx/txtstrm.h> <wx/zipstrm.h> <wx/zstream.h> <wx/base64.h>
+    <wx/filename.h> <wx/file.h> <wx/ffile.h> <wx/datetime.h> <wx/tokenzr.h> <wx/regex.h> <wx/uri.h> <wx/thread.h>)
+set(gtk <gtk> <gdk> <gdk-pixbuf> <glib> <glib.h> <glib-object.h> <gio> <pango> <cairo> <cairo.h>)
+
+# Our stand-in for the Windows interfaces: nothing of the toolkit.
+include_rule(winapi winapi)
+include_rule(winapi/src/crypt <openssl>)
+
+# Data tables.
+include_rule(resources)
+
+# The settings model, in floors.
+include_rule(settings resources winapi/types.h)
+include_rule(settings/util winapi/kernel.h winapi/nls.h)
+include_rule(settings/record settings/util)
+include_rule(settings/platform settings/util settings/record winapi/*.h)
+include_rule(settings/localisation settings/util settings/record settings/platform
+             winapi/files.h winapi/kernel.h winapi/loader.h winapi/locale.h winapi/nls.h winapi/crt_locale.h
+             winapi/language_groups.h)
+include_rule(settings/paper settings/util settings/record settings/platform settings/localisation)
+include_rule(settings/lists settings/util settings/record settings/platform settings/localisation settings/paper)
+include_rule(settings/schema settings/util settings/record)
+include_rule(settings/defaults settings/util settings/record settings/platform settings/localisation settings/paper
+             settings/lists settings/schema)
+include_rule(settings/text_form settings/util settings/record settings/platform settings/localisation settings/paper
+             settings/lists settings/schema settings/defaults)
+include_rule(settings/migration settings/util settings/record settings/platform settings/localisation settings/paper
+             settings/lists settings/schema settings/defaults settings/text_form)
+
+# The option rules, in floors.
+include_rule(rules settings winapi/types.h)
+include_rule(rules/engine)
+include_rule(rules/units rules/engine)
+include_rule(rules/paper rules/engine)
+include_rule(rules/options rules/engine rules/units rules/paper)
+include_rule(rules/layer rules/engine rules/units rules/paper)
+
+# Device communication, in floors; net-snmp stays behind the SNMP adapter.
+include_rule(device settings winapi/*.h ${wx_base} <openssl>)
+include_rule(device/net)
+include_rule(device/snmp <net-snmp>)
+include_rule(device/http device/net device/snmp)
+include_rule(device/link device/net device/snmp device/http)
+include_rule(device/request device/net device/snmp device/http device/link)
+include_rule(device/soap device/net device/snmp device/http device/link device/request)
+include_rule(device/archive device/net device/snmp device/http device/link device/request device/soap)
+include_rule(device/queries device/net device/snmp device/http device/link device/request device/soap device/archive)
+# Decodes page images through the toolkit's image handlers; built as its own library (device_images),
+# which only the user-interface library links.
+include_rule(device/archive/archive_page_image.cpp <wx/image.h>)
+
+# Code both plug-ins and the simulated driver share.
+include_rule(driver-shared settings rules winapi/*.h)
+
+# The user-interface library: its contract with the plug-in, then its rooms.
+include_rule(ui/interface settings winapi/*.h)
+set(ui_room ui device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
+include_rule(ui/app ${ui_room})
+# The library's entry releases OpenSSL's per-thread state when a thread ends.
+include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
+include_rule(ui/controls ${ui_room})
+include_rule(ui/preview ${ui_room})
+include_rule(ui/pages ${ui_room})
+
+# The plug-ins.
+include_rule(plugin-ui driver-shared ui/interface rules settings winapi/*.h resources)
+include_rule(plugin-render driver-shared rules settings winapi/*.h resources)
+
+# The programs that play the Windows side; nothing else includes them.
+include_rule(hosts *)

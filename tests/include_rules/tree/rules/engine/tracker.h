@@ -1,0 +1,4 @@
+// A rule engine above the settings model.
+#pragma once
+
+#include "settings/record/record.h"

@@ -1,0 +1,4 @@
+// A record above the helpers.
+#pragma once
+
+#include "settings/util/text.h"

@@ -1,0 +1,4 @@
+// A helper of the lowest floor.
+#pragma once
+
+#include <string>

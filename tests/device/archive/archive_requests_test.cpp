@@ -18,6 +18,8 @@ protected:
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxInitAllImageHandlers();
     }
 
+    static void TearDownTestSuite() { wxImage::CleanUpHandlers(); }
+
     void SetUp() override { ASSERT_TRUE(device_.Started()); }
 
     device_sim::CannedDeviceSettings Forms() {

@@ -1,7 +1,9 @@
 // The PostScript driver's plug-in interfaces on the user-interface side:
 // the blocks the driver hands a plug-in for its property sheets, the
 // plug-in interface IPrintOemUI2 and the driver's helper interfaces
-// IPrintOemDriverUI and IPrintCoreUI2, with their interface ids.
+// IPrintOemDriverUI and IPrintCoreUI2, with their interface ids. The
+// printer events and the upgrade record that UpgradePrinter and
+// PrinterEvent pass on are the spooler's (winapi/spooler.h).
 //
 // Multi-texts (the feature and option lists of IPrintCoreUI2) are narrow
 // texts one after the other, each with its NUL, ending with one more NUL.
@@ -11,6 +13,7 @@
 #include "winapi/common_property_sheet.h"
 #include "winapi/devmode.h"
 #include "winapi/printer_driver_oem.h"
+#include "winapi/spooler.h"
 #include "winapi/types.h"
 #include "winapi/user.h"
 
@@ -84,23 +87,6 @@ struct DEVQUERYPRINT_INFO {
     DWORD cchNeeded;
 };
 using PDEVQUERYPRINT_INFO = DEVQUERYPRINT_INFO*;
-
-// UpgradePrinter at level 1.
-struct DRIVER_UPGRADE_INFO_1 {
-    LPWSTR pPrinterName;
-    LPWSTR pOldDriverDirectory;
-};
-
-// PrinterEvent.
-inline constexpr INT PRINTER_EVENT_CONFIGURATION_CHANGE = 0;
-inline constexpr INT PRINTER_EVENT_ADD_CONNECTION = 1;
-inline constexpr INT PRINTER_EVENT_DELETE_CONNECTION = 2;
-inline constexpr INT PRINTER_EVENT_INITIALIZE = 3;
-inline constexpr INT PRINTER_EVENT_DELETE = 4;
-inline constexpr INT PRINTER_EVENT_CACHE_REFRESH = 5;
-inline constexpr INT PRINTER_EVENT_CACHE_DELETE = 6;
-inline constexpr INT PRINTER_EVENT_ATTRIBUTES_CHANGED = 7;
-inline constexpr INT PRINTER_EVENT_CONFIGURATION_UPDATE = 8;
 
 // IPrintCoreUI2::SetOptions flags and results.
 inline constexpr DWORD SETOPTIONS_FLAG_RESOLVE_CONFLICT = 0x00000001;

@@ -298,6 +298,23 @@ LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMOD
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output,
                         const DEVMODEW* devMode);
 
+// The printer events and the upgrade record a driver's configuration
+// module is told of.
+inline constexpr INT PRINTER_EVENT_CONFIGURATION_CHANGE = 0;
+inline constexpr INT PRINTER_EVENT_ADD_CONNECTION = 1;
+inline constexpr INT PRINTER_EVENT_DELETE_CONNECTION = 2;
+inline constexpr INT PRINTER_EVENT_INITIALIZE = 3;
+inline constexpr INT PRINTER_EVENT_DELETE = 4;
+inline constexpr INT PRINTER_EVENT_CACHE_REFRESH = 5;
+inline constexpr INT PRINTER_EVENT_CACHE_DELETE = 6;
+inline constexpr INT PRINTER_EVENT_ATTRIBUTES_CHANGED = 7;
+inline constexpr INT PRINTER_EVENT_CONFIGURATION_UPDATE = 8;
+
+struct DRIVER_UPGRADE_INFO_1 {
+    LPWSTR pPrinterName;
+    LPWSTR pOldDriverDirectory;
+};
+
 // Print jobs. StartDocPrinterW (level 1; an output file is not supported)
 // opens a job on the handle and answers its id: the job's bytes go into
 // the spool file "NNNNN.SPL" (NNNNN the id, the first free number from 1)

@@ -133,6 +133,8 @@ BOOL ClosePrinter(HANDLE printer);
 // DEVMODEW, when given, is kept as the printer's default) and returns a
 // handle with PRINTER_ALL_ACCESS. A name with "\" or "," in it gives
 // ERROR_INVALID_PRINTER_NAME, one in use ERROR_PRINTER_ALREADY_EXISTS.
+// The driver's configuration module gets DrvPrinterEvent for the new
+// printer (see below).
 HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printer);
 
 // Removes the printer and its data; needs DELETE on the handle. The handle
@@ -246,7 +248,9 @@ struct DRIVER_INFO_3W {
     LPWSTR pDefaultDataType;
 };
 
-// Levels 2 and 3; adding a driver of a name in use replaces it.
+// Levels 2 and 3; adding a driver of a name in use replaces it, and the
+// new driver's configuration module gets DrvUpgradePrinter for each
+// printer of it (see below).
 BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo);
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo,
                        DWORD bufferSize, LPDWORD needed);
@@ -298,8 +302,16 @@ LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMOD
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output,
                         const DEVMODEW* devMode);
 
-// The printer events and the upgrade record a driver's configuration
-// module is told of.
+// What the spooler tells a driver's configuration module about the
+// driver's printers, through two more exports with the Windows
+// signatures. Once a printer is added, DrvPrinterEvent gets
+// PRINTER_EVENT_INITIALIZE with PRINTER_EVENT_FLAG_NO_UI; once a driver
+// is replaced by another of its name, DrvUpgradePrinter gets level 1 and
+// a DRIVER_UPGRADE_INFO_1 for each printer of the driver. The module is
+// loaded for the call and freed after it; the printer or driver is stored
+// by then. A module without the export, one that cannot be loaded and a
+// FALSE answer change nothing: the add has succeeded and the last error
+// is left as the add left it.
 inline constexpr INT PRINTER_EVENT_CONFIGURATION_CHANGE = 0;
 inline constexpr INT PRINTER_EVENT_ADD_CONNECTION = 1;
 inline constexpr INT PRINTER_EVENT_DELETE_CONNECTION = 2;
@@ -310,10 +322,17 @@ inline constexpr INT PRINTER_EVENT_CACHE_DELETE = 6;
 inline constexpr INT PRINTER_EVENT_ATTRIBUTES_CHANGED = 7;
 inline constexpr INT PRINTER_EVENT_CONFIGURATION_UPDATE = 8;
 
+inline constexpr DWORD PRINTER_EVENT_FLAG_NO_UI = 0x00000001;
+
+// The old driver directory is the folder the replaced driver's
+// configuration module was in.
 struct DRIVER_UPGRADE_INFO_1 {
     LPWSTR pPrinterName;
     LPWSTR pOldDriverDirectory;
 };
+
+using DrvPrinterEventFunction = BOOL (*)(LPWSTR printerName, INT driverEvent, DWORD flags, LPARAM param);
+using DrvUpgradePrinterFunction = BOOL (*)(DWORD level, LPBYTE upgradeInfo);
 
 // Print jobs. StartDocPrinterW (level 1; an output file is not supported)
 // opens a job on the handle and answers its id: the job's bytes go into

@@ -1,8 +1,10 @@
 // Installing printer drivers and reading a printer's driver.
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "last_error_result.h"
+#include "spooler/driver_events.h"
 #include "spooler/driver_records.h"
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
@@ -97,11 +99,15 @@ BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo) {
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     const DriverRecord driver = RecordFromInfo(layout, level, driverInfo);
+    std::optional<DriverRecord> replaced;
     const DWORD error = store::UpdateStore(layout.DriversStore(), [&](store::KeyTree& tree) {
+        if (const store::StoreKey* existing = tree.FindKey(driver.name)) replaced = LoadDriverRecord(*existing);
         StoreDriverRecord(tree, driver);
         return ERROR_SUCCESS;
     });
-    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
+    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
+    if (replaced) TellDriverReplaced(layout, driver, *replaced);
+    return TRUE;
 }
 
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,

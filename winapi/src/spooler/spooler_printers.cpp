@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "last_error_result.h"
+#include "spooler/driver_events.h"
 #include "spooler/driver_records.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
@@ -98,6 +99,7 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
         return ERROR_SUCCESS;
     });
     if (error != ERROR_SUCCESS) return FailWith<HANDLE>(error, nullptr);
+    TellPrinterAdded(driver, record.name);
     return InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
 }
 

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/winapi/store_test_root.h"
+#include "winapi/kernel.h"
+#include "winapi/loader.h"
+#include "winapi/spooler.h"
+
+namespace {
+
+using testing_support::OpenTestPrinter;
+
+using EventObserver = void (*)(const char* entry, const char16_t* printerName, INT number, DWORD flags,
+                               const char16_t* folder);
+using ObserveFunction = void (*)(EventObserver observer);
+using AnswerFunction = void (*)(BOOL answer);
+
+constexpr char16_t kProbeDriver[] = u"Probe Driver";
+constexpr char16_t kOtherDriver[] = u"Other Probe Driver";
+
+// One call the probe module received, with whether the printer it names
+// could be opened at that moment.
+struct ProbeCall {
+    std::string entry;
+    std::u16string printer;
+    INT number = 0;
+    DWORD flags = 0;
+    std::u16string folder;
+    bool printerOpens = false;
+};
+
+std::vector<ProbeCall> g_calls;
+
+void RecordCall(const char* entry, const char16_t* printerName, INT number, DWORD flags, const char16_t* folder) {
+    ProbeCall call{entry, printerName != nullptr ? printerName : u"", number, flags, folder != nullptr ? folder : u""};
+    if (printerName != nullptr) {
+        HANDLE printer = OpenTestPrinter(printerName, PRINTER_ACCESS_USE);
+        call.printerOpens = printer != nullptr;
+        if (printer != nullptr) ClosePrinter(printer);
+    }
+    g_calls.push_back(call);
+}
+
+std::u16string ModulePath(const char* path) { return std::filesystem::path(path).u16string(); }
+
+bool AddDriver(const std::u16string& name, const std::u16string& configFile) {
+    std::u16string driverName = name;
+    std::u16string driverPath = u"driver.dll";
+    std::u16string dataFile = u"printer.ppd";
+    std::u16string config = configFile;
+    DRIVER_INFO_2W driver{3, driverName.data(), nullptr, driverPath.data(), dataFile.data(), config.data()};
+    return AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)) != FALSE;
+}
+
+bool AddPrinter(const std::u16string& name, const std::u16string& driverName) {
+    std::u16string printerName = name;
+    std::u16string driver = driverName;
+    std::u16string port = u"IP_192.0.2.7";
+    std::u16string processor = u"WinPrint";
+    PRINTER_INFO_2W info{};
+    info.pPrinterName = printerName.data();
+    info.pPortName = port.data();
+    info.pDriverName = driver.data();
+    info.pPrintProcessor = processor.data();
+    info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+    HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
+    if (printer == nullptr) return false;
+    ClosePrinter(printer);
+    return true;
+}
+
+std::u16string DriverFolder() {
+    DWORD needed = 0;
+    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buffer.data(), needed, &needed)) return {};
+    return reinterpret_cast<const char16_t*>(buffer.data());
+}
+
+// The probe module stays loaded by the test, so that its observer reaches
+// the calls the spooler makes while it loads the module for itself.
+class SpoolerDriverEvents : public testing::Test {
+protected:
+    void SetUp() override {
+        probe_ = LoadLibraryW(probePath_.c_str());
+        ASSERT_NE(probe_, nullptr) << GetLastError();
+        observe_ = reinterpret_cast<ObserveFunction>(GetProcAddress(probe_, "EventProbeObserve"));
+        ASSERT_NE(observe_, nullptr);
+        observe_(RecordCall);
+    }
+    void TearDown() override {
+        if (probe_ != nullptr) {
+            observe_(nullptr);
+            FreeLibrary(probe_);
+        }
+        g_calls.clear();
+    }
+
+    testing_support::TemporaryMachineRoot root_;
+    const std::u16string probePath_ = ModulePath(EVENT_PROBE_PATH);
+    HMODULE probe_ = nullptr;
+    ObserveFunction observe_ = nullptr;
+};
+
+TEST_F(SpoolerDriverEvents, AddingAPrinterInitialisesItInTheDriversConfigModuleOnceItIsStored) {
+    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].entry, "DrvPrinterEvent");
+    EXPECT_EQ(g_calls[0].printer, u"Probe Printer");
+    EXPECT_EQ(g_calls[0].number, PRINTER_EVENT_INITIALIZE);
+    EXPECT_EQ(g_calls[0].flags, PRINTER_EVENT_FLAG_NO_UI);
+    EXPECT_TRUE(g_calls[0].printerOpens);
+}
+
+TEST_F(SpoolerDriverEvents, TheSpoolerFreesTheConfigModuleAfterTheCall) {
+    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    ASSERT_EQ(g_calls.size(), 1u);
+    // Unloaded with the test's own reference: the spooler kept none.
+    FreeLibrary(probe_);
+    probe_ = nullptr;
+    ASSERT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[1].entry, "DllMain");
+}
+
+TEST_F(SpoolerDriverEvents, AnAddSucceedsWhenTheModuleRefusesTheEvent) {
+    const auto answer = reinterpret_cast<AnswerFunction>(GetProcAddress(probe_, "EventProbeAnswer"));
+    ASSERT_NE(answer, nullptr);
+    answer(FALSE);
+    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    EXPECT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver)) << GetLastError();
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+TEST_F(SpoolerDriverEvents, AnAddSucceedsWithoutTheEntryOrTheModuleAndKeepsTheLastError) {
+    constexpr DWORD kCallersError = 0x2A2A;
+    ASSERT_TRUE(AddDriver(u"Without Entry", ModulePath(LOADER_PROBE_PATH)));
+    ASSERT_TRUE(AddDriver(u"Without Module", u"missing.dll"));
+    for (const char16_t* driver : {u"Without Entry", u"Without Module"}) {
+        SetLastError(kCallersError);
+        EXPECT_TRUE(AddPrinter(std::u16string(driver) + u" Printer", driver));
+        EXPECT_EQ(GetLastError(), kCallersError);
+    }
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(SpoolerDriverEvents, AFirstDriverAddTellsNoOne) {
+    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(SpoolerDriverEvents, ReplacingADriverUpgradesEachPrinterOfItInTheNewConfigModule) {
+    ASSERT_TRUE(AddDriver(kProbeDriver, u"missing.dll"));
+    ASSERT_TRUE(AddDriver(kOtherDriver, probePath_));
+    ASSERT_TRUE(AddPrinter(u"First", kProbeDriver));
+    ASSERT_TRUE(AddPrinter(u"Of Another Driver", kOtherDriver));
+    ASSERT_TRUE(AddPrinter(u"Second", kProbeDriver));
+    g_calls.clear();
+
+    ASSERT_TRUE(AddDriver(u"PROBE DRIVER", probePath_));
+    ASSERT_EQ(g_calls.size(), 2u);
+    const char16_t* expected[] = {u"First", u"Second"};
+    for (std::size_t i = 0; i < g_calls.size(); ++i) {
+        EXPECT_EQ(g_calls[i].entry, "DrvUpgradePrinter");
+        EXPECT_EQ(g_calls[i].printer, expected[i]);
+        EXPECT_EQ(g_calls[i].number, 1);
+        EXPECT_EQ(g_calls[i].folder, DriverFolder()) << "the replaced module's folder";
+        EXPECT_TRUE(g_calls[i].printerOpens);
+    }
+}
+
+TEST_F(SpoolerDriverEvents, AReplacementSucceedsWhenTheModuleRefusesTheUpgrade) {
+    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    reinterpret_cast<AnswerFunction>(GetProcAddress(probe_, "EventProbeAnswer"))(FALSE);
+    g_calls.clear();
+    EXPECT_TRUE(AddDriver(kProbeDriver, probePath_)) << GetLastError();
+    EXPECT_EQ(g_calls.size(), 1u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hosts/ps-driver-ui/core_feature_selection.h"
+#include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "winapi/memory.h"
@@ -12,17 +13,6 @@
 namespace psdriverui {
 
 namespace {
-
-constexpr char16_t kPluginSuffix[] = u"_ui.dll";
-
-bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
-    if (text.size() < end.size()) return false;
-    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char16_t a, char16_t b) {
-                          auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-                          return lower(a) == lower(b);
-                      });
-}
 
 // A stored DEVMODE of this driver's layout: the full public part, a core
 // part of the driver's length and a plug-in part of the plug-in's size.
@@ -50,13 +40,14 @@ PrintingPreferences::~PrintingPreferences() {
 
 HRESULT PrintingPreferences::Open() {
     if (!OpenPrinterW(printerName_.data(), &printer_, nullptr)) return E_FAIL;
-    if (const HRESULT files = ReadDriverFiles(); FAILED(files)) return files;
-    ppd_ = PpdDescription::Read(std::filesystem::path(ppdPath_));
+    const std::optional<PrinterDriverFiles> files = ReadPrinterDriverFiles(printer_);
+    if (!files) return E_FAIL;
+    ppd_ = PpdDescription::Read(std::filesystem::path(files->ppd));
     if (!ppd_) return E_FAIL;
-    configModule_ = LoadLibraryW(configModulePath_.c_str());
+    configModule_ = LoadLibraryW(files->configModule.c_str());
 
     core_ = new CoreDriverUi(*ppd_);
-    if (const HRESULT loaded = plugin_.Load(pluginPath_, core_); FAILED(loaded)) return loaded;
+    if (const HRESULT loaded = plugin_.Load(files->plugin, core_); FAILED(loaded)) return loaded;
     OEMDMPARAM sizeQuery{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, nullptr, nullptr, nullptr, 0};
     if (const HRESULT sized = plugin_.Plugin()->DevMode(OEMDM_SIZE, &sizeQuery); FAILED(sized)) return sized;
     devmode_ = std::make_unique<psdriver::DevmodeBuffer>(sizeQuery.cbBufSize);
@@ -67,21 +58,6 @@ HRESULT PrintingPreferences::Open() {
     parameters_ = OEMUIPSPARAM{sizeof(OEMUIPSPARAM), core_->UiObject(), printer_, printerName_.data(), plugin_.Module(),
                                heap_, devmode_->Public(), devmode_->PluginPart().data(), nullptr, 0, nullptr};
     return sheet_.Open([this](PROPSHEETUI_INFO& info, LPARAM param) { return OnSheet(info, param); }) ? S_OK : E_FAIL;
-}
-
-HRESULT PrintingPreferences::ReadDriverFiles() {
-    DWORD needed = 0;
-    GetPrinterDriverW(printer_, nullptr, 3, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !GetPrinterDriverW(printer_, nullptr, 3, buffer.data(), needed, &needed)) return E_FAIL;
-    const auto* driver = reinterpret_cast<const DRIVER_INFO_3W*>(buffer.data());
-    ppdPath_ = driver->pDataFile != nullptr ? driver->pDataFile : u"";
-    configModulePath_ = driver->pConfigFile != nullptr ? driver->pConfigFile : u"";
-    for (LPCWSTR file = driver->pDependentFiles; file != nullptr && *file != u'\0';
-         file += std::u16string_view(file).size() + 1) {
-        if (EndsWithIgnoringCase(file, kPluginSuffix)) pluginPath_ = file;
-    }
-    return ppdPath_.empty() || pluginPath_.empty() ? E_FAIL : S_OK;
 }
 
 // The user's stored preferences converted by the plug-in, else the

@@ -44,16 +44,12 @@ public:
     int DevmodeWrites() const { return devmodeWrites_; }
 
 private:
-    HRESULT ReadDriverFiles();
     HRESULT SettleDevmode();
     LONG_PTR OnSheet(PROPSHEETUI_INFO& info, LPARAM param);
     LONG_PTR CallPlugin(WORD reason, LPARAM param);
 
     std::u16string printerName_;
     HANDLE printer_ = nullptr;
-    std::u16string ppdPath_;
-    std::u16string configModulePath_;
-    std::u16string pluginPath_;
     HMODULE configModule_ = nullptr;
     std::optional<PpdDescription> ppd_;
     std::unique_ptr<psdriver::DevmodeBuffer> devmode_;

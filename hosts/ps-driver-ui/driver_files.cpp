@@ -1,0 +1,43 @@
+#include "hosts/ps-driver-ui/driver_files.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "winapi/spooler.h"
+
+namespace psdriverui {
+
+namespace {
+
+constexpr char16_t kPluginSuffix[] = u"_ui.dll";
+
+bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
+    if (text.size() < end.size()) return false;
+    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](char16_t a, char16_t b) {
+                          auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+                          return lower(a) == lower(b);
+                      });
+}
+
+}  // namespace
+
+std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer) {
+    DWORD needed = 0;
+    GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    if (needed == 0 || !GetPrinterDriverW(printer, nullptr, 3, buffer.data(), needed, &needed)) return std::nullopt;
+    const auto* driver = reinterpret_cast<const DRIVER_INFO_3W*>(buffer.data());
+    PrinterDriverFiles files;
+    files.ppd = driver->pDataFile != nullptr ? driver->pDataFile : u"";
+    files.configModule = driver->pConfigFile != nullptr ? driver->pConfigFile : u"";
+    for (LPCWSTR file = driver->pDependentFiles; file != nullptr && *file != u'\0';
+         file += std::u16string_view(file).size() + 1) {
+        if (EndsWithIgnoringCase(file, kPluginSuffix)) files.plugin = file;
+    }
+    if (files.ppd.empty() || files.plugin.empty()) return std::nullopt;
+    return files;
+}
+
+}  // namespace psdriverui

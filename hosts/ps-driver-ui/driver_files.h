@@ -1,0 +1,24 @@
+// The files of a printer's driver as the simulated driver's user interface
+// reads them from the spooler: the PPD (the driver's data file), its own
+// configuration module and the user-interface plug-in, the dependent file
+// whose name ends in "_ui.dll".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "winapi/types.h"
+
+namespace psdriverui {
+
+struct PrinterDriverFiles {
+    std::u16string ppd;
+    std::u16string configModule;
+    std::u16string plugin;
+};
+
+// Nothing when the spooler gives no driver for the printer, or the driver
+// names no PPD or no plug-in.
+std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer);
+
+}  // namespace psdriverui

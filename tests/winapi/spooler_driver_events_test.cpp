@@ -11,6 +11,8 @@
 
 namespace {
 
+using testing_support::AddPrinterOfDriver;
+using testing_support::AddTestDriver;
 using testing_support::OpenTestPrinter;
 
 using EventObserver = void (*)(const char* entry, const char16_t* printerName, INT number, DWORD flags,
@@ -46,32 +48,6 @@ void RecordCall(const char* entry, const char16_t* printerName, INT number, DWOR
 
 std::u16string ModulePath(const char* path) { return std::filesystem::path(path).u16string(); }
 
-bool AddDriver(const std::u16string& name, const std::u16string& configFile) {
-    std::u16string driverName = name;
-    std::u16string driverPath = u"driver.dll";
-    std::u16string dataFile = u"printer.ppd";
-    std::u16string config = configFile;
-    DRIVER_INFO_2W driver{3, driverName.data(), nullptr, driverPath.data(), dataFile.data(), config.data()};
-    return AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)) != FALSE;
-}
-
-bool AddPrinter(const std::u16string& name, const std::u16string& driverName) {
-    std::u16string printerName = name;
-    std::u16string driver = driverName;
-    std::u16string port = u"IP_192.0.2.7";
-    std::u16string processor = u"WinPrint";
-    PRINTER_INFO_2W info{};
-    info.pPrinterName = printerName.data();
-    info.pPortName = port.data();
-    info.pDriverName = driver.data();
-    info.pPrintProcessor = processor.data();
-    info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-    HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-    if (printer == nullptr) return false;
-    ClosePrinter(printer);
-    return true;
-}
-
 std::u16string DriverFolder() {
     DWORD needed = 0;
     GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
@@ -106,8 +82,8 @@ protected:
 };
 
 TEST_F(SpoolerDriverEvents, AddingAPrinterInitialisesItInTheDriversConfigModuleOnceItIsStored) {
-    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
-    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver));
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].entry, "DrvPrinterEvent");
     EXPECT_EQ(g_calls[0].printer, u"Probe Printer");
@@ -117,8 +93,8 @@ TEST_F(SpoolerDriverEvents, AddingAPrinterInitialisesItInTheDriversConfigModuleO
 }
 
 TEST_F(SpoolerDriverEvents, TheSpoolerFreesTheConfigModuleAfterTheCall) {
-    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
-    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver));
     ASSERT_EQ(g_calls.size(), 1u);
     // Unloaded with the test's own reference: the spooler kept none.
     FreeLibrary(probe_);
@@ -131,37 +107,37 @@ TEST_F(SpoolerDriverEvents, AnAddSucceedsWhenTheModuleRefusesTheEvent) {
     const auto answer = reinterpret_cast<AnswerFunction>(GetProcAddress(probe_, "EventProbeAnswer"));
     ASSERT_NE(answer, nullptr);
     answer(FALSE);
-    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
-    EXPECT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver)) << GetLastError();
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
+    EXPECT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver)) << GetLastError();
     EXPECT_EQ(g_calls.size(), 1u);
 }
 
 TEST_F(SpoolerDriverEvents, AnAddSucceedsWithoutTheEntryOrTheModuleAndKeepsTheLastError) {
     constexpr DWORD kCallersError = 0x2A2A;
-    ASSERT_TRUE(AddDriver(u"Without Entry", ModulePath(LOADER_PROBE_PATH)));
-    ASSERT_TRUE(AddDriver(u"Without Module", u"missing.dll"));
+    ASSERT_TRUE(AddTestDriver(u"Without Entry", ModulePath(LOADER_PROBE_PATH)));
+    ASSERT_TRUE(AddTestDriver(u"Without Module", u"missing.dll"));
     for (const char16_t* driver : {u"Without Entry", u"Without Module"}) {
         SetLastError(kCallersError);
-        EXPECT_TRUE(AddPrinter(std::u16string(driver) + u" Printer", driver));
+        EXPECT_TRUE(AddPrinterOfDriver(std::u16string(driver) + u" Printer", driver));
         EXPECT_EQ(GetLastError(), kCallersError);
     }
     EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(SpoolerDriverEvents, AFirstDriverAddTellsNoOne) {
-    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
     EXPECT_TRUE(g_calls.empty());
 }
 
 TEST_F(SpoolerDriverEvents, ReplacingADriverUpgradesEachPrinterOfItInTheNewConfigModule) {
-    ASSERT_TRUE(AddDriver(kProbeDriver, u"missing.dll"));
-    ASSERT_TRUE(AddDriver(kOtherDriver, probePath_));
-    ASSERT_TRUE(AddPrinter(u"First", kProbeDriver));
-    ASSERT_TRUE(AddPrinter(u"Of Another Driver", kOtherDriver));
-    ASSERT_TRUE(AddPrinter(u"Second", kProbeDriver));
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, u"missing.dll"));
+    ASSERT_TRUE(AddTestDriver(kOtherDriver, probePath_));
+    ASSERT_TRUE(AddPrinterOfDriver(u"First", kProbeDriver));
+    ASSERT_TRUE(AddPrinterOfDriver(u"Of Another Driver", kOtherDriver));
+    ASSERT_TRUE(AddPrinterOfDriver(u"Second", kProbeDriver));
     g_calls.clear();
 
-    ASSERT_TRUE(AddDriver(u"PROBE DRIVER", probePath_));
+    ASSERT_TRUE(AddTestDriver(u"PROBE DRIVER", probePath_));
     ASSERT_EQ(g_calls.size(), 2u);
     const char16_t* expected[] = {u"First", u"Second"};
     for (std::size_t i = 0; i < g_calls.size(); ++i) {
@@ -174,11 +150,11 @@ TEST_F(SpoolerDriverEvents, ReplacingADriverUpgradesEachPrinterOfItInTheNewConfi
 }
 
 TEST_F(SpoolerDriverEvents, AReplacementSucceedsWhenTheModuleRefusesTheUpgrade) {
-    ASSERT_TRUE(AddDriver(kProbeDriver, probePath_));
-    ASSERT_TRUE(AddPrinter(u"Probe Printer", kProbeDriver));
+    ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
+    ASSERT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver));
     reinterpret_cast<AnswerFunction>(GetProcAddress(probe_, "EventProbeAnswer"))(FALSE);
     g_calls.clear();
-    EXPECT_TRUE(AddDriver(kProbeDriver, probePath_)) << GetLastError();
+    EXPECT_TRUE(AddTestDriver(kProbeDriver, probePath_)) << GetLastError();
     EXPECT_EQ(g_calls.size(), 1u);
 }
 

@@ -39,30 +39,43 @@ private:
 
 inline constexpr char16_t kTestDriver[] = u"Test PostScript Driver";
 
-// Installs the test driver (once per root; its configuration module is
-// `configFile`) and adds a printer with the given access for the user.
-inline void AddTestPrinter(const std::u16string& name,
-                           winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
-                           const std::u16string& configFile = u"config.dll") {
-    std::u16string driverName = kTestDriver;
+// Installs a driver whose configuration module is `configFile`, or
+// replaces the driver of that name; true when the spooler took it.
+inline bool AddTestDriver(const std::u16string& name, const std::u16string& configFile) {
+    std::u16string driverName = name;
     std::u16string driverPath = u"driver.dll";
     std::u16string dataFile = u"printer.ppd";
     std::u16string config = configFile;
     DRIVER_INFO_2W driver{3, driverName.data(), nullptr, driverPath.data(), dataFile.data(), config.data()};
-    ASSERT_TRUE(AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)));
+    return AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)) != FALSE;
+}
 
+// Adds a printer of an installed driver; true when the spooler added it.
+inline bool AddPrinterOfDriver(const std::u16string& name, const std::u16string& driverName) {
     std::u16string printerName = name;
+    std::u16string driver = driverName;
     std::u16string port = u"IP_192.0.2.7";
     std::u16string processor = u"WinPrint";
     PRINTER_INFO_2W info{};
     info.pPrinterName = printerName.data();
     info.pPortName = port.data();
-    info.pDriverName = driverName.data();
+    info.pDriverName = driver.data();
     info.pPrintProcessor = processor.data();
     info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
     HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-    ASSERT_NE(printer, nullptr) << GetLastError();
+    if (printer == nullptr) return false;
     ClosePrinter(printer);
+    return true;
+}
+
+// Installs the test driver (each call replaces it; its configuration
+// module is `configFile`) and adds a printer with the given access for the
+// user.
+inline void AddTestPrinter(const std::u16string& name,
+                           winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
+                           const std::u16string& configFile = u"config.dll") {
+    ASSERT_TRUE(AddTestDriver(kTestDriver, configFile));
+    ASSERT_TRUE(AddPrinterOfDriver(name, kTestDriver)) << GetLastError();
     ASSERT_EQ(winapi::SetPrinterUserAccess(name, access), 0u);
 }
 

@@ -15,6 +15,15 @@ void StoreWord(std::uint8_t* part, std::uint32_t offset, std::uint32_t value) {
     settings::StoreLittleEndian32(part + offset, value);
 }
 
+// The bytes from the part to the end of the DEVMODE's dmSize + dmDriverExtra
+// bytes; 0 when the part does not begin within them.
+std::uint64_t BytesFromPartToDevmodeEnd(const DEVMODEW& devmode, const std::uint8_t* part) {
+    const std::uint64_t start = reinterpret_cast<std::uintptr_t>(&devmode);
+    const std::uint64_t end = start + devmode.dmSize + devmode.dmDriverExtra;
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(part);
+    return address >= start && address < end ? end - address : 0;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> LoadPartWord(PartBytes part, std::uint64_t offset) {
@@ -24,17 +33,12 @@ std::optional<std::uint32_t> LoadPartWord(PartBytes part, std::uint64_t offset) 
 
 std::uint64_t PrivatePartExtent(const DEVMODEW* publicDevmode, const void* part) {
     if (part == nullptr) return 0;
-    const auto address = reinterpret_cast<std::uintptr_t>(part);
-    std::optional<std::uint64_t> available;
-    if (publicDevmode != nullptr) {
-        const auto start = reinterpret_cast<std::uintptr_t>(publicDevmode);
-        const std::uint64_t end = std::uint64_t{start} + publicDevmode->dmSize + publicDevmode->dmDriverExtra;
-        if (address >= start && address < end) available = end - address;
-    }
-    const PartBytes header{static_cast<const std::uint8_t*>(part), available.value_or(4)};
-    const std::optional<std::uint32_t> size = LoadPartWord(header, kPartSizeOffset);
+    const auto* bytes = static_cast<const std::uint8_t*>(part);
+    if (publicDevmode == nullptr) return LoadPartWord({bytes, 4}, kPartSizeOffset).value_or(0);
+    const std::uint64_t available = BytesFromPartToDevmodeEnd(*publicDevmode, bytes);
+    const std::optional<std::uint32_t> size = LoadPartWord({bytes, available}, kPartSizeOffset);
     if (!size) return 0;
-    return available ? std::min<std::uint64_t>(*size, *available) : *size;
+    return std::min<std::uint64_t>(*size, available);
 }
 
 bool IsCurrentPrivateDevmode(PartBytes part) {

@@ -55,9 +55,10 @@ struct PartBytes {
 std::optional<std::uint32_t> LoadPartWord(PartBytes part, std::uint64_t offset);
 
 // How far the part at `part` may be read: its size field, cut to the end
-// of the public DEVMODE when the part lies inside that DEVMODE's
-// dmSize + dmDriverExtra bytes. 0 for a null part, or for a part inside
-// the DEVMODE that has no room for its size field.
+// of the public DEVMODE's dmSize + dmDriverExtra bytes. 0 for a null part,
+// for a part that does not begin within those bytes, or for one that has
+// no room there for its size field. Without a public DEVMODE only the size
+// field tells.
 std::uint64_t PrivatePartExtent(const DEVMODEW* publicDevmode, const void* part);
 
 // Size at least 25580, signature, version equal to the schema signature,

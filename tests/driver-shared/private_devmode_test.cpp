@@ -89,4 +89,23 @@ TEST(PrivateDevmode, ExtentIsBoundedByTheDevmodeThePartLiesIn) {
     EXPECT_EQ(plugin::PrivatePartExtent(devmode.Public(), nullptr), 0u);
 }
 
+TEST(PrivateDevmode, APartBeyondTheDevmodeHasNoExtent) {
+    // The DEVMODE claims 85 + 511 bytes of a longer buffer; the bytes after
+    // them look like the size field of a whole part.
+    std::vector<std::uint8_t> bytes(1000, 0);
+    auto* devmode = reinterpret_cast<DEVMODEW*>(bytes.data());
+    devmode->dmSize = 85;
+    devmode->dmDriverExtra = 511;
+    std::uint8_t* end = bytes.data() + 85 + 511;
+    settings::StoreLittleEndian32(end, 25580);
+    EXPECT_EQ(plugin::PrivatePartExtent(devmode, end), 0u);
+    EXPECT_EQ(plugin::PrivatePartExtent(devmode, end + 100), 0u);
+    // Nor does a part that begins before the DEVMODE.
+    auto* later = reinterpret_cast<DEVMODEW*>(bytes.data() + 8);
+    later->dmSize = 85;
+    later->dmDriverExtra = 511;
+    settings::StoreLittleEndian32(bytes.data(), 25580);
+    EXPECT_EQ(plugin::PrivatePartExtent(later, bytes.data()), 0u);
+}
+
 }  // namespace

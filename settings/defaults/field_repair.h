@@ -13,13 +13,20 @@ namespace settings {
 // default text is written with CopyBoundedString.
 bool RepairTextField(std::span<std::uint8_t> field, const char* defaultText);
 
-// Valid when the stored number, read with the field's signedness, lies in
-// [minimum, maximum]; otherwise the repair value is stored.
+// Whether the stored number, read with the field's signedness, lies in
+// [minimum, maximum].
+template <NumberField F>
+bool HoldsNumberInRange(const CoreData& record, typename F::Value minimum, typename F::Value maximum) {
+    const typename F::Value value = Get<F>(record);
+    return value >= minimum && value <= maximum;
+}
+
+// Valid when the stored number lies in [minimum, maximum]; otherwise the
+// repair value is stored.
 template <NumberField F>
 bool RepairNumberField(CoreData& record, typename F::Value minimum, typename F::Value maximum,
                        typename F::Value repair) {
-    const typename F::Value value = Get<F>(record);
-    if (value >= minimum && value <= maximum) return true;
+    if (HoldsNumberInRange<F>(record, minimum, maximum)) return true;
     Set<F>(record, repair);
     return false;
 }

@@ -22,13 +22,21 @@ template <class F>
 inline constexpr bool kIsTrayMediaField =
     F::kIndex >= field::MediaTypeTray1::kIndex && F::kIndex <= field::MediaPrepunchedRollFeeder::kIndex;
 
+// A dimension of a custom size is set when it is not 0 and its own test,
+// which comes after the size's in field order, keeps it.
+template <class F>
+bool IsSetDimension(const CoreData& record) {
+    using Rule = NumberFieldRule<F>;
+    return Get<F>(record) != 0 && HoldsNumberInRange<F>(record, Rule::kMin, Rule::kMax);
+}
+
 // The custom size is the index one past the table's values, valid only with
 // both of its dimensions set.
 template <class F, class Width, class Height>
 bool IsStandardOrCustomSize(const CoreData& record) {
     const std::uint32_t index = Get<F>(record);
     const std::uint32_t custom = kCoreDataFields[F::kIndex].values->valueCount;
-    return index < custom || (index == custom && Get<Width>(record) != 0 && Get<Height>(record) != 0);
+    return index < custom || (index == custom && IsSetDimension<Width>(record) && IsSetDimension<Height>(record));
 }
 
 template <class F>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -80,13 +81,23 @@ TEST(ValidateCoreData, RepairsEachBrokenFieldAndNothingElse) {
              SetBits(r, "CustomPageSizeHeight", 1);
          },
          nullptr},
-        {"custom PageSize tested before its oversized width",
+        {"custom PageSize with an oversized width",
          [](CoreData& r) {
              SetBits(r, "PageSize", 36);
              SetBits(r, "CustomPageSizeWidth", 600000001);
              SetBits(r, "CustomPageSizeHeight", 5);
          },
-         [](CoreData& r) { SetBits(r, "CustomPageSizeWidth", 0); }},
+         [](CoreData& r) {
+             SetBits(r, "PageSize", LocalePage());
+             SetBits(r, "CustomPageSizeWidth", 0);
+         }},
+        {"custom PageSize with both sizes at their bound",
+         [](CoreData& r) {
+             SetBits(r, "PageSize", 36);
+             SetBits(r, "CustomPageSizeWidth", 600000000);
+             SetBits(r, "CustomPageSizeHeight", 600000000);
+         },
+         nullptr},
         {"PageSize past custom", [](CoreData& r) { SetBits(r, "PageSize", 37); },
          [](CoreData& r) { SetBits(r, "PageSize", LocalePage()); }},
         {"CustomPageSizeHeight at its bound", [](CoreData& r) { SetBits(r, "CustomPageSizeHeight", 600000000); },
@@ -108,6 +119,16 @@ TEST(ValidateCoreData, RepairsEachBrokenFieldAndNothingElse) {
              SetBits(r, "CustomTargetPaperSizeWidth", 9);
          },
          [](CoreData& r) { SetBits(r, "TargetPaperSize", 0); }},
+        {"custom TargetPaperSize with an oversized height",
+         [](CoreData& r) {
+             SetBits(r, "TargetPaperSize", 37);
+             SetBits(r, "CustomTargetPaperSizeWidth", 9);
+             SetBits(r, "CustomTargetPaperSizeHeight", 0xFFFFFFFF);
+         },
+         [](CoreData& r) {
+             SetBits(r, "TargetPaperSize", 0);
+             SetBits(r, "CustomTargetPaperSizeHeight", 0);
+         }},
         {"TargetPaperSize past custom", [](CoreData& r) { SetBits(r, "TargetPaperSize", 38); },
          [](CoreData& r) { SetBits(r, "TargetPaperSize", 0); }},
         {"Zoom 0", [](CoreData& r) { SetBits(r, "Zoom", 0); }, [](CoreData& r) { SetBits(r, "Zoom", 100); }},
@@ -179,17 +200,33 @@ TEST(ValidateCoreData, RepairsEachBrokenFieldAndNothingElse) {
     }
 }
 
-TEST(ValidateCoreData, CustomPageSizeWithOversizedWidthTakesTwoPasses) {
-    CoreData record = DefaultCoreData();
-    SetBits(record, "PageSize", 36);
-    SetBits(record, "CustomPageSizeWidth", 600000001);
-    SetBits(record, "CustomPageSizeHeight", 5);
-    EXPECT_FALSE(ValidateCoreData(record));
-    EXPECT_EQ(Get<field::PageSize>(record), 36);
-    EXPECT_EQ(Get<field::CustomPageSizeWidth>(record), 0u);
-    EXPECT_FALSE(ValidateCoreData(record));
-    EXPECT_EQ(Get<field::PageSize>(record), LocalePage());
-    EXPECT_TRUE(ValidateCoreData(record));
+// A custom size whose dimension is out of range is not a custom size: one
+// validation gives the size its repair value and the dimension 0, and a
+// second finds nothing to repair.
+TEST(ValidateCoreData, ACustomSizeWithAnOversizedDimensionSettlesInOneValidation) {
+    struct Case {
+        const char* size;
+        std::uint32_t custom;
+        const char* width;
+        const char* height;
+        std::uint32_t repair;
+    };
+    const Case cases[] = {
+        {"PageSize", 36, "CustomPageSizeWidth", "CustomPageSizeHeight", LocalePage()},
+        {"TargetPaperSize", 37, "CustomTargetPaperSizeWidth", "CustomTargetPaperSizeHeight", 0},
+    };
+    for (const Case& c : cases) {
+        CoreData record = DefaultCoreData();
+        SetBits(record, c.size, c.custom);
+        SetBits(record, c.width, 600000001);
+        SetBits(record, c.height, 5);
+        EXPECT_FALSE(ValidateCoreData(record)) << c.size;
+        EXPECT_EQ(ReadFieldBits(record, FieldNamed(c.size)), c.repair) << c.size;
+        EXPECT_EQ(ReadFieldBits(record, FieldNamed(c.width)), 0u) << c.size;
+        const CoreData once = record;
+        EXPECT_TRUE(ValidateCoreData(record)) << c.size;
+        EXPECT_EQ(FirstDifference(record, once), "") << c.size;
+    }
 }
 
 TEST(ValidateCoreData, RepairsAZeroRecordOfThisSchema) {
@@ -406,6 +443,52 @@ TEST(ValidateCoreData, AnyRecordIsValidAfterTwoPasses) {
         const CoreData settled = record;
         EXPECT_TRUE(ValidateCoreData(record)) << round;
         EXPECT_EQ(FirstDifference(record, settled), "") << round;
+    }
+}
+
+// Field values at the edges of what validation tells apart: the ends of an
+// enumeration's values and its custom index, the ends of the number ranges,
+// texts with and without their last NUL.
+std::uint32_t EdgeBits(const FieldInfo& f, std::mt19937& random) {
+    if (f.kind == FieldKind::S && f.values != nullptr) {
+        const std::uint32_t count = f.values->valueCount;
+        const std::uint32_t edges[] = {0, count - 1, count, count + 1, 255};
+        return edges[random() % std::size(edges)];
+    }
+    const std::uint32_t edges[] = {0, 1, 0xFFFFFFFF, 600000000, 600000001, 2500000, 0x80000000};
+    return edges[random() % std::size(edges)];
+}
+
+// Random bytes under this schema, with about one field in four set to an
+// edge value (a text field gets its last byte set or cleared).
+CoreData RandomRecord(std::mt19937& random) {
+    CoreData record;
+    for (std::size_t i = 0; i < kCoreDataSize; i += 4) {
+        const std::uint32_t bytes = random();
+        std::memcpy(record.Bytes() + i, &bytes, std::min<std::size_t>(4, kCoreDataSize - i));
+    }
+    record.SetSchemaSignature(SchemaSignature());
+    for (const FieldInfo& f : kCoreDataFields) {
+        if (random() % 4 != 0) continue;
+        if (f.kind == FieldKind::S || f.kind == FieldKind::R) {
+            WriteFieldBits(record, f, EdgeBits(f, random));
+        } else if (f.storage == FieldStorage::Text) {
+            record.Bytes()[f.offset + f.size - 1] = random() % 2 == 0 ? 0 : 'x';
+        }
+    }
+    return record;
+}
+
+// Whatever a record of this schema holds, what one validation leaves a
+// second one finds valid and keeps.
+TEST(ValidateCoreData, ValidatingARecordAgainChangesNothing) {
+    std::mt19937 random(20240817);
+    for (int round = 0; round < 3000; ++round) {
+        CoreData record = RandomRecord(random);
+        ValidateCoreData(record);
+        const CoreData once = record;
+        ASSERT_TRUE(ValidateCoreData(record)) << round << " " << FirstDifference(record, once);
+        ASSERT_EQ(FirstDifference(record, once), "") << round;
     }
 }
 

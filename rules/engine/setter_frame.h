@@ -84,8 +84,9 @@ const std::uint8_t* BlockBytes(BlockSource<N> source) noexcept {
 
 // Numbers big-endian in the field's width. Texts are cut to the field less
 // one byte, terminated and zero-filled. Blocks are copied whole. A null
-// source, or one that overlaps the field, clears a text or a block; the
-// field's own address leaves it as it is.
+// source, or one that starts within the field's size of it on either side
+// (right after it included), clears a text or a block; the field's own
+// address leaves it as it is.
 template <class F>
 void StoreValue(CoreData& record, SetterValue<F> value) noexcept {
     std::uint8_t* field = record.Bytes() + F::kOffset;

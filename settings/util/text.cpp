@@ -48,13 +48,12 @@ std::size_t CopyMaskingNonAscii(char* array, const char* source, std::size_t lim
     return copied;
 }
 
-// Whether the bytes a bounded copy would read from the source (its text up
-// to the limit, terminator included) share memory with the destination.
-bool SourceOverlapsArray(const char* source, const char* array, std::size_t size) {
-    const std::size_t read = strnlen(source, size - 1) + 1;
+// Whether the source starts at most `size` bytes before or after the array;
+// compared as addresses, so that unrelated texts can be compared at all.
+bool SourceLiesNearArray(const char* source, const char* array, std::size_t size) {
     const auto s = reinterpret_cast<std::uintptr_t>(source);
     const auto a = reinterpret_cast<std::uintptr_t>(array);
-    return s < a + size && a < s + read;
+    return (s >= a ? s - a : a - s) <= size;
 }
 
 bool IsNameCharacter(char c) {
@@ -96,7 +95,7 @@ char* CopyUtf8Bounded(char* array, const char* source, std::size_t size) {
 
 void CopyBoundedString(char* array, const char* source, std::size_t size) {
     if (array == nullptr || size == 0 || array == source) return;
-    if (source == nullptr || SourceOverlapsArray(source, array, size)) {
+    if (source == nullptr || SourceLiesNearArray(source, array, size)) {
         std::memset(array, 0, size);
         return;
     }

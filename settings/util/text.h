@@ -21,8 +21,10 @@ bool IsValidUtf8(const char* text);
 char* CopyUtf8Bounded(char* array, const char* source, std::size_t size);
 
 // Fills the `size`-byte array from a terminated text, cut at byte size - 1
-// and zero-filled. A null source, or one that lies within `size` bytes of the
-// array on either side, clears the array instead.
+// and zero-filled, as CopyByteBlock copies blocks: the array's own address
+// leaves it as it is; a null source, or one that starts within `size` bytes
+// of the array on either side (right after it included), clears the array
+// instead. A null array is left alone.
 void CopyBoundedString(char* array, const char* source, std::size_t size);
 
 // Copies the first min(size, length + 1) bytes of the text, its terminator

@@ -30,8 +30,9 @@ std::uint32_t NumberBits(const FieldInfo& info, std::string_view text) {
 }
 
 // A text source on the heap: the bounded copy clears a field when the source
-// lies within the field's size of it, which a short text on the stack next
-// to a record on the stack may.
+// starts within the field's size of it on either side, right after it
+// included, which a short text on the stack next to a record on the stack
+// may.
 std::vector<char> TextSource(const std::string& text) {
     std::vector<char> source(text.begin(), text.end());
     source.push_back('\0');

@@ -130,7 +130,7 @@ TEST(EverySetter, RecordsStoresAndLeavesTheInProgressListAsItFoundIt) {
     EXPECT_EQ(ruleSetters, 130u);
 }
 
-TEST(StoreValue, TextsAreCutTerminatedAndZeroFilledAndANullOrOverlappingSourceClears) {
+TEST(StoreValue, TextsAreCutTerminatedAndZeroFilledAndANullOrNearbySourceClears) {
     CoreData record = DefaultCoreData();
     char* field = reinterpret_cast<char*>(FieldBytes<field::Tab1FontName>(record).data());
     const std::string sixty(60, 'f');
@@ -146,6 +146,12 @@ TEST(StoreValue, TextsAreCutTerminatedAndZeroFilledAndANullOrOverlappingSourceCl
     EXPECT_EQ(std::string(field), "Arial");
 
     StoreValue<field::Tab1FontName>(record, field + 2);
+    EXPECT_EQ(std::string(field, 51), std::string(51, '\0'));
+
+    // Tab2FontName begins right after Tab1FontName.
+    StoreValue<field::Tab1FontName>(record, "Arial");
+    StoreValue<field::Tab1FontName>(record,
+                                    reinterpret_cast<const char*>(FieldBytes<field::Tab2FontName>(record).data()));
     EXPECT_EQ(std::string(field, 51), std::string(51, '\0'));
 
     StoreValue<field::Tab1FontName>(record, "Arial");

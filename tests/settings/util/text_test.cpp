@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -97,25 +98,37 @@ TEST(CopyBoundedString, CutsAtLastByteAndZeroFills) {
     }
 }
 
-// A source that shares bytes with the array clears it; one that merely lies
-// next to it is copied like any other.
-TEST(CopyBoundedString, OnlyAnOverlappingSourceClearsTheArray) {
+// A source that starts within the array's size of it on either side, right
+// after it included, clears it; one further away is copied.
+TEST(CopyBoundedString, ASourceWithinTheArraysSizeOfItClearsTheArray) {
     struct Case {
-        std::size_t sourceOffset;  // of the source within one 12-byte block, the array at 4
-        std::string expected;      // the whole block afterwards
+        std::size_t sourceOffset;  // of the source within one 16-byte block, the array at 5
+        std::string expected;      // the block's 15 characters afterwards, "." for a zero byte
     };
     const Case cases[] = {
-        {4, "0123456789A"s},        // the same address: unchanged
-        {6, "0123\0\0\0\0" "89A"s},  // inside the array
-        {2, "0123\0\0\0\0" "89A"s},  // its text runs into the array
-        {8, "012389A\0" "89A"s},      // right after it
-        {0, "0123012\0" "89A"s},      // right before it, read only up to the limit
+        {5, "0123456789ABCDE"},   // the same address: unchanged
+        {7, "01234....9ABCDE"},   // inside the array
+        {3, "01234....9ABCDE"},   // its text runs into the array
+        {9, "01234....9ABCDE"},   // right after it
+        {1, "01234....9ABCDE"},   // ending right before it
+        {10, "01234ABC.9ABCDE"},  // one byte further after it
+        {0, "01234012.9ABCDE"},   // one byte further before it
     };
     for (const Case& c : cases) {
-        char block[12] = "0123456789A";
-        CopyBoundedString(block + 4, block + c.sourceOffset, 4);
-        EXPECT_EQ(std::string(block, 11), c.expected) << c.sourceOffset;
+        char block[16] = "0123456789ABCDE";
+        CopyBoundedString(block + 5, block + c.sourceOffset, 4);
+        std::string shown(block, 15);
+        std::replace(shown.begin(), shown.end(), '\0', '.');
+        EXPECT_EQ(shown, c.expected) << c.sourceOffset;
     }
+}
+
+TEST(CopyBoundedString, ANullArrayIsLeftAloneAndANullSourceClears) {
+    CopyBoundedString(nullptr, "abc", 4);
+    CopyBoundedString(nullptr, nullptr, 4);
+    char array[4] = {'x', 'y', 'z', 'w'};
+    CopyBoundedString(array, nullptr, 4);
+    EXPECT_EQ(std::string(array, 4), "\0\0\0\0"s);
 }
 
 TEST(CopyStringToBuffer, CopiesTerminatorOnlyWhenItFits) {

@@ -58,7 +58,8 @@ TEST(Interlocked, CompareExchangeLoopLosesNoUpdate) {
     volatile LONG value = 0;
     RunConcurrently([&] {
         for (int i = 0; i < kRounds; ++i) {
-            LONG seen = value;
+            // Read atomically: the other threads change the value meanwhile.
+            LONG seen = InterlockedCompareExchange(&value, 0, 0);
             for (LONG found; (found = InterlockedCompareExchange(&value, seen + 1, seen)) != seen;) {
                 seen = found;
             }

@@ -19,6 +19,7 @@ packages=(
     libsnmp-dev
     snmpd
     ghostscript
+    cups-client
 )
 
 missing=()

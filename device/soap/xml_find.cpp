@@ -3,12 +3,24 @@
 #include "settings/util/number_text.h"
 
 namespace device {
+namespace {
+
+// The node after `node` in document order, without leaving the tree below
+// `top`; null after its last node. Parent links replace a stack, so a deep
+// tree costs no depth of calls.
+const wxXmlNode* NextBelow(const wxXmlNode* node, const wxXmlNode* top) {
+    if (node->GetChildren() != nullptr) return node->GetChildren();
+    for (; node != top; node = node->GetParent()) {
+        if (node->GetNext() != nullptr) return node->GetNext();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 const wxXmlNode* FindElement(const wxXmlNode* node, const wxString& name) {
-    if (node == nullptr) return nullptr;
-    if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name) return node;
-    for (const wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext()) {
-        if (const wxXmlNode* found = FindElement(child, name)) return found;
+    for (const wxXmlNode* at = node; at != nullptr; at = NextBelow(at, node)) {
+        if (at->GetType() == wxXML_ELEMENT_NODE && at->GetName() == name) return at;
     }
     return nullptr;
 }

@@ -13,7 +13,8 @@
 namespace device {
 
 // The first element named `name` in document order, the node itself first;
-// null when there is none.
+// null when there is none. The walk takes no call depth, however deep the
+// tree.
 const wxXmlNode* FindElement(const wxXmlNode* node, const wxString& name);
 
 // The text of the element's first child (of a text child its content, of

@@ -2,12 +2,17 @@
 // separated by TAB characters.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "device/link/form_record.h"
 
 namespace device {
+
+// A longer list is refused: a device that never stops sending must not
+// hold the user interface.
+inline constexpr std::uint64_t kLongestArchiveList = 16 * 1024 * 1024;
 
 // Lines split at any run of CR and LF, fields at any run of TABs (so there
 // are no empty fields). A line needs three fields with a whole decimal job

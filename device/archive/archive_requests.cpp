@@ -26,7 +26,8 @@ bool DeviceLink::FetchArchiveListText(std::u16string& text) {
     HttpResponseStream* stream = request.Connected() ? request.ResponseStream() : nullptr;
     request.SetAnswered(stream != nullptr);
     if (stream == nullptr) return false;
-    return ReadResponseText(text, *stream, request.HeaderText(u"Content-Type"), request.HeaderText(u"charset"));
+    return ReadResponseText(text, *stream, request.HeaderText(u"Content-Type"), request.HeaderText(u"charset"),
+                            kLongestArchiveList);
 }
 
 bool DeviceLink::QueryArchiveJobs(std::vector<FormRecord>* list) {

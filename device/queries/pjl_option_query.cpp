@@ -35,15 +35,19 @@ public:
 
     std::string NarrowPath() const { return settings::WideToUtf8Text(path_); }
 
-    // Everything in the file; nothing when it cannot be opened.
+    // Everything in the file; nothing when it cannot be opened or holds
+    // more than an answer may.
     std::string Read() const {
         std::FILE* file = std::fopen(NarrowPath().c_str(), "rb");
         if (file == nullptr) return {};
         std::string text;
         std::vector<char> piece(kReadPiece);
         std::size_t got = 0;
-        while ((got = std::fread(piece.data(), 1, piece.size(), file)) > 0) text.append(piece.data(), got);
+        while (text.size() <= kLongestPjlAnswer && (got = std::fread(piece.data(), 1, piece.size(), file)) > 0) {
+            text.append(piece.data(), got);
+        }
         std::fclose(file);
+        if (text.size() > kLongestPjlAnswer) text.clear();
         return text;
     }
 

@@ -9,10 +9,14 @@
 
 namespace device {
 
+// The option status is a few lines; a longer answer is refused.
+inline constexpr std::uint64_t kLongestPjlAnswer = 64 * 1024;
+
 // W1 and W3 are set (0 when nothing is known); W2 bits are ORed into `w2`,
 // which the caller starts at 0. False when the printer cannot be opened,
 // no temporary file can be made, the job is refused, or the answer file is
-// missing or empty; the temporary file is deleted on every path.
+// missing, empty or longer than kLongestPjlAnswer; the temporary file is
+// deleted on every path.
 bool PjlOptionQuery(const std::u16string& printerName, std::uint32_t& w1, std::uint32_t& w3, std::uint32_t& w2);
 
 // The job text asking for the option status, the answer to go to

@@ -1,5 +1,6 @@
 #include "device/request/response_text.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <optional>
 #include <string_view>
@@ -63,15 +64,24 @@ std::u16string ResponseBytesToText(const std::string& bytes, bool declaredUtf8) 
     return text;
 }
 
-bool ReadResponseText(std::u16string& out, wxInputStream& stream, const std::u16string& contentType,
-                      const std::u16string& charset) {
-    std::string bytes;
+bool ReadResponseBytes(std::string& bytes, wxInputStream& stream, std::uint64_t longest) {
+    bytes.clear();
     char buffer[4096];
     do {
-        stream.Read(buffer, sizeof buffer - 1);
+        const std::uint64_t room = longest + 1 - bytes.size();
+        stream.Read(buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, room)));
         bytes.append(buffer, stream.LastRead());
-    } while (stream.IsOk() && bytes.size() < kLongestResponseText);
-    if (bytes.size() > kLongestResponseText) bytes.resize(kLongestResponseText);
+    } while (stream.IsOk() && bytes.size() <= longest);
+    if (bytes.size() <= longest) return true;
+    bytes.clear();
+    return false;
+}
+
+bool ReadResponseText(std::u16string& out, wxInputStream& stream, const std::u16string& contentType,
+                      const std::u16string& charset, std::uint64_t longest) {
+    out.clear();
+    std::string bytes;
+    if (!ReadResponseBytes(bytes, stream, longest)) return false;
     out = ResponseBytesToText(bytes, NamesUtf8(contentType) || NamesUtf8(charset));
     return true;
 }

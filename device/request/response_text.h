@@ -10,15 +10,16 @@
 
 namespace device {
 
-// Bodies longer than this are cut: a device that never stops sending must
-// not hold the user interface.
-inline constexpr std::uint64_t kLongestResponseText = 16 * 1024 * 1024;
+// The body's bytes, NUL bytes included. False, with `bytes` empty, when the
+// body is longer than `longest` bytes: one byte past the bound is the last
+// read, so a device that never stops sending holds nothing up.
+bool ReadResponseBytes(std::string& bytes, wxInputStream& stream, std::uint64_t longest);
 
-// Reads the whole body (every byte, NUL bytes included) and converts it.
-// A body declared UTF-8 that is not valid UTF-8 gives the empty text.
-// Always true.
+// The body's bytes, converted. A body declared UTF-8 that is not valid UTF-8
+// gives the empty text. False, with `out` empty, for a body longer than
+// `longest` bytes.
 bool ReadResponseText(std::u16string& out, wxInputStream& stream, const std::u16string& contentType,
-                      const std::u16string& charset);
+                      const std::u16string& charset, std::uint64_t longest);
 
 // The conversion alone.
 std::u16string ResponseBytesToText(const std::string& bytes, bool declaredUtf8);

@@ -1,9 +1,7 @@
 #include "device/soap/soap_answer.h"
 
-#include <wx/log.h>
-#include <wx/mstream.h>
-
 #include "device/request/soap_names.h"
+#include "device/soap/device_xml.h"
 #include "device/soap/xml_find.h"
 #include "settings/util/wide_text.h"
 
@@ -22,11 +20,7 @@ const wxXmlNode* ChildNamed(const wxXmlNode* parent, const wxString& name) {
 const wxXmlNode* ParseSoapBody(const std::u16string& answer, wxXmlDocument& document) {
     // The whole answer, NULs included, for the parser to refuse them.
     const std::string bytes = settings::WideToUtf8Whole(answer).value_or("");
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    {
-        wxLogNull quiet;
-        if (bytes.empty() || !document.Load(stream, "UTF-8")) return nullptr;
-    }
+    if (bytes.empty() || !LoadDeviceXml(bytes, document)) return nullptr;
     const wxXmlNode* root = document.GetRoot();
     if (root == nullptr || root->GetName() != "e:Envelope") return nullptr;
     return ChildNamed(root, "e:Body");

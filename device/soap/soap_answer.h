@@ -8,7 +8,8 @@
 
 namespace device {
 
-// Loads the answer (as UTF-8) and returns its "e:Body" element, or null.
+// Loads the answer (as UTF-8) and returns its "e:Body" element; null when
+// there is none or the answer is refused (see device_xml.h).
 const wxXmlNode* ParseSoapBody(const std::u16string& answer, wxXmlDocument& document);
 
 // The position of "Fault" in an element name, or -1.

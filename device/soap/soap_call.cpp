@@ -4,6 +4,7 @@
 #include "device/request/request_target.h"
 #include "device/request/response_text.h"
 #include "device/request/soap_names.h"
+#include "device/soap/device_xml.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
 
@@ -33,7 +34,7 @@ bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, 
     std::u16string charset = request.HeaderText(u"charset");
     HttpResponseStream* stream = request.ResponseStream();
     if (stream == nullptr) return false;
-    return ReadResponseText(answer, *stream, contentType, charset);
+    return ReadResponseText(answer, *stream, contentType, charset, kLongestXmlAnswer);
 }
 
 }  // namespace device

@@ -14,7 +14,8 @@ namespace device {
 inline constexpr std::uint64_t kLoginIoTimeoutMs = 20000;
 
 // True when the device was reached and an answer body was read (whatever
-// its HTTP status). A device without description is called over plain HTTP
+// its HTTP status); false, with the answer empty, for a body longer than an
+// XML answer may be. A device without description is called over plain HTTP
 // on its HTTP port; a login or logout is not sent over plain HTTP once the
 // link has seen the interface on TLS.
 bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, const SoapLoginArguments& arguments);

@@ -1,9 +1,12 @@
 #include "device/soap/soap_endpoint.h"
 
-#include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include <string>
+
 #include "device/request/device_http_request.h"
+#include "device/request/response_text.h"
+#include "device/soap/device_xml.h"
 #include "device/soap/xml_find.h"
 #include "settings/util/number_text.h"
 
@@ -14,12 +17,10 @@ bool DiscoverSoapEndpoint(DeviceLink& link, std::uint16_t& port, bool& useTls) {
     request.SetAnswered(request.Connected());
     if (!request.Connected()) return false;
     HttpResponseStream* stream = request.ResponseStream();
-    if (stream == nullptr) return false;
+    std::string bytes;
+    if (stream == nullptr || !ReadResponseBytes(bytes, *stream, kLongestXmlAnswer)) return false;
     wxXmlDocument document;
-    {
-        wxLogNull quiet;
-        if (!document.Load(*stream, "UTF-8")) return false;
-    }
+    if (!LoadDeviceXml(bytes, document)) return false;
     const wxXmlNode* configuration = FindElement(document.GetRoot(), "QuorbelConfiguration");
     if (configuration == nullptr) return false;
     const wxXmlNode* ssl = FindElement(configuration, "Ssl");

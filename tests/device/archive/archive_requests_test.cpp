@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "device/archive/archive_list.h"
 #include "device/link/device_link.h"
 #include "hosts/device-sim/canned_device.h"
 #include "settings/util/secret_cipher.h"
@@ -83,6 +84,17 @@ TEST_F(ArchiveRequests, FetchesAnImageOnlyWithASensibleLength) {
         EXPECT_EQ(link.GetArchivePageBitmap(1, 1, false, &image), c.decoded) << c.head;
         device::RecordDeviceContact(link.host, true);
     }
+}
+
+TEST_F(ArchiveRequests, RefusesAListLongerThanItsBound) {
+    std::string list;
+    while (list.size() <= device::kLongestArchiveList) list += "1\tMemo\t1\tA4\t600\r\n";
+    device_.Simulator().Route("/cgi-bin/get_archive_jobs.cgi",
+                              [list](const Request&) { return Reply::Http(200, list, "text/plain; charset=utf-8"); });
+    device::DeviceLink link = device_.Link();
+    std::vector<device::FormRecord> records = {device::FormRecord{}};
+    EXPECT_FALSE(link.QueryArchiveJobs(&records));
+    EXPECT_EQ(records.size(), 1u);
 }
 
 TEST_F(ArchiveRequests, RefusesPageZeroWithoutContactingTheDevice) {

@@ -109,6 +109,21 @@ TEST_F(PjlOptionQuery, APortThatNeverAnswersFailsAndLeavesNoAnswerFile) {
     EXPECT_NE(shadow.find("Port=USB001\n"), std::string::npos);
 }
 
+TEST_F(PjlOptionQuery, AnAnswerLongerThanAnyStatusIsRefused) {
+    std::string status = kStatus;
+    status += std::string(device::kLongestPjlAnswer + 1 - status.size(), 'x');
+    device_sim::UsbPortResponder responder(kPrinter, status);
+    ASSERT_TRUE(responder.Start());
+    std::uint32_t w1 = 5;
+    std::uint32_t w3 = 5;
+    std::uint32_t w2 = 0;
+    EXPECT_FALSE(device::PjlOptionQuery(kPrinter, w1, w3, w2));
+    EXPECT_EQ(responder.Answered(), 1u);
+    EXPECT_EQ(w1, 5u);
+    EXPECT_EQ(w2, 0u);
+    EXPECT_EQ(CountFiles(TempFolder(), "USB"), 0u);
+}
+
 TEST_F(PjlOptionQuery, AnAnswerWithoutKnownKeysReportsNoUnits) {
     device_sim::UsbPortResponder responder(kPrinter, "@PJL INFO TNOPTSTATUS\r\nCOLOR=FULL\r\n");
     ASSERT_TRUE(responder.Start());

@@ -9,10 +9,12 @@ namespace {
 
 using namespace std::string_literals;
 
+constexpr std::uint64_t kLongest = 1 << 20;
+
 std::u16string Read(const std::string& body, const std::u16string& contentType, const std::u16string& charset) {
     wxMemoryInputStream stream(body.data(), body.size());
     std::u16string text = u"stale";
-    EXPECT_TRUE(device::ReadResponseText(text, stream, contentType, charset));
+    EXPECT_TRUE(device::ReadResponseText(text, stream, contentType, charset, kLongest));
     return text;
 }
 
@@ -36,6 +38,25 @@ TEST(ReadResponseText, KeepsEveryByteOfALongBody) {
     std::u16string text = Read(body, u"", u"utf-8");
     ASSERT_EQ(text.size(), body.size());
     EXPECT_EQ(text.substr(0, 3), u"a\0b"s);
+}
+
+TEST(ReadResponseText, ReadsABodyOfTheLongestLengthWhole) {
+    const std::string body(kLongest, 'x');
+    EXPECT_EQ(Read(body, u"", u"utf-8").size(), kLongest);
+}
+
+TEST(ReadResponseText, RefusesALongerBodyAndReadsNoFurther) {
+    const std::string body(kLongest + 5000, 'x');
+    wxMemoryInputStream stream(body.data(), body.size());
+    std::u16string text = u"stale";
+    EXPECT_FALSE(device::ReadResponseText(text, stream, u"", u"utf-8", kLongest));
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(stream.TellI(), static_cast<wxFileOffset>(kLongest + 1));
+
+    wxMemoryInputStream again(body.data(), body.size());
+    std::string bytes = "stale";
+    EXPECT_FALSE(device::ReadResponseBytes(bytes, again, kLongest));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST(ResponseBytesToText, RandomBytesGiveAtMostOneUnitPerByte) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/request/soap_names.h"
+#include "device/soap/device_xml.h"
 #include "device/soap/soap_endpoint.h"
 #include "device/soap/soap_envelope.h"
 #include "hosts/device-sim/soap_answers.h"
@@ -106,6 +107,32 @@ TEST_F(SoapCall, AnUnreachableEndpointAnswersFalse) {
     std::u16string answer;
     EXPECT_FALSE(device::CallSoap(answer, link, device::kSoapGetAuthCapability, {}));
     EXPECT_FALSE(link.MayContact());
+}
+
+TEST_F(SoapCall, AnAnswerLongerThanAnyXmlAnswerIsRefused) {
+    const std::string padded = device_sim::SoapAnswer(
+        "GetAuthCapability", device_sim::Element("Pad", std::string(device::kLongestXmlAnswer, 'x')));
+    device_.Simulator().RouteSoap("AppReqGetAuthCapability",
+                                  [padded](const Request&) { return Reply::Http(200, padded); });
+    device::DeviceLink link = device_.Link();
+    std::u16string answer = u"stale";
+    EXPECT_FALSE(device::CallSoap(answer, link, device::kSoapGetAuthCapability, {}));
+    EXPECT_TRUE(answer.empty());
+}
+
+TEST_F(SoapCall, ADescriptionLongerThanAnyXmlAnswerIsRefused) {
+    const std::string description =
+        device_sim::DeviceDescription("true", std::to_string(device_.Simulator().TlsPort())) + "<!--" +
+        std::string(device::kLongestXmlAnswer, 'x') + "-->";
+    device_.Simulator().Route("/Quorbel/DeviceDescription/",
+                              [description](const Request&) { return Reply::Http(200, description); });
+    device::DeviceLink link = device_.Link();
+    std::uint16_t port = 8080;
+    bool tls = false;
+    EXPECT_FALSE(device::DiscoverSoapEndpoint(link, port, tls));
+    EXPECT_FALSE(tls);
+    EXPECT_EQ(port, 8080);
+    EXPECT_FALSE(link.TlsChosen());
 }
 
 TEST_F(SoapCall, DiscoveryReadsTheFlagAndThePortOrLeavesThem) {

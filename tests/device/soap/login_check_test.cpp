@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "device/soap/device_xml.h"
 #include "device/soap/soap_result_message.h"
 #include "hosts/device-sim/soap_answers.h"
 
@@ -36,6 +39,32 @@ TEST(LoginAnswer, AFaultNamesItsMessage) {
         EXPECT_FALSE(answer.authenticationKey);
     }
     EXPECT_FALSE(device::ReadLoginAnswer(Wide(device_sim::SoapEnvelope("<e:Fault/>"))).faultMessage);
+}
+
+// A fault whose error detail lies `depth` elements deep in the answer.
+std::string FaultAtDepth(std::size_t depth) {
+    std::string open;
+    std::string close;
+    for (std::size_t level = 4; level < depth; ++level) {
+        open += "<d>";
+        close += "</d>";
+    }
+    return device_sim::SoapEnvelope("<e:Fault>" + open + device_sim::Element("ErrorDetails", "AuthIllegalPassword") +
+                                    close + "</e:Fault>");
+}
+
+TEST(LoginAnswer, AFaultNestedPastTheBoundIsRefused) {
+    EXPECT_EQ(device::ReadLoginAnswer(Wide(FaultAtDepth(device::kDeepestXmlNesting))).faultMessage,
+              L10N_LBL_AUTHENTICATION_MSG427);
+    const device::LoginAnswer refused = device::ReadLoginAnswer(Wide(FaultAtDepth(device::kDeepestXmlNesting + 1)));
+    EXPECT_FALSE(refused.faultMessage);
+    EXPECT_FALSE(refused.authenticationKey);
+}
+
+TEST(LoginAnswer, AFaultNestedTwoHundredThousandDeepIsRefused) {
+    const device::LoginAnswer refused = device::ReadLoginAnswer(Wide(FaultAtDepth(200000)));
+    EXPECT_FALSE(refused.faultMessage);
+    EXPECT_FALSE(refused.authenticationKey);
 }
 
 TEST(SoapResultMessage, MapsTheResultTextsExactly) {

@@ -33,6 +33,19 @@ protected:
         });
     }
 
+    // Discovery refuses the description, leaving port and flag as they were.
+    void ExpectDescriptionRefused(const std::string& description) {
+        device_.Simulator().Route("/Quorbel/DeviceDescription/",
+                                  [description](const Request&) { return Reply::Http(200, description); });
+        device::DeviceLink link = device_.Link();
+        std::uint16_t port = 8080;
+        bool tls = false;
+        EXPECT_FALSE(device::DiscoverSoapEndpoint(link, port, tls));
+        EXPECT_FALSE(tls);
+        EXPECT_EQ(port, 8080);
+        EXPECT_FALSE(link.TlsChosen());
+    }
+
     std::vector<Request> SoapRequests() {
         std::vector<Request> requests = device_.Simulator().Requests();
         std::erase_if(requests, [](const Request& r) { return r.path != "/Quorbel"; });
@@ -121,18 +134,16 @@ TEST_F(SoapCall, AnAnswerLongerThanAnyXmlAnswerIsRefused) {
 }
 
 TEST_F(SoapCall, ADescriptionLongerThanAnyXmlAnswerIsRefused) {
-    const std::string description =
-        device_sim::DeviceDescription("true", std::to_string(device_.Simulator().TlsPort())) + "<!--" +
-        std::string(device::kLongestXmlAnswer, 'x') + "-->";
-    device_.Simulator().Route("/Quorbel/DeviceDescription/",
-                              [description](const Request&) { return Reply::Http(200, description); });
-    device::DeviceLink link = device_.Link();
-    std::uint16_t port = 8080;
-    bool tls = false;
-    EXPECT_FALSE(device::DiscoverSoapEndpoint(link, port, tls));
-    EXPECT_FALSE(tls);
-    EXPECT_EQ(port, 8080);
-    EXPECT_FALSE(link.TlsChosen());
+    ExpectDescriptionRefused(device_sim::DeviceDescription("true", std::to_string(device_.Simulator().TlsPort())) +
+                             "<!--" + std::string(device::kLongestXmlAnswer, 'x') + "-->");
+}
+
+TEST_F(SoapCall, ADescriptionNestedPastTheBoundIsRefused) {
+    std::string pad;
+    for (std::uint64_t level = 2; level <= device::kDeepestXmlNesting + 1; ++level) pad = "<p>" + pad + "</p>";
+    ExpectDescriptionRefused("<DeviceDescription>" + pad + "<QuorbelConfiguration><Ssl>true</Ssl><PortNo>" +
+                             std::to_string(device_.Simulator().TlsPort()) +
+                             "</PortNo></QuorbelConfiguration></DeviceDescription>");
 }
 
 TEST_F(SoapCall, DiscoveryReadsTheFlagAndThePortOrLeavesThem) {
@@ -157,14 +168,7 @@ TEST_F(SoapCall, DiscoveryReadsTheFlagAndThePortOrLeavesThem) {
         EXPECT_EQ(tls, c.tls);
         EXPECT_EQ(port, c.wantPort);
     }
-    device_.Simulator().Route("/Quorbel/DeviceDescription/",
-                              [](const Request&) { return Reply::Http(200, "<Other><Ssl>true</Ssl></Other>"); });
-    device::DeviceLink link = device_.Link();
-    std::uint16_t port = 1;
-    bool tls = false;
-    EXPECT_FALSE(device::DiscoverSoapEndpoint(link, port, tls));
-    EXPECT_FALSE(tls);
-    EXPECT_EQ(port, 1);
+    ExpectDescriptionRefused("<Other><Ssl>true</Ssl></Other>");
 }
 
 }  // namespace

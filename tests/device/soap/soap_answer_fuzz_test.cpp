@@ -1,6 +1,10 @@
-// Random, mutated and truncated answers: the SOAP answer readers neither
-// crash nor store more than their records hold.
+// Truncated answers are refused; random and mutated answers neither crash
+// the SOAP answer readers nor make them store more than their records hold.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "device/soap/auth_capability_answer.h"
 #include "device/soap/login_check.h"
@@ -52,10 +56,35 @@ void ReadEverything(const std::u16string& answer) {
     device::ReadLoginAnswer(answer);
 }
 
+// Refused: each reader reports failure, and nothing is stored.
+void ExpectRefused(const std::u16string& answer) {
+    const settings::DeviceAuthCapability untouched;
+    settings::DeviceAuthCapability capability;
+    std::uint8_t reload = 7;
+    EXPECT_FALSE(device::ApplyAuthCapabilityAnswer(answer, capability, reload));
+    EXPECT_EQ(reload, 7);
+    EXPECT_FALSE(device::ApplyRelayScreenAnswer(answer, capability));
+    EXPECT_TRUE(std::ranges::equal(capability.Bytes(), untouched.Bytes()));
+    const device::LoginAnswer login = device::ReadLoginAnswer(answer);
+    EXPECT_FALSE(login.authenticationKey);
+    EXPECT_FALSE(login.faultMessage);
+}
+
+TEST(SoapAnswerFuzz, TheWholeSeedsAreRead) {
+    const std::vector<std::string> seeds = Seeds();
+    settings::DeviceAuthCapability capability;
+    std::uint8_t reload = 0;
+    EXPECT_TRUE(device::ApplyAuthCapabilityAnswer(Wide(seeds[0]), capability, reload));
+    EXPECT_TRUE(device::ApplyRelayScreenAnswer(Wide(seeds[1]), capability));
+    EXPECT_TRUE(device::ReadLoginAnswer(Wide(seeds[2])).authenticationKey);
+    EXPECT_TRUE(device::ReadLoginAnswer(Wide(seeds[3])).faultMessage);
+}
+
 TEST(SoapAnswerFuzz, TruncatedAnswersAreRefusedQuietly) {
     for (const std::string& seed : Seeds()) {
         for (std::size_t length = 0; length < seed.size(); length += 3) {
-            ReadEverything(Wide(seed.substr(0, length)));
+            SCOPED_TRACE(seed.substr(0, length));
+            ExpectRefused(Wide(seed.substr(0, length)));
         }
     }
 }

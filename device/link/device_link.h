@@ -84,7 +84,8 @@ public:
     bool QueryToneCurves(std::vector<ToneCurveName>& list);
 
     // Once a description has sent the SOAP interface to TLS, requests that
-    // carry credentials refuse plain HTTP on this link.
+    // carry credentials refuse plain HTTP on this link (and on every link
+    // once the device answered over verified TLS: verified_tls_devices.h).
     bool TlsChosen() const noexcept { return tlsChosen_; }
     void NoteTlsChosen() noexcept { tlsChosen_ = true; }
 

@@ -1,5 +1,6 @@
 #include "device/soap/soap_call.h"
 
+#include "device/link/verified_tls_devices.h"
 #include "device/request/device_http_request.h"
 #include "device/request/request_target.h"
 #include "device/request/response_text.h"
@@ -13,6 +14,11 @@ namespace {
 
 bool CarriesCredentials(std::int32_t operation) { return operation == kSoapLogin || operation == kSoapLogout; }
 
+// Once a description on this link sent the interface to TLS, or the device
+// answered over verified TLS in this process or an earlier one, a plain
+// description is taken for a forgery.
+bool RefusesPlainCredentials(const DeviceLink& link) { return link.TlsChosen() || AnsweredOverVerifiedTls(link.host); }
+
 std::string Narrow(const std::u16string& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
 }  // namespace
@@ -22,7 +28,7 @@ bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, 
     std::uint16_t port = link.ports.http;
     bool useTls = false;
     DiscoverSoapEndpoint(link, port, useTls);
-    if (CarriesCredentials(operation) && !useTls && link.TlsChosen()) return false;
+    if (CarriesCredentials(operation) && !useTls && RefusesPlainCredentials(link)) return false;
 
     std::u16string envelope = BuildSoapEnvelope(operation, arguments);
     std::string action = Narrow(SoapMessageName(operation, false));
@@ -34,7 +40,9 @@ bool CallSoap(std::u16string& answer, DeviceLink& link, std::int32_t operation, 
     std::u16string charset = request.HeaderText(u"charset");
     HttpResponseStream* stream = request.ResponseStream();
     if (stream == nullptr) return false;
-    return ReadResponseText(answer, *stream, contentType, charset, kLongestXmlAnswer);
+    if (!ReadResponseText(answer, *stream, contentType, charset, kLongestXmlAnswer)) return false;
+    if (useTls) RememberVerifiedTlsAnswer(link.host);
+    return true;
 }
 
 }  // namespace device

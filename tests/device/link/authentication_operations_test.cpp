@@ -99,6 +99,30 @@ TEST_F(AuthenticationOperations, ACheckedLoginIsLoggedOutAtOnce) {
     }
 }
 
+TEST_F(AuthenticationOperations, AForgedPlainDescriptionGetsNoCredentialsFromADeviceSeenOnTls) {
+    device_sim::CannedDeviceSettings settings;
+    settings.soapOverTls = true;
+    device_sim::CannedDevice canned(device_.Simulator(), settings);
+    TextRow row = L10N_LBL_AUTHENTICATION_MSG424;
+    ASSERT_TRUE(device_.Link().VerifyLogin(Login(u"pa&ss<word>"), row));
+
+    const std::string plain = std::to_string(device_.Simulator().PlainPort());
+    device_.Simulator().Route("/Quorbel/DeviceDescription/", [plain](const Request&) {
+        return Reply::Http(200, device_sim::DeviceDescription("false", plain));
+    });
+    device_.Simulator().ClearRequests();
+    device::DeviceLink link = device_.Link();
+    row = L10N_LBL_AUTHENTICATION_MSG420;
+    EXPECT_FALSE(link.VerifyLogin(Login(u"pa&ss<word>"), row));
+    EXPECT_EQ(row, L10N_LBL_AUTHENTICATION_MSG424);
+
+    const std::vector<Request> requests = device_.Simulator().Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/Quorbel/DeviceDescription/");
+    EXPECT_EQ(requests[0].raw.find("pa&amp;ss"), std::string::npos);
+    EXPECT_EQ(canned.OpenSessions(), 0u);
+}
+
 TEST_F(AuthenticationOperations, ARefusedLoginGivesTheDevicesMessage) {
     device_sim::CannedDevice canned(device_.Simulator(), {});
     device::DeviceLink link = device_.Link();

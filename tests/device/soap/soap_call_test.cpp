@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "device/link/verified_tls_devices.h"
 #include "device/request/soap_names.h"
 #include "device/soap/device_xml.h"
 #include "device/soap/soap_endpoint.h"
@@ -112,6 +113,39 @@ TEST_F(SoapCall, CredentialsStayOffPlainHttpOnceTheInterfaceWasSeenOnTls) {
     EXPECT_TRUE(answer.empty());
     EXPECT_TRUE(SoapRequests().empty());
     EXPECT_TRUE(device::CallSoap(answer, link, device::kSoapGetAuthCapability, login));
+}
+
+TEST_F(SoapCall, AnAnswerOverVerifiedTlsKeepsCredentialsOffPlainHttpForEveryLaterLink) {
+    Describe("true", std::to_string(device_.Simulator().TlsPort()));
+    std::u16string answer;
+    {
+        device::DeviceLink first = device_.Link();
+        ASSERT_TRUE(device::CallSoap(answer, first, device::kSoapGetAuthCapability, {}));
+    }
+    EXPECT_TRUE(device::AnsweredOverVerifiedTls(u"127.0.0.1"));
+
+    Describe("false", std::to_string(device_.Simulator().PlainPort()));
+    device_.Simulator().ClearRequests();
+    device::DeviceLink link = device_.Link();
+    ASSERT_FALSE(link.TlsChosen());
+    device::SoapLoginArguments login;
+    login.password = u"secret";
+    EXPECT_FALSE(device::CallSoap(answer, link, device::kSoapLogin, login));
+    EXPECT_FALSE(device::CallSoap(answer, link, device::kSoapLogout, login));
+    EXPECT_TRUE(SoapRequests().empty());
+    EXPECT_TRUE(device::CallSoap(answer, link, device::kSoapGetAuthCapability, login));
+    ASSERT_EQ(SoapRequests().size(), 1u);
+    EXPECT_FALSE(SoapRequests()[0].overTls);
+    EXPECT_EQ(SoapRequests()[0].body.find("secret"), std::string::npos);
+}
+
+TEST_F(SoapCall, AnUnverifiedTlsPeerIsNotRemembered) {
+    Describe("true", std::to_string(device_.Simulator().TlsPort()));
+    device::DeviceLink link = device_.Link();
+    link.tlsTrustFile.clear();
+    std::u16string answer;
+    EXPECT_FALSE(device::CallSoap(answer, link, device::kSoapGetAuthCapability, {}));
+    EXPECT_FALSE(device::AnsweredOverVerifiedTls(u"127.0.0.1"));
 }
 
 TEST_F(SoapCall, AnUnreachableEndpointAnswersFalse) {

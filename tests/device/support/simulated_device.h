@@ -1,5 +1,7 @@
 // Test support: a started simulated device with a trust file for its
-// certificate, and device links that reach it on its ports.
+// certificate, and device links that reach it on its ports. It brings a
+// machine root of its own, so that what a link remembers of the device in
+// the user's configuration starts empty and goes with it.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "device/link/device_link.h"
 #include "hosts/device-sim/device_simulator.h"
 #include "tests/device/support/temporary_file.h"
+#include "tests/winapi/store_test_root.h"
 
 namespace device_test {
 
@@ -40,6 +43,7 @@ public:
     const std::string& TrustFile() const { return trust_->path(); }
 
 private:
+    testing_support::TemporaryMachineRoot root_;
     device_sim::DeviceSimulator simulator_;
     std::unique_ptr<TemporaryFile> trust_;
     bool started_ = false;

@@ -14,7 +14,8 @@
 //
 // Every change is written to the machine root at once and atomically;
 // several processes can share the root, and each read sees the last
-// complete write.
+// complete write. Changes through a key opened in a transaction
+// (winapi/transactions.h) wait for its commit instead.
 #pragma once
 
 #include "winapi/files.h"
@@ -87,6 +88,23 @@ LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName);
 // Deletes a key that has no sub-keys; one with sub-keys, or a hive itself,
 // gives ERROR_ACCESS_DENIED.
 LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey);
+
+// Keys opened in a transaction. Values set and deleted through them, and
+// the keys these functions create and delete, are kept by the transaction
+// until it ends; reads and listings through them see the hive as the
+// transaction first read it, with the transaction's changes made on it.
+// The other functions that take a key (RegOpenKeyExW, RegCreateKeyExW,
+// RegDeleteKeyW, RegDeleteTreeW) take a transacted key as a plain one:
+// what they do is not part of the transaction. The extended parameter
+// must be null.
+LSTATUS RegOpenKeyTransactedW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, PHKEY result, HANDLE transaction,
+                              LPVOID extendedParameter);
+LSTATUS RegCreateKeyTransactedW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
+                                REGSAM desired, const LPSECURITY_ATTRIBUTES securityAttributes, PHKEY result,
+                                LPDWORD disposition, HANDLE transaction, LPVOID extendedParameter);
+// `desired` (the WOW64 view) makes no difference.
+LSTATUS RegDeleteKeyTransactedW(HKEY key, LPCWSTR subKey, REGSAM desired, DWORD reserved, HANDLE transaction,
+                                LPVOID extendedParameter);
 
 // Deletes the sub-key with everything below it; with a null or empty
 // sub-key, everything below `key` and its values, `key` itself staying.

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "registry/registry_key_object.h"
+#include "registry/registry_transaction.h"
 #include "registry/registry_value_out.h"
-#include "store/store_file.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
@@ -14,7 +14,7 @@ LSTATUS ReadKey(HKEY key, REGSAM needed, store::KeyTree& tree, const store::Stor
     OpenedKey opened;
     if (const LSTATUS error = ResolveKey(key, opened)) return error;
     if (!opened.Allows(needed)) return ERROR_ACCESS_DENIED;
-    if (const DWORD error = store::ReadStore(opened.hiveFile, tree)) return static_cast<LSTATUS>(error);
+    if (const DWORD error = ReadThroughKey(opened, tree)) return static_cast<LSTATUS>(error);
     stored = tree.FindKey(opened.path);
     return stored != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }

@@ -1,9 +1,11 @@
 // What a registry key handle stands for: a hive file of the machine root,
-// the key's path in it and the rights the handle was opened with. The
-// predefined keys stand for the top of their hive in the current root.
+// the key's path in it, the rights the handle was opened with and the
+// transaction it was opened in, if any. The predefined keys stand for the
+// top of their hive in the current root.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "handles/handle_table.h"
@@ -11,10 +13,13 @@
 
 namespace winapi {
 
+class RegistryTransaction;
+
 struct OpenedKey {
     std::filesystem::path hiveFile;
     std::u16string path;
     REGSAM access = 0;
+    std::shared_ptr<RegistryTransaction> transaction = nullptr;
 
     bool Allows(REGSAM rights) const { return (access & rights) == rights; }
 };

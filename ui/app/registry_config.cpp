@@ -30,6 +30,9 @@ public:
         return RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                                nullptr, &key_, nullptr) == ERROR_SUCCESS;
     }
+    // Creating a key writes the hive even when the key is there: an
+    // existing key is only opened.
+    bool OpenOrCreate(const std::u16string& path) { return Open(path, KEY_ALL_ACCESS) || Create(path); }
     HKEY Get() const { return key_; }
 
 private:
@@ -57,7 +60,7 @@ bool QueryValue(const std::u16string& keyPath, const wxString& name, DWORD& type
 
 bool SetValue(const std::u16string& keyPath, const wxString& name, DWORD type, const void* data, std::size_t size) {
     OpenKey key;
-    if (!key.Create(keyPath) || size > 0xFFFFFFFF) return false;
+    if (size > 0xFFFFFFFF || !key.OpenOrCreate(keyPath)) return false;
     const std::u16string valueName = ToUtf16(name);
     return RegSetValueExW(key.Get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data),
                           static_cast<DWORD>(size)) == ERROR_SUCCESS;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/winapi/store_replacements.h"
 #include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/registry_config.h"
@@ -73,6 +74,17 @@ TEST_F(RegistryConfigTest, EnumeratesAndRenamesGroupsWithEverythingBelowThem) {
     ASSERT_TRUE(config.GetFirstGroup(name, index));
     EXPECT_EQ(name, "New");
     EXPECT_FALSE(config.GetNextGroup(name, index));
+}
+
+TEST_F(RegistryConfigTest, AWriteToAnExistingGroupWritesTheStoreOnce) {
+    config.SetPath("/Printer");
+    ASSERT_TRUE(config.Write("First", 1L));
+    testing_support::StoreReplacements writes(testing_support::UserHiveStore(root.path()));
+    EXPECT_TRUE(config.Write("Second", 2L));
+    EXPECT_TRUE(config.Write("First", wxString("again")));
+    EXPECT_EQ(writes.Take(), 2);
+    EXPECT_EQ(config.ReadLong("Second", 0), 2);
+    EXPECT_EQ(config.Read("First", wxString()), "again");
 }
 
 TEST(PrinterConfigPath, DoublesUnderscoresBeforeSlashesBecomeUnderscores) {

@@ -3,20 +3,23 @@
 #include <wx/arrstr.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ui/app/wide_text.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
+#include "winapi/transactions.h"
 
 namespace kestrum {
 
 namespace {
 
-// An open registry key, closed on every path.
+// An open registry key, closed on every path. With a transaction (the
+// open batch's; null without one) the key is opened in it.
 class OpenKey {
 public:
-    OpenKey() = default;
+    explicit OpenKey(HANDLE transaction) : transaction_(transaction) {}
     ~OpenKey() {
         if (key_ != nullptr) RegCloseKey(key_);
     }
@@ -24,11 +27,20 @@ public:
     OpenKey& operator=(const OpenKey&) = delete;
 
     bool Open(const std::u16string& path, REGSAM access) {
-        return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &key_) == ERROR_SUCCESS;
+        const LSTATUS status =
+            transaction_ != nullptr
+                ? RegOpenKeyTransactedW(HKEY_CURRENT_USER, path.c_str(), 0, access, &key_, transaction_, nullptr)
+                : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &key_);
+        return status == ERROR_SUCCESS;
     }
     bool Create(const std::u16string& path) {
-        return RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                               nullptr, &key_, nullptr) == ERROR_SUCCESS;
+        const LSTATUS status =
+            transaction_ != nullptr
+                ? RegCreateKeyTransactedW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                          KEY_ALL_ACCESS, nullptr, &key_, nullptr, transaction_, nullptr)
+                : RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                  nullptr, &key_, nullptr);
+        return status == ERROR_SUCCESS;
     }
     // Creating a key writes the hive even when the key is there: an
     // existing key is only opened.
@@ -36,16 +48,26 @@ public:
     HKEY Get() const { return key_; }
 
 private:
+    HANDLE transaction_;
     HKEY key_ = nullptr;
 };
+
+// Removes a key that has no sub-keys.
+bool DeleteLeafKey(HANDLE transaction, const std::u16string& path) {
+    const LSTATUS status = transaction != nullptr
+                               ? RegDeleteKeyTransactedW(HKEY_CURRENT_USER, path.c_str(), 0, 0, transaction, nullptr)
+                               : RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str());
+    return status == ERROR_SUCCESS;
+}
 
 std::u16string JoinKey(const std::u16string& parent, const std::u16string& name) {
     return name.empty() ? parent : parent + u"\\" + name;
 }
 
 // The value's type and bytes; nothing when it is missing.
-bool QueryValue(const std::u16string& keyPath, const wxString& name, DWORD& type, std::vector<BYTE>& bytes) {
-    OpenKey key;
+bool QueryValue(HANDLE transaction, const std::u16string& keyPath, const wxString& name, DWORD& type,
+                std::vector<BYTE>& bytes) {
+    OpenKey key(transaction);
     if (!key.Open(keyPath, KEY_QUERY_VALUE)) return false;
     const std::u16string valueName = ToUtf16(name);
     DWORD size = 0;
@@ -58,16 +80,17 @@ bool QueryValue(const std::u16string& keyPath, const wxString& name, DWORD& type
     return true;
 }
 
-bool SetValue(const std::u16string& keyPath, const wxString& name, DWORD type, const void* data, std::size_t size) {
-    OpenKey key;
+bool SetValue(HANDLE transaction, const std::u16string& keyPath, const wxString& name, DWORD type, const void* data,
+              std::size_t size) {
+    OpenKey key(transaction);
     if (size > 0xFFFFFFFF || !key.OpenOrCreate(keyPath)) return false;
     const std::u16string valueName = ToUtf16(name);
     return RegSetValueExW(key.Get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data),
                           static_cast<DWORD>(size)) == ERROR_SUCCESS;
 }
 
-bool EnumerateName(const std::u16string& keyPath, bool groups, long index, wxString& name) {
-    OpenKey key;
+bool EnumerateName(HANDLE transaction, const std::u16string& keyPath, bool groups, long index, wxString& name) {
+    OpenKey key(transaction);
     if (index < 0 || !key.Open(keyPath, KEY_READ)) return false;
     std::vector<char16_t> buffer(16384);
     DWORD length = static_cast<DWORD>(buffer.size());
@@ -81,34 +104,39 @@ bool EnumerateName(const std::u16string& keyPath, bool groups, long index, wxStr
     return true;
 }
 
-std::vector<wxString> NamesOf(const std::u16string& keyPath, bool groups) {
+std::vector<wxString> NamesOf(HANDLE transaction, const std::u16string& keyPath, bool groups) {
     std::vector<wxString> names;
     wxString name;
-    for (long index = 0; EnumerateName(keyPath, groups, index, name); ++index) names.push_back(name);
+    for (long index = 0; EnumerateName(transaction, keyPath, groups, index, name); ++index) names.push_back(name);
     return names;
 }
 
-std::size_t CountBelow(const std::u16string& keyPath, bool groups, bool recursive) {
-    const std::vector<wxString> subKeys = NamesOf(keyPath, true);
-    std::size_t count = groups ? subKeys.size() : NamesOf(keyPath, false).size();
+std::size_t CountBelow(HANDLE transaction, const std::u16string& keyPath, bool groups, bool recursive) {
+    const std::vector<wxString> subKeys = NamesOf(transaction, keyPath, true);
+    std::size_t count = groups ? subKeys.size() : NamesOf(transaction, keyPath, false).size();
     if (recursive) {
-        for (const wxString& subKey : subKeys) count += CountBelow(JoinKey(keyPath, ToUtf16(subKey)), groups, true);
+        for (const wxString& subKey : subKeys) {
+            count += CountBelow(transaction, JoinKey(keyPath, ToUtf16(subKey)), groups, true);
+        }
     }
     return count;
 }
 
 // Copies every value and sub-key of `from` below `to`.
-bool CopyTree(const std::u16string& from, const std::u16string& to) {
-    for (const wxString& name : NamesOf(from, false)) {
+bool CopyTree(HANDLE transaction, const std::u16string& from, const std::u16string& to) {
+    for (const wxString& name : NamesOf(transaction, from, false)) {
         DWORD type = 0;
         std::vector<BYTE> bytes;
-        if (!QueryValue(from, name, type, bytes) || !SetValue(to, name, type, bytes.data(), bytes.size())) return false;
+        if (!QueryValue(transaction, from, name, type, bytes) ||
+            !SetValue(transaction, to, name, type, bytes.data(), bytes.size())) {
+            return false;
+        }
     }
-    OpenKey created;
+    OpenKey created(transaction);
     if (!created.Create(to)) return false;
-    for (const wxString& group : NamesOf(from, true)) {
+    for (const wxString& group : NamesOf(transaction, from, true)) {
         const std::u16string name = ToUtf16(group);
-        if (!CopyTree(JoinKey(from, name), JoinKey(to, name))) return false;
+        if (!CopyTree(transaction, JoinKey(from, name), JoinKey(to, name))) return false;
     }
     return true;
 }
@@ -143,7 +171,7 @@ bool RegistryConfig::GetFirstGroup(wxString& name, long& index) const {
 }
 
 bool RegistryConfig::GetNextGroup(wxString& name, long& index) const {
-    if (!EnumerateName(CurrentKeyPath(), true, index, name)) return false;
+    if (!EnumerateName(transaction_, CurrentKeyPath(), true, index, name)) return false;
     ++index;
     return true;
 }
@@ -154,17 +182,21 @@ bool RegistryConfig::GetFirstEntry(wxString& name, long& index) const {
 }
 
 bool RegistryConfig::GetNextEntry(wxString& name, long& index) const {
-    if (!EnumerateName(CurrentKeyPath(), false, index, name)) return false;
+    if (!EnumerateName(transaction_, CurrentKeyPath(), false, index, name)) return false;
     ++index;
     return true;
 }
 
-size_t RegistryConfig::GetNumberOfEntries(bool recursive) const { return CountBelow(CurrentKeyPath(), false, recursive); }
+size_t RegistryConfig::GetNumberOfEntries(bool recursive) const {
+    return CountBelow(transaction_, CurrentKeyPath(), false, recursive);
+}
 
-size_t RegistryConfig::GetNumberOfGroups(bool recursive) const { return CountBelow(CurrentKeyPath(), true, recursive); }
+size_t RegistryConfig::GetNumberOfGroups(bool recursive) const {
+    return CountBelow(transaction_, CurrentKeyPath(), true, recursive);
+}
 
 bool RegistryConfig::HasGroup(const wxString& name) const {
-    OpenKey key;
+    OpenKey key(transaction_);
     return key.Open(KeyPathOf(name), KEY_READ);
 }
 
@@ -172,7 +204,7 @@ bool RegistryConfig::HasEntry(const wxString& name) const {
     wxConfigPathChanger changer(this, name);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    return QueryValue(CurrentKeyPath(), changer.Name(), type, bytes);
+    return QueryValue(transaction_, CurrentKeyPath(), changer.Name(), type, bytes);
 }
 
 bool RegistryConfig::Flush(bool) { return true; }
@@ -180,13 +212,14 @@ bool RegistryConfig::Flush(bool) { return true; }
 bool RegistryConfig::RenameEntry(const wxString& oldName, const wxString& newName) {
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (HasEntry(newName) || !QueryValue(CurrentKeyPath(), oldName, type, bytes)) return false;
-    return SetValue(CurrentKeyPath(), newName, type, bytes.data(), bytes.size()) && DeleteEntry(oldName, false);
+    if (HasEntry(newName) || !QueryValue(transaction_, CurrentKeyPath(), oldName, type, bytes)) return false;
+    return SetValue(transaction_, CurrentKeyPath(), newName, type, bytes.data(), bytes.size()) &&
+           DeleteEntry(oldName, false);
 }
 
 bool RegistryConfig::RenameGroup(const wxString& oldName, const wxString& newName) {
-    if (!HasGroup(oldName) || HasGroup(newName)) return false;
-    if (!CopyTree(KeyPathOf(oldName), KeyPathOf(newName))) return false;
+    if (transaction_ != nullptr || !HasGroup(oldName) || HasGroup(newName)) return false;
+    if (!CopyTree(transaction_, KeyPathOf(oldName), KeyPathOf(newName))) return false;
     return DeleteGroup(oldName);
 }
 
@@ -194,30 +227,33 @@ bool RegistryConfig::DeleteEntry(const wxString& key, bool deleteGroupIfEmpty) {
     wxConfigPathChanger changer(this, key);
     const std::u16string keyPath = CurrentKeyPath();
     {
-        OpenKey open;
+        OpenKey open(transaction_);
         if (!open.Open(keyPath, KEY_ALL_ACCESS)) return false;
         if (RegDeleteValueW(open.Get(), ToUtf16(changer.Name()).c_str()) != ERROR_SUCCESS) return false;
     }
-    if (deleteGroupIfEmpty && path_ != "/" && CountBelow(keyPath, false, false) == 0 &&
-        CountBelow(keyPath, true, false) == 0) {
-        RegDeleteKeyW(HKEY_CURRENT_USER, keyPath.c_str());
+    if (deleteGroupIfEmpty && path_ != "/" && CountBelow(transaction_, keyPath, false, false) == 0 &&
+        CountBelow(transaction_, keyPath, true, false) == 0) {
+        DeleteLeafKey(transaction_, keyPath);
     }
     return true;
 }
 
 bool RegistryConfig::DeleteGroup(const wxString& key) {
-    return RegDeleteTreeW(HKEY_CURRENT_USER, KeyPathOf(key).c_str()) == ERROR_SUCCESS;
+    return transaction_ == nullptr && RegDeleteTreeW(HKEY_CURRENT_USER, KeyPathOf(key).c_str()) == ERROR_SUCCESS;
 }
 
 bool RegistryConfig::DeleteAll() {
-    return RegDeleteTreeW(HKEY_CURRENT_USER, rootKey_.c_str()) == ERROR_SUCCESS;
+    return transaction_ == nullptr && RegDeleteTreeW(HKEY_CURRENT_USER, rootKey_.c_str()) == ERROR_SUCCESS;
 }
 
 bool RegistryConfig::DoReadString(const wxString& key, wxString* value) const {
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    if (!QueryValue(transaction_, CurrentKeyPath(), path.Name(), type, bytes) ||
+        (type != REG_SZ && type != REG_EXPAND_SZ)) {
+        return false;
+    }
     std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
     *value = FromUtf16(text);
@@ -228,7 +264,8 @@ bool RegistryConfig::DoReadLong(const wxString& key, long* value) const {
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_DWORD || bytes.size() != sizeof(DWORD)) {
+    if (!QueryValue(transaction_, CurrentKeyPath(), path.Name(), type, bytes) || type != REG_DWORD ||
+        bytes.size() != sizeof(DWORD)) {
         return false;
     }
     DWORD number = 0;
@@ -241,7 +278,7 @@ bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) co
     wxConfigPathChanger path(this, key);
     DWORD type = 0;
     std::vector<BYTE> bytes;
-    if (!QueryValue(CurrentKeyPath(), path.Name(), type, bytes) || type != REG_BINARY) return false;
+    if (!QueryValue(transaction_, CurrentKeyPath(), path.Name(), type, bytes) || type != REG_BINARY) return false;
     value->SetDataLen(0);
     value->AppendData(bytes.data(), bytes.size());
     return true;
@@ -250,18 +287,52 @@ bool RegistryConfig::DoReadBinary(const wxString& key, wxMemoryBuffer* value) co
 bool RegistryConfig::DoWriteString(const wxString& key, const wxString& value) {
     wxConfigPathChanger path(this, key);
     const std::u16string text = ToUtf16(value);
-    return SetValue(CurrentKeyPath(), path.Name(), REG_SZ, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    return Noted(SetValue(transaction_, CurrentKeyPath(), path.Name(), REG_SZ, text.c_str(),
+                          (text.size() + 1) * sizeof(char16_t)));
 }
 
 bool RegistryConfig::DoWriteLong(const wxString& key, long value) {
     wxConfigPathChanger path(this, key);
     const auto number = static_cast<DWORD>(value);
-    return SetValue(CurrentKeyPath(), path.Name(), REG_DWORD, &number, sizeof(number));
+    return Noted(SetValue(transaction_, CurrentKeyPath(), path.Name(), REG_DWORD, &number, sizeof(number)));
 }
 
 bool RegistryConfig::DoWriteBinary(const wxString& key, const wxMemoryBuffer& value) {
     wxConfigPathChanger path(this, key);
-    return SetValue(CurrentKeyPath(), path.Name(), REG_BINARY, value.GetData(), value.GetDataLen());
+    return Noted(
+        SetValue(transaction_, CurrentKeyPath(), path.Name(), REG_BINARY, value.GetData(), value.GetDataLen()));
+}
+
+bool RegistryConfig::Noted(bool written) {
+    if (!written && transaction_ != nullptr) batchFailed_ = true;
+    return written;
+}
+
+void RegistryConfig::BeginBatch() {
+    const HANDLE transaction = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+    transaction_ = transaction != INVALID_HANDLE_VALUE ? transaction : nullptr;
+    batchFailed_ = false;
+}
+
+bool RegistryConfig::EndBatch(bool commit) {
+    const HANDLE transaction = std::exchange(transaction_, nullptr);
+    if (transaction == nullptr) return false;
+    const bool committed = commit && !batchFailed_ && CommitTransaction(transaction);
+    CloseHandle(transaction);
+    return committed;
+}
+
+RegistryConfig::Batch::Batch(RegistryConfig& config) : config_(config), joined_(config.transaction_ != nullptr) {
+    if (!joined_) config_.BeginBatch();
+}
+
+RegistryConfig::Batch::~Batch() {
+    if (!joined_) config_.EndBatch(false);
+}
+
+bool RegistryConfig::Batch::Commit() {
+    if (joined_) return !config_.batchFailed_;
+    return config_.EndBatch(true);
 }
 
 }  // namespace kestrum

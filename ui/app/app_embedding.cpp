@@ -7,6 +7,7 @@
 #include "settings/defaults/validation.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/installable_options.h"
+#include "ui/app/app_config.h"
 #include "ui/app/host_page_embedding.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
@@ -89,12 +90,18 @@ void PrinterDriverApp::DestroyHostWindow() {
     hostPage_ = nullptr;
 }
 
-void PrinterDriverApp::CommitMainDialog() { TransferGlobalSettings(*this, kGlobalStore, this, nullptr); }
+// The global settings go into the configuration in one batch: nobody sees
+// half of them, and the store is written once.
+bool PrinterDriverApp::CommitMainDialog() {
+    RegistryConfig::Batch batch(ApplicationConfig());
+    TransferGlobalSettings(*this, kGlobalStore, this, nullptr);
+    return batch.Commit();
+}
 
 bool PrinterDriverApp::ApplyToHost(std::uint64_t recordSize, settings::CoreData* record, std::uint64_t summarySize,
                                    summary::DevModeSummary* summary) {
     if (mainDialog_ == nullptr || mainDialog_->IsBeingDeleted()) return true;
-    CommitMainDialog();
+    if (!CommitMainDialog()) return true;
     if (record != nullptr && recordSize == settings::kCoreDataSize) *record = settings_;
     if (summary != nullptr && summarySize == summary::kDevModeSummarySize) *summary = summary_;
     return false;

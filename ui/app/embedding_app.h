@@ -24,7 +24,8 @@ public:
                                        const char16_t* printerName) = 0;
     virtual bool CreateMainDialog(HWND hostPage, std::uint8_t readOnly) = 0;
     // False when the settings were committed and copied into the buffers
-    // whose sizes are right; true when there is no main dialog to commit.
+    // whose sizes are right; true when there is no main dialog to commit
+    // or the commit could not be written.
     virtual bool ApplyToHost(std::uint64_t recordSize, settings::CoreData* record, std::uint64_t summarySize,
                              summary::DevModeSummary* summary) = 0;
     virtual wxString GetCurrentHelpFile() const = 0;

@@ -98,7 +98,9 @@ private:
     void ReadPreferences(wxConfigBase* config);
     void ReadSnmpTexts(wxConfigBase* config);
     void DestroyHostWindow();
-    void CommitMainDialog();
+    // False when the configuration could not be written (it is then as it
+    // was).
+    bool CommitMainDialog();
     void SendChangedToSheet();
 
     settings::CoreData settings_;

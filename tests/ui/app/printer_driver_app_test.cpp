@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <wx/app.h>
 
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "settings/localisation/default_language.h"
 #include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/util/build_settings.h"
+#include "tests/ui/support/gtk_host_page.h"
+#include "tests/winapi/store_replacements.h"
 #include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
 #include "ui/app/framework_lifecycle.h"
@@ -34,7 +40,45 @@ protected:
         return kestrum::ApplicationConfig();
     }
 
+    // The main dialog in a host's page, for an apply.
+    PrinterDriverApp& StartWithMainDialog(const char16_t* printer) {
+        testing_support::AddTestPrinter(printer);
+        host.emplace();
+        PrinterDriverApp& app = Start();
+        app.SetPrinterAndSettings(nullptr, nullptr, printer);
+        EXPECT_TRUE(app.CreateMainDialog(host->Page(), 0));
+        return app;
+    }
+    bool Apply(PrinterDriverApp& app) {
+        settings::CoreData record;
+        summary::DevModeSummary summary;
+        return !app.ApplyToHost(settings::kCoreDataSize, &record, summary::kDevModeSummarySize, &summary);
+    }
+
     testing_support::TemporaryMachineRoot root;
+    // Outlives the toolkit, whose windows go while the host's still exist.
+    std::optional<testing_support::GtkHostPage> host;
+};
+
+// Files of the process cannot grow beyond `bytes` while it lives: a write
+// past that fails (with EFBIG rather than the signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int);
 };
 
 TEST_F(RunningApp, WithoutStoredValuesThePreferencesAndDeviceAccessAreTheDefaults) {
@@ -111,6 +155,38 @@ TEST_F(RunningApp, TheAuthenticationCapabilityIsKeptInThePrintersGroupAsBase64) 
     app.ForgetAuthCapability();
     EXPECT_FALSE(Config("/Office__1_Floor").HasEntry("UserAuthenticationSettings"));
     EXPECT_TRUE(Config("/").HasGroup("Office__1_Floor"));
+}
+
+TEST_F(RunningApp, EachApplyWritesTheGlobalSettingsInOneStoreUpdate) {
+    PrinterDriverApp& app = StartWithMainDialog(u"Office_1/Floor");
+    testing_support::StoreReplacements writes(testing_support::UserHiveStore(root.path()));
+    ASSERT_TRUE(Apply(app));
+    EXPECT_EQ(writes.Take(), 1);
+    for (const char* name : {"GLOBAL2", "GLOBAL3", "GLOBAL4", "GLOBAL5", "GLOBAL6", "GLOBAL7"}) {
+        EXPECT_TRUE(Config("/").HasEntry(name)) << name;
+    }
+    for (const char* name : {"GLOBAL8", "GLOBAL9", "GLOBAL10", "GLOBAL11", "GLOBAL12", "GLOBAL13"}) {
+        EXPECT_TRUE(Config("/Office__1_Floor").HasEntry(name)) << name;
+    }
+    ASSERT_TRUE(Apply(app));
+    EXPECT_EQ(writes.Take(), 1);
+}
+
+TEST_F(RunningApp, AnApplyWhoseSettingsCannotBeWrittenIsRefusedAndChangesNothing) {
+    PrinterDriverApp& app = StartWithMainDialog(u"Office_1/Floor");
+    ASSERT_TRUE(kestrum::ProtectText("makes the protection key").has_value());
+    const std::filesystem::path hive = testing_support::UserHiveStore(root.path());
+    const auto size = std::filesystem::file_size(hive);
+    testing_support::StoreReplacements writes(hive);
+    {
+        const FileSizeLimit limit(size);
+        EXPECT_FALSE(Apply(app));
+    }
+    EXPECT_EQ(writes.Take(), 0);
+    EXPECT_EQ(std::filesystem::file_size(hive), size);
+    EXPECT_FALSE(Config("/").HasEntry("GLOBAL2"));
+    EXPECT_FALSE(Config("/").HasGroup("Office__1_Floor"));
+    EXPECT_TRUE(Apply(app));
 }
 
 }  // namespace

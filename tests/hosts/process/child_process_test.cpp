@@ -171,7 +171,7 @@ TEST(ChildProcess, StartsTheChildWithTermUnblockedAndIntAtItsDefaultWhateverTheP
     ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, &before), 0);
     const auto previous = ::signal(SIGINT, SIG_IGN);
     ChildProcess child;
-    const bool started = child.Start(Shell("grep -E '^Sig(Blk|Ign)' /proc/$$/status"));
+    const bool started = child.Start(Shell("exec grep -E '^Sig(Blk|Ign)' /proc/self/status"));
     ::signal(SIGINT, previous);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ASSERT_TRUE(started);

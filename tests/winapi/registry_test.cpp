@@ -18,6 +18,18 @@ Bytes BytesOf(const void* data, std::size_t size) {
     return Bytes(begin, begin + size);
 }
 
+// `levels` keys deep: "k\k\...\leaf".
+std::u16string KeyChain(std::size_t levels, std::u16string_view leaf = u"k") {
+    std::u16string path;
+    for (std::size_t level = 1; level < levels; ++level) path += u"k\\";
+    return path.append(leaf);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class Registry : public testing::Test {
 protected:
     void SetUp() override {
@@ -269,6 +281,38 @@ TEST_F(Registry, AFreshRootNamesItsCommonApplicationDataFolder) {
     const std::u16string expected = std::filesystem::path(root.path() / "ProgramData").u16string();
     EXPECT_EQ(std::u16string(path), expected);
     EXPECT_TRUE(std::filesystem::is_directory(root.path() / "ProgramData"));
+}
+
+TEST_F(Registry, AHiveBeyondTheRegistryLimitsIsADamagedHive) {
+    const std::filesystem::path hive = root.path() / "registry" / "HKEY_CURRENT_USER.store";
+    const auto hiveWithKey = [](const std::u16string& path) {
+        return "winapi-store 1\nkey \\\nkey \\" + std::string(path.begin(), path.end()) + "\nend\n";
+    };
+    const std::u16string longestName(255, u'n');
+    const struct {
+        const char* what;
+        std::u16string path;
+    } cases[] = {
+        {"a name of 256 characters", longestName + u'n'},
+        {"513 levels", KeyChain(513)},
+        {"10,000 levels", KeyChain(10000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string damaged = hiveWithKey(c.path);
+        std::ofstream(hive, std::ios::binary | std::ios::trunc) << damaged;
+        DWORD size = 0;
+        EXPECT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, u"x", nullptr, nullptr, nullptr, &size), ERROR_BADDB);
+        const BYTE one[4] = {1};
+        EXPECT_EQ(RegSetValueExW(HKEY_CURRENT_USER, u"x", 0, REG_DWORD, one, 4), ERROR_BADDB);
+        EXPECT_EQ(ReadWholeFile(hive), damaged);
+    }
+
+    std::ofstream(hive, std::ios::binary | std::ios::trunc) << hiveWithKey(KeyChain(512, longestName));
+    HKEY deepest = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, KeyChain(512, longestName).c_str(), 0, KEY_READ, &deepest),
+              ERROR_SUCCESS);
+    RegCloseKey(deepest);
 }
 
 }  // namespace

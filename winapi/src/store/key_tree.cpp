@@ -46,6 +46,19 @@ bool StoreKey::DeleteValue(std::u16string_view name) {
     return true;
 }
 
+bool KeyPathWithinLimits(std::u16string_view path, std::size_t levelsAbove) {
+    std::size_t levels = levelsAbove;
+    for (std::size_t start = 0; start < path.size();) {
+        // A name is looked at only as far as the longest one allowed.
+        const std::u16string_view window = path.substr(start, kLongestKeyName + 1);
+        const std::size_t length = std::min(window.find(u'\\'), window.size());
+        if (length > kLongestKeyName) return false;
+        if (length > 0 && ++levels > kDeepestKeyLevel) return false;
+        start += length + 1;
+    }
+    return levels <= kDeepestKeyLevel;
+}
+
 std::u16string NormalizeKeyPath(std::u16string_view path) {
     std::u16string normalized;
     std::size_t start = 0;
@@ -59,6 +72,10 @@ std::u16string NormalizeKeyPath(std::u16string_view path) {
         start = end + 1;
     }
     return normalized;
+}
+
+std::size_t KeyLevels(std::u16string_view normalizedPath) {
+    return normalizedPath.empty() ? 0 : static_cast<std::size_t>(std::ranges::count(normalizedPath, u'\\')) + 1;
 }
 
 std::u16string JoinKeyPath(std::u16string_view parent, std::u16string_view child) {
@@ -75,37 +92,56 @@ std::u16string_view LeafName(std::u16string_view path) {
 
 KeyTree::KeyTree() { keys_.push_back(StoreKey{}); }
 
+std::size_t KeyTree::IndexOf(std::u16string_view normalizedPath) const {
+    const auto found = std::ranges::find_if(keys_, [&](const StoreKey& k) { return SameName(k.path, normalizedPath); });
+    return found != keys_.end() ? static_cast<std::size_t>(found - keys_.begin()) : kNoKey;
+}
+
 StoreKey* KeyTree::FindKey(std::u16string_view path) {
-    const std::u16string wanted = NormalizeKeyPath(path);
-    const auto found = std::ranges::find_if(keys_, [&](const StoreKey& k) { return SameName(k.path, wanted); });
-    return found != keys_.end() ? &*found : nullptr;
+    const std::size_t index = IndexOf(NormalizeKeyPath(path));
+    return index != kNoKey ? &keys_[index] : nullptr;
 }
 
 const StoreKey* KeyTree::FindKey(std::u16string_view path) const {
     return const_cast<KeyTree*>(this)->FindKey(path);
 }
 
+std::pair<std::size_t, std::size_t> KeyTree::DeepestExistingKey(std::u16string_view normalizedPath) const {
+    for (std::u16string_view prefix = normalizedPath; !prefix.empty(); prefix = ParentOf(prefix)) {
+        if (const std::size_t index = IndexOf(prefix); index != kNoKey) return {index, prefix.size()};
+    }
+    return {0, 0};
+}
+
+// The child keeps the parent's stored spelling in its path.
+std::size_t KeyTree::AddChild(std::size_t parent, std::u16string_view name) {
+    const std::u16string& parentPath = keys_[parent].path;
+    std::u16string childPath = parentPath.empty() ? std::u16string() : parentPath + u'\\';
+    childPath.append(name);
+    keys_.push_back(StoreKey{std::move(childPath), {}});
+    return keys_.size() - 1;
+}
+
 StoreKey& KeyTree::CreateKey(std::u16string_view path, bool* created) {
     const std::u16string wanted = NormalizeKeyPath(path);
-    if (created != nullptr) *created = false;
-    if (StoreKey* existing = FindKey(wanted)) return *existing;
-    // The parent's stored spelling is kept for the components that exist.
-    const std::u16string parentPath = FindKey(ParentOf(wanted)) != nullptr
-                                          ? FindKey(ParentOf(wanted))->path
-                                          : CreateKey(ParentOf(wanted)).path;
-    std::u16string storedPath = parentPath.empty() ? std::u16string() : parentPath + u'\\';
-    storedPath.append(LeafName(wanted));
-    keys_.push_back(StoreKey{std::move(storedPath), {}});
-    if (created != nullptr) *created = true;
-    return keys_.back();
+    auto [key, covered] = DeepestExistingKey(wanted);
+    if (created != nullptr) *created = covered < wanted.size();
+    // Every key has its parent, so below the deepest existing key each
+    // level is new and is added without a search.
+    for (std::size_t start = covered == 0 ? 0 : covered + 1; start < wanted.size();) {
+        const std::size_t end = std::min(wanted.find(u'\\', start), wanted.size());
+        key = AddChild(key, std::u16string_view(wanted).substr(start, end - start));
+        start = end + 1;
+    }
+    return keys_[key];
 }
 
 bool KeyTree::DeleteKey(std::u16string_view path) {
     const std::u16string wanted = NormalizeKeyPath(path);
     if (wanted.empty() || !Subkeys(wanted).empty()) return false;
-    const auto found = std::ranges::find_if(keys_, [&](const StoreKey& k) { return SameName(k.path, wanted); });
-    if (found == keys_.end()) return false;
-    keys_.erase(found);
+    const std::size_t index = IndexOf(wanted);
+    if (index == kNoKey) return false;
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
 }
 

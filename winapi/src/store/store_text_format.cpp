@@ -93,7 +93,7 @@ bool ParseLine(std::string_view line, KeyTree& tree, StoreKey*& current) {
     if (words.size() == 2 && words[0] == "key") {
         const auto escapedPath = StripPrefix(words[1], '\\');
         const auto path = escapedPath ? Unescape(*escapedPath) : std::nullopt;
-        if (!path) return false;
+        if (!path || !KeyPathWithinLimits(*path)) return false;
         current = &tree.CreateKey(*path);
         return true;
     }
@@ -117,7 +117,7 @@ std::optional<std::string> FormatStore(const KeyTree& tree) {
     out += '\n';
     for (const StoreKey& key : tree.Keys()) {
         out += "key \\";
-        if (!AppendEscaped(out, key.path)) return std::nullopt;
+        if (!KeyPathWithinLimits(key.path) || !AppendEscaped(out, key.path)) return std::nullopt;
         out += '\n';
         for (const StoreValue& value : key.values) {
             out += "value ";

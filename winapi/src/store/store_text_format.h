@@ -11,7 +11,8 @@
 // followed by its values: the registry type in decimal, the name after
 // "=", the bytes in hexadecimal ("-" for none). In names, "%", space,
 // control characters and DEL are written as "%" and two hex digits; the
-// rest is UTF-8. The closing "end" line tells a complete file.
+// rest is UTF-8. The closing "end" line tells a complete file. Key paths
+// keep the registry's limits (key_tree.h).
 #pragma once
 
 #include <optional>
@@ -22,10 +23,12 @@
 
 namespace winapi::store {
 
-// Nothing when a name is not well-formed UTF-16 (it could not be read back).
+// Nothing when a name is not well-formed UTF-16 or a key is beyond the
+// limits (it could not be read back).
 std::optional<std::string> FormatStore(const KeyTree& tree);
 
-// Nothing for a text that is not a complete, well-formed store.
+// Nothing for a text that is not a complete, well-formed store, or that has
+// a key beyond the limits.
 std::optional<KeyTree> ParseStore(std::string_view text);
 
 }  // namespace winapi::store

@@ -283,6 +283,38 @@ TEST_F(Registry, AFreshRootNamesItsCommonApplicationDataFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(root.path() / "ProgramData"));
 }
 
+TEST_F(Registry, KeyPathsBeyondTheRegistryLimitsAreRefused) {
+    const std::u16string longestName(255, u'n');
+    const struct {
+        const char* what;
+        HKEY base;
+        std::u16string path;
+        bool withinLimits;
+    } cases[] = {
+        {"a name of 255 characters", HKEY_CURRENT_USER, longestName, true},
+        {"a name of 256 characters", HKEY_CURRENT_USER, longestName + u'n', false},
+        {"512 levels", HKEY_CURRENT_USER, KeyChain(512, longestName), true},
+        {"512 levels with empty components", HKEY_CURRENT_USER, u"\\\\" + KeyChain(512) + u"\\", true},
+        {"513 levels", HKEY_CURRENT_USER, KeyChain(513), false},
+        {"10,000 levels", HKEY_CURRENT_USER, KeyChain(10000), false},
+        {"512 levels below a key 3 levels deep", key, KeyChain(509), true},
+        {"513 levels below a key 3 levels deep", key, KeyChain(510), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LSTATUS expected = c.withinLimits ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER;
+        HKEY created = nullptr;
+        EXPECT_EQ(RegCreateKeyExW(c.base, c.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+                  expected);
+        RegCloseKey(created);
+        HKEY opened = nullptr;
+        EXPECT_EQ(RegOpenKeyExW(c.base, c.path.c_str(), 0, KEY_READ, &opened), expected);
+        RegCloseKey(opened);
+        EXPECT_EQ(RegDeleteKeyW(c.base, c.path.c_str()), expected);
+        EXPECT_EQ(RegDeleteTreeW(c.base, c.path.c_str()), c.withinLimits ? ERROR_FILE_NOT_FOUND : expected);
+    }
+}
+
 TEST_F(Registry, AHiveBeyondTheRegistryLimitsIsADamagedHive) {
     const std::filesystem::path hive = root.path() / "registry" / "HKEY_CURRENT_USER.store";
     const auto hiveWithKey = [](const std::u16string& path) {

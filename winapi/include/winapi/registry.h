@@ -59,6 +59,11 @@ inline constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
 inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
+// The functions that take a sub-key path (RegOpenKeyExW, RegCreateKeyExW,
+// RegDeleteKeyW, RegDeleteTreeW) keep the registry's limits: a path with a
+// key name over 255 characters, or one that reaches more than 512 levels
+// below the top of its hive, gives ERROR_INVALID_PARAMETER.
+
 // A null or empty sub-key opens the key itself again. A missing key gives
 // ERROR_FILE_NOT_FOUND. The handle allows what `desired` asks for (the
 // WOW64 view flags are accepted and make no difference).

@@ -8,6 +8,13 @@ namespace winapi {
 
 namespace {
 
+// Every key name at most 255 characters, and the key at most 512 levels
+// below the top of its hive; a path beyond that is refused before anything
+// is read or made.
+bool SubKeyWithinLimits(const OpenedKey& base, LPCWSTR subKey) {
+    return store::KeyPathWithinLimits(WideView(subKey), store::KeyLevels(base.path));
+}
+
 // The key must still be there for anything to be done below it.
 LSTATUS FindStoredPath(const OpenedKey& key, std::u16string_view subKey, std::u16string& storedPath) {
     store::KeyTree tree;
@@ -30,6 +37,7 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSAM desire
     *result = nullptr;
     OpenedKey base;
     if (const LSTATUS error = ResolveKey(key, base)) return error;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     std::u16string storedPath;
     if (const LSTATUS error = FindStoredPath(base, WideView(subKey), storedPath)) return error;
     *result = InsertKeyHandle(OpenedKey{base.hiveFile, std::move(storedPath), desired});
@@ -44,6 +52,7 @@ LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*k
     OpenedKey base;
     if (const LSTATUS error = ResolveKey(key, base)) return error;
     if (!base.Allows(KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     bool created = false;
     std::u16string storedPath;
     const DWORD error = store::UpdateStore(base.hiveFile, [&](store::KeyTree& tree) {
@@ -67,6 +76,7 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
     if (subKey == nullptr) return ERROR_INVALID_PARAMETER;
     OpenedKey base;
     if (const LSTATUS error = ResolveKey(key, base)) return error;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     const DWORD error = store::UpdateStore(base.hiveFile, [&](store::KeyTree& tree) {
         if (tree.FindKey(base.path) == nullptr) return ERROR_KEY_DELETED;
         const std::u16string target = store::JoinKeyPath(base.path, WideView(subKey));
@@ -79,6 +89,7 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
 LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
     OpenedKey base;
     if (const LSTATUS error = ResolveKey(key, base)) return error;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     const DWORD error = store::UpdateStore(base.hiveFile, [&](store::KeyTree& tree) {
         if (tree.FindKey(base.path) == nullptr) return ERROR_KEY_DELETED;
         const std::u16string target = store::JoinKeyPath(base.path, WideView(subKey));

@@ -126,6 +126,31 @@ TEST_F(SpoolerPrinterData, OnlyAnAdministeringHandleChangesData) {
     EXPECT_EQ(GetPrinterDataW(user, Name(u"Flag"), nullptr, nullptr, 0, &needed), ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(SpoolerPrinterData, KeyNamesBeyondTheRegistryLimitsAreRefused) {
+    const auto chain = [](std::size_t levels) {
+        std::u16string path = u"k";
+        for (std::size_t level = 1; level < levels; ++level) path += u"\\k";
+        return path;
+    };
+    const struct {
+        const char* what;
+        std::u16string key;
+        DWORD error;
+    } cases[] = {
+        {"a name of 255 characters", std::u16string(255, u'n'), ERROR_SUCCESS},
+        {"a name of 256 characters", std::u16string(256, u'n'), ERROR_INVALID_PARAMETER},
+        {"512 levels", chain(512), ERROR_SUCCESS},
+        {"513 levels", chain(513), ERROR_INVALID_PARAMETER},
+        {"10,000 levels", chain(10000), ERROR_INVALID_PARAMETER},
+    };
+    BYTE one[4] = {1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SetPrinterDataExW(admin, c.key.c_str(), u"Flag", REG_DWORD, one, 4), c.error);
+        EXPECT_EQ(DeletePrinterDataExW(admin, c.key.c_str(), u"Flag"), c.error);
+    }
+}
+
 TEST_F(SpoolerPrinterData, TheSpoolFolderIsAnsweredUnlessThePrinterHoldsOne) {
     char16_t folder[512] = {};
     DWORD needed = 0;

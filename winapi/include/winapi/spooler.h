@@ -154,6 +154,9 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD b
 // when the printer does not hold a value of that name, with the spool
 // folder of the machine root as REG_SZ.
 //
+// Changing: a key name beyond the registry's limits (a name over 255
+// characters, more than 512 levels) gives ERROR_INVALID_PARAMETER.
+//
 // Reading: a missing key or value gives ERROR_FILE_NOT_FOUND; a buffer
 // smaller than the value gives ERROR_MORE_DATA with `needed` set and
 // nothing written; on success `needed` holds the value's length. A null

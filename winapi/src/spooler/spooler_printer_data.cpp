@@ -48,6 +48,7 @@ DWORD ChangeData(HANDLE printer, LPCWSTR keyName, const std::function<DWORD(stor
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return error;
     if (keyName == nullptr || *keyName == u'\0') return ERROR_INVALID_PARAMETER;
+    if (!store::KeyPathWithinLimits(WideView(keyName))) return ERROR_INVALID_PARAMETER;
     if (!object->Allows(PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
     PrinterRecord record;
     if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return error;

@@ -107,17 +107,26 @@ DWORD SyncFolder(const std::filesystem::path& folder) {
     return ERROR_SUCCESS;
 }
 
+DWORD WriteTemporary(const std::string& temporary, const std::string& text) {
+    const FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    if (!fd.valid()) return Win32ErrorFromErrno(errno);
+    if (const DWORD error = WriteAll(fd.get(), text)) return error;
+    if (::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
+    return ERROR_SUCCESS;
+}
+
 // Only ever called under the exclusive lock, so one temporary name serves;
-// a leftover of a killed writer is simply overwritten.
+// a leftover of a killed writer is simply overwritten. A replace that
+// fails (a full disk) removes its temporary file, so that what it had
+// written is not kept taking up the space.
 DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& text) {
     const std::string temporary = file.string() + ".tmp";
-    {
-        const FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
-        if (!fd.valid()) return Win32ErrorFromErrno(errno);
-        if (const DWORD error = WriteAll(fd.get(), text)) return error;
-        if (::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
+    DWORD error = WriteTemporary(temporary, text);
+    if (error == ERROR_SUCCESS && ::rename(temporary.c_str(), file.c_str()) != 0) error = Win32ErrorFromErrno(errno);
+    if (error != ERROR_SUCCESS) {
+        ::unlink(temporary.c_str());
+        return error;
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) return Win32ErrorFromErrno(errno);
     return SyncFolder(file.parent_path());
 }
 

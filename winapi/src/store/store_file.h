@@ -3,7 +3,8 @@
 // A writer reads the current content under its lock, changes it and
 // replaces the file by a complete new one (temporary file, fsync, rename,
 // fsync of the folder): a process killed at any moment leaves the old
-// content or the new, never a mix.
+// content or the new, never a mix, and a write that fails (a full disk)
+// leaves the old content and no temporary file.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,13 +42,48 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// Holds flock on the store's lock file for its lifetime.
+// Opens the lock file, making it when it is missing. A shared lock needs
+// only read access; an exclusive one asks for write access, which flock
+// over NFS needs.
+int OpenLockFile(const std::string& lockFile, int operation) {
+    const int access = operation == LOCK_SH ? O_RDONLY : O_RDWR;
+    const int fd = OpenRetrying(lockFile.c_str(), access);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    return OpenRetrying(lockFile.c_str(), access | O_CREAT, 0600);
+}
+
+bool IsMissing(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// Whether no one but root can make or replace a file in the folder: it is
+// on a read-only file system, or has no write permission for anyone.
+bool NobodyCanWriteIn(const std::filesystem::path& folder) {
+    struct statvfs volume {};
+    if (::statvfs(folder.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0) return true;
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Holds flock on "<file>.lock" for its lifetime. A reader that can neither
+// open nor make the lock file reads without it only when there is none and
+// nobody can write in the store's folder: then no writer can come to
+// replace the store while it is read.
 class StoreLock {
 public:
     StoreLock(const std::filesystem::path& file, int operation)
-        : fd_(OpenRetrying((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600)) {
+        : StoreLock(file.string() + ".lock", file.parent_path(), operation) {}
+
+    DWORD error() const { return error_; }
+
+private:
+    StoreLock(const std::string& lockFile, const std::filesystem::path& folder, int operation)
+        : fd_(OpenLockFile(lockFile, operation)) {
         if (!fd_.valid()) {
-            error_ = Win32ErrorFromErrno(errno);
+            const int openError = errno;
+            const bool nothingToLockAgainst = operation == LOCK_SH && IsMissing(lockFile) && NobodyCanWriteIn(folder);
+            if (!nothingToLockAgainst) error_ = Win32ErrorFromErrno(openError);
             return;
         }
         int result;
@@ -55,9 +92,6 @@ public:
         if (result != 0) error_ = Win32ErrorFromErrno(errno);
     }
 
-    DWORD error() const { return error_; }
-
-private:
     FileDescriptor fd_;
     DWORD error_ = ERROR_SUCCESS;
 };

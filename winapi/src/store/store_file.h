@@ -1,5 +1,7 @@
 // Store files on disk. Readers take a shared lock, writers an exclusive
-// one (flock on "<file>.lock", so several processes can share a store).
+// one (flock on "<file>.lock", so several processes can share a store); a
+// reader opens the lock file read-only, so a store that the process may
+// read but not write (a read-only machine root) can be read.
 // A writer reads the current content under its lock, changes it and
 // replaces the file by a complete new one (temporary file, fsync, rename,
 // fsync of the folder): a process killed at any moment leaves the old

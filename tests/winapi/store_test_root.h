@@ -13,20 +13,25 @@
 
 namespace testing_support {
 
-// Points WINAPI_ROOT at a new, laid-out temporary folder for the object's
+// Where a temporary root lives: the new temporary folder itself, or a
+// folder inside it that laying out the root makes.
+enum class RootFolder { Temporary, MadeByTheLayout };
+
+// Points WINAPI_ROOT at a new, laid-out temporary root for the object's
 // lifetime.
 class TemporaryMachineRoot {
 public:
-    TemporaryMachineRoot() {
+    explicit TemporaryMachineRoot(RootFolder folder = RootFolder::Temporary) {
         char pattern[] = "/tmp/winapi-root-XXXXXX";
-        path_ = ::mkdtemp(pattern);
+        folder_ = ::mkdtemp(pattern);
+        path_ = folder == RootFolder::MadeByTheLayout ? folder_ / "machine" : folder_;
         ::setenv("WINAPI_ROOT", path_.c_str(), 1);
         EXPECT_TRUE(winapi::PrepareMachineRoot());
     }
     ~TemporaryMachineRoot() {
         ::unsetenv("WINAPI_ROOT");
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(folder_, ignored);
     }
     TemporaryMachineRoot(const TemporaryMachineRoot&) = delete;
     TemporaryMachineRoot& operator=(const TemporaryMachineRoot&) = delete;
@@ -34,6 +39,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    std::filesystem::path folder_;
     std::filesystem::path path_;
 };
 

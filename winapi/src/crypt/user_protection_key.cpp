@@ -17,7 +17,7 @@
 namespace winapi::crypt {
 namespace {
 
-std::filesystem::path KeyFilePath(const MachineLayout& layout) { return layout.root / "protect" / "user.key"; }
+std::filesystem::path KeyFilePath(const MachineLayout& layout) { return layout.ProtectionKeyFolder() / "user.key"; }
 
 DWORD ErrorFromErrno(int error) {
     switch (error) {

@@ -101,6 +101,7 @@ std::filesystem::path MachineLayout::DriverFolder() const {
 }
 std::filesystem::path MachineLayout::TempFolder() const { return root / "Temp"; }
 std::filesystem::path MachineLayout::CommonAppDataFolder() const { return root / "ProgramData"; }
+std::filesystem::path MachineLayout::ProtectionKeyFolder() const { return root / "protect"; }
 
 DWORD OpenMachineLayout(MachineLayout& layout) {
     MachineLayout candidate{MachineRootFromEnvironment()};

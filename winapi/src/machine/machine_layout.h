@@ -25,6 +25,8 @@ struct MachineLayout {
     std::filesystem::path DriverFolder() const;
     std::filesystem::path TempFolder() const;
     std::filesystem::path CommonAppDataFolder() const;
+    // The folder of the user's data-protection key; only its owner may enter.
+    std::filesystem::path ProtectionKeyFolder() const;
 };
 
 // The root that WINAPI_ROOT names now (or the default), as an absolute path.
@@ -32,7 +34,9 @@ std::filesystem::path MachineRootFromEnvironment();
 
 // The layout of the root that WINAPI_ROOT names now, laid out (folders,
 // built-in forms, the well-known registry values) when this process first
-// meets it. Fails with the Windows error of the folder that cannot be made.
+// meets it. Folders are made with mode 0755 (0700 for the user's own),
+// whatever the umask. Fails with the Windows error of the folder that
+// cannot be made.
 DWORD OpenMachineLayout(MachineLayout& layout);
 
 // A path of the layout as the Win32 functions hand it out.

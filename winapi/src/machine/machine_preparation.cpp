@@ -1,6 +1,10 @@
 #include "machine/machine_preparation.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "files/errno_error.h"
 #include "registry/registry_seed.h"
@@ -18,13 +22,46 @@ namespace {
 constexpr char16_t kLayoutVersionName[] = u"LayoutVersion";
 constexpr DWORD kLayoutVersion = 1;
 
+constexpr mode_t kFolderMode = 0755;
+constexpr mode_t kPrivateFolderMode = 0700;
+
+// Makes the folder and the missing ones above it, each with exactly `mode`
+// whatever the umask; folders that exist keep their modes.
+DWORD MakeFolderWithParents(const std::filesystem::path& folder, mode_t mode) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code unknown;
+    for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at, unknown);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (::mkdir(at->c_str(), mode) == 0) {
+            if (::chmod(at->c_str(), mode) != 0) return Win32ErrorFromErrno(errno);
+        } else if (errno != EEXIST) {
+            return Win32ErrorFromErrno(errno);
+        }
+    }
+    return ERROR_SUCCESS;
+}
+
 DWORD MakeFolders(const MachineLayout& layout) {
-    for (const std::filesystem::path& folder :
-         {layout.root / "registry", layout.root / "spooler" / "printer-data", layout.SystemFolder(),
-          layout.SpoolFolder(), layout.DriverFolder(), layout.TempFolder(), layout.CommonAppDataFolder()}) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) return Win32ErrorFromErrno(error.value());
+    const struct {
+        std::filesystem::path path;
+        mode_t mode;
+    } folders[] = {
+        {layout.root, kFolderMode},
+        {layout.root / "registry", kFolderMode},
+        {layout.root / "spooler" / "printer-data", kFolderMode},
+        {layout.SystemFolder(), kFolderMode},
+        {layout.SpoolFolder(), kFolderMode},
+        {layout.DriverFolder(), kFolderMode},
+        {layout.TempFolder(), kFolderMode},
+        {layout.CommonAppDataFolder(), kFolderMode},
+        {layout.ProtectionKeyFolder(), kPrivateFolderMode},
+    };
+    for (const auto& folder : folders) {
+        if (const DWORD error = MakeFolderWithParents(folder.path, folder.mode)) return error;
     }
     return ERROR_SUCCESS;
 }
@@ -38,6 +75,10 @@ DWORD PrepareLayoutOnce(const MachineLayout& layout) {
     const DWORD result = store::UpdateStore(layout.root / "machine.store", [&](store::KeyTree& tree) {
         store::StoreKey& top = *tree.FindKey(u"");
         if (top.FindValue(kLayoutVersionName) != nullptr) return ERROR_ALREADY_EXISTS;
+        // The user's hive is the user's own; every later write keeps its mode.
+        if (const DWORD error = store::CreateStore(layout.HiveStore(Hive::CurrentUser), store::kPrivateStoreMode)) {
+            return error;
+        }
         if (const DWORD error = SeedBuiltinForms(layout)) return error;
         if (const DWORD error = SeedWellKnownRegistryValues(layout)) return error;
         top.SetValue(kLayoutVersionName, REG_DWORD, store::DwordValueBytes(kLayoutVersion));

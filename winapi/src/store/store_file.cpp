@@ -42,14 +42,31 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// Opens the lock file, making it when it is missing. A shared lock needs
-// only read access; an exclusive one asks for write access, which flock
-// over NFS needs.
-int OpenLockFile(const std::string& lockFile, int operation) {
+// Makes a new file with exactly `mode`, whatever the umask.
+int CreateWithMode(const char* path, int flags, mode_t mode) {
+    const int fd = OpenRetrying(path, flags | O_CREAT | O_EXCL, mode);
+    if (fd < 0 || ::fchmod(fd, mode) == 0) return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// The mode a store is written with: an existing store keeps its own.
+mode_t StoreMode(const std::filesystem::path& file, mode_t modeIfNew) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 0777 : modeIfNew;
+}
+
+// Opens the lock file, making it with `mode` when it is missing. A shared
+// lock needs only read access; an exclusive one asks for write access,
+// which flock over NFS needs.
+int OpenLockFile(const std::string& lockFile, int operation, mode_t mode) {
     const int access = operation == LOCK_SH ? O_RDONLY : O_RDWR;
     const int fd = OpenRetrying(lockFile.c_str(), access);
     if (fd >= 0 || errno != ENOENT) return fd;
-    return OpenRetrying(lockFile.c_str(), access | O_CREAT, 0600);
+    const int created = CreateWithMode(lockFile.c_str(), access, mode);
+    return created >= 0 || errno != EEXIST ? created : OpenRetrying(lockFile.c_str(), access);
 }
 
 bool IsMissing(const std::string& path) {
@@ -66,20 +83,20 @@ bool NobodyCanWriteIn(const std::filesystem::path& folder) {
     return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Holds flock on "<file>.lock" for its lifetime. A reader that can neither
-// open nor make the lock file reads without it only when there is none and
-// nobody can write in the store's folder: then no writer can come to
-// replace the store while it is read.
+// Holds flock on "<file>.lock" (made with the store's mode) for its
+// lifetime. A reader that can neither open nor make the lock file reads
+// without it only when there is none and nobody can write in the store's
+// folder: then no writer can come to replace the store while it is read.
 class StoreLock {
 public:
-    StoreLock(const std::filesystem::path& file, int operation)
-        : StoreLock(file.string() + ".lock", file.parent_path(), operation) {}
+    StoreLock(const std::filesystem::path& file, int operation, mode_t mode)
+        : StoreLock(file.string() + ".lock", file.parent_path(), operation, mode) {}
 
     DWORD error() const { return error_; }
 
 private:
-    StoreLock(const std::string& lockFile, const std::filesystem::path& folder, int operation)
-        : fd_(OpenLockFile(lockFile, operation)) {
+    StoreLock(const std::string& lockFile, const std::filesystem::path& folder, int operation, mode_t mode)
+        : fd_(OpenLockFile(lockFile, operation, mode)) {
         if (!fd_.valid()) {
             const int openError = errno;
             const bool nothingToLockAgainst = operation == LOCK_SH && IsMissing(lockFile) && NobodyCanWriteIn(folder);
@@ -141,8 +158,9 @@ DWORD SyncFolder(const std::filesystem::path& folder) {
     return ERROR_SUCCESS;
 }
 
-DWORD WriteTemporary(const std::string& temporary, const std::string& text) {
-    const FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+DWORD WriteTemporary(const std::string& temporary, const std::string& text, mode_t mode) {
+    ::unlink(temporary.c_str());
+    const FileDescriptor fd(CreateWithMode(temporary.c_str(), O_WRONLY, mode));
     if (!fd.valid()) return Win32ErrorFromErrno(errno);
     if (const DWORD error = WriteAll(fd.get(), text)) return error;
     if (::fsync(fd.get()) != 0) return Win32ErrorFromErrno(errno);
@@ -150,12 +168,12 @@ DWORD WriteTemporary(const std::string& temporary, const std::string& text) {
 }
 
 // Only ever called under the exclusive lock, so one temporary name serves;
-// a leftover of a killed writer is simply overwritten. A replace that
-// fails (a full disk) removes its temporary file, so that what it had
-// written is not kept taking up the space.
-DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& text) {
+// a leftover of a killed writer is removed first. A replace that fails (a
+// full disk) removes its temporary file, so that what it had written is
+// not kept taking up the space.
+DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& text, mode_t mode) {
     const std::string temporary = file.string() + ".tmp";
-    DWORD error = WriteTemporary(temporary, text);
+    DWORD error = WriteTemporary(temporary, text, mode);
     if (error == ERROR_SUCCESS && ::rename(temporary.c_str(), file.c_str()) != 0) error = Win32ErrorFromErrno(errno);
     if (error != ERROR_SUCCESS) {
         ::unlink(temporary.c_str());
@@ -167,7 +185,7 @@ DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& te
 }  // namespace
 
 DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
-    const StoreLock lock(file, LOCK_SH);
+    const StoreLock lock(file, LOCK_SH, StoreMode(file, kSharedStoreMode));
     if (lock.error() != ERROR_SUCCESS) return lock.error();
     std::optional<std::string> content;
     if (const DWORD error = ReadAll(file, content)) return error;
@@ -175,7 +193,7 @@ DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
 }
 
 DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(KeyTree&)>& change) {
-    const StoreLock lock(file, LOCK_EX);
+    const StoreLock lock(file, LOCK_EX, StoreMode(file, kSharedStoreMode));
     if (lock.error() != ERROR_SUCCESS) return lock.error();
     std::optional<std::string> content;
     KeyTree tree;
@@ -184,11 +202,19 @@ DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(K
     if (const DWORD error = change(tree)) return error;
     const std::optional<std::string> text = FormatStore(tree);
     if (!text) return ERROR_INVALID_PARAMETER;
-    return ReplaceAtomically(file, *text);
+    return ReplaceAtomically(file, *text, StoreMode(file, kSharedStoreMode));
+}
+
+DWORD CreateStore(const std::filesystem::path& file, mode_t mode) {
+    const StoreLock lock(file, LOCK_EX, mode);
+    if (lock.error() != ERROR_SUCCESS) return lock.error();
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0) return ERROR_SUCCESS;
+    return ReplaceAtomically(file, *FormatStore(KeyTree()), mode);
 }
 
 DWORD RemoveStore(const std::filesystem::path& file) {
-    const StoreLock lock(file, LOCK_EX);
+    const StoreLock lock(file, LOCK_EX, StoreMode(file, kSharedStoreMode));
     if (lock.error() != ERROR_SUCCESS) return lock.error();
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Win32ErrorFromErrno(errno);
     return ERROR_SUCCESS;

@@ -259,6 +259,14 @@ TEST_F(RegistryTransactions, RefusesBadHandlesAndArguments) {
     EXPECT_EQ(RegCreateKeyTransactedW(HKEY_CURRENT_USER, nullptr, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr,
                                       transaction, nullptr),
               ERROR_INVALID_PARAMETER);
+    const std::u16string tooLong(256, u'n');
+    EXPECT_EQ(RegCreateKeyTransactedW(HKEY_CURRENT_USER, tooLong.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                      nullptr, transaction, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyTransactedW(HKEY_CURRENT_USER, tooLong.c_str(), 0, KEY_READ, &key, transaction, nullptr),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteKeyTransactedW(HKEY_CURRENT_USER, tooLong.c_str(), 0, 0, transaction, nullptr),
+              ERROR_INVALID_PARAMETER);
     HKEY readOnly = nullptr;
     ASSERT_EQ(RegOpenKeyTransactedW(HKEY_CURRENT_USER, kApp, 0, KEY_READ, &readOnly, transaction, nullptr),
               ERROR_SUCCESS);

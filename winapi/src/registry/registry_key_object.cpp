@@ -1,6 +1,8 @@
 #include "registry/registry_key_object.h"
 
 #include "machine/machine_layout.h"
+#include "store/key_tree.h"
+#include "text/wide_text.h"
 #include "winapi/kernel.h"
 
 namespace winapi {
@@ -32,6 +34,10 @@ LSTATUS ResolveKey(HKEY key, OpenedKey& opened) {
 
 HKEY InsertKeyHandle(OpenedKey key) {
     return reinterpret_cast<HKEY>(InsertHandle(std::make_shared<RegistryKeyObject>(std::move(key))));
+}
+
+bool SubKeyWithinLimits(const OpenedKey& base, LPCWSTR subKey) {
+    return store::KeyPathWithinLimits(WideView(subKey), store::KeyLevels(base.path));
 }
 
 }  // namespace winapi

@@ -33,6 +33,11 @@ public:
 
 // ERROR_INVALID_HANDLE for a handle that is no registry key.
 LSTATUS ResolveKey(HKEY key, OpenedKey& opened);
+
+// Every key name at most 255 characters, and the key at most 512 levels
+// below the top of its hive; a path beyond that is refused before anything
+// is read or made.
+bool SubKeyWithinLimits(const OpenedKey& base, LPCWSTR subKey);
 HKEY InsertKeyHandle(OpenedKey key);
 
 }  // namespace winapi

@@ -8,13 +8,6 @@ namespace winapi {
 
 namespace {
 
-// Every key name at most 255 characters, and the key at most 512 levels
-// below the top of its hive; a path beyond that is refused before anything
-// is read or made.
-bool SubKeyWithinLimits(const OpenedKey& base, LPCWSTR subKey) {
-    return store::KeyPathWithinLimits(WideView(subKey), store::KeyLevels(base.path));
-}
-
 // The key must still be there for anything to be done below it.
 LSTATUS FindStoredPath(const OpenedKey& key, std::u16string_view subKey, std::u16string& storedPath) {
     store::KeyTree tree;

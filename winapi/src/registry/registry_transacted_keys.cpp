@@ -55,6 +55,7 @@ LSTATUS RegOpenKeyTransactedW(HKEY key, LPCWSTR subKey, DWORD /*options*/, REGSA
     std::shared_ptr<RegistryTransaction> joined;
     store::KeyTree view;
     if (const LSTATUS error = ResolveInTransaction(key, transaction, base, joined, view)) return error;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     const store::StoreKey* found = view.FindKey(store::JoinKeyPath(base.path, WideView(subKey)));
     if (found == nullptr) return ERROR_FILE_NOT_FOUND;
     *result = InsertKeyHandle(OpenedKey{base.hiveFile, found->path, desired, std::move(joined)});
@@ -71,6 +72,7 @@ LSTATUS RegCreateKeyTransactedW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LP
     store::KeyTree view;
     if (const LSTATUS error = ResolveInTransaction(key, transaction, base, joined, view)) return error;
     if (!base.Allows(KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     const std::u16string target = store::JoinKeyPath(base.path, WideView(subKey));
     bool created = false;
     std::u16string storedPath = view.CreateKey(target, &created).path;
@@ -89,6 +91,7 @@ LSTATUS RegDeleteKeyTransactedW(HKEY key, LPCWSTR subKey, REGSAM /*desired*/, DW
     std::shared_ptr<RegistryTransaction> joined;
     store::KeyTree view;
     if (const LSTATUS error = ResolveInTransaction(key, transaction, base, joined, view)) return error;
+    if (!SubKeyWithinLimits(base, subKey)) return ERROR_INVALID_PARAMETER;
     return static_cast<LSTATUS>(
         joined->Make(DeleteKeyChange(base.path, store::JoinKeyPath(base.path, WideView(subKey)))));
 }

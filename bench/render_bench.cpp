@@ -1,10 +1,16 @@
 // The rendering plug-in's cost per job, side by side with the simulated
 // PostScript driver alone, on a 100-page job with finishing settings: the
 // ratio of the two times must stay small, and the heap held must not grow
-// from page to page.
+// from page to page. The cost of one more page is the slope of the
+// process's CPU time between a 10-page and a 100-page job, for the driver
+// alone and with the plug-in (the CPU time leaves out the waits for the
+// disk at each job's end, whose spread would drown the pages' cost).
+// Each job's files are removed after it has been timed, so that every job
+// starts on a clean spool folder.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstring>
@@ -25,6 +31,7 @@ namespace field = settings::field;
 namespace values = settings::values;
 
 constexpr int kPages = 100;
+constexpr int kFewPages = 10;
 constexpr char16_t kPrinter[] = u"Bench";
 
 // A machine root of its own with one printer, removed at exit.
@@ -52,11 +59,24 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
+    // Removes the spool and shadow files of the jobs printed so far.
+    void ClearSpoolFolder() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(path_ / kSpoolFolder, ignored)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+
 private:
+    static constexpr char kSpoolFolder[] = "Windows/System32/spool/PRINTERS";
+
     std::filesystem::path path_;
 };
 
-void UseBenchRoot() { static BenchRoot root; }
+const BenchRoot& UseBenchRoot() {
+    static BenchRoot root;
+    return root;
+}
 
 settings::CoreData FinishingRecord() {
     settings::CoreData record = settings::DefaultCoreData();
@@ -75,32 +95,48 @@ psdriver::DevmodeBuffer ApplicationDevmode() {
     return devmode;
 }
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct JobRun {
     double seconds = 0;
+    double cpuSeconds = 0;
     // Heap in use after page 10 and after the last page.
     std::size_t heapAtPage10 = 0;
     std::size_t heapAtLastPage = 0;
 };
 
-JobRun PrintJob(bool withPlugin) {
+JobRun TimeJob(bool withPlugin, int pages) {
     JobRun run;
     psdriver::SessionOptions options;
     options.printerName = kPrinter;
     if (withPlugin) options.pluginPath = std::u16string(RENDER_PLUGIN_PATH, RENDER_PLUGIN_PATH + std::strlen(RENDER_PLUGIN_PATH));
     options.keepRecords = false;
-    options.afterPage = [&run](int page) {
+    options.afterPage = [&run, pages](int page) {
         if (page == 10) run.heapAtPage10 = mallinfo2().uordblks;
-        if (page == kPages) run.heapAtLastPage = mallinfo2().uordblks;
+        if (page == pages) run.heapAtLastPage = mallinfo2().uordblks;
     };
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     psdriver::PsDriverSession session(options);
     psdriver::DevmodeBuffer devmode = ApplicationDevmode();
     if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&devmode)) || FAILED(session.Enable()) ||
-        !session.PrintDocument(u"Bench job", kPages)) {
+        !session.PrintDocument(u"Bench job", pages)) {
         return run;
     }
     session.Disable();
+    run.cpuSeconds = ProcessCpuSeconds() - cpuStart;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return run;
+}
+
+// A timed job; its files are gone afterwards.
+JobRun PrintJob(bool withPlugin, int pages = kPages) {
+    const JobRun run = TimeJob(withPlugin, pages);
+    UseBenchRoot().ClearSpoolFolder();
     return run;
 }
 
@@ -143,8 +179,33 @@ void BM_PluginOverheadRatio(benchmark::State& state) {
         benchmark::Counter(pluginGrowth - aloneGrowth, benchmark::Counter::kAvgIterations);
 }
 
+// Microseconds of CPU time that one more page adds to a job.
+double MicrosecondsPerPage(bool withPlugin) {
+    const double few = PrintJob(withPlugin, kFewPages).cpuSeconds;
+    const double many = PrintJob(withPlugin, kPages).cpuSeconds;
+    return (many - few) * 1e6 / (kPages - kFewPages);
+}
+
+// The cost of one more page for the driver alone and with the plug-in,
+// the plug-in's part of it, and that part's ratio to the driver alone.
+void BM_PerPageOverhead(benchmark::State& state) {
+    UseBenchRoot();
+    double alone = 0;
+    double withPlugin = 0;
+    for (auto _ : state) {
+        alone += MicrosecondsPerPage(false);
+        withPlugin += MicrosecondsPerPage(true);
+    }
+    const auto average = benchmark::Counter::kAvgIterations;
+    state.counters["us_per_page_driver"] = benchmark::Counter(alone, average);
+    state.counters["us_per_page_with_plugin"] = benchmark::Counter(withPlugin, average);
+    state.counters["us_per_page_plugin"] = benchmark::Counter(withPlugin - alone, average);
+    state.counters["plugin_to_driver_ratio"] = alone > 0 ? (withPlugin - alone) / alone : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DriverAlone100Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DriverWithPlugin100Pages)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PluginOverheadRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerPageOverhead)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,6 @@
 #include "hosts/demo/job_report.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
@@ -38,32 +36,13 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-struct PointPieces {
-    DWORD point = 0;
-    std::size_t pieces = 0;
-    std::size_t bytes = 0;
-    std::size_t entries = 0;  // dictionary entries put or removed
-    std::size_t calls = 0;    // guarded procedure calls
-    std::size_t comments = 0;
-};
-
+// The tallies come in the order the job first reached their points.
 void ReportPlugInPieces(const psdriver::SpoolJob& job, std::FILE* out) {
-    std::vector<PointPieces> points;  // in the order the job first reached them
-    for (const psdriver::SpoolPiece& piece : job.Pieces()) {
-        if (piece.origin != psdriver::PieceOrigin::Plugin) continue;
-        auto found = std::find_if(points.begin(), points.end(),
-                                  [&piece](const PointPieces& p) { return p.point == piece.injectionPoint; });
-        if (found == points.end()) found = points.insert(points.end(), PointPieces{piece.injectionPoint});
-        PointPieces& point = *found;
-        ++point.pieces;
-        point.bytes += piece.bytes.size();
-        point.entries += Count(piece.bytes, " put\r\n") + Count(piece.bytes, " undef\r\n");
-        point.calls += Count(piece.bytes, " get exec } if");
-        point.comments += Count(piece.bytes, "%%DWERN");
-    }
     std::fprintf(out, "What the plug-in wrote, by injection point:\n");
-    for (const PointPieces& pieces : points) {
-        std::fprintf(out, "  %-18s %3zu piece(s) %7zu bytes", NameOfPoint(pieces.point), pieces.pieces, pieces.bytes);
+    for (const psdriver::PieceTally& pieces : job.Tallies()) {
+        if (pieces.origin != psdriver::PieceOrigin::Plugin) continue;
+        std::fprintf(out, "  %-18s %3zu piece(s) %7zu bytes", NameOfPoint(pieces.injectionPoint), pieces.pieces,
+                     pieces.bytes);
         if (pieces.entries > 0) std::fprintf(out, ", %zu DWTNFeatures entries", pieces.entries);
         if (pieces.calls > 0) std::fprintf(out, ", %zu guarded device calls", pieces.calls);
         if (pieces.comments > 0) std::fprintf(out, ", %zu DSC comment(s)", pieces.comments);

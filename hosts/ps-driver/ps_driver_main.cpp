@@ -48,6 +48,6 @@ int main(int argc, char** argv) {
     if (!session.PrintDocument(document, pages)) return Failed("spooling the job", E_FAIL);
     session.Disable();
     std::printf("job %u: %zu pieces, %s\n", static_cast<unsigned>(session.Spool().JobId()),
-                session.Spool().Pieces().size(), settings::WideToUtf8Text(session.Spool().Path()).c_str());
+                session.Spool().PieceCount(), settings::WideToUtf8Text(session.Spool().Path()).c_str());
     return 0;
 }

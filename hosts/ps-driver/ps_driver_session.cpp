@@ -40,7 +40,7 @@ PsDriverSession::~PsDriverSession() {
 HRESULT PsDriverSession::Load() {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
     if (!OpenPrinterW(options_.printerName.data(), &printer_, &defaults)) return E_FAIL;
-    spool_.KeepPieces(options_.keepRecords);
+    spool_.KeepTallies(options_.keepRecords);
     if (!HasPlugin()) return S_OK;
     if (!plugin_.LoadModule(options_.pluginPath)) return E_FAIL;
     const HRESULT created = plugin_.Create();
@@ -149,6 +149,7 @@ bool PsDriverSession::PrintDocument(const std::u16string& name, int pages) {
         if (const auto startPage = Entry<PFN_DrvStartPage>(INDEX_DrvStartPage)) startPage(&surface_);
         DrawPage(page);
         if (const auto sendPage = Entry<PFN_DrvSendPage>(INDEX_DrvSendPage)) sendPage(&surface_);
+        spool_.Flush();
         if (options_.afterPage) options_.afterPage(page);
     }
     if (const auto endDoc = Entry<PFN_DrvEndDoc>(INDEX_DrvEndDoc)) endDoc(&surface_, 0);

@@ -40,8 +40,8 @@ struct SessionOptions {
     DriverHelper::Offers helperOffers;
     // Driver functions the driver does not offer (DDI indices).
     std::set<ULONG> withheldDriverFunctions;
-    // Whether the session keeps a record of every injection call and of
-    // every piece the job spooled (Injections(), Spool().Pieces()).
+    // Whether the session keeps a record of every injection call and
+    // tallies of the pieces the job spooled (Injections(), Spool().Tallies()).
     bool keepRecords = true;
     // Called after each page has been sent, with its number.
     std::function<void(int page)> afterPage;
@@ -74,7 +74,8 @@ public:
     // GetPDEVAdjustment; without a plug-in, the driver's own metrics.
     HRESULT Enable();
     // One document of `pages` pages, each with a frame, a filled square and
-    // a line of text; false when the spool file cannot be made.
+    // a line of text, handed to the spooler at the end of each page; false
+    // when the spool file cannot be made.
     bool PrintDocument(const std::u16string& name, int pages);
     // DisablePDEV, DisableDriver.
     void Disable();

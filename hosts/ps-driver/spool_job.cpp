@@ -1,6 +1,10 @@
 #include "hosts/ps-driver/spool_job.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "winapi/kernel.h"
@@ -34,6 +38,7 @@ std::u16string SpoolFileName(DWORD jobId) {
 SpoolJob::~SpoolJob() { Close(); }
 
 bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
+    held_.clear();
     std::u16string name = documentName;
     std::u16string datatype = u"RAW";
     DOC_INFO_1W info{name.data(), nullptr, datatype.data()};
@@ -46,22 +51,40 @@ bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
 }
 
 void SpoolJob::Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size) {
-    const auto* text = static_cast<const char*>(bytes);
-    if (keepPieces_) pieces_.push_back({origin, injectionPoint, std::string(text, size)});
-    if (printer_ == nullptr) return;
-    DWORD written = 0;
-    WritePrinter(printer_, const_cast<void*>(bytes), size, &written);
+    const std::string_view piece(static_cast<const char*>(bytes), size);
+    ++pieceCount_;
+    if (keepTallies_) Tally(origin, injectionPoint, piece);
+    if (printer_ != nullptr) held_.append(piece);
+}
+
+void SpoolJob::Tally(PieceOrigin origin, DWORD injectionPoint, std::string_view piece) {
+    auto tally = std::find_if(tallies_.begin(), tallies_.end(), [&](const PieceTally& t) {
+        return t.origin == origin && t.injectionPoint == injectionPoint;
+    });
+    if (tally == tallies_.end()) tally = tallies_.insert(tallies_.end(), PieceTally{origin, injectionPoint});
+    tally->Add(piece);
+}
+
+void SpoolJob::Flush() {
+    if (printer_ != nullptr && !held_.empty()) {
+        DWORD written = 0;
+        WritePrinter(printer_, held_.data(), static_cast<DWORD>(held_.size()), &written);
+    }
+    held_.clear();
 }
 
 void SpoolJob::Close() {
-    if (printer_ != nullptr) EndDocPrinter(printer_);
+    if (printer_ == nullptr) return;
+    Flush();
+    EndDocPrinter(printer_);
     printer_ = nullptr;
 }
 
 std::string SpoolJob::Text() const {
-    std::string text;
-    for (const SpoolPiece& piece : pieces_) text += piece.bytes;
-    return text;
+    std::ifstream file(std::filesystem::path(path_), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace psdriver

@@ -1,22 +1,17 @@
 // The job through the spooler: its spool file in the printer's spool
-// folder, and the record of every piece written into it and by whom.
+// folder, written a page at a time from the pieces held for it, and counts
+// of what was written into it and by whom.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "hosts/ps-driver/piece_tally.h"
 #include "winapi/types.h"
 
 namespace psdriver {
-
-enum class PieceOrigin { Driver, Plugin };
-
-struct SpoolPiece {
-    PieceOrigin origin;
-    DWORD injectionPoint;  // the point of the Command call a plug-in piece came from; 0 for the driver
-    std::string bytes;
-};
 
 class SpoolJob {
 public:
@@ -27,25 +22,34 @@ public:
 
     // Starts a RAW job of the document on the printer handle.
     bool Open(HANDLE printer, const std::u16string& documentName);
-    // Whether Pieces() records what is written (the default); a job that
-    // does not keep them only spools.
-    void KeepPieces(bool keep) { keepPieces_ = keep; }
+    // Whether Tallies() counts what is written (the default); PieceCount()
+    // always does.
+    void KeepTallies(bool keep) { keepTallies_ = keep; }
+    // Holds the piece for the spool file until the next Flush.
     void Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size);
-    // Ends the job; the spooler hands it on.
+    // Hands the bytes held to the spooler.
+    void Flush();
+    // Flushes and ends the job; the spooler hands it on.
     void Close();
 
     DWORD JobId() const { return jobId_; }
     const std::u16string& Path() const { return path_; }
-    const std::vector<SpoolPiece>& Pieces() const { return pieces_; }
-    // Everything written, in order.
+    std::size_t PieceCount() const { return pieceCount_; }
+    // Per origin and injection point, in the order they were first written.
+    const std::vector<PieceTally>& Tallies() const { return tallies_; }
+    // The spool file's bytes as they are now.
     std::string Text() const;
 
 private:
+    void Tally(PieceOrigin origin, DWORD injectionPoint, std::string_view piece);
+
     HANDLE printer_ = nullptr;
     DWORD jobId_ = 0;
     std::u16string path_;
-    std::vector<SpoolPiece> pieces_;
-    bool keepPieces_ = true;
+    std::string held_;
+    std::size_t pieceCount_ = 0;
+    std::vector<PieceTally> tallies_;
+    bool keepTallies_ = true;
 };
 
 }  // namespace psdriver

@@ -1,11 +1,11 @@
 #include "hosts/ps-driver/driver_functions.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "hosts/ps-driver/engine_objects.h"
 #include "hosts/ps-driver/ps_driver_session.h"
+#include "hosts/ps-driver/ps_number.h"
 #include "hosts/ps-driver/sim_device.h"
 
 namespace psdriver {
@@ -19,7 +19,9 @@ PsDriverSession* SessionOf(const SURFOBJ* surface) {
 std::string PathText(const PsDriverSession& session, const PATHOBJ& path) {
     std::string text = "newpath";
     for (std::size_t i = 0; i < path.points.size(); ++i) {
-        text += " " + session.PointText(path.points[i]) + (i == 0 ? " moveto" : " lineto");
+        text += ' ';
+        text += session.PointText(path.points[i]);
+        text += i == 0 ? " moveto" : " lineto";
     }
     if (path.closed) text += " closepath";
     return text;
@@ -98,10 +100,13 @@ BOOL DrvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* 
     PsDriverSession* session = SessionOf(target);
     if (session == nullptr || targetRect == nullptr) return FALSE;
     const POINTL lowerLeft{targetRect->left, targetRect->bottom};
-    char size[64];
-    std::snprintf(size, sizeof size, " %.2f %.2f", session->PixelsToPoints(targetRect->right - targetRect->left, true),
-                  session->PixelsToPoints(targetRect->bottom - targetRect->top, false));
-    session->WriteDriverText(session->PointText(lowerLeft) + size + " rectfill\n");
+    std::string text = session->PointText(lowerLeft);
+    text += ' ';
+    AppendPsNumber(text, session->PixelsToPoints(targetRect->right - targetRect->left, true));
+    text += ' ';
+    AppendPsNumber(text, session->PixelsToPoints(targetRect->bottom - targetRect->top, false));
+    text += " rectfill\n";
+    session->WriteDriverText(text);
     return TRUE;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "hosts/ps-driver/driver_functions.h"
 #include "hosts/ps-driver/engine_objects.h"
+#include "hosts/ps-driver/ps_number.h"
 
 namespace psdriver {
 
@@ -18,12 +18,6 @@ std::string AsciiText(const std::u16string& text) {
     std::string ascii;
     for (char16_t c : text) ascii.push_back(c >= 0x20 && c < 0x7F && c != '(' && c != ')' ? static_cast<char>(c) : '?');
     return ascii;
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 }  // namespace
@@ -211,8 +205,8 @@ void PsDriverSession::WritePluginPiece(const void* bytes, DWORD size) {
 
 void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {
     documentName_ = name;
-    const std::string width = Number(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
-    const std::string height = Number(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
+    const std::string width = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
+    const std::string height = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
     Inject(PSINJECT_BEGINSTREAM);
     Inject(PSINJECT_PSADOBE);
     WriteDriverText("%!PS-Adobe-3.0\n");
@@ -265,7 +259,10 @@ double PsDriverSession::PixelsToPoints(LONG pixels, bool horizontal) const {
 std::string PsDriverSession::PointText(const POINTL& pixel) const {
     const double x = PixelsToPoints(pixel.x + gdiInfo_.ptlPhysOffset.x, true);
     const double y = PixelsToPoints(gdiInfo_.szlPhysSize.cy - (pixel.y + gdiInfo_.ptlPhysOffset.y), false);
-    return Number(x) + " " + Number(y);
+    std::string text = PsNumber(x);
+    text += ' ';
+    AppendPsNumber(text, y);
+    return text;
 }
 
 }  // namespace psdriver

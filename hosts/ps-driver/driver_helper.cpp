@@ -39,8 +39,7 @@ HRESULT DriverHelper::DrvWriteSpoolBuf(PDEVOBJ device, void* buffer, DWORD size,
     if (written != nullptr) *written = 0;
     if (device == nullptr || buffer == nullptr) return E_FAIL;
     SimDevice* sim = SimDeviceOf(device);
-    if (sim->session == nullptr) return E_FAIL;
-    sim->session->WritePluginPiece(buffer, size);
+    if (sim->session == nullptr || !sim->session->WritePluginPiece(buffer, size)) return E_FAIL;
     if (written != nullptr) *written = size;
     return S_OK;
 }

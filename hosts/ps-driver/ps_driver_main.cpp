@@ -23,6 +23,11 @@ int Failed(const char* step, HRESULT result) {
     return 1;
 }
 
+int SpoolingFailed(DWORD error) {
+    std::fprintf(stderr, "ps-driver: spooling the job failed (error %u)\n", static_cast<unsigned>(error));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
     if (const HRESULT result = session.Load(); FAILED(result)) return Failed("loading the plug-in", result);
     if (const HRESULT result = session.PrepareDevmode(); FAILED(result)) return Failed("DevMode", result);
     if (const HRESULT result = session.Enable(); FAILED(result)) return Failed("enabling the device", result);
-    if (!session.PrintDocument(document, pages)) return Failed("spooling the job", E_FAIL);
+    if (!session.PrintDocument(document, pages)) return SpoolingFailed(session.Spool().Error());
     session.Disable();
     std::printf("job %u: %zu pieces, %s\n", static_cast<unsigned>(session.Spool().JobId()),
                 session.Spool().PieceCount(), settings::WideToUtf8Text(session.Spool().Path()).c_str());

@@ -143,12 +143,11 @@ bool PsDriverSession::PrintDocument(const std::u16string& name, int pages) {
         if (const auto startPage = Entry<PFN_DrvStartPage>(INDEX_DrvStartPage)) startPage(&surface_);
         DrawPage(page);
         if (const auto sendPage = Entry<PFN_DrvSendPage>(INDEX_DrvSendPage)) sendPage(&surface_);
-        spool_.Flush();
+        if (!spool_.Flush()) break;
         if (options_.afterPage) options_.afterPage(page);
     }
     if (const auto endDoc = Entry<PFN_DrvEndDoc>(INDEX_DrvEndDoc)) endDoc(&surface_, 0);
-    spool_.Close();
-    return true;
+    return spool_.Close();
 }
 
 void PsDriverSession::DrawPage(int page) {
@@ -199,8 +198,8 @@ void PsDriverSession::WriteDriverText(std::string_view text) {
     spool_.Write(PieceOrigin::Driver, 0, text.data(), static_cast<DWORD>(text.size()));
 }
 
-void PsDriverSession::WritePluginPiece(const void* bytes, DWORD size) {
-    spool_.Write(PieceOrigin::Plugin, currentPoint_, bytes, size);
+bool PsDriverSession::WritePluginPiece(const void* bytes, DWORD size) {
+    return spool_.Write(PieceOrigin::Plugin, currentPoint_, bytes, size);
 }
 
 void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {

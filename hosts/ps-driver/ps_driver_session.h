@@ -75,7 +75,8 @@ public:
     HRESULT Enable();
     // One document of `pages` pages, each with a frame, a filled square and
     // a line of text, handed to the spooler at the end of each page; false
-    // when the spool file cannot be made.
+    // when the job cannot be started, written or ended, with the spooler's
+    // error in Spool().Error(). The pages after a failed write are not drawn.
     bool PrintDocument(const std::u16string& name, int pages);
     // DisablePDEV, DisableDriver.
     void Disable();
@@ -104,7 +105,8 @@ public:
 
     // What the driver functions and the helper write.
     void WriteDriverText(std::string_view text);
-    void WritePluginPiece(const void* bytes, DWORD size);
+    // False once the job has failed.
+    bool WritePluginPiece(const void* bytes, DWORD size);
     void WriteDocumentHeader(const std::u16string& name);
     void WritePageHeader();
     void WritePageTrailer();

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -33,28 +34,38 @@ std::u16string SpoolFileName(DWORD jobId) {
     return std::u16string(digits, digits + std::char_traits<char>::length(digits));
 }
 
+// The error of a spooler call that answered FALSE; one that set none still
+// failed.
+DWORD LastSpoolerError() {
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE;
+}
+
 }  // namespace
 
 SpoolJob::~SpoolJob() { Close(); }
 
 bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
+    error_ = ERROR_SUCCESS;
     held_.clear();
     std::u16string name = documentName;
     std::u16string datatype = u"RAW";
     DOC_INFO_1W info{name.data(), nullptr, datatype.data()};
     const DWORD id = StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&info));
-    if (id == 0) return false;
+    if (id == 0) return Fail(LastSpoolerError());
     printer_ = printer;
     jobId_ = id;
     path_ = SpoolFolder(printer) + u"/" + SpoolFileName(id);
     return true;
 }
 
-void SpoolJob::Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size) {
+bool SpoolJob::Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size) {
+    if (error_ != ERROR_SUCCESS) return false;
     const std::string_view piece(static_cast<const char*>(bytes), size);
     ++pieceCount_;
     if (keepTallies_) Tally(origin, injectionPoint, piece);
     if (printer_ != nullptr) held_.append(piece);
+    return true;
 }
 
 void SpoolJob::Tally(PieceOrigin origin, DWORD injectionPoint, std::string_view piece) {
@@ -65,19 +76,35 @@ void SpoolJob::Tally(PieceOrigin origin, DWORD injectionPoint, std::string_view 
     tally->Add(piece);
 }
 
-void SpoolJob::Flush() {
-    if (printer_ != nullptr && !held_.empty()) {
+bool SpoolJob::Flush() {
+    if (error_ != ERROR_SUCCESS) return false;
+    std::size_t done = 0;
+    while (printer_ != nullptr && done < held_.size()) {
         DWORD written = 0;
-        WritePrinter(printer_, held_.data(), static_cast<DWORD>(held_.size()), &written);
+        if (!WritePrinter(printer_, held_.data() + done, static_cast<DWORD>(held_.size() - done), &written)) {
+            return Fail(LastSpoolerError());
+        }
+        // A write that takes nothing would take nothing again.
+        if (written == 0) return Fail(ERROR_DISK_FULL);
+        done += written;
     }
     held_.clear();
+    return true;
 }
 
-void SpoolJob::Close() {
-    if (printer_ == nullptr) return;
-    Flush();
-    EndDocPrinter(printer_);
+bool SpoolJob::Close() {
+    if (printer_ == nullptr) return error_ == ERROR_SUCCESS;
+    const bool flushed = Flush();
+    const HANDLE printer = printer_;
     printer_ = nullptr;
+    if (!flushed) return false;
+    return EndDocPrinter(printer) ? true : Fail(LastSpoolerError());
+}
+
+bool SpoolJob::Fail(DWORD error) {
+    error_ = error;
+    held_.clear();
+    return false;
 }
 
 std::string SpoolJob::Text() const {

@@ -20,18 +20,24 @@ public:
     SpoolJob(const SpoolJob&) = delete;
     SpoolJob& operator=(const SpoolJob&) = delete;
 
-    // Starts a RAW job of the document on the printer handle.
+    // Starts a RAW job of the document on the printer handle; false, with
+    // the spooler's error, when it cannot be started.
     bool Open(HANDLE printer, const std::u16string& documentName);
     // Whether Tallies() counts what is written (the default); PieceCount()
     // always does.
     void KeepTallies(bool keep) { keepTallies_ = keep; }
-    // Holds the piece for the spool file until the next Flush.
-    void Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size);
-    // Hands the bytes held to the spooler.
-    void Flush();
-    // Flushes and ends the job; the spooler hands it on.
-    void Close();
+    // Holds the piece for the spool file until the next Flush; false, holding
+    // nothing, once the job has failed.
+    bool Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size);
+    // Hands the bytes held to the spooler; false once a write has failed.
+    bool Flush();
+    // Flushes and ends the job; the spooler hands it on. A job whose bytes
+    // could not all be written is not ended but left to the spooler as an
+    // abandoned job. False when the job failed.
+    bool Close();
 
+    // ERROR_SUCCESS, or the Win32 error of the first spooler call that failed.
+    DWORD Error() const { return error_; }
     DWORD JobId() const { return jobId_; }
     const std::u16string& Path() const { return path_; }
     std::size_t PieceCount() const { return pieceCount_; }
@@ -42,9 +48,11 @@ public:
 
 private:
     void Tally(PieceOrigin origin, DWORD injectionPoint, std::string_view piece);
+    bool Fail(DWORD error);
 
     HANDLE printer_ = nullptr;
     DWORD jobId_ = 0;
+    DWORD error_ = 0;
     std::u16string path_;
     std::string held_;
     std::size_t pieceCount_ = 0;

@@ -2,7 +2,7 @@
 # The ps-driver program prints a document through the rendering plug-in on
 # a printer of a fresh machine root: the job lands in the root's spool
 # folder as one PostScript document of the pages asked for, in the PJL
-# envelope.
+# envelope. A job that cannot be spooled whole makes it fail.
 set -eu
 rootctl="$1"
 psdriver="$2"
@@ -24,3 +24,14 @@ tail -c 9 "$spool" | cmp -s - "$root/closing" || { echo "no universal exit at th
 grep -q '^%!PS-Adobe-3.0$' "$spool" || { echo "no PostScript header" >&2; exit 1; }
 grep -q '^%%EOF$' "$spool" || { echo "no end of file comment" >&2; exit 1; }
 [ "$(grep -c '^%%Page: ' "$spool")" = 3 ] || { echo "not three pages" >&2; exit 1; }
+
+# A job the spool folder cannot take whole is no job: the program says why
+# and fails, and no shadow file hands the job on.
+if (trap '' XFSZ; ulimit -f 8; WINAPI_ROOT="$root" exec "$psdriver" "Check Printer" --document "Too long" --pages 200) \
+    > "$root/report" 2> "$root/error"; then
+    echo "a job that could not be spooled was reported: $(cat "$root/report")" >&2; exit 1
+fi
+grep -q '^ps-driver: spooling the job failed (error [1-9][0-9]*)$' "$root/error" ||
+    { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }
+[ ! -s "$root/report" ] || { echo "a failed job was reported: $(cat "$root/report")" >&2; exit 1; }
+[ ! -e "$root/Windows/System32/spool/PRINTERS/00002.SHD" ] || { echo "the failed job was handed on" >&2; exit 1; }

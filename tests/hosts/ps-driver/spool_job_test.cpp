@@ -1,12 +1,16 @@
 #include "hosts/ps-driver/spool_job.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "hosts/ps-driver/ps_driver_session.h"
 #include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace {
@@ -15,6 +19,28 @@ using psdriver::PieceOrigin;
 using psdriver::SpoolJob;
 
 constexpr char16_t kPrinter[] = u"Spool";
+
+// Files this process writes cannot grow past the limit while the object
+// lives: a write beyond it fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 class SpoolJobs : public testing::Test {
 protected:
@@ -35,7 +61,7 @@ protected:
     }
 
     void Write(SpoolJob& job, PieceOrigin origin, DWORD point, const std::string& piece) {
-        job.Write(origin, point, piece.data(), static_cast<DWORD>(piece.size()));
+        EXPECT_TRUE(job.Write(origin, point, piece.data(), static_cast<DWORD>(piece.size())));
     }
 
     testing_support::TemporaryMachineRoot root_;
@@ -48,13 +74,14 @@ TEST_F(SpoolJobs, PiecesReachTheSpoolFileWhenFlushedInTheOrderWritten) {
     Write(job, PieceOrigin::Driver, 0, "%!PS-Adobe-3.0\n");
     Write(job, PieceOrigin::Plugin, PSINJECT_COMMENTS, "%%DWERN-ForEx: jdoe\r\n");
     EXPECT_EQ(job.Text(), "");
-    job.Flush();
+    ASSERT_TRUE(job.Flush());
     EXPECT_EQ(job.Text(), "%!PS-Adobe-3.0\n%%DWERN-ForEx: jdoe\r\n");
     Write(job, PieceOrigin::Driver, 0, "%%EOF\n");
     EXPECT_FALSE(std::filesystem::exists(ShadowFile(job.JobId())));
-    job.Close();
+    ASSERT_TRUE(job.Close());
     EXPECT_EQ(job.Text(), "%!PS-Adobe-3.0\n%%DWERN-ForEx: jdoe\r\n%%EOF\n");
     EXPECT_TRUE(std::filesystem::exists(ShadowFile(job.JobId())));
+    EXPECT_EQ(job.Error(), ERROR_SUCCESS);
     EXPECT_EQ(job.PieceCount(), 3u);
 }
 
@@ -65,7 +92,7 @@ TEST_F(SpoolJobs, TalliesAddUpThePiecesOfEachOriginAndPoint) {
     Write(job, PieceOrigin::Driver, 0, "showpage\n");
     Write(job, PieceOrigin::Plugin, PSINJECT_PAGETRAILER, "D /E known { D /E get exec } if\r\n");
     Write(job, PieceOrigin::Plugin, PSINJECT_BEGINSETUP, "F /G 2 put\r\n");
-    job.Close();
+    ASSERT_TRUE(job.Close());
 
     const std::vector<psdriver::PieceTally>& tallies = job.Tallies();
     ASSERT_EQ(tallies.size(), 3u);
@@ -88,9 +115,76 @@ TEST_F(SpoolJobs, AJobNotKeepingTalliesStillCountsItsPieces) {
     job.KeepTallies(false);
     ASSERT_TRUE(job.Open(printer_, u"Uncounted"));
     Write(job, PieceOrigin::Driver, 0, "%!PS-Adobe-3.0\n");
-    job.Close();
+    ASSERT_TRUE(job.Close());
     EXPECT_TRUE(job.Tallies().empty());
     EXPECT_EQ(job.PieceCount(), 1u);
+}
+
+TEST_F(SpoolJobs, AWriteTheSpoolerRefusesFailsTheJobAndLeavesItUnended) {
+    SpoolJob job;
+    ASSERT_TRUE(job.Open(printer_, u"Too big"));
+    const std::string page(64 * 1024, 'x');
+    Write(job, PieceOrigin::Driver, 0, page);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(job.Flush());
+    }
+    EXPECT_NE(job.Error(), ERROR_SUCCESS);
+    EXPECT_FALSE(job.Write(PieceOrigin::Driver, 0, "more", 4));
+    EXPECT_FALSE(job.Close());
+    EXPECT_FALSE(std::filesystem::exists(ShadowFile(job.JobId())));
+}
+
+TEST_F(SpoolJobs, AnEndTheSpoolerRefusesFailsTheJobWithItsError) {
+    SpoolJob job;
+    ASSERT_TRUE(job.Open(printer_, u"Unended"));
+    Write(job, PieceOrigin::Driver, 0, "%!PS-Adobe-3.0\n");
+    // The shadow file that ends the job cannot be made.
+    std::filesystem::remove_all(SpoolFolder());
+    EXPECT_FALSE(job.Close());
+    EXPECT_NE(job.Error(), ERROR_SUCCESS);
+    EXPECT_EQ(job.Error(), GetLastError());
+}
+
+TEST_F(SpoolJobs, AJobThatCannotStartGivesTheSpoolersError) {
+    ClosePrinter(printer_);
+    printer_ = nullptr;
+    SpoolJob job;
+    EXPECT_FALSE(job.Open(nullptr, u"Nowhere"));
+    EXPECT_EQ(job.Error(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(job.Close());
+}
+
+TEST_F(SpoolJobs, ASessionWhoseJobFailsStopsDrawingAndTellsTheError) {
+    psdriver::SessionOptions options;
+    options.printerName = kPrinter;
+    int pagesDrawn = 0;
+    options.afterPage = [&pagesDrawn](int) { ++pagesDrawn; };
+    psdriver::PsDriverSession session(options);
+    ASSERT_EQ(session.Load(), S_OK);
+    ASSERT_EQ(session.PrepareDevmode(), S_OK);
+    ASSERT_EQ(session.Enable(), S_OK);
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(session.PrintDocument(u"Too long", 200));
+    }
+    EXPECT_NE(session.Spool().Error(), ERROR_SUCCESS);
+    EXPECT_LT(pagesDrawn, 200);
+    EXPECT_FALSE(std::filesystem::exists(ShadowFile(session.Spool().JobId())));
+}
+
+TEST_F(SpoolJobs, ASessionWhoseJobCannotBeEndedTellsTheError) {
+    psdriver::SessionOptions options;
+    options.printerName = kPrinter;
+    options.afterPage = [this](int page) {
+        if (page == 2) std::filesystem::remove_all(SpoolFolder());
+    };
+    psdriver::PsDriverSession session(options);
+    ASSERT_EQ(session.Load(), S_OK);
+    ASSERT_EQ(session.PrepareDevmode(), S_OK);
+    ASSERT_EQ(session.Enable(), S_OK);
+    EXPECT_FALSE(session.PrintDocument(u"Unended", 3));
+    EXPECT_NE(session.Spool().Error(), ERROR_SUCCESS);
 }
 
 }  // namespace

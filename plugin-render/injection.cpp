@@ -1,5 +1,6 @@
 #include "plugin-render/injection.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,17 @@ struct Injection {
     DEVOBJ* device;
     OemPdev* state;
     std::optional<SpoolPieceWriter> writer;
+    // The settings built for a device without state.
+    std::unique_ptr<settings::CoreData> builtSettings;
 };
+
+// The job's settings at this call, kept in the device's state where it has
+// one. Only called with a writer, so with a device.
+const settings::CoreData& JobSettings(Injection& call) {
+    if (call.state != nullptr) return call.state->settingsCache.Settings(*call.device, *call.state);
+    call.builtSettings = std::make_unique<settings::CoreData>(BuildJobSettings(call.device, nullptr));
+    return *call.builtSettings;
+}
 
 void ResetJobCounters(OemPdev* state) {
     if (state == nullptr) return;
@@ -54,7 +65,7 @@ void PsAdobe(Injection& call) {
     const JobEnvironment& environment = CurrentJobEnvironment();
     const std::string jobId = MakeDriverJobId(environment);
     NotifyPrintJob(*call.device, jobId);
-    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    const settings::CoreData& settings = JobSettings(call);
     call.writer->Write(PjlSetLine("DRIVERJOBID", jobId, PjlQuoting::Always) +
                        JobTicket(settings, call.state, environment));
     call.writer->Write("@PJL ENTER LANGUAGE = POSTSCRIPT\r\n");
@@ -79,7 +90,7 @@ void Comments(Injection& call) {
 
 void BeginSetup(Injection& call) {
     if (!call.writer) return;
-    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    const settings::CoreData& settings = JobSettings(call);
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildSetupFeatures(settings));
 }
 
@@ -100,7 +111,7 @@ void BeginPageSetup(Injection& call) {
     if (call.state == nullptr) return;
     ++call.state->pageCount;
     if (!call.writer) return;
-    const settings::CoreData settings = BuildJobSettings(call.device, call.state);
+    const settings::CoreData& settings = JobSettings(call);
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
 }
 
@@ -135,7 +146,7 @@ void HandleInjection(PDEVOBJ device, DWORD point, IPrintOemDriverPS* helper, DWO
     const InjectionHandler* handler = HandlerOf(point);
     if (result != nullptr) *result = handler != nullptr ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED;
     if (handler == nullptr) return;
-    Injection call{device, DeviceState(device), std::nullopt};
+    Injection call{device, DeviceState(device), std::nullopt, nullptr};
     if (helper != nullptr && device != nullptr) call.writer.emplace(*helper, *device);
     handler->handle(call);
 }

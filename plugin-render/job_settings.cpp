@@ -8,13 +8,19 @@
 
 namespace ostrak {
 
-settings::CoreData BuildJobSettings(DEVOBJ* device, const OemPdev* state) {
-    if (!DeviceHasValidPart(device)) return settings::DefaultCoreData();
+std::optional<settings::CoreData> PartJobSettings(DEVOBJ* device) {
+    if (!DeviceHasValidPart(device)) return std::nullopt;
     settings::CoreData record = *DevicePartRecord(device);
     settings::ValidateCoreData(record);
     plugin::DevmodeToCoreData(device->pPublicDM, &record, device->hPrinter);
-    ApplyCorePrivateLayoutFlag(device->pPublicDM, &record, state);
     return record;
+}
+
+settings::CoreData BuildJobSettings(DEVOBJ* device, const OemPdev* state) {
+    std::optional<settings::CoreData> record = PartJobSettings(device);
+    if (!record) return settings::DefaultCoreData();
+    ApplyCorePrivateLayoutFlag(device->pPublicDM, &*record, state);
+    return *record;
 }
 
 }  // namespace ostrak

@@ -1,11 +1,13 @@
 // The plug-in's state of one device context, from EnablePDEV to
 // DisablePDEV: the driver's own entry of every hooked function, the page
-// and document bookkeeping and the job's settings.
+// and document bookkeeping, the job's settings and the settings built for
+// the injection points.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "plugin-render/job_settings_cache.h"
 #include "settings/record/core_data.h"
 #include "winapi/gdi_driver.h"
 
@@ -34,6 +36,9 @@ struct OemPdev {
     std::uint8_t hasPrivatePart = 0;
     // The job's settings, taken from the private part at the first DrvStartDoc.
     settings::CoreData jobSettings;
+    // The settings the injection points write from, kept while the device's
+    // DEVMODE and the printer store stay the same.
+    JobSettingsCache settingsCache;
 };
 
 }  // namespace ostrak

@@ -156,6 +156,14 @@ CoreData FinishingRecord() {
     return record;
 }
 
+CoreData SlitFirstOnlyRecord() {
+    CoreData record = DefaultRecordOnA4();
+    Set<field::Slit>(record, values::Slit::kFirstOnly);
+    Set<field::SlitPositionTop>(record, 105000);
+    Set<field::SlitPositionBottom>(record, 200000);
+    return record;
+}
+
 CoreData PerfectBindingRecord() {
     CoreData record = DefaultRecordOnA4();
     Set<field::PageSize>(record, values::PageSize::kCount);

@@ -31,6 +31,9 @@ settings::CoreData DefaultRecordOnA4();
 // crease, image shift, header page, covers, inserter sheets, page entries,
 // chapters, forms, numbering, e-mail, mailbox and a device user.
 settings::CoreData FinishingRecord();
+// The default record on A4 with the slit on the first sheet only, at its
+// own positions.
+settings::CoreData SlitFirstOnlyRecord();
 // Perfect binding on a custom page size, an external authentication
 // server, account track, secure print and a stored form.
 settings::CoreData PerfectBindingRecord();

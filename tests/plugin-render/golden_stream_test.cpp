@@ -24,6 +24,7 @@ constexpr char16_t kUser[] = u"M\u00E4rta Lindqvist";
 const GoldenCase kCases[] = {
     {"default.stream", render_test::DefaultRecordOnA4, u"", nullptr},
     {"finishing.stream", render_test::FinishingRecord, u"Quarterly report Q3", kUser},
+    {"slit_first_only.stream", render_test::SlitFirstOnlyRecord, u"", nullptr},
     {"perfect_binding.stream", render_test::PerfectBindingRecord, u"Report1", kUser},
     {"repeat_layout.stream", render_test::RepeatLayoutRecord, u"Budget \"2025\"/draft", kUser},
     {"tab_entries.stream", render_test::TabEntriesRecord, u"", u""},

@@ -43,16 +43,15 @@ const settings::CoreData& JobSettingsCache::Settings(DEVOBJ& device, const OemPd
 }
 
 bool JobSettingsCache::Holds(const DEVOBJ& device) const {
-    return storeFiles_ && device.hPrinter == printer_ && device.pPublicDM == publicDevmode_ &&
+    return storeStamp_ && device.hPrinter == printer_ && device.pPublicDM == publicDevmode_ &&
            device.pOEMDM == privatePart_ && SameBytes(DevmodeBytes(device), devmodeBytes_) &&
-           SameBytes(OutsidePartBytes(device), partBytes_) && storeFiles_->Stamp() == storeStamp_;
+           SameBytes(OutsidePartBytes(device), partBytes_) && winapi::TakeSpoolerStoreStamp() == *storeStamp_;
 }
 
 void JobSettingsCache::Rebuild(DEVOBJ& device) {
     // Stamped first: a change of the store while the settings are built
     // shows at the next call.
-    storeFiles_.emplace();
-    storeStamp_ = storeFiles_->Stamp();
+    storeStamp_ = winapi::TakeSpoolerStoreStamp();
     printer_ = device.hPrinter;
     publicDevmode_ = device.pPublicDM;
     privatePart_ = device.pOEMDM;

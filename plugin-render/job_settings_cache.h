@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "plugin-render/printer_store_stamp.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ps.h"
+#include "winapi/spooler.h"
 
 namespace ostrak {
 
@@ -29,8 +29,7 @@ private:
     void Rebuild(DEVOBJ& device);
 
     // Empty until the first build.
-    std::optional<PrinterStoreFiles> storeFiles_;
-    PrinterStoreStamp storeStamp_;
+    std::optional<winapi::SpoolerStoreStamp> storeStamp_;
     HANDLE printer_ = nullptr;
     const DEVMODEW* publicDevmode_ = nullptr;
     const void* privatePart_ = nullptr;

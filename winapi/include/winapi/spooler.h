@@ -19,6 +19,8 @@
 // error; the others return a BOOL or a handle and set the last error.
 #pragma once
 
+#include <cstdint>
+
 #include "winapi/types.h"
 
 inline constexpr DWORD ERROR_NOT_SUPPORTED = 50;
@@ -358,3 +360,31 @@ struct DOC_INFO_1W {
 DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo);
 BOOL WritePrinter(HANDLE printer, LPVOID buffer, DWORD bufferSize, LPDWORD written);
 BOOL EndDocPrinter(HANDLE printer);
+
+namespace winapi {
+
+// A stamp of what the spooler keeps for the machine's printers: their
+// records, the forms and every printer's data. A write of any of them gives
+// a new stamp; reading leaves it. Taking a stamp reads no store: it asks the
+// file system about the files the spooler keeps them in.
+struct SpoolerStoreStamp {
+    struct File {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNanoseconds = 0;
+        std::int64_t changedNanoseconds = 0;
+
+        friend bool operator==(const File&, const File&) = default;
+    };
+
+    File printers;
+    File forms;
+    File printerData;
+
+    friend bool operator==(const SpoolerStoreStamp&, const SpoolerStoreStamp&) = default;
+};
+
+SpoolerStoreStamp TakeSpoolerStoreStamp();
+
+}  // namespace winapi

@@ -86,8 +86,10 @@ std::filesystem::path MachineLayout::HiveStore(Hive hive) const {
 
 std::filesystem::path MachineLayout::PrintersStore() const { return root / "spooler" / "printers.store"; }
 
+std::filesystem::path MachineLayout::PrinterDataFolder() const { return root / "spooler" / "printer-data"; }
+
 std::filesystem::path MachineLayout::PrinterDataStore(std::u16string_view printerName) const {
-    return root / "spooler" / "printer-data" / (FileNameFor(printerName) + ".store");
+    return PrinterDataFolder() / (FileNameFor(printerName) + ".store");
 }
 
 std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }

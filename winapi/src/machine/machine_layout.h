@@ -15,6 +15,7 @@ struct MachineLayout {
 
     std::filesystem::path HiveStore(Hive hive) const;
     std::filesystem::path PrintersStore() const;
+    std::filesystem::path PrinterDataFolder() const;
     std::filesystem::path PrinterDataStore(std::u16string_view printerName) const;
     std::filesystem::path FormsStore() const;
     std::filesystem::path DriversStore() const;

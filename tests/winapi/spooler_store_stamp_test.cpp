@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/winapi/store_test_root.h"
+#include "winapi/kernel.h"
+#include "winapi/registry.h"
+#include "winapi/spooler.h"
+
+namespace {
+
+constexpr char16_t kPrinter[] = u"Stamped";
+
+class SpoolerStoreStamps : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::AddTestPrinter(kPrinter);
+        printer = testing_support::OpenTestPrinter(kPrinter, PRINTER_ALL_ACCESS);
+        ASSERT_NE(printer, nullptr);
+        ReadEveryStore();
+        before = winapi::TakeSpoolerStoreStamp();
+    }
+    void TearDown() override { ClosePrinter(printer); }
+
+    // What reading the stores leaves behind (their lock files) is there
+    // before the first stamp.
+    void ReadEveryStore() {
+        DWORD needed = 0;
+        GetPrinterW(printer, 2, nullptr, 0, &needed);
+        std::u16string name = u"InstallableOptions";
+        GetPrinterDataW(printer, name.data(), nullptr, nullptr, 0, &needed);
+        DWORD returned = 0;
+        EnumFormsW(printer, 1, nullptr, 0, &needed, &returned);
+    }
+
+    void StoreData(std::vector<BYTE> bytes) {
+        std::u16string name = u"InstallableOptions";
+        ASSERT_EQ(SetPrinterDataW(printer, name.data(), REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size())),
+                  ERROR_SUCCESS);
+    }
+
+    testing_support::TemporaryMachineRoot root;
+    HANDLE printer = nullptr;
+    winapi::SpoolerStoreStamp before;
+};
+
+TEST_F(SpoolerStoreStamps, ReadingTheStoresLeavesTheStamp) {
+    ReadEveryStore();
+    EXPECT_EQ(winapi::TakeSpoolerStoreStamp(), before);
+}
+
+TEST_F(SpoolerStoreStamps, ChangeWithThePrinterData) {
+    StoreData({1, 2, 3});
+    const winapi::SpoolerStoreStamp once = winapi::TakeSpoolerStoreStamp();
+    EXPECT_NE(once, before);
+    StoreData({1, 2, 4});
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp(), once);
+}
+
+TEST_F(SpoolerStoreStamps, ChangeWithThePrinters) {
+    testing_support::AddTestPrinter(u"Second");
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp(), before);
+}
+
+TEST_F(SpoolerStoreStamps, ChangeWithTheForms) {
+    std::u16string name = u"Stamp Card";
+    FORM_INFO_1W form{FORM_USER, name.data(), {100000, 150000}, {0, 0, 100000, 150000}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form))) << GetLastError();
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp(), before);
+}
+
+}  // namespace

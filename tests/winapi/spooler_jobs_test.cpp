@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
@@ -27,6 +32,8 @@ protected:
     std::filesystem::path Spool(const char* name) const {
         return root.path() / "Windows" / "System32" / "spool" / "PRINTERS" / name;
     }
+
+    void PlaceFile(const char* name) const { std::ofstream(Spool(name)) << "earlier"; }
 
     static DWORD Start(HANDLE printer, const char16_t* document = u"Report") {
         std::u16string name = document;
@@ -95,6 +102,108 @@ TEST_F(SpoolerJobs, AnAbandonedJobLeavesNoSpoolFile) {
     EXPECT_TRUE(EndDocPrinter(next));
     EXPECT_TRUE(std::filesystem::exists(Spool("00001.SHD")));
     ClosePrinter(next);
+}
+
+struct NumberingCase {
+    const char* what;
+    std::vector<const char*> files;
+    std::vector<const char*> folders;
+    DWORD expectedId;
+};
+
+TEST_F(SpoolerJobs, ANewJobTakesTheLowestNumberNoSpoolFileHas) {
+    const NumberingCase cases[] = {
+        {"an empty folder", {}, {}, 1},
+        {"a gap between jobs", {"00001.SPL", "00002.SPL", "00004.SPL"}, {}, 3},
+        {"a shadow file without its spool file", {"00001.SHD"}, {}, 1},
+        {"names that are no spool file", {"00001.spl", "1.SPL", "000001.SPL", "0000A.SPL", "00001.SPLX"}, {}, 1},
+        {"a folder with a spool file's name", {}, {"00001.SPL"}, 2},
+    };
+    for (const NumberingCase& c : cases) {
+        std::filesystem::remove_all(Spool(""));
+        std::filesystem::create_directories(Spool(""));
+        for (const char* name : c.files) PlaceFile(name);
+        for (const char* name : c.folders) std::filesystem::create_directory(Spool(name));
+        HANDLE printer = OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
+        EXPECT_EQ(Start(printer), c.expectedId) << c.what;
+        EXPECT_TRUE(EndDocPrinter(printer)) << c.what;
+        ClosePrinter(printer);
+    }
+}
+
+// Starts a job on a handle of its own and completes it; its number.
+DWORD PrintEmptyJob() {
+    HANDLE printer = OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
+    std::u16string name = u"Empty";
+    DOC_INFO_1W info{name.data(), nullptr, nullptr};
+    const DWORD id = StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&info));
+    if (id != 0) EndDocPrinter(printer);
+    ClosePrinter(printer);
+    return id;
+}
+
+struct FolderChangeCase {
+    const char* what;
+    std::function<void()> change;
+    DWORD expectedId;
+};
+
+TEST_F(SpoolerJobs, TheNumberingFollowsWhatOthersChangeInTheFolder) {
+    for (DWORD id = 1; id <= 3; ++id) ASSERT_EQ(PrintEmptyJob(), id);
+    const FolderChangeCase cases[] = {
+        {"a spool file removed", [&] { std::filesystem::remove(Spool("00002.SPL")); }, 2},
+        {"a spool file placed", [&] { PlaceFile("00004.SPL"); }, 5},
+        {"a spool file renamed away", [&] { std::filesystem::rename(Spool("00001.SPL"), Spool("kept.bin")); }, 1},
+        {"a file renamed to a spool file", [&] { std::filesystem::rename(Spool("kept.bin"), Spool("00006.SPL")); }, 7},
+    };
+    for (const FolderChangeCase& c : cases) {
+        c.change();
+        EXPECT_EQ(PrintEmptyJob(), c.expectedId) << c.what;
+    }
+}
+
+TEST_F(SpoolerJobs, AForkedChildFollowsTheFolderOnItsOwn) {
+    for (DWORD id = 1; id <= 5; ++id) ASSERT_EQ(PrintEmptyJob(), id);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::filesystem::remove(Spool("00002.SPL"));
+        std::filesystem::remove(Spool("00005.SPL"));
+        _exit(PrintEmptyJob() == 2 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child took the lowest free number";
+    EXPECT_EQ(PrintEmptyJob(), 5u) << "the parent saw what the child removed";
+}
+
+TEST_F(SpoolerJobs, ProcessesStartingJobsAtOnceNeverShareANumber) {
+    constexpr int kProcesses = 4;
+    constexpr int kJobsEach = 25;
+    std::vector<pid_t> children;
+    for (int process = 0; process < kProcesses; ++process) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HANDLE printer = OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
+            for (int job = 0; job < kJobsEach; ++job) {
+                if (Start(printer) == 0 || !EndDocPrinter(printer)) _exit(1);
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Spool(""))) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), 2u * kProcesses * kJobsEach) << "each job has its own spool and shadow file";
+    EXPECT_TRUE(names.contains("00100.SPL") && names.contains("00100.SHD"));
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "last_error_result.h"
 #include "paths/native_path.h"
+#include "spooler/job_numbers.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
 #include "text/wide_text.h"
@@ -23,8 +23,6 @@
 using namespace winapi;
 
 namespace {
-
-constexpr DWORD kMostJobs = 99999;
 
 struct OpenJob {
     std::weak_ptr<PrinterObject> printer;
@@ -60,12 +58,6 @@ DWORD ErrorFromErrno(int error) {
     }
 }
 
-std::string JobFileName(DWORD id, const char* extension) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%05u.%s", static_cast<unsigned>(id), extension);
-    return name;
-}
-
 std::optional<std::string> SpoolFolderOf(HANDLE printer) {
     std::u16string valueName = u"DefaultSpoolDirectory";
     DWORD needed = 0;
@@ -77,22 +69,6 @@ std::optional<std::string> SpoolFolderOf(HANDLE printer) {
         return std::nullopt;
     }
     return NativePath(std::u16string_view(text.data()));
-}
-
-// The first free job number, its spool file made exclusively.
-DWORD ReserveSpoolFile(const std::string& folder, OpenJob& job) {
-    for (DWORD id = 1; id <= kMostJobs; ++id) {
-        const std::string path = (std::filesystem::path(folder) / JobFileName(id, "SPL")).string();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            job.fd = fd;
-            job.id = id;
-            job.spoolFile = path;
-            return ERROR_SUCCESS;
-        }
-        if (errno != EEXIST) return ErrorFromErrno(errno);
-    }
-    return ERROR_FILE_EXISTS;
 }
 
 std::string ShadowText(DWORD id, const PrinterRecord& record, const DOC_INFO_1W& info) {
@@ -164,10 +140,9 @@ DWORD StartDocPrinterW(HANDLE printer, DWORD level, LPBYTE docInfo) {
     JobTable& table = Jobs();
     std::lock_guard guard(table.lock);
     if (FindJob(table, object.get()) != nullptr) return FailWith<DWORD>(ERROR_INVALID_PARAMETER, 0);
-    OpenJob job;
-    job.printer = object;
-    if (const DWORD error = ReserveSpoolFile(*folder, job)) return FailWith<DWORD>(error, 0);
-    job.shadowText = ShadowText(job.id, record, *info);
+    ReservedSpoolFile spoolFile;
+    if (const DWORD error = ReserveSpoolFile(*folder, spoolFile)) return FailWith<DWORD>(error, 0);
+    OpenJob job{object, spoolFile.fd, spoolFile.id, spoolFile.path, ShadowText(spoolFile.id, record, *info)};
     const DWORD id = job.id;
     table.jobs.emplace(object.get(), std::move(job));
     return id;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -204,6 +208,96 @@ TEST_F(SpoolerJobs, ProcessesStartingJobsAtOnceNeverShareANumber) {
     }
     EXPECT_EQ(names.size(), 2u * kProcesses * kJobsEach) << "each job has its own spool and shadow file";
     EXPECT_TRUE(names.contains("00100.SPL") && names.contains("00100.SHD"));
+}
+
+// One call of a job in a process whose file size limit is `fileSizeLimit`
+// (SIGXFSZ ignored): a write past the limit is cut short and the next one
+// fails with EFBIG, as writes do on a full disk with ENOSPC.
+struct LimitedCall {
+    DWORD writeSize;  // kEndDoc: EndDocPrinter
+    rlim_t fileSizeLimit;
+};
+constexpr DWORD kEndDoc = 0;
+
+struct CallOutcome {
+    BOOL ok;
+    DWORD written;
+    DWORD error;  // 0 when it succeeded
+    bool operator==(const CallOutcome&) const = default;
+};
+
+void PrintTo(const CallOutcome& outcome, std::ostream* out) {
+    *out << "{ok " << outcome.ok << ", written " << outcome.written << ", error " << outcome.error << "}";
+}
+
+constexpr std::size_t kMostCalls = 4;
+using CallOutcomes = std::array<CallOutcome, kMostCalls>;
+
+CallOutcome Call(HANDLE printer, const LimitedCall& call) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = call.fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    if (call.writeSize == kEndDoc) {
+        const BOOL ok = EndDocPrinter(printer);
+        return {ok, 0, ok ? 0 : GetLastError()};
+    }
+    std::string bytes(call.writeSize, 'x');
+    DWORD written = 0;
+    const BOOL ok = WritePrinter(printer, bytes.data(), call.writeSize, &written);
+    return {ok, written, ok ? 0 : GetLastError()};
+}
+
+// Starts a job in a child process and makes the calls there; what they
+// answered.
+CallOutcomes RunLimitedJob(const std::vector<LimitedCall>& calls) {
+    CallOutcomes outcomes{};
+    int channel[2];
+    if (pipe(channel) != 0) return outcomes;
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        HANDLE printer = OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
+        std::u16string name = u"Limited";
+        DOC_INFO_1W info{name.data(), nullptr, nullptr};
+        if (StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&info)) != 1) _exit(1);
+        for (std::size_t i = 0; i < calls.size() && i < kMostCalls; ++i) outcomes[i] = Call(printer, calls[i]);
+        const bool sent = write(channel[1], &outcomes, sizeof outcomes) == sizeof outcomes;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    if (child < 0 || read(channel[0], &outcomes, sizeof outcomes) != sizeof outcomes) outcomes = {};
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return outcomes;
+}
+
+struct LimitedJobCase {
+    const char* what;
+    std::vector<LimitedCall> calls;
+    std::vector<CallOutcome> expected;
+    std::uintmax_t spoolFileSize;
+};
+
+TEST_F(SpoolerJobs, AShortWriteReportsTheBytesThatReachedTheSpoolFile) {
+    constexpr rlim_t kNoLimit = RLIM_INFINITY;
+    const LimitedJobCase cases[] = {
+        {"a chunk that fits", {{600, 1000}}, {{TRUE, 600, 0}}, 600},
+        {"a chunk cut at the limit", {{600, 1000}, {600, 1000}}, {{TRUE, 600, 0}, {FALSE, 400, ERROR_DISK_FULL}}, 1000},
+        {"a chunk at a full file", {{600, 600}, {10, 600}}, {{TRUE, 600, 0}, {FALSE, 0, ERROR_DISK_FULL}}, 600},
+        {"a chunk after a failed one, with room again",
+         {{600, 1000}, {600, 1000}, {10, kNoLimit}},
+         {{TRUE, 600, 0}, {FALSE, 400, ERROR_DISK_FULL}, {FALSE, 0, ERROR_DISK_FULL}},
+         1000},
+    };
+    for (const LimitedJobCase& c : cases) {
+        std::filesystem::remove(Spool("00001.SPL"));
+        const CallOutcomes outcomes = RunLimitedJob(c.calls);
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(outcomes[i], c.expected[i]) << c.what << ", call " << i;
+        }
+        EXPECT_EQ(std::filesystem::file_size(Spool("00001.SPL")), c.spoolFileSize) << c.what;
+    }
 }
 
 }  // namespace

@@ -347,8 +347,12 @@ using DrvUpgradePrinterFunction = BOOL (*)(DWORD level, LPBYTE upgradeInfo);
 // value (JobId, Printer, Port, Document, Datatype, in UTF-8): whatever
 // serves the printer's port takes the job up from there. One job per
 // handle at a time; without one, WritePrinter and EndDocPrinter fail with
-// ERROR_SPL_NO_STARTDOC. A job whose handle is closed before EndDocPrinter
-// is abandoned: the next job call of the process removes its spool file.
+// ERROR_SPL_NO_STARTDOC. A write that fails partway (ERROR_DISK_FULL for a
+// full disk or a file-size limit) answers FALSE and sets `written` to the
+// bytes that did reach the spool file; the job has failed then, and its
+// later writes fail with the same error. A job whose handle is closed
+// before EndDocPrinter is abandoned: the next job call of the process
+// removes its spool file.
 inline constexpr DWORD ERROR_SPL_NO_STARTDOC = 3003;
 
 struct DOC_INFO_1W {

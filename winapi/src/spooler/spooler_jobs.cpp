@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/errno_error.h"
 #include "last_error_result.h"
 #include "paths/native_path.h"
 #include "spooler/job_numbers.h"
@@ -30,6 +31,7 @@ struct OpenJob {
     DWORD id = 0;
     std::string spoolFile;
     std::string shadowText;
+    DWORD failure = ERROR_SUCCESS;  // of a write that failed: the job fails from then on
 };
 
 struct JobTable {
@@ -40,22 +42,6 @@ struct JobTable {
 JobTable& Jobs() {
     static JobTable table;
     return table;
-}
-
-DWORD ErrorFromErrno(int error) {
-    switch (error) {
-        case EEXIST:
-            return ERROR_FILE_EXISTS;
-        case ENOENT:
-            return ERROR_PATH_NOT_FOUND;
-        case EACCES:
-        case EPERM:
-            return ERROR_ACCESS_DENIED;
-        case ENOSPC:
-            return ERROR_DISK_FULL;
-        default:
-            return ERROR_GEN_FAILURE;
-    }
 }
 
 std::optional<std::string> SpoolFolderOf(HANDLE printer) {
@@ -81,15 +67,24 @@ std::string ShadowText(DWORD id, const PrinterRecord& record, const DOC_INFO_1W&
     return text;
 }
 
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
+// The bytes written before the first failure, and its errno (0: none).
+struct WriteOutcome {
+    std::size_t written = 0;
+    int error = 0;
+};
+
+WriteOutcome WriteAll(int fd, const char* bytes, std::size_t size) {
+    WriteOutcome outcome;
+    while (outcome.written < size) {
+        const ssize_t put = ::write(fd, bytes + outcome.written, size - outcome.written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            outcome.error = put < 0 ? errno : EIO;
+            break;
+        }
+        outcome.written += static_cast<std::size_t>(put);
     }
-    return true;
+    return outcome;
 }
 
 // Written beside its final name and renamed into place, so that a reader
@@ -98,8 +93,8 @@ DWORD WriteShadowFile(const std::string& spoolFile, const std::string& text) {
     const std::string shadow = spoolFile.substr(0, spoolFile.size() - 3) + "SHD";
     const std::string temporary = shadow + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return ErrorFromErrno(errno);
-    const bool ok = WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+    if (fd < 0) return Win32ErrorFromErrno(errno);
+    const bool ok = WriteAll(fd, text.data(), text.size()).error == 0 && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(temporary.c_str(), shadow.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -157,9 +152,12 @@ BOOL WritePrinter(HANDLE printer, LPVOID buffer, DWORD bufferSize, LPDWORD writt
     std::lock_guard guard(table.lock);
     OpenJob* job = FindJob(table, object.get());
     if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC, FALSE);
-    if (!WriteAll(job->fd, static_cast<const char*>(buffer), bufferSize)) return FailWith(ErrorFromErrno(errno), FALSE);
-    *written = bufferSize;
-    return TRUE;
+    if (job->failure != ERROR_SUCCESS) return FailWith(job->failure, FALSE);
+    const WriteOutcome outcome = WriteAll(job->fd, static_cast<const char*>(buffer), bufferSize);
+    *written = static_cast<DWORD>(outcome.written);
+    if (outcome.error == 0) return TRUE;
+    job->failure = Win32ErrorFromErrno(outcome.error);
+    return FailWith(job->failure, FALSE);
 }
 
 BOOL EndDocPrinter(HANDLE printer) {

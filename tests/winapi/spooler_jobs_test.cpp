@@ -39,6 +39,14 @@ protected:
 
     void PlaceFile(const char* name) const { std::ofstream(Spool(name)) << "earlier"; }
 
+    std::set<std::string> SpoolFileNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Spool(""))) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
     static DWORD Start(HANDLE printer, const char16_t* document = u"Report") {
         std::u16string name = document;
         std::u16string type = u"RAW";
@@ -202,10 +210,7 @@ TEST_F(SpoolerJobs, ProcessesStartingJobsAtOnceNeverShareANumber) {
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Spool(""))) {
-        names.insert(entry.path().filename().string());
-    }
+    const std::set<std::string> names = SpoolFileNames();
     EXPECT_EQ(names.size(), 2u * kProcesses * kJobsEach) << "each job has its own spool and shadow file";
     EXPECT_TRUE(names.contains("00100.SPL") && names.contains("00100.SHD"));
 }
@@ -297,6 +302,36 @@ TEST_F(SpoolerJobs, AShortWriteReportsTheBytesThatReachedTheSpoolFile) {
             EXPECT_EQ(outcomes[i], c.expected[i]) << c.what << ", call " << i;
         }
         EXPECT_EQ(std::filesystem::file_size(Spool("00001.SPL")), c.spoolFileSize) << c.what;
+    }
+}
+
+struct FailedJobCase {
+    const char* what;
+    std::vector<LimitedCall> calls;
+    std::vector<CallOutcome> expected;
+    std::set<std::string> filesLeft;
+};
+
+TEST_F(SpoolerJobs, AJobThatCouldNotBeWrittenIsRemovedAndFailsWithTheError) {
+    const FailedJobCase cases[] = {
+        {"a spool file that fills",
+         {{600, 1000}, {600, 1000}, {kEndDoc, 1000}},
+         {{TRUE, 600, 0}, {FALSE, 400, ERROR_DISK_FULL}, {FALSE, 0, ERROR_DISK_FULL}},
+         {}},
+        {"a shadow file that does not fit",
+         {{10, 40}, {kEndDoc, 40}},
+         {{TRUE, 10, 0}, {FALSE, 0, ERROR_DISK_FULL}},
+         {}},
+        {"a job that fits", {{10, 1000}, {kEndDoc, 1000}}, {{TRUE, 10, 0}, {TRUE, 0, 0}}, {"00001.SHD", "00001.SPL"}},
+    };
+    for (const FailedJobCase& c : cases) {
+        std::filesystem::remove_all(Spool(""));
+        std::filesystem::create_directories(Spool(""));
+        const CallOutcomes outcomes = RunLimitedJob(c.calls);
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(outcomes[i], c.expected[i]) << c.what << ", call " << i;
+        }
+        EXPECT_EQ(SpoolFileNames(), c.filesLeft) << c.what;
     }
 }
 

@@ -350,7 +350,10 @@ using DrvUpgradePrinterFunction = BOOL (*)(DWORD level, LPBYTE upgradeInfo);
 // ERROR_SPL_NO_STARTDOC. A write that fails partway (ERROR_DISK_FULL for a
 // full disk or a file-size limit) answers FALSE and sets `written` to the
 // bytes that did reach the spool file; the job has failed then, and its
-// later writes fail with the same error. A job whose handle is closed
+// later writes fail with the same error. A job that failed, or whose spool
+// file cannot be flushed or shadow file written, is removed (spool and
+// shadow file) by EndDocPrinter, which answers FALSE with the error
+// (ERROR_DISK_FULL for a full disk). A job whose handle is closed
 // before EndDocPrinter is abandoned: the next job call of the process
 // removes its spool file.
 inline constexpr DWORD ERROR_SPL_NO_STARTDOC = 3003;

@@ -87,20 +87,40 @@ WriteOutcome WriteAll(int fd, const char* bytes, std::size_t size) {
     return outcome;
 }
 
+std::string ShadowFileOf(const std::string& spoolFile) { return spoolFile.substr(0, spoolFile.size() - 3) + "SHD"; }
+
+int ErrnoOf(int result) { return result == 0 ? 0 : errno; }
+
 // Written beside its final name and renamed into place, so that a reader
 // sees a complete shadow file or none.
-DWORD WriteShadowFile(const std::string& spoolFile, const std::string& text) {
-    const std::string shadow = spoolFile.substr(0, spoolFile.size() - 3) + "SHD";
+DWORD WriteShadowFile(const std::string& shadow, const std::string& text) {
     const std::string temporary = shadow + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Win32ErrorFromErrno(errno);
-    const bool ok = WriteAll(fd, text.data(), text.size()).error == 0 && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok || ::rename(temporary.c_str(), shadow.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return ERROR_GEN_FAILURE;
+    int error = WriteAll(fd, text.data(), text.size()).error;
+    if (error == 0) error = ErrnoOf(::fsync(fd));
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) error = ErrnoOf(::rename(temporary.c_str(), shadow.c_str()));
+    if (error != 0) ::unlink(temporary.c_str());
+    return Win32ErrorFromErrno(error);
+}
+
+// Closes the spool file, flushed, and writes the shadow file beside it; a
+// job whose write failed answers that failure.
+DWORD CompleteJob(const OpenJob& job) {
+    if (job.failure != ERROR_SUCCESS) {
+        ::close(job.fd);
+        return job.failure;
     }
-    return ERROR_SUCCESS;
+    int error = ErrnoOf(::fsync(job.fd));
+    if (::close(job.fd) != 0 && error == 0) error = errno;
+    if (error != 0) return Win32ErrorFromErrno(error);
+    return WriteShadowFile(ShadowFileOf(job.spoolFile), job.shadowText);
+}
+
+void RemoveJobFiles(const OpenJob& job) {
+    ::unlink(job.spoolFile.c_str());
+    ::unlink(ShadowFileOf(job.spoolFile).c_str());
 }
 
 // The open job of the handle; jobs of handles that went away are dropped.
@@ -108,7 +128,7 @@ OpenJob* FindJob(JobTable& table, const PrinterObject* printer) {
     for (auto it = table.jobs.begin(); it != table.jobs.end();) {
         if (it->second.printer.expired()) {
             ::close(it->second.fd);
-            ::unlink(it->second.spoolFile.c_str());
+            RemoveJobFiles(it->second);
             it = table.jobs.erase(it);
         } else {
             ++it;
@@ -167,10 +187,8 @@ BOOL EndDocPrinter(HANDLE printer) {
     std::lock_guard guard(table.lock);
     OpenJob* job = FindJob(table, object.get());
     if (job == nullptr) return FailWith(ERROR_SPL_NO_STARTDOC, FALSE);
-    const bool flushed = ::fsync(job->fd) == 0;
-    ::close(job->fd);
-    const DWORD error = flushed ? WriteShadowFile(job->spoolFile, job->shadowText) : ERROR_GEN_FAILURE;
+    const DWORD error = CompleteJob(*job);
+    if (error != ERROR_SUCCESS) RemoveJobFiles(*job);
     table.jobs.erase(object.get());
-    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
-    return TRUE;
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }

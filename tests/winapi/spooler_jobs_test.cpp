@@ -15,6 +15,7 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/files.h"
+#include "winapi/job_shadow.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -332,6 +333,51 @@ TEST_F(SpoolerJobs, AJobThatCouldNotBeWrittenIsRemovedAndFailsWithTheError) {
             EXPECT_EQ(outcomes[i], c.expected[i]) << c.what << ", call " << i;
         }
         EXPECT_EQ(SpoolFileNames(), c.filesLeft) << c.what;
+    }
+}
+
+struct ForgingCase {
+    const char* what;
+    const char16_t* port;
+    const char16_t* document;
+    const char16_t* datatype;
+    const char* shadowText;
+    const char* documentRead;
+};
+
+// Control characters in a document name, a data type or a port name would
+// start further lines (fields) of the shadow file if written as they are.
+TEST_F(SpoolerJobs, NoFieldOfAJobCanAddLinesToItsShadowFile) {
+    const ForgingCase cases[] = {
+        {"a document name with a Port line", u"IP_192.0.2.7", u"Report\nPort=USB001", u"RAW",
+         "JobId=1\nPrinter=Forged\nPort=IP_192.0.2.7\nDocument=Report\\x0APort=USB001\nDatatype=RAW\n",
+         "Report\nPort=USB001"},
+        {"a document name with other controls", u"IP_192.0.2.7", u"a\rb\001c\u0085d\\e", u"RAW",
+         "JobId=1\nPrinter=Forged\nPort=IP_192.0.2.7\nDocument=a\\x0Db\\x01c\\x85d\\\\e\nDatatype=RAW\n",
+         "a\rb\001c\u0085d\\e"},
+        {"a data type with a Port line", u"IP_192.0.2.7", u"Report", u"RAW\nPort=USB001",
+         "JobId=1\nPrinter=Forged\nPort=IP_192.0.2.7\nDocument=Report\nDatatype=RAW\\x0APort=USB001\n", "Report"},
+        {"a port name with a Port line", u"IP_1\nPort=USB001", u"Report", u"RAW",
+         "JobId=1\nPrinter=Forged\nPort=IP_1\\x0APort=USB001\nDocument=Report\nDatatype=RAW\n", "Report"},
+    };
+    for (const ForgingCase& c : cases) {
+        testing_support::AddTestPrinter(u"Forged", winapi::PrinterUserAccess::Full, u"config.dll", c.port);
+        HANDLE printer = OpenTestPrinter(u"Forged", PRINTER_ALL_ACCESS);
+        ASSERT_NE(printer, nullptr) << c.what;
+        std::u16string document = c.document, datatype = c.datatype;
+        DOC_INFO_1W job{document.data(), nullptr, datatype.data()};
+        ASSERT_EQ(StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&job)), 1u) << c.what;
+        ASSERT_TRUE(EndDocPrinter(printer)) << c.what;
+
+        const std::string text = ReadText(Spool("00001.SHD"));
+        EXPECT_EQ(text, c.shadowText) << c.what;
+        const auto read = winapi::ReadJobShadowText(text);
+        ASSERT_TRUE(read.has_value()) << c.what;
+        EXPECT_EQ(read->document, c.documentRead) << c.what;
+        EXPECT_TRUE(DeletePrinter(printer)) << c.what;
+        ClosePrinter(printer);
+        std::filesystem::remove(Spool("00001.SPL"));
+        std::filesystem::remove(Spool("00001.SHD"));
     }
 }
 

@@ -56,11 +56,13 @@ inline bool AddTestDriver(const std::u16string& name, const std::u16string& conf
     return AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&driver)) != FALSE;
 }
 
-// Adds a printer of an installed driver; true when the spooler added it.
-inline bool AddPrinterOfDriver(const std::u16string& name, const std::u16string& driverName) {
+// Adds a printer of an installed driver on `portName`; true when the
+// spooler added it.
+inline bool AddPrinterOfDriver(const std::u16string& name, const std::u16string& driverName,
+                               const std::u16string& portName = u"IP_192.0.2.7") {
     std::u16string printerName = name;
     std::u16string driver = driverName;
-    std::u16string port = u"IP_192.0.2.7";
+    std::u16string port = portName;
     std::u16string processor = u"WinPrint";
     PRINTER_INFO_2W info{};
     info.pPrinterName = printerName.data();
@@ -75,13 +77,14 @@ inline bool AddPrinterOfDriver(const std::u16string& name, const std::u16string&
 }
 
 // Installs the test driver (each call replaces it; its configuration
-// module is `configFile`) and adds a printer with the given access for the
-// user.
+// module is `configFile`) and adds a printer on `portName` with the given
+// access for the user.
 inline void AddTestPrinter(const std::u16string& name,
                            winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
-                           const std::u16string& configFile = u"config.dll") {
+                           const std::u16string& configFile = u"config.dll",
+                           const std::u16string& portName = u"IP_192.0.2.7") {
     ASSERT_TRUE(AddTestDriver(kTestDriver, configFile));
-    ASSERT_TRUE(AddPrinterOfDriver(name, kTestDriver)) << GetLastError();
+    ASSERT_TRUE(AddPrinterOfDriver(name, kTestDriver, portName)) << GetLastError();
     ASSERT_EQ(winapi::SetPrinterUserAccess(name, access), 0u);
 }
 

@@ -344,8 +344,9 @@ using DrvUpgradePrinterFunction = BOOL (*)(DWORD level, LPBYTE upgradeInfo);
 // the spool file "NNNNN.SPL" (NNNNN the id, the first free number from 1)
 // of the printer's "DefaultSpoolDirectory". EndDocPrinter completes the
 // job by writing its shadow file "NNNNN.SHD" beside it, lines of name "="
-// value (JobId, Printer, Port, Document, Datatype, in UTF-8): whatever
-// serves the printer's port takes the job up from there. One job per
+// value (JobId, Printer, Port, Document, Datatype, in UTF-8, control
+// characters escaped: see winapi/job_shadow.h): whatever serves the
+// printer's port takes the job up from there. One job per
 // handle at a time; without one, WritePrinter and EndDocPrinter fail with
 // ERROR_SPL_NO_STARTDOC. A write that fails partway (ERROR_DISK_FULL for a
 // full disk or a file-size limit) answers FALSE and sets `written` to the

@@ -18,6 +18,7 @@
 #include "spooler/printer_records.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
+#include "winapi/job_shadow.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -58,13 +59,10 @@ std::optional<std::string> SpoolFolderOf(HANDLE printer) {
 }
 
 std::string ShadowText(DWORD id, const PrinterRecord& record, const DOC_INFO_1W& info) {
-    const auto utf8 = [](LPCWSTR text) { return Utf8FromWide(WideView(text)).value_or(""); };
-    std::string text = "JobId=" + std::to_string(id) + "\n";
-    text += "Printer=" + Utf8FromWide(record.name).value_or("") + "\n";
-    text += "Port=" + Utf8FromWide(record.portName.value_or(u"")).value_or("") + "\n";
-    text += "Document=" + utf8(info.pDocName) + "\n";
-    text += "Datatype=" + (info.pDatatype != nullptr ? utf8(info.pDatatype) : std::string("RAW")) + "\n";
-    return text;
+    const auto utf8 = [](std::u16string_view text) { return Utf8FromWide(text).value_or(""); };
+    const JobShadow shadow{id, utf8(record.name), utf8(record.portName.value_or(u"")), utf8(WideView(info.pDocName)),
+                           info.pDatatype != nullptr ? utf8(WideView(info.pDatatype)) : "RAW"};
+    return JobShadowText(shadow);
 }
 
 // The bytes written before the first failure, and its errno (0: none).

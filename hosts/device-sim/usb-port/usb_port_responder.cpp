@@ -3,11 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "settings/util/wide_text.h"
+#include "winapi/job_shadow.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -25,15 +26,11 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::map<std::string, std::string> ShadowFields(const std::string& text) {
-    std::map<std::string, std::string> fields;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos) fields[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return fields;
+// A job for the port: its shadow file reads as the spooler writes one and
+// names the port. Nothing in a file that does not is trusted.
+bool IsJobForPort(const std::filesystem::path& shadow, const std::string& portName) {
+    const std::optional<winapi::JobShadow> fields = winapi::ReadJobShadowText(ReadText(shadow));
+    return fields && fields->port == portName;
 }
 
 // The path in the job's PJL comment; empty when there is none.
@@ -99,7 +96,7 @@ void UsbPortResponder::TakeUpJobs() {
     for (const auto& entry : std::filesystem::directory_iterator(spoolFolder_, error)) {
         const std::filesystem::path shadow = entry.path();
         if (shadow.extension() != ".SHD") continue;
-        if (ShadowFields(ReadText(shadow))["Port"] != portName_) continue;
+        if (!IsJobForPort(shadow, portName_)) continue;
         std::filesystem::path spool = shadow;
         spool.replace_extension(".SPL");
         const std::string job = ReadText(spool);

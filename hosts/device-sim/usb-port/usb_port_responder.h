@@ -3,8 +3,9 @@
 // whose Port is the printer's), and answers a PJL option-status request
 // ("@PJL INFO TNOPTSTATUS") by writing its status text into the file that
 // the job's "@PJL COMMENT" names, as the device's port does. Jobs it took
-// up are removed from the spool folder. Runs on a thread of its own from
-// Start until Stop or the destructor.
+// up are removed from the spool folder; a shadow file that does not read
+// as the spooler writes one (winapi/job_shadow.h) is left alone. Runs on a
+// thread of its own from Start until Stop or the destructor.
 #pragma once
 
 #include <atomic>

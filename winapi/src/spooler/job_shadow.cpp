@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "text/hex_digit.h"
+
 namespace winapi {
 namespace {
 
@@ -60,13 +62,6 @@ std::string Escaped(std::string_view value) {
     return out;
 }
 
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    return -1;
-}
-
 // The code point U+0000 to U+00FF in UTF-8.
 void AppendCodePoint(std::string& out, unsigned code) {
     if (code < 0x80) {
@@ -92,8 +87,8 @@ std::optional<std::string> Unescaped(std::string_view value) {
             at += 1;
             continue;
         }
-        const int high = escape.size() == 4 && escape[1] == 'x' ? HexValue(escape[2]) : -1;
-        const int low = high >= 0 ? HexValue(escape[3]) : -1;
+        const int high = escape.size() == 4 && escape[1] == 'x' ? HexDigitValue(escape[2]) : -1;
+        const int low = high >= 0 ? HexDigitValue(escape[3]) : -1;
         if (low < 0) return std::nullopt;
         AppendCodePoint(out, static_cast<unsigned>(high * 16 + low));
         at += 3;

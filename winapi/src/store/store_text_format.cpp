@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "text/hex_digit.h"
 #include "text/wide_text.h"
 
 namespace winapi::store {
@@ -32,13 +33,6 @@ bool AppendEscaped(std::string& out, std::u16string_view name) {
     return true;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<std::u16string> Unescape(std::string_view text) {
     std::string utf8;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,8 +41,8 @@ std::optional<std::u16string> Unescape(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
+        const int high = HexDigitValue(text[i + 1]);
+        const int low = HexDigitValue(text[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         utf8 += static_cast<char>(high * 16 + low);
         i += 2;
@@ -62,8 +56,8 @@ std::optional<std::vector<BYTE>> DecodeHex(std::string_view text) {
     std::vector<BYTE> bytes;
     bytes.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = HexValue(text[i]);
-        const int low = HexValue(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<BYTE>(high * 16 + low));
     }

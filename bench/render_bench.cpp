@@ -16,13 +16,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "bench/bench_printer_root.h"
 #include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "winapi/machine_root.h"
 #include "winapi/spooler.h"
 
 namespace {
@@ -34,47 +34,9 @@ constexpr int kPages = 100;
 constexpr int kFewPages = 10;
 constexpr char16_t kPrinter[] = u"Bench";
 
-// A machine root of its own with one printer, removed at exit.
-class BenchRoot {
-public:
-    BenchRoot() {
-        char pattern[] = "/tmp/render-bench-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-        ::setenv("WINAPI_ROOT", path_.c_str(), 1);
-        winapi::PrepareMachineRoot();
-        std::u16string driver = u"Bench Driver", file = u"config.dll", data = u"printer.ppd";
-        DRIVER_INFO_2W info{3, driver.data(), nullptr, file.data(), data.data(), file.data()};
-        AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-        std::u16string name = kPrinter, port = u"IP_192.0.2.11", processor = u"WinPrint";
-        PRINTER_INFO_2W printer{};
-        printer.pPrinterName = name.data();
-        printer.pPortName = port.data();
-        printer.pDriverName = driver.data();
-        printer.pPrintProcessor = processor.data();
-        printer.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-        if (HANDLE handle = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&printer))) ClosePrinter(handle);
-    }
-    ~BenchRoot() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    // Removes the spool and shadow files of the jobs printed so far.
-    void ClearSpoolFolder() const {
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(path_ / kSpoolFolder, ignored)) {
-            std::filesystem::remove(entry.path(), ignored);
-        }
-    }
-
-private:
-    static constexpr char kSpoolFolder[] = "Windows/System32/spool/PRINTERS";
-
-    std::filesystem::path path_;
-};
-
-const BenchRoot& UseBenchRoot() {
-    static BenchRoot root;
+// One root for the whole run, removed at exit.
+const BenchPrinterRoot& UseBenchRoot() {
+    static BenchPrinterRoot root("/tmp/render-bench-XXXXXX", kPrinter, u"IP_192.0.2.11");
     return root;
 }
 

@@ -4,16 +4,14 @@
 // so the two times of each pair should differ by far less than a factor 2.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "winapi/machine_root.h"
+#include "bench/bench_printer_root.h"
 #include "winapi/spooler.h"
 
 namespace {
@@ -30,48 +28,10 @@ std::string OnePageJob() {
     return job + "showpage\n%%EOF\n";
 }
 
-// A machine root of its own with one printer for the life of the object;
-// the WINAPI_ROOT it replaced is set again afterwards. It is kept in memory
-// (tmpfs), so that the disk's flush time, which varies by far more than a
-// job costs the spooler, does not hide what the spooler spends.
-class SpoolBenchRoot {
-public:
-    SpoolBenchRoot() {
-        if (const char* previous = ::getenv("WINAPI_ROOT")) previousRoot_ = previous;
-        char pattern[] = "/dev/shm/spool-bench-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-        ::setenv("WINAPI_ROOT", path_.c_str(), 1);
-        winapi::PrepareMachineRoot();
-        std::u16string driver = u"Bench Driver", file = u"config.dll", data = u"printer.ppd";
-        DRIVER_INFO_2W info{3, driver.data(), nullptr, file.data(), data.data(), file.data()};
-        AddPrinterDriverW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
-        std::u16string name = kPrinter, port = u"IP_192.0.2.12", processor = u"WinPrint";
-        PRINTER_INFO_2W printer{};
-        printer.pPrinterName = name.data();
-        printer.pPortName = port.data();
-        printer.pDriverName = driver.data();
-        printer.pPrintProcessor = processor.data();
-        printer.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-        if (HANDLE handle = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&printer))) ClosePrinter(handle);
-    }
-    ~SpoolBenchRoot() {
-        if (previousRoot_) {
-            ::setenv("WINAPI_ROOT", previousRoot_->c_str(), 1);
-        } else {
-            ::unsetenv("WINAPI_ROOT");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SpoolBenchRoot(const SpoolBenchRoot&) = delete;
-    SpoolBenchRoot& operator=(const SpoolBenchRoot&) = delete;
-
-    std::filesystem::path SpoolFolder() const { return path_ / "Windows" / "System32" / "spool" / "PRINTERS"; }
-
-private:
-    std::filesystem::path path_;
-    std::optional<std::string> previousRoot_;
-};
+// The root is kept in memory (tmpfs), so that the disk's flush time, which
+// varies by far more than a job costs the spooler, does not hide what the
+// spooler spends.
+constexpr char kRootPattern[] = "/dev/shm/spool-bench-XXXXXX";
 
 std::string JobFileName(long id, const char* extension) {
     char name[32];
@@ -105,7 +65,7 @@ enum class Timed { WholeJob, StartOnly };
 // The argument is the number of earlier jobs in the folder. Each job is
 // removed again untimed, so that every job finds the same folder.
 void RunJobs(benchmark::State& state, Timed timed) {
-    SpoolBenchRoot root;
+    BenchPrinterRoot root(kRootPattern, kPrinter, u"IP_192.0.2.12");
     PlaceEarlierJobs(root.SpoolFolder(), state.range(0));
     std::u16string name = kPrinter;
     HANDLE printer = nullptr;

@@ -9,7 +9,6 @@
 // starts on a clean spool folder.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>

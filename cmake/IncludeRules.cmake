@@ -84,6 +84,10 @@ set(ui_room ui device rules settings winapi/*.h resources driver-shared <wx> ${g
 include_rule(ui/app ${ui_room})
 # The library's entry releases OpenSSL's per-thread state when a thread ends.
 include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
+# The application core's units that need no toolkit. The room's row above
+# still applies to them; kestrum_engine is built without the toolkit's
+# headers on its path, so an include of them does not compile.
+include_rule(ui/app/engine rules settings winapi/types.h)
 include_rule(ui/controls ${ui_room})
 include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})

@@ -1,0 +1,152 @@
+// The constraint sets built from a record: the entries that the rules of
+// each set leave in the four lists, case by case.
+#include "ui/app/engine/constraint_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "settings/lists/device_auth_capability.h"
+#include "settings/record/installable_options.h"
+#include "tests/rules/rules_harness.h"
+#include "tests/ui/engine/constraint_entries.h"
+
+namespace kestrum {
+namespace {
+
+using settings::InstalledUnit;
+using settings::testing::FieldValue;
+using settings::testing::RecordWith;
+using settings::testing::UnitsWith;
+using testing::ExpectedEntry;
+using testing::List;
+using testing::NamesFromTo;
+using testing::ValueNames;
+
+const ValueNames kWhole = {};
+const std::optional<ValueNames> kNoEntry = std::nullopt;
+
+struct ConstraintCase {
+    const char* title;
+    std::vector<FieldValue> record;
+    std::vector<ExpectedEntry> expected;
+    settings::InstallableOptions installed = UnitsWith({});
+    const settings::DeviceAuthCapability* capability = nullptr;
+    std::uint8_t capabilityKept = 0;
+};
+
+UiConstraints Build(const settings::CoreData& record, const ConstraintCase& c) {
+    UiConstraints constraints;
+    BuildConstraintSets(constraints, record, c.installed, c.capability, c.capabilityKept);
+    return constraints;
+}
+
+void ExpectCases(std::span<const ConstraintCase> cases) {
+    for (const ConstraintCase& c : cases) {
+        const settings::CoreData record = RecordWith(c.record);
+        testing::ExpectEntries(Build(record, c), record, c.expected, c.title);
+    }
+}
+
+ValueNames Join(ValueNames first, const ValueNames& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(SettingConstraints, EachRuleFollowsItsCondition) {
+    const ConstraintCase cases[] = {
+        {"no layout",
+         {{"Layout", "None"}},
+         {{List::Disabled, "Gutter", kWhole},
+          {List::Disabled, "Creep", kWhole},
+          {List::Enabled, "Duplex", kWhole},
+          {List::Enabled, "NUpCount", kWhole}}},
+        {"booklet",
+         {{"Layout", "Booklet"}},
+         {{List::Enabled, "Gutter", kWhole},
+          {List::Enabled, "Creep", kWhole},
+          {List::Disabled, "Duplex", kWhole},
+          {List::Disabled, "NUpCount", kWhole},
+          {List::Enabled, "Duplex", kNoEntry}}},
+        {"two crease pieces",
+         {{"Crease", "2Pieces"}},
+         {{List::Enabled, "CreasePosition2Value", kWhole},
+          {List::Disabled, "CreasePosition3Value", kWhole},
+          {List::Disabled, "CreasePosition4Value", kWhole}}},
+        {"creased multi-sheet centre fold",
+         {{"Fold", "MultiCenterFold"}, {"Crease", "1Piece"}},
+         {{List::Disabled, "FaceUp", kWhole},
+          {List::Disabled, "CreaseSide", kWhole},
+          {List::Disabled, "CreasePosition1Value", kWhole}}},
+        {"driver shift of the front only, single-sided",
+         {{"ImageShiftType", "DriverSettings"}, {"ShiftFrontBack", "False"}, {"Duplex", "False"}},
+         {{List::Enabled, "HorizontalShift", kWhole},
+          {List::Disabled, "HorizontalShiftBack", kWhole},
+          {List::Enabled, "ShiftFrontBack", kWhole},
+          {List::Disabled, "ShiftFrontBack", ValueNames{"True"}}}},
+        {"no image shift takes the whole shift away",
+         {{"ImageShiftType", "Off"}, {"Duplex", "True"}},
+         {{List::Disabled, "ShiftFrontBack", kWhole}, {List::Enabled, "ShiftFrontBack", kNoEntry}}},
+        {"dot screening with the default angle",
+         {{"Screening", "Dot"}, {"ScreenAngle", "45"}, {"Thinning", "Level1"}},
+         {{List::Enabled, "ScreenFreq", kWhole}, {List::Enabled, "ThinObject", kWhole}}},
+        {"another screen angle",
+         {{"Screening", "Photo"}, {"ScreenAngle", "30"}, {"Thinning", "Level1"}},
+         {{List::Disabled, "ScreenDot", kWhole}, {List::Disabled, "ThinObject", kWhole}}},
+        {"one tab", {{"Tab1NumOfTabs", "1"}}, {{List::Disabled, "Tab1Height", kWhole}}},
+        {"two tabs", {{"Tab1NumOfTabs", "2"}}, {{List::Enabled, "Tab1Height", kWhole}}},
+        {"tab image shift", {{"TabImageShift", "True"}}, {{List::Disabled, "Tab2FontName", kWhole}}},
+        {"a standard sheet", {{"PageSize", "A4"}}, {{List::Disabled, "PrintPosition", kWhole}}},
+        {"a wide sheet", {{"PageSize", "TNA4W"}}, {{List::Enabled, "PrintPosition", kWhole}}},
+        {"a custom sheet", {{"PageSize", "#36"}}, {{List::Enabled, "PrintPosition", kWhole}}},
+        {"a size that leaves full bleed free", {{"PageSize", "A4"}}, {{List::Enabled, "FullBleed", kWhole}}},
+        {"a size that forbids full bleed", {{"PageSize", "SRA3"}}, {{List::Disabled, "FullBleed", kWhole}}},
+    };
+    ExpectCases(cases);
+}
+
+TEST(SettingConstraints, WideTargetSizesNeedAWideOrCustomPage) {
+    const ValueNames allSizes = NamesFromTo("TargetPaperSize", "Auto", "16K");
+    const ConstraintCase cases[] = {
+        {"A4",
+         {{"PageSize", "A4"}},
+         {{List::Disabled, "TargetPaperSize", NamesFromTo("TargetPaperSize", "TNA3W", "TNStatementW")},
+          {List::Enabled, "TargetPaperSize",
+           Join(NamesFromTo("TargetPaperSize", "Auto", "Postcard"),
+                NamesFromTo("TargetPaperSize", "TNA4Tab1", "16K"))}}},
+        {"custom",
+         {{"PageSize", "#36"}},
+         {{List::Disabled, "TargetPaperSize", kNoEntry}, {List::Enabled, "TargetPaperSize", allSizes}}},
+        {"wide",
+         {{"PageSize", "TNStatementW"}},
+         {{List::Disabled, "TargetPaperSize", kNoEntry}, {List::Enabled, "TargetPaperSize", allSizes}}},
+    };
+    ExpectCases(cases);
+}
+
+TEST(PresenceConstraints, OrientationAndBindingLeaveValuesOut) {
+    const settings::InstallableOptions stapler = UnitsWith({{InstalledUnit::Stapler, 1}});
+    const ConstraintCase cases[] = {
+        {"portrait",
+         {{"Orientation", "Port"}},
+         {{List::Hidden, "Layout", ValueNames{"2RepeatReverseTop", "2RepeatReverseBottom"}},
+          {List::Shown, "Layout", ValueNames{"2RepeatReverseLeft", "2RepeatReverseRight"}}}},
+        {"landscape",
+         {{"Orientation", "Land"}},
+         {{List::Hidden, "Layout", ValueNames{"2RepeatReverseLeft", "2RepeatReverseRight"}},
+          {List::Shown, "Layout", ValueNames{"2RepeatReverseTop", "2RepeatReverseBottom"}}}},
+        // The shown entry loses both its values and stands for the whole
+        // field.
+        {"right binding",
+         {{"Binding", "Right"}},
+         {{List::Hidden, "Staple", ValueNames{"1StapleLeft", "1StapleRight"}}, {List::Shown, "Staple", kWhole}},
+         stapler},
+    };
+    ExpectCases(cases);
+}
+
+}  // namespace
+}  // namespace kestrum

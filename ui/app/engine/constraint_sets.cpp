@@ -1,0 +1,19 @@
+#include "ui/app/engine/constraint_sets.h"
+
+#include "ui/app/engine/constraint_rule.h"
+#include "ui/app/engine/setting_constraint_rules.h"
+
+namespace kestrum {
+
+void BuildConstraintSets(UiConstraints& constraints, const settings::CoreData& record,
+                         const settings::InstallableOptions& installed,
+                         const settings::DeviceAuthCapability* capability, std::uint8_t capabilityKept) {
+    const ConstraintInputs in{
+        .record = record, .installed = installed, .capability = capability, .capabilityKept = capabilityKept};
+    const ListPair enabling{.on = constraints.Enabled(), .off = constraints.Disabled()};
+    const ListPair showing{.on = constraints.Shown(), .off = constraints.Hidden()};
+    AddSettingRules(in, enabling);
+    AddPresenceRules(in, showing);
+}
+
+}  // namespace kestrum

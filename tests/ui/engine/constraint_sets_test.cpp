@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/lists/device_auth_capability.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 #include "tests/rules/rules_harness.h"
 #include "tests/ui/engine/constraint_entries.h"
@@ -146,6 +147,49 @@ TEST(PresenceConstraints, OrientationAndBindingLeaveValuesOut) {
          stapler},
     };
     ExpectCases(cases);
+}
+
+const ValueNames kFoldsOfTheMultiFolder = {"ZFold1", "ZFold2",         "CenterFold", "LetterFold",
+                                           "ZigZag", "DoubleParallel", "GateFold"};
+
+TEST(MediaConstraints, TheSelectedTrayAndThenTheAutoTrayDecide) {
+    const ConstraintCase cases[] = {
+        {"the Auto tray selected, asked twice",
+         {{"InputSlot", "Auto"}, {"MediaWeightAuto", "Thick3"}, {"Fold", "None"}},
+         {{List::Disabled, "Fold", kFoldsOfTheMultiFolder}}},
+        {"both trays refuse",
+         {{"InputSlot", "Tray1"}, {"MediaWeightTray1", "Thick3"}, {"MediaWeightAuto", "Thick3"}, {"Fold", "None"}},
+         {{List::Disabled, "Fold", kFoldsOfTheMultiFolder}}},
+        {"the selected tray allows what the Auto tray refuses",
+         {{"InputSlot", "Tray1"}, {"MediaWeightTray1", "Normal"}, {"MediaWeightAuto", "Thick3"}, {"Fold", "None"}},
+         {{List::Disabled, "Fold", kNoEntry}}},
+        {"the Auto tray allows what the selected tray refuses",
+         {{"InputSlot", "Tray1"}, {"MediaWeightTray1", "Thick3"}, {"MediaWeightAuto", "Normal"}, {"Fold", "None"}},
+         {{List::Disabled, "Fold", kNoEntry}}},
+        {"a fold chosen: the media rules of the fold no longer fire",
+         {{"InputSlot", "Auto"}, {"MediaWeightAuto", "Thick3"}, {"Fold", "CenterFold"}},
+         {{List::Disabled, "Fold", kNoEntry}}},
+        {"face-down output is guarded while the output is face up",
+         {{"InputSlot", "Auto"}, {"MediaWeightAuto", "Thick7"}, {"FaceUp", "True"}},
+         {{List::Disabled, "FaceUp", ValueNames{"False"}}}},
+        {"stapling thin paper",
+         {{"InputSlot", "Auto"}, {"MediaWeightAuto", "Thin2"}, {"Staple", "None"}},
+         {{List::Disabled, "Staple",
+           ValueNames{"1Staple", "1StapleLeft", "1StapleRight", "2StaplesNarrow", "2StaplesNormal", "2StaplesWide"}}}},
+    };
+    ExpectCases(cases);
+}
+
+TEST(ConstraintSets, EntriesPutThereBeforeStayInForce) {
+    const settings::CoreData record =
+        RecordWith({{"Fold", "None"}, {"InputSlot", "Auto"}, {"MediaWeightAuto", "Thick3"}});
+    const void* fold = settings::FieldBytes<settings::field::Fold>(record).data();
+    UiConstraints constraints;
+    SetFieldState(fold, true, constraints.Enabled(), constraints.Disabled());
+    BuildConstraintSets(constraints, record, UnitsWith({{InstalledUnit::MultiFolder, 1}}), nullptr, 0);
+    EXPECT_EQ(testing::EntryOf(constraints.Disabled(), record, "Fold"), kWhole);
+    EXPECT_EQ(testing::EntryOf(constraints.Enabled(), record, "Fold"), kNoEntry);
+    EXPECT_FALSE(constraints.IsFieldEnabled(fold));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/app/engine/constraint_sets.h"
 
 #include "ui/app/engine/constraint_rule.h"
+#include "ui/app/engine/media_constraint_rules.h"
 #include "ui/app/engine/setting_constraint_rules.h"
 
 namespace kestrum {
@@ -14,6 +15,7 @@ void BuildConstraintSets(UiConstraints& constraints, const settings::CoreData& r
     const ListPair showing{.on = constraints.Shown(), .off = constraints.Hidden()};
     AddSettingRules(in, enabling);
     AddPresenceRules(in, showing);
+    AddMediaRules(record, installed, constraints.Disabled(), constraints.Enabled());
 }
 
 }  // namespace kestrum

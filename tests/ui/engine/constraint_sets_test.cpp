@@ -11,6 +11,7 @@
 
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 #include "tests/rules/rules_harness.h"
 #include "tests/ui/engine/constraint_entries.h"
@@ -190,6 +191,150 @@ TEST(ConstraintSets, EntriesPutThereBeforeStayInForce) {
     EXPECT_EQ(testing::EntryOf(constraints.Disabled(), record, "Fold"), kWhole);
     EXPECT_EQ(testing::EntryOf(constraints.Enabled(), record, "Fold"), kNoEntry);
     EXPECT_FALSE(constraints.IsFieldEnabled(fold));
+}
+
+TEST(PerfectBindTrayConstraints, CoverTraysThatTheChoiceWouldNotKeepAreDisabled) {
+    std::vector<FieldValue> noTray = {{"PerfectBindMode", "Blank"}};
+    for (const char* tray : {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "Tray6", "Tray7", "Tray8", "Tray9", "Tray10",
+                             "Tray11", "RollFeeder"})
+        noTray.push_back({std::string("MediaType") + tray, "#10"});
+    std::vector<FieldValue> onlyTray2 = noTray;
+    onlyTray2.push_back({"MediaTypeTray2", "Plain"});
+    const settings::InstallableOptions binder = UnitsWith({{InstalledUnit::Binder, 1}});
+    const ConstraintCase cases[] = {
+        {"no tray present",
+         noTray,
+         {{List::Disabled, "PerfectBindMode", ValueNames{"1In1Portrait", "1In1Landscape", "2In1", "3In1"}},
+          {List::Enabled, "PerfectBindMode", kWhole},
+          {List::Disabled, "PerfectBindTray", NamesFromTo("PerfectBindTray", "Tray1", "RollFeeder")},
+          {List::Enabled, "PerfectBindTray", kWhole}},
+         binder},
+        {"only Tray2 can feed covers",
+         onlyTray2,
+         {{List::Disabled, "PerfectBindMode", kNoEntry},
+          {List::Disabled, "PerfectBindTray", Join({"Tray1"}, NamesFromTo("PerfectBindTray", "Tray3", "RollFeeder"))}},
+         binder},
+    };
+    ExpectCases(cases);
+
+    const settings::CoreData record = RecordWith(noTray);
+    const UiConstraints constraints = Build(record, cases[0]);
+    const void* mode = settings::FieldBytes<settings::field::PerfectBindMode>(record).data();
+    EXPECT_TRUE(constraints.IsValueEnabled(mode, settings::values::PerfectBindMode::kBlank));
+}
+
+TEST(JobConstraints, FormsSecurePrintAndTheEnvelopeTray) {
+    const settings::InstallableOptions envelopeUnit = UnitsWith({{InstalledUnit::EnvelopeUnit, 1}});
+    const ConstraintCase cases[] = {
+        {"no form, one page",
+         {{"JobForm", "-1"}, {"JobFormPageCount", "1"}},
+         {{List::Disabled, "FormPrintPattern", kWhole}}},
+        {"a form of one page",
+         {{"JobForm", "0"}, {"JobFormPageCount", "1"}},
+         {{List::Enabled, "FormPrintPattern", kWhole}, {List::Disabled, "FormPrintPattern", kNoEntry}}},
+        {"a form of three pages",
+         {{"JobForm", "0"}, {"JobFormPageCount", "3"}},
+         {{List::Disabled, "FormPrintPattern", kWhole}}},
+        {"secure print",
+         {{"WaitMode", "SecurePrint"}},
+         {{List::Enabled, "WaitModeSecurePrintId", kWhole}, {List::Enabled, "WaitModePassword", kWhole}}},
+        {"held print", {{"WaitMode", "HoldPrint"}}, {{List::Disabled, "WaitModePassword", kWhole}}},
+        // The first combination fires: the value is off before any rule
+        // could put it on.
+        {"envelopes in Tray4 without the unit, printed at once",
+         {{"WaitMode", "None"}, {"OutputMethod", "Print"}},
+         {{List::Disabled, "MediaTypeTray4", ValueNames{"Envelope"}}, {List::Enabled, "MediaTypeTray4", kNoEntry}}},
+        // Earlier combinations put the value on; turned off, it leaves an
+        // enabled entry for the whole field.
+        {"envelopes in Tray4 without the unit, waiting for a form",
+         {{"WaitMode", "Wait"}, {"OutputMethod", "Form"}},
+         {{List::Disabled, "MediaTypeTray4", ValueNames{"Envelope"}}, {List::Enabled, "MediaTypeTray4", kWhole}}},
+        {"envelopes in Tray4 for secure print",
+         {{"WaitMode", "SecurePrint"}},
+         {{List::Disabled, "MediaTypeTray4", kNoEntry}, {List::Enabled, "MediaTypeTray4", ValueNames{"Envelope"}}}},
+        {"envelopes in Tray4 saved in the box",
+         {{"OutputMethod", "SaveInUB"}},
+         {{List::Disabled, "MediaTypeTray4", kNoEntry}, {List::Enabled, "MediaTypeTray4", ValueNames{"Envelope"}}}},
+        {"envelopes in Tray4 with the unit",
+         {},
+         {{List::Disabled, "MediaTypeTray4", kNoEntry}, {List::Enabled, "MediaTypeTray4", ValueNames{"Envelope"}}},
+         envelopeUnit},
+    };
+    ExpectCases(cases);
+}
+
+TEST(JobConstraints, TheCapabilityRulesNeedACapability) {
+    settings::DeviceAuthCapability publicRefused;
+    publicRefused.SetPublicMode(2);
+    publicRefused.SetTrackType(3);
+    settings::DeviceAuthCapability publicAllowed;
+    publicAllowed.SetPublicMode(1);
+    publicAllowed.SetTrackType(4);
+    const auto Given = [](ConstraintCase c, const settings::DeviceAuthCapability& capability, std::uint8_t kept) {
+        c.capability = &capability;
+        c.capabilityKept = kept;
+        return c;
+    };
+    const ConstraintCase cases[] = {
+        {"none given",
+         {{"UserAuthentication", "MainBody"}},
+         {{List::Enabled, "UserAuthentication", kNoEntry},
+          {List::Disabled, "UserAuthentication", kNoEntry},
+          {List::Enabled, "AccountTrack", kNoEntry},
+          {List::Disabled, "AccountTrack", kNoEntry},
+          {List::Enabled, "UserAuthenticationPublic", kWhole}}},
+        Given({"kept",
+               {{"UserAuthentication", "MainBody"}},
+               {{List::Enabled, "UserAuthentication", kNoEntry}, {List::Disabled, "UserAuthentication", kWhole}}},
+              publicAllowed, 1),
+        Given({"not kept",
+               {{"UserAuthentication", "MainBody"}},
+               {{List::Enabled, "UserAuthentication", kWhole},
+                {List::Disabled, "UserAuthentication", ValueNames{"ExternalServer", "RelayServer"}}}},
+              publicAllowed, 0),
+        Given({"public users and account tracking with authentication",
+               {{"UserAuthentication", "MainBody"}, {"AccountTrack", "True"}},
+               {{List::Enabled, "UserAuthenticationPublic", kWhole},
+                {List::Enabled, "AccountTrack", kWhole},
+                {List::Enabled, "AccountTrackDepartmentName", kWhole}}},
+              publicAllowed, 1),
+        Given({"no public users, access codes only",
+               {{"UserAuthentication", "MainBody"}, {"AccountTrack", "True"}},
+               {{List::Disabled, "UserAuthenticationPublic", kWhole},
+                {List::Disabled, "AccountTrack", kWhole},
+                {List::Disabled, "AccountTrackDepartmentName", kWhole},
+                {List::Enabled, "AccountTrackPassword", kWhole}}},
+              publicRefused, 1),
+    };
+    ExpectCases(cases);
+}
+
+TEST(EnvelopeConstraints, EnvelopesInTheSelectedTrayTakeFinishingAway) {
+    const ConstraintCase cases[] = {
+        // The media rules put the bins on first, so the enabled entry that
+        // loses them all stands for the whole field.
+        {"envelopes selected",
+         {{"InputSlot", "Tray4"}, {"MediaTypeTray4", "Envelope"}},
+         {{List::Disabled, "InputSlot", kWhole},
+          {List::Disabled, "Duplex", kWhole},
+          {List::Enabled, "Duplex", kNoEntry},
+          {List::Disabled, "Staple", kWhole},
+          {List::Disabled, "HeaderPage", kWhole},
+          {List::Disabled, "RingBinding", kWhole},
+          {List::Disabled, "OutputBin",
+           ValueNames{"Stacker1Main", "Stacker2Main", "Stacker3Main", "MultiFoldMain", "MultiFoldSub"}},
+          {List::Enabled, "OutputBin", kWhole}}},
+        {"envelopes in the Auto tray for an index beyond the trays",
+         {{"InputSlot", "#13"}, {"MediaTypeAuto", "Envelope"}},
+         {{List::Disabled, "InputSlot", kWhole}, {List::Disabled, "Fold", kWhole}}},
+        {"plain paper",
+         {{"InputSlot", "Tray4"}, {"MediaTypeTray4", "Plain"}},
+         {{List::Enabled, "InputSlot", kWhole},
+          {List::Disabled, "InputSlot", kNoEntry},
+          {List::Enabled, "OutputBin",
+           ValueNames{"Stacker1Main", "Stacker2Main", "Stacker3Main", "MultiFoldMain", "MultiFoldSub"}}}},
+    };
+    ExpectCases(cases);
 }
 
 }  // namespace

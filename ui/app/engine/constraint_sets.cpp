@@ -1,6 +1,7 @@
 #include "ui/app/engine/constraint_sets.h"
 
 #include "ui/app/engine/constraint_rule.h"
+#include "ui/app/engine/job_constraint_rules.h"
 #include "ui/app/engine/media_constraint_rules.h"
 #include "ui/app/engine/setting_constraint_rules.h"
 
@@ -16,6 +17,9 @@ void BuildConstraintSets(UiConstraints& constraints, const settings::CoreData& r
     AddSettingRules(in, enabling);
     AddPresenceRules(in, showing);
     AddMediaRules(record, installed, constraints.Disabled(), constraints.Enabled());
+    AddPerfectBindTrayRules(in, enabling);
+    AddJobRules(in, enabling);
+    AddEnvelopeRules(in, enabling);
 }
 
 }  // namespace kestrum

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/units/unit_availability.h"
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
@@ -335,6 +336,119 @@ TEST(EnvelopeConstraints, EnvelopesInTheSelectedTrayTakeFinishingAway) {
            ValueNames{"Stacker1Main", "Stacker2Main", "Stacker3Main", "MultiFoldMain", "MultiFoldSub"}}}},
     };
     ExpectCases(cases);
+}
+
+TEST(InstalledOptionConstraints, WhatTheUnitsCannotDoIsHidden) {
+    const ConstraintCase cases[] = {
+        {"no units",
+         {},
+         {{List::Hidden, "Punch", kWhole},
+          {List::Hidden, "OutputBin", kWhole},
+          {List::Hidden, "Fold", kWhole},
+          {List::Hidden, "MediaWeightTray1", ValueNames{"Thick7"}},
+          {List::Hidden, "MediaWeightRollFeeder", ValueNames{"Thick5", "Thick6", "Thick7"}},
+          {List::Hidden, "MediaTypeTray11", ValueNames{"Envelope"}}}},
+        // The punch itself is shown as a whole before the unit's own values
+        // are hidden.
+        {"a punch unit for two and four holes",
+         {},
+         {{List::Hidden, "Punch", ValueNames{"GBCStreampunch", "3Holes"}}, {List::Shown, "Punch", kWhole}},
+         UnitsWith({{InstalledUnit::PunchUnit, 3}})},
+        {"one stacker of the second kind",
+         {},
+         {{List::Hidden, "OutputBin",
+           ValueNames{"StackerAuto", "Stacker2Main", "Stacker3Main", "Stacker2Sub", "Stacker3Sub", "MultiFoldMain",
+                      "MultiFoldSub", "SaddleSub", "BinderSub", "StaplerMain", "StaplerSub",
+                      "ThirdPartyFinisherTray"}}},
+         UnitsWith({{InstalledUnit::Stacker, 4}})},
+        {"the envelope unit",
+         {},
+         {{List::Hidden, "MediaTypeTray4",
+           ValueNames{"NoSet", "Plain", "Coated", "Coated2", "Bond", "Book", "Rough", "Interleaved", "Embossed"}},
+          {List::Shown, "MediaTypeTray4", ValueNames{"Envelope"}}},
+         UnitsWith({{InstalledUnit::EnvelopeUnit, 1}, {InstalledUnit::PaperSources, 1}})},
+        {"the envelope unit with paper sources of kind 2",
+         {},
+         {{List::Hidden, "MediaTypeTray4",
+           Join(NamesFromTo("MediaTypeTray4", "NoSet", "Interleaved"), {"Embossed", "Envelope"})},
+          {List::Shown, "MediaTypeTray4", kNoEntry}},
+         UnitsWith({{InstalledUnit::EnvelopeUnit, 1}, {InstalledUnit::PaperSources, 2}})},
+        {"no paper-feed unit: the Auto tray's heaviest paper is hidden",
+         {},
+         {{List::Hidden, "MediaWeightAuto", ValueNames{"Thick7"}}, {List::Shown, "MediaWeightAuto", kNoEntry}},
+         UnitsWith({{InstalledUnit::PaperSources, 0}})},
+        {"one paper-feed unit: the rule on the Auto tray's heaviest paper is not evaluated",
+         {},
+         {{List::Hidden, "MediaWeightAuto", kNoEntry}, {List::Shown, "MediaWeightAuto", kNoEntry}},
+         UnitsWith({{InstalledUnit::PaperSources, 1}})},
+    };
+    ExpectCases(cases);
+}
+
+TEST(InstalledOptionConstraints, PaperSourcesHideTheTraysTheyLack) {
+    const ConstraintCase cases[] = {
+        {"two paper-feed units",
+         {},
+         {{List::Hidden, "InputSlot", ValueNames{"Tray9", "Tray10", "Tray11", "RollFeeder"}},
+          {List::Shown, "InputSlot", NamesFromTo("InputSlot", "Tray3", "Tray8")},
+          {List::Hidden, "HeaderPage", ValueNames{"Tray9", "Tray10", "Tray11", "RollFeeder"}},
+          {List::Hidden, "FrontCoverTray", ValueNames{"Tray9", "Tray10", "Tray11", "RollFeeder"}},
+          {List::Hidden, "BackCoverTray", ValueNames{"Tray9", "Tray10", "Tray11", "RollFeeder"}},
+          {List::Hidden, "PerfectBindTray",
+           ValueNames{"Tray9", "Tray10", "Tray11", "RollFeeder", "PITray1", "PITray2", "PFUTray1", "PFUTray2",
+                      "PFUTray3"}},
+          {List::Shown, "PerfectBindTray", kWhole},
+          {List::Hidden, "Tab1Tray", ValueNames{"Tray9", "Tray10", "Tray11"}},
+          {List::Shown, "Tab1Tray", NamesFromTo("Tab1Tray", "Tray3", "Tray8")},
+          {List::Hidden, "Tab2Tray", ValueNames{"Tray9", "Tray10", "Tray11"}}},
+         UnitsWith({{InstalledUnit::PaperSources, 3}, {InstalledUnit::Binder, 1}})},
+        {"a kind the paper sources do not have",
+         {},
+         {{List::Hidden, "InputSlot", kNoEntry},
+          {List::Shown, "InputSlot", NamesFromTo("InputSlot", "Tray3", "RollFeeder")},
+          {List::Hidden, "Tab2Tray", kNoEntry},
+          {List::Shown, "Tab2Tray", NamesFromTo("Tab2Tray", "Tray3", "Tray11")}},
+         UnitsWith({{InstalledUnit::PaperSources, 9}})},
+    };
+    ExpectCases(cases);
+}
+
+// The stapler's rule on the staple as a whole comes after the binding's
+// rules on single staples.
+TEST(InstalledOptionConstraints, TheStaplerDecidesAfterTheBinding) {
+    const ConstraintCase cases[] = {
+        {"top binding with a stapler",
+         {{"Binding", "Top"}},
+         {{List::Hidden, "Staple", ValueNames{"1Staple"}}, {List::Shown, "Staple", kWhole}},
+         UnitsWith({{InstalledUnit::Stapler, 1}})},
+        {"no stapler", {{"Binding", "Left"}}, {{List::Hidden, "Staple", kWhole}, {List::Shown, "Staple", kNoEntry}}},
+    };
+    ExpectCases(cases);
+}
+
+// Every kind of paper sources hides in each tray option exactly the trays
+// that the installed-unit checks of the settings model find unavailable.
+TEST(InstalledOptionConstraints, TheHiddenTraysAreTheUnavailableOnes) {
+    const char* const trayNames[] = {"",      "Tray1", "Tray2", "Tray3",  "Tray4",  "Tray5",     "Tray6",
+                                     "Tray7", "Tray8", "Tray9", "Tray10", "Tray11", "RollFeeder"};
+    const settings::CoreData record = RecordWith({});
+    for (std::uint8_t kind = 0; kind <= 9; ++kind) {
+        const settings::InstallableOptions units = UnitsWith({{InstalledUnit::PaperSources, kind}});
+        UiConstraints constraints;
+        BuildConstraintSets(constraints, record, units, nullptr, 0);
+        for (const char* option : {"InputSlot", "HeaderPage", "FrontCoverTray", "BackCoverTray", "Tab1Tray"}) {
+            const bool hasRollFeeder = std::string(option) != "Tab1Tray";
+            ValueNames unavailable;
+            ValueNames available;
+            for (std::uint8_t tray = 3; tray <= (hasRollFeeder ? 12 : 11); ++tray)
+                (settings::TrayUnavailable(tray, units) ? unavailable : available).push_back(trayNames[tray]);
+            const auto entry = [](const ValueNames& names) { return names.empty() ? kNoEntry : names; };
+            EXPECT_EQ(testing::EntryOf(constraints.Hidden(), record, option), entry(unavailable))
+                << option << " with paper sources of kind " << int{kind};
+            EXPECT_EQ(testing::EntryOf(constraints.Shown(), record, option), entry(available))
+                << option << " with paper sources of kind " << int{kind};
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/app/engine/constraint_sets.h"
 
 #include "ui/app/engine/constraint_rule.h"
+#include "ui/app/engine/installed_option_constraint_rules.h"
 #include "ui/app/engine/job_constraint_rules.h"
 #include "ui/app/engine/media_constraint_rules.h"
 #include "ui/app/engine/setting_constraint_rules.h"
@@ -20,6 +21,7 @@ void BuildConstraintSets(UiConstraints& constraints, const settings::CoreData& r
     AddPerfectBindTrayRules(in, enabling);
     AddJobRules(in, enabling);
     AddEnvelopeRules(in, enabling);
+    AddInstalledOptionRules(record, installed, constraints.Shown(), constraints.Hidden());
 }
 
 }  // namespace kestrum

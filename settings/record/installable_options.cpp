@@ -4,6 +4,20 @@
 
 namespace settings {
 
+namespace {
+
+// One unit byte per row after the known flag, numbered in byte order.
+constexpr bool UnitRowsFillTheRecord() {
+    std::size_t next = 1;
+    bool inOrder = true;
+#define INSTALLED_UNIT(name, byte) inOrder = inOrder && byte == next++;
+#include "settings/record/installed_units.def"
+    return inOrder && next == kInstallableOptionsSize;
+}
+static_assert(UnitRowsFillTheRecord());
+
+}  // namespace
+
 std::optional<InstallableOptions> InstallableOptions::FromBytes(std::span<const std::uint8_t> bytes) noexcept {
     if (bytes.size() != kInstallableOptionsSize) return std::nullopt;
     InstallableOptions options;

@@ -2,6 +2,7 @@
 // printer data, its authentication capability in the user's configuration.
 #include <vector>
 
+#include "device/queries/installed_options_query.h"
 #include "rules/layer/authentication_change_apply.h"
 #include "settings/lists/authentication_change.h"
 #include "settings/util/base64.h"
@@ -12,13 +13,15 @@
 
 namespace kestrum {
 
-// The device link has no installed-units query of its own, so the device
-// counts as not answering.
 void PrinterDriverApp::LoadInstalledOptions() {
-    LoadInstalledOptionsFor(ToUtf16(printerName_), installed_, InstalledOptionsQuery());
+    LoadInstalledOptionsFor(ToUtf16(printerName_), engine_.Installed(), [this](settings::InstallableOptions& options) {
+        return device::QueryInstalledOptions(&deviceQueries_, &options);
+    });
 }
 
-void PrinterDriverApp::StoreInstalledOptions() { WriteStoredInstalledOptions(ToUtf16(printerName_), installed_); }
+void PrinterDriverApp::StoreInstalledOptions() {
+    WriteStoredInstalledOptions(ToUtf16(printerName_), engine_.Installed());
+}
 
 bool PrinterDriverApp::LoadAuthCapability() {
     wxConfigBase* config = GetConfig(false);
@@ -66,8 +69,9 @@ std::uint8_t PrinterDriverApp::RefreshAuthCapability() {
         ForgetAuthCapability();
         authCapability_.Reset();
     }
-    settings::ApplyAuthenticationChange(settings_, settings::AuthenticationChangeFromCapability(authCapability_, settings_),
-                                        nullptr, &installed_);
+    settings::CoreData& live = engine_.Live();
+    settings::ApplyAuthenticationChange(live, settings::AuthenticationChangeFromCapability(authCapability_, live),
+                                        nullptr, &engine_.Installed());
     return result;
 }
 

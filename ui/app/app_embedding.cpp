@@ -6,6 +6,7 @@
 
 #include "settings/defaults/validation.h"
 #include "settings/platform/printer_handle.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 #include "ui/app/app_config.h"
 #include "ui/app/host_page_embedding.h"
@@ -53,10 +54,17 @@ void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, c
 
 void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {
     if (summary != nullptr && summary != &summary_) summary_ = *summary;
+    ChangedFields every;
     if (record != nullptr) {
-        if (record != &settings_) CopyRecordBody(settings_, *record);
-        settings::ValidateCoreData(settings_);
+        settings::CoreData& live = engine_.Live();
+        if (record != &live) {
+            engine_.ForgetHistory();
+            CopyRecordBody(live, *record);
+        }
+        settings::ValidateCoreData(live);
+        for (const settings::FieldInfo& field : settings::kCoreDataFields) every.push_back(live.Bytes() + field.offset);
     }
+    engine_.NotifyChanges(every, change_flags::kAllReloaded);
     SendChangedToSheet();
 }
 
@@ -102,7 +110,7 @@ bool PrinterDriverApp::ApplyToHost(std::uint64_t recordSize, settings::CoreData*
                                    summary::DevModeSummary* summary) {
     if (mainDialog_ == nullptr || mainDialog_->IsBeingDeleted()) return true;
     if (!CommitMainDialog()) return true;
-    if (record != nullptr && recordSize == settings::kCoreDataSize) *record = settings_;
+    if (record != nullptr && recordSize == settings::kCoreDataSize) *record = engine_.Live();
     if (summary != nullptr && summarySize == summary::kDevModeSummarySize) *summary = summary_;
     return false;
 }

@@ -5,8 +5,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "device/net/network_libraries.h"
-#include "rules/engine/run_change.h"
-#include "settings/defaults/default_record.h"
 #include "settings/localisation/default_language.h"
 #include "settings/localisation/language_list.h"
 #include "settings/localisation/language_locale.h"
@@ -67,7 +65,7 @@ PrinterDriverApp::PrinterDriverApp() {
     ReadLanguage(config);
     ReadPreferences(config);
     if (config != nullptr) ReadSnmpTexts(config);
-    settings_ = settings::DefaultCoreData();
+    engine_.SetPreferenceFields({&language_, &measureUnit_, &weightUnit_, &keyChain_});
 }
 
 PrinterDriverApp::~PrinterDriverApp() = default;
@@ -143,11 +141,26 @@ wxConfigBase* PrinterDriverApp::GetConfig(bool global) {
     return &config;
 }
 
-void PrinterDriverApp::ChangeByProgram(const ProgramChange& change) {
-    settings::ChangedFieldList changes;
-    settings::RunChange(settings_, &changes, &installed_,
-                        [&](settings::ChangeTracker& tracker) { change(settings_, tracker); });
+void PrinterDriverApp::ChangeByProgram(const ProgramChange& change) { engine_.ChangeByProgram(change); }
+
+void PrinterDriverApp::WatchOwnerWindow(WindowRef window) {
+    auto* owner = const_cast<wxWindow*>(static_cast<const wxWindow*>(window));
+    owner->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnObservedWindowDestroyed, this);
+    owner->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnObservedWindowDestroyed, this);
 }
+
+void PrinterDriverApp::OnObservedWindowDestroyed(wxWindowDestroyEvent& event) {
+    event.Skip();
+    if (wxWindow* window = event.GetWindow()) engine_.OnObservedWindowDestroyed(window);
+}
+
+// The paper and bin lists are not built by this library yet, so there is
+// no bin list to rebuild.
+void PrinterDriverApp::ForgetBinList() {}
+
+// The main dialog holds no favourites box yet, so no buttons follow the
+// settings.
+void PrinterDriverApp::AfterNotification() {}
 
 wxAppConsole* CreatePrinterDriverApp() {
     wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Kestrum");

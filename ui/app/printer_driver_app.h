@@ -16,6 +16,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/window.h>
 
 #include <cstdint>
 
@@ -23,12 +24,16 @@
 #include "settings/lists/device_auth_capability.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
+#include "ui/app/app_device_queries.h"
 #include "ui/app/device_access_app.h"
 #include "ui/app/embedding_app.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/installed_units_app.h"
 #include "ui/app/live_settings_app.h"
+#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/change_engine_host.h"
 #include "ui/app/printer_identity_app.h"
+#include "ui/app/settings_change_app.h"
 #include "ui/app/snmp_access.h"
 #include "ui/app/user_preferences_app.h"
 #include "ui/interface/dev_mode_summary.h"
@@ -43,7 +48,9 @@ class PrinterDriverApp : public wxApp,
                          public UserPreferencesApp,
                          public InstalledUnitsApp,
                          public DeviceAccessApp,
-                         public EmbeddingApp {
+                         public EmbeddingApp,
+                         public SettingsChangeApp,
+                         private ChangeEngineHost {
 public:
     // Reads the user's preferences and device-access settings from the
     // configuration and starts from the default record.
@@ -56,7 +63,7 @@ public:
     // The process-wide configuration at "/" (global) or at the printer's
     // group; null for the printer's group without a printer name.
     wxConfigBase* GetConfig(bool global) override;
-    const settings::CoreData& LiveSettings() const override { return settings_; }
+    const settings::CoreData& LiveSettings() const override { return engine_.Live(); }
     void ChangeByProgram(const ProgramChange& change) override;
     const summary::DevModeSummary& Summary() const override { return summary_; }
 
@@ -81,7 +88,7 @@ public:
     std::uint8_t WeightUnit() const override { return weightUnit_; }
     std::uint8_t KeyChain() const override { return keyChain_; }
 
-    const settings::InstallableOptions& InstalledOptions() const override { return installed_; }
+    const settings::InstallableOptions& InstalledOptions() const override { return engine_.Installed(); }
     void LoadInstalledOptions() override;
     void StoreInstalledOptions() override;
 
@@ -93,7 +100,18 @@ public:
     void ForgetAuthCapability() override;
     std::uint8_t RefreshAuthCapability() override;
 
+    ChangeEngine& Changes() override { return engine_; }
+
 private:
+    // What the change engine asks of the application.
+    void SendChangedToSheet() override;
+    void WatchOwnerWindow(WindowRef window) override;
+    bool SettingsReadOnly() const override { return readOnly_ != 0; }
+    std::uint8_t CapabilityKept() const override { return capabilityKept_; }
+    void ForgetBinList() override;
+    void AfterNotification() override;
+    void OnObservedWindowDestroyed(wxWindowDestroyEvent& event);
+
     void ReadLanguage(wxConfigBase* config);
     void ReadPreferences(wxConfigBase* config);
     void ReadSnmpTexts(wxConfigBase* config);
@@ -101,11 +119,9 @@ private:
     // False when the configuration could not be written (it is then as it
     // was).
     bool CommitMainDialog();
-    void SendChangedToSheet();
 
-    settings::CoreData settings_;
+    ChangeEngine engine_{*this};
     summary::DevModeSummary summary_;
-    settings::InstallableOptions installed_;
     wxWindow* mainDialog_ = nullptr;
     wxString printerName_;
     wxString portName_;
@@ -125,6 +141,7 @@ private:
     settings::DeviceAuthCapability authCapability_;
     std::uint8_t relayScreenPending_ = 0;
     std::uint8_t capabilityKept_ = 0;
+    AppDeviceQueries deviceQueries_{engine_, deviceLink_, printerName_};
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };

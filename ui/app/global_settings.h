@@ -9,10 +9,9 @@
 #include <wx/confbase.h>
 
 #include <cstdint>
-#include <functional>
 
-#include "rules/engine/change_tracker.h"
 #include "settings/record/core_data.h"
+#include "ui/app/engine/program_change.h"
 
 namespace kestrum {
 
@@ -21,10 +20,6 @@ inline constexpr std::int32_t kGlobalStore = 1;  // application's live record ->
 inline constexpr std::int32_t kGlobalCopy = 2;   // application's live record -> record
 inline constexpr std::int32_t kGlobalReset = 4;  // default record -> application and/or record
 inline constexpr std::int32_t kGlobalResetAlike = 5;
-
-// One change of a record inside a change frame: stores a value through
-// the field's setter.
-using ProgramChange = std::function<void(settings::CoreData& record, settings::ChangeTracker& tracker)>;
 
 // What the transfer needs of an application.
 class GlobalSettingsApp {

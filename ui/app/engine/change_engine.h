@@ -30,6 +30,7 @@
 #include "ui/app/engine/change_history.h"
 #include "ui/app/engine/change_scope.h"
 #include "ui/app/engine/observer_registry.h"
+#include "ui/app/engine/program_change.h"
 #include "ui/app/engine/settings_observer.h"
 #include "ui/app/engine/ui_constraints.h"
 
@@ -38,9 +39,6 @@ namespace kestrum {
 // The fields of one change, by address, in the order they changed; null
 // stands for no field.
 using ChangedFields = std::vector<const void*>;
-
-// One change of a record by the program inside a change frame.
-using ProgramChange = std::function<void(settings::CoreData& record, settings::ChangeTracker& tracker)>;
 
 class ChangeEngine {
 public:

@@ -34,6 +34,10 @@ include_rule(winapi/src/crypt <openssl>)
 
 # Data tables.
 include_rule(resources)
+# The build's own program that draws the pictures and writes the XRC documents of the user interface.
+include_rule(resources/images)
+include_rule(resources/text)
+include_rule(resources/tools resources <wx>)
 
 # The settings model, in floors.
 include_rule(settings resources winapi/types.h)

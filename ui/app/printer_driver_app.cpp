@@ -119,13 +119,14 @@ bool PrinterDriverApp::OnInit() {
     wxImage::AddHandler(new wxTIFFHandler);
     wxXmlResource::Get()->InitAllHandlers();
     InitMainXmlResources();
+    InitImageXmlResources();
+    InitAboutXmlResources();
     return true;
 }
 
 void PrinterDriverApp::CleanUp() {
     DestroyHostWindow();
     wxApp::CleanUp();
-    ReleaseMainXmlResources();
     device::ReleaseNetworkLibraries();
 }
 

@@ -1,16 +1,21 @@
-// The user-interface layout, an XRC document built into the library and
-// served from the toolkit's memory file system as "memory:XRC/main.xrc".
+// The three loaders of the embedded user-interface resources: each
+// publishes its pictures and its XRC document in the toolkit's memory file
+// system and loads the document into the toolkit's XRC resources, where the
+// main dialog, the pages and the controls find their layouts and pictures
+// by object name. Run once each, in this order, by the application's
+// OnInit after the image and XRC handlers are registered.
 #pragma once
 
 namespace kestrum {
 
-inline constexpr char kMainDocumentPath[] = "memory:XRC/main.xrc";
 inline constexpr char kMainDialogObject[] = "MainDialogAsPanel";
 
-// Puts the document into the memory file system and loads it into the
-// toolkit's XRC resources; false when it does not load.
-bool InitMainXmlResources();
-// Takes the document out of the memory file system again.
-void ReleaseMainXmlResources();
+// The main document: the main panel, the settings pages, the two dialogs
+// and the page-button pictures.
+void InitMainXmlResources();
+// The image document: the preview, status and button pictures.
+void InitImageXmlResources();
+// The about document: the logo of the about page.
+void InitAboutXmlResources();
 
 }  // namespace kestrum

@@ -1,0 +1,365 @@
+#include "resources/tools/placeholder_pictures.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ui_resources {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr Colour kShadow{0, 0, 0, 70};
+constexpr Colour kPictureBlue{170, 200, 235};
+constexpr Colour kTextGrey{150, 150, 150};
+constexpr Colour kMetal{90, 90, 100};
+constexpr Colour kDarkRed{139, 0, 0};
+constexpr Colour kArrowBlue{40, 80, 170};
+constexpr Colour kSelected{200, 220, 255};
+constexpr Colour kFocus{40, 110, 220};
+constexpr Colour kDisabled{180, 180, 180};
+
+constexpr int kShadowOffset = 3;
+
+bool Horizontal(const Raster& raster) { return raster.Width() >= raster.Height(); }
+int LongSide(const Raster& raster) { return std::max(raster.Width(), raster.Height()); }
+int ShortSide(const Raster& raster) { return std::min(raster.Width(), raster.Height()); }
+
+// A point `along` pixels down the long axis and `across` pixels over the
+// short one, for strips that are drawn alike lying or standing.
+struct StripPoint {
+    int x;
+    int y;
+};
+StripPoint OnStrip(const Raster& raster, int along, int across) {
+    return Horizontal(raster) ? StripPoint{along, across} : StripPoint{across, along};
+}
+
+void StripLine(Raster& raster, int along0, int across0, int along1, int across1, int thickness, Colour colour) {
+    const StripPoint a = OnStrip(raster, along0, across0);
+    const StripPoint b = OnStrip(raster, along1, across1);
+    raster.Line(a.x, a.y, b.x, b.y, thickness, colour);
+}
+
+// A caption of small letters along the bottom; the rest is left for the
+// figure.
+Box DrawCaptionBelow(Raster& raster, const Lines& caption) {
+    const Box whole = raster.Whole();
+    if (caption.empty()) return whole.Inset(2);
+    const int captionHeight = static_cast<int>(caption.size()) * 8 + 3;
+    const Box captionBox{0, whole.height - captionHeight, whole.width, captionHeight};
+    raster.Text(caption, captionBox, 1, kInk);
+    return Box{2, 2, whole.width - 4, whole.height - captionHeight - 4};
+}
+
+void DrawPlainSheet(Raster& raster, const Box& box) {
+    raster.Fill(box, kWhite);
+    raster.Frame(box, 1, kInk);
+}
+
+// A blank sheet with a thin dark border and a drop shadow.
+void DrawSheet(Raster& raster) {
+    const Box whole = raster.Whole();
+    const Box sheet{0, 0, whole.width - kShadowOffset, whole.height - kShadowOffset};
+    raster.Fill(Box{kShadowOffset, kShadowOffset, sheet.width, sheet.height}, kShadow);
+    DrawPlainSheet(raster, sheet);
+}
+
+void DrawSheetWithMargins(Raster& raster) {
+    DrawSheet(raster);
+    const Box sheet{0, 0, raster.Width() - kShadowOffset, raster.Height() - kShadowOffset};
+    raster.DashedFrame(sheet.Inset(9), 3, kTextGrey);
+}
+
+// The turned-down triangle in the half of the square towards the sheet's
+// middle: the three corners of the square other than the sheet's corner.
+void DrawFoldedCorner(Raster& raster, int corner) {
+    const int last = raster.Width() - 1;
+    const int xs[] = {0, last, 0, last};
+    const int ys[] = {0, 0, last, last};
+    int points[3][2];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i != corner) {
+            points[n][0] = xs[i];
+            points[n][1] = ys[i];
+            ++n;
+        }
+    }
+    raster.Triangle(points[0][0], points[0][1], points[1][0], points[1][1], points[2][0], points[2][1], kPaleGrey);
+    // The fold runs between the two corners next to the sheet's corner.
+    const int ax = xs[corner ^ 1];
+    const int ay = ys[corner ^ 1];
+    const int bx = xs[corner ^ 2];
+    const int by = ys[corner ^ 2];
+    raster.Line(ax, ay, bx, by, 1, kInk);
+}
+
+void DrawDigit(Raster& raster, const Lines& caption) {
+    raster.OutlinedText(caption, raster.Whole(), 8, kDarkRed, kWhite);
+}
+
+// A picture box above lines of text.
+void DrawPageContent(Raster& raster) {
+    const Box area = raster.Whole().Inset(2);
+    const Box picture{area.x, area.y, area.width, area.height * 2 / 5};
+    raster.Fill(picture, kPictureBlue);
+    raster.Frame(picture, 1, kInk);
+    raster.Line(picture.x, picture.Bottom() - 1, picture.x + picture.width / 3, picture.y + picture.height / 3, 1,
+                kInk);
+    raster.Line(picture.x + picture.width / 3, picture.y + picture.height / 3, picture.Right() - 1,
+                picture.Bottom() - 1, 1, kInk);
+    const int spacing = std::max(3, area.height / 12);
+    int row = 0;
+    for (int y = picture.Bottom() + spacing; y + 1 < area.Bottom(); y += spacing, ++row) {
+        const int length = row % 3 == 2 ? area.width * 2 / 3 : area.width;
+        raster.Fill(Box{area.x, y, length, std::max(1, spacing / 3)}, kTextGrey);
+    }
+}
+
+void DrawPunchHoles(Raster& raster, int holes) {
+    const int radius = std::max(2, ShortSide(raster) / 2 - 3);
+    for (int i = 1; i <= holes; ++i) {
+        const StripPoint centre = OnStrip(raster, LongSide(raster) * i / (holes + 1), ShortSide(raster) / 2);
+        raster.Disc(centre.x, centre.y, radius, kMetal);
+    }
+}
+
+void DrawMultiPunch(Raster& raster) {
+    const int depth = ShortSide(raster) - 4;
+    for (int along = 4; along + 3 < LongSide(raster) - 2; along += 8) {
+        const StripPoint corner = OnStrip(raster, along, 2);
+        raster.Fill(Horizontal(raster) ? Box{corner.x, corner.y, 3, depth} : Box{corner.x, corner.y, depth, 3}, kMetal);
+    }
+}
+
+void DrawCornerStaple(Raster& raster, int atEnd) {
+    const int across = ShortSide(raster);
+    const int start = atEnd != 0 ? LongSide(raster) - across - 4 : 4;
+    StripLine(raster, start, across - 2, start + across - 3, 1, 2, kMetal);
+}
+
+// A straight staple of `length` pixels centred on `centre` along the strip.
+void DrawStaple(Raster& raster, int centre, int length) {
+    const int across = ShortSide(raster) / 2;
+    StripLine(raster, centre - length / 2, across, centre + length / 2, across, 3, kMetal);
+}
+
+void DrawTwoStaples(Raster& raster, int spacing) {
+    const int distances[] = {15, 25, 35};
+    const int offset = LongSide(raster) * distances[std::clamp(spacing, 0, 2)] / 100;
+    const int middle = LongSide(raster) / 2;
+    DrawStaple(raster, middle - offset, 20);
+    DrawStaple(raster, middle + offset, 20);
+}
+
+void DrawFourStaples(Raster& raster) {
+    for (int i = 1; i <= 4; ++i) DrawStaple(raster, LongSide(raster) * i / 5, 20);
+}
+
+void DrawRingBinding(Raster& raster) {
+    const int radius = ShortSide(raster) / 2 - 1;
+    for (int along = radius + 2; along + radius < LongSide(raster); along += 2 * radius + 3) {
+        const StripPoint centre = OnStrip(raster, along, ShortSide(raster) / 2);
+        raster.Ring(centre.x, centre.y, radius, 2, kMetal);
+    }
+}
+
+// One small sheet per letter of the caption, each showing its letter.
+void DrawSheetRow(Raster& raster, const Lines& caption) {
+    const std::string letters = caption.empty() ? std::string() : caption.front();
+    if (letters.empty()) return;
+    const Box area = raster.Whole().Inset(3);
+    const int count = static_cast<int>(letters.size());
+    const int step = area.width / count;
+    for (int i = 0; i < count; ++i) {
+        const Box sheet{area.x + i * step + 1, area.y, step - 3, area.height};
+        DrawPlainSheet(raster, sheet);
+        raster.Text({std::string(1, letters[static_cast<std::size_t>(i)])}, sheet.Inset(2), 3, kInk);
+    }
+}
+
+// A sheet parted into panels by its folds: dashed for folds to the
+// inside, solid for folds to the outside.
+void DrawFold(Raster& raster, int panels, bool outside, const Lines& caption) {
+    const Box figure = DrawCaptionBelow(raster, caption);
+    const Box sheet = figure.Inset(2);
+    DrawPlainSheet(raster, sheet);
+    for (int i = 1; i < panels; ++i) {
+        const int x = sheet.x + sheet.width * i / panels;
+        if (outside) raster.Line(x, sheet.y, x, sheet.Bottom() - 1, 1, kInk);
+        else raster.DashedLine(x, sheet.y, x, sheet.Bottom() - 1, 3, kInk);
+    }
+}
+
+void DrawTray(Raster& raster) {
+    const Box whole = raster.Whole();
+    const Box sheet{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5};
+    DrawPlainSheet(raster, sheet);
+    const Box tray = whole.Inset(whole.width / 10);
+    raster.Frame(tray, 4, kMetal);
+}
+
+void DrawFeedArrow(Raster& raster) {
+    const int middle = raster.Width() / 2;
+    const int top = raster.Height() / 4;
+    raster.Triangle(middle, top, middle - 30, top + 40, middle + 30, top + 40, kArrowBlue);
+    raster.Fill(Box{middle - 10, top + 40, 20, raster.Height() / 3}, kArrowBlue);
+}
+
+void DrawGreySheet(Raster& raster) {
+    const Box whole = raster.Whole();
+    raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5},
+                Colour{128, 128, 128, 128});
+}
+
+// An arrow near the edge it points to, and the side it is for.
+void DrawShiftArrow(Raster& raster, int direction, const Lines& caption) {
+    const int w = raster.Width();
+    const int h = raster.Height();
+    const int head = 18;
+    switch (direction) {
+    case 0: raster.Triangle(w / 2, 4, w / 2 - head, 4 + head, w / 2 + head, 4 + head, kArrowBlue); break;
+    case 1: raster.Triangle(w / 2, h - 5, w / 2 - head, h - 5 - head, w / 2 + head, h - 5 - head, kArrowBlue); break;
+    case 2: raster.Triangle(4, h / 2, 4 + head, h / 2 - head, 4 + head, h / 2 + head, kArrowBlue); break;
+    default: raster.Triangle(w - 5, h / 2, w - 5 - head, h / 2 - head, w - 5 - head, h / 2 + head, kArrowBlue); break;
+    }
+    const Box label = direction < 2 ? Box{0, direction == 0 ? 4 + head : h - 16 - head, w, 12}
+                                    : Box{direction == 2 ? 4 + head : w - 4 - head - 40, h / 2 - 6, 40, 12};
+    raster.Text(caption, label, 1, kArrowBlue);
+}
+
+void DrawCoverSheet(Raster& raster, int kind, const Lines& caption) {
+    const Box figure = DrawCaptionBelow(raster, caption);
+    if (kind == 0) {
+        raster.DashedFrame(figure, 3, kTextGrey);
+        return;
+    }
+    DrawPlainSheet(raster, figure);
+    if (kind != 2) return;
+    for (int y = figure.y + 8; y + 8 < figure.Bottom(); y += 6) {
+        raster.Fill(Box{figure.x + 5, y, figure.width - 10, 2}, kTextGrey);
+    }
+}
+
+// A bound book seen from the front: spine on the left, the cover with as
+// many printed pages as the variant says.
+void DrawBoundBook(Raster& raster, int pages, const Lines& caption) {
+    const Box figure = DrawCaptionBelow(raster, caption);
+    const Box spine{figure.x + 4, figure.y + 4, 10, figure.height - 8};
+    const Box cover{spine.Right(), spine.y, figure.width - 22, spine.height};
+    raster.Fill(spine, kMetal);
+    DrawPlainSheet(raster, cover);
+    for (int i = 0; i < pages; ++i) {
+        const int width = (cover.width - 6) / pages;
+        const Box page{cover.x + 3 + i * width, cover.y + 4, width - 4, cover.height - 8};
+        raster.Fill(page, kPictureBlue);
+        raster.Frame(page, 1, kInk);
+    }
+}
+
+void DrawEmptyFrame(Raster& raster) { raster.Frame(raster.Whole().Inset(2), 1, kTextGrey); }
+
+void DrawRefresh(Raster& raster) {
+    const int middle = raster.Width() / 2;
+    raster.Ring(middle, middle, middle - 2, 2, kArrowBlue);
+    raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kArrowBlue);
+}
+
+void DrawBadge(Raster& raster, int selected, const Lines& caption) {
+    const Box face = raster.Whole().Inset(1);
+    raster.Fill(face, selected != 0 ? kSelected : kPaleGrey);
+    raster.Frame(face, 1, kInk);
+    raster.Text(caption, face.Inset(3), 3, kInk);
+}
+
+void DrawDownArrow(Raster& raster) {
+    const int w = raster.Width();
+    raster.Triangle(3, w / 3, w - 4, w / 3, w / 2, w * 2 / 3 + 1, kBlack);
+}
+
+void DrawCheckMark(Raster& raster) {
+    const int w = raster.Width();
+    constexpr Colour kGreen{20, 150, 40};
+    raster.Line(3, w / 2, w * 2 / 5, w - 5, 3, kGreen);
+    raster.Line(w * 2 / 5, w - 5, w - 4, 4, 3, kGreen);
+}
+
+void DrawCrossMark(Raster& raster) {
+    const int w = raster.Width();
+    constexpr Colour kRed{200, 30, 30};
+    raster.Line(4, 4, w - 5, w - 5, 3, kRed);
+    raster.Line(w - 5, 4, 4, w - 5, 3, kRed);
+}
+
+void DrawWarning(Raster& raster) {
+    const int w = raster.Width();
+    raster.Triangle(w / 2, 1, 1, w - 2, w - 2, w - 2, Colour{250, 200, 30});
+    raster.Text({"!"}, Box{0, 5, w, w - 7}, 1, kBlack);
+}
+
+void DrawPageButton(Raster& raster, int state, const Lines& caption) {
+    const Box face = raster.Whole();
+    raster.Fill(face, state == 1 ? kSelected : kPaleGrey);
+    raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextGrey);
+    raster.Text(caption, face.Inset(4), 2, kInk);
+}
+
+void DrawNavigationArrow(Raster& raster, int variant) {
+    const Box face = raster.Whole();
+    const Colour ink = variant % 2 == 1 ? kDisabled : kInk;
+    raster.Frame(face, 1, kTextGrey);
+    const int middle = face.height / 2;
+    const int left = 4;
+    const int right = face.width - 5;
+    if (variant < 2) raster.Triangle(left, middle, right, middle - 8, right, middle + 8, ink);
+    else raster.Triangle(right, middle, left, middle - 8, left, middle + 8, ink);
+}
+
+void DrawLogo(Raster& raster, const Lines& caption) {
+    const Box face = raster.Whole();
+    raster.Fill(face, kSelected);
+    raster.Frame(face.Inset(10), 4, kArrowBlue);
+    raster.Text(caption, face.Inset(40), 8, kArrowBlue);
+}
+
+}  // namespace
+
+void DrawPicture(Picture picture, int variant, const std::string& caption, Raster& raster) {
+    const Lines lines = CaptionLines(caption);
+    switch (picture) {
+    case Picture::Sheet: DrawSheet(raster); break;
+    case Picture::SheetWithMargins: DrawSheetWithMargins(raster); break;
+    case Picture::Canvas: break;
+    case Picture::FoldedCorner: DrawFoldedCorner(raster, variant); break;
+    case Picture::Digit: DrawDigit(raster, lines); break;
+    case Picture::PageContent: DrawPageContent(raster); break;
+    case Picture::PunchHoles: DrawPunchHoles(raster, variant); break;
+    case Picture::MultiPunch: DrawMultiPunch(raster); break;
+    case Picture::CornerStaple: DrawCornerStaple(raster, variant); break;
+    case Picture::TwoStaples: DrawTwoStaples(raster, variant); break;
+    case Picture::FourStaples: DrawFourStaples(raster); break;
+    case Picture::RingBinding: DrawRingBinding(raster); break;
+    case Picture::SheetRow: DrawSheetRow(raster, lines); break;
+    case Picture::FoldInside: DrawFold(raster, variant, false, lines); break;
+    case Picture::FoldOutside: DrawFold(raster, variant, true, lines); break;
+    case Picture::Tray: DrawTray(raster); break;
+    case Picture::FeedArrow: DrawFeedArrow(raster); break;
+    case Picture::GreySheet: DrawGreySheet(raster); break;
+    case Picture::ShiftArrow: DrawShiftArrow(raster, variant, lines); break;
+    case Picture::CoverSheet: DrawCoverSheet(raster, variant, lines); break;
+    case Picture::BoundBook: DrawBoundBook(raster, variant, lines); break;
+    case Picture::EmptyFrame: DrawEmptyFrame(raster); break;
+    case Picture::Refresh: DrawRefresh(raster); break;
+    case Picture::Badge: DrawBadge(raster, variant, lines); break;
+    case Picture::DownArrow: DrawDownArrow(raster); break;
+    case Picture::CheckMark: DrawCheckMark(raster); break;
+    case Picture::CrossMark: DrawCrossMark(raster); break;
+    case Picture::Warning: DrawWarning(raster); break;
+    case Picture::PageButton: DrawPageButton(raster, variant, lines); break;
+    case Picture::NavigationArrow: DrawNavigationArrow(raster, variant); break;
+    case Picture::Logo: DrawLogo(raster, lines); break;
+    }
+}
+
+}  // namespace ui_resources

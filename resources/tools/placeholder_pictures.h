@@ -1,0 +1,60 @@
+// The placeholder pictures of the user interface: for every image the
+// interface loads, an outline of what it shows, drawn at its size. The
+// variant is the picture's one parameter:
+//   FoldedCorner     the corner of the sheet: 0 top left, 1 top right, 2 bottom left, 3 bottom right
+//   PunchHoles       the number of holes
+//   CornerStaple     0 at the start of the strip, 1 at its end
+//   TwoStaples       their spacing: 0 narrow, 1 normal, 2 wide
+//   FoldInside, FoldOutside  the number of panels the folds make
+//   ShiftArrow       the direction: 0 up, 1 down, 2 left, 3 right
+//   CoverSheet       0 no cover, 1 blank, 2 printed
+//   BoundBook        pages per side of the cover (0: none printed)
+//   Badge            0 normal, 1 selected
+//   PageButton       0 normal, 1 selected, 2 focused
+//   NavigationArrow  0 previous, 1 previous disabled, 2 next, 3 next disabled
+// The other pictures take no variant. Captions are drawn in block letters.
+#pragma once
+
+#include <string>
+
+#include "resources/tools/raster.h"
+
+namespace ui_resources {
+
+enum class Picture {
+    Sheet,
+    SheetWithMargins,
+    Canvas,
+    FoldedCorner,
+    Digit,
+    PageContent,
+    PunchHoles,
+    MultiPunch,
+    CornerStaple,
+    TwoStaples,
+    FourStaples,
+    RingBinding,
+    SheetRow,
+    FoldInside,
+    FoldOutside,
+    Tray,
+    FeedArrow,
+    GreySheet,
+    ShiftArrow,
+    CoverSheet,
+    BoundBook,
+    EmptyFrame,
+    Refresh,
+    Badge,
+    DownArrow,
+    CheckMark,
+    CrossMark,
+    Warning,
+    PageButton,
+    NavigationArrow,
+    Logo,
+};
+
+void DrawPicture(Picture picture, int variant, const std::string& caption, Raster& raster);
+
+}  // namespace ui_resources

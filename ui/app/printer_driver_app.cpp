@@ -2,7 +2,6 @@
 
 #include <wx/image.h>
 #include <wx/sysopt.h>
-#include <wx/xrc/xmlres.h>
 
 #include "device/net/network_libraries.h"
 #include "settings/localisation/default_language.h"
@@ -17,6 +16,7 @@
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/own_app.h"
 #include "ui/app/protected_text.h"
+#include "ui/app/xml_handlers.h"
 #include "ui/app/xml_resources.h"
 
 namespace kestrum {
@@ -117,7 +117,7 @@ bool PrinterDriverApp::OnInit() {
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxTIFFHandler);
-    wxXmlResource::Get()->InitAllHandlers();
+    AddXmlHandlers();
     InitMainXmlResources();
     InitImageXmlResources();
     InitAboutXmlResources();

@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "settings/util/critical_section_once.h"
 #include "ui/app/own_app.h"
 
 namespace kestrum {
@@ -13,25 +12,21 @@ namespace {
 
 std::atomic<HINSTANCE> g_module{nullptr};
 
-CRITICAL_SECTION g_exportLock;
-volatile LONG g_exportLockState = 0;
+LoadTimeLock g_exportLock;
 
-// The static objects that exist from load to unload.
-struct LoadTimeObjects {
-    LoadTimeObjects() {
-        settings::InitCriticalSectionOnce(g_exportLock, g_exportLockState);
-        wxApp::SetInitializerFunction(CreatePrinterDriverApp);
-    }
-    ~LoadTimeObjects() { DeleteCriticalSection(&g_exportLock); }
+// Hands the toolkit the factory of the application object at load, so
+// that EmbedExtern's start of the toolkit creates it.
+struct ApplicationFactoryHook {
+    ApplicationFactoryHook() { wxApp::SetInitializerFunction(CreatePrinterDriverApp); }
 };
 
-const LoadTimeObjects g_loadTimeObjects;
+const ApplicationFactoryHook g_applicationFactoryHook;
 
 }  // namespace
 
 HINSTANCE ModuleHandle() { return g_module.load(); }
 void SetModuleHandle(HINSTANCE module) { g_module.store(module); }
 
-CRITICAL_SECTION& ExportLock() { return g_exportLock; }
+CRITICAL_SECTION& ExportLock() { return g_exportLock.Section(); }
 
 }  // namespace kestrum

@@ -2,6 +2,7 @@
 // the lock of its four user-interface exports.
 #pragma once
 
+#include "ui/app/load_time_lock.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 
@@ -15,12 +16,9 @@ void SetModuleHandle(HINSTANCE module);
 CRITICAL_SECTION& ExportLock();
 
 // Holds the export lock for a scope.
-class ExportLockHolder {
+class ExportLockHolder : private LockHolder {
 public:
-    ExportLockHolder() { EnterCriticalSection(&ExportLock()); }
-    ~ExportLockHolder() { LeaveCriticalSection(&ExportLock()); }
-    ExportLockHolder(const ExportLockHolder&) = delete;
-    ExportLockHolder& operator=(const ExportLockHolder&) = delete;
+    ExportLockHolder() : LockHolder(ExportLock()) {}
 };
 
 }  // namespace kestrum

@@ -48,7 +48,7 @@ settings::InstallableOptions InstalledOptions(settings::PrinterHandle& printer) 
     std::uint64_t read = 0;
     if (settings::GetPrinterDataValue(&printer, u"InstallableOptions", nullptr, bytes, sizeof bytes, &read) ==
         ERROR_SUCCESS) {
-        if (auto options = settings::InstallableOptions::FromBytes({bytes, read})) return *options;
+        if (auto options = settings::InstallableOptions::FromBytes({bytes, static_cast<std::size_t>(read)})) return *options;
     }
     return {};
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds every deliverable, host, test and benchmark.
+# Configures and builds every deliverable, host, test and benchmark of one
+# preset: "default" (the 64-bit build) unless another is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)"
+preset="${1:-default}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

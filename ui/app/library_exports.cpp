@@ -63,7 +63,7 @@ KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_
 
 #if INTPTR_MAX == INT32_MAX
 // The path of the language file beside the library, for the 32-bit build's
-// companions; its length, and the path itself when the buffer holds it.
+// companions.
 KESTRUM_EXPORT int GetLngFileName(WCHAR* buffer, int count) {
     std::u16string path(settings::kLanguageFilePathCapacity, u'\0');
     if (!settings::LanguageFilePath(kestrum::ModuleHandle(), path.data(), path.size())) return 0;

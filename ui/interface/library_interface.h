@@ -16,6 +16,8 @@ inline constexpr char kEmbedExternName[] = "EmbedExtern";
 inline constexpr char kExternalApplyName[] = "ExternalApply";
 inline constexpr char kUnembedExternalName[] = "UnembedExternal";
 inline constexpr char kGetCurrentHelpIdentifierName[] = "GetCurrentHelpIdentifier";
+// Exported by the 32-bit build only.
+inline constexpr char kGetLngFileNameName[] = "GetLngFileName";
 
 // The page kinds EmbedExtern accepts; the host passes 2.
 inline constexpr int kLastPageKind = 4;
@@ -32,5 +34,8 @@ using UnembedExternalFunction = void (*)();
 // The characters of the current help identifier with its terminator, or
 // -1 without a running application.
 using GetCurrentHelpIdentifierFunction = std::ptrdiff_t (*)(WCHAR* buffer, std::size_t count);
+// The length of the language file's path; the path itself when the buffer
+// holds it with its terminator, else an empty text.
+using GetLngFileNameFunction = int (*)(WCHAR* buffer, int count);
 
 }  // namespace kestrum

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/defaults/default_record.h"
+#include "settings/localisation/language_file_path.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
 #include "tests/ui/support/gtk_host_page.h"
@@ -271,6 +272,34 @@ TEST_F(KestrumEmbedding, UnknownInstalledUnitsAreNotWrittenWhenTheDeviceDoesNotA
     DWORD needed = 0;
     EXPECT_EQ(GetPrinterDataW(printer, name.data(), nullptr, nullptr, 0, &needed), ERROR_FILE_NOT_FOUND);
     ClosePrinter(printer);
+}
+
+// The language file's path is exported by the 32-bit build only; a buffer
+// one character short of the path and its terminator gets an empty text.
+TEST(KestrumExports, TheLanguageFilePathIsExportedByThe32BitBuildOnly) {
+    KestrumModule library{ModulePath()};
+    ASSERT_NE(library.module, nullptr);
+    const auto lngFileName = reinterpret_cast<kestrum::GetLngFileNameFunction>(
+        GetProcAddress(library.module, kestrum::kGetLngFileNameName));
+    if (sizeof(void*) == 8) {
+        EXPECT_EQ(lngFileName, nullptr);
+        return;
+    }
+    ASSERT_NE(lngFileName, nullptr);
+    const std::optional<std::u16string> expected = settings::LanguageFilePathForModule(ModulePath());
+    ASSERT_TRUE(expected.has_value());
+    ASSERT_TRUE(expected->ends_with(u".lng"));
+    const int length = static_cast<int>(expected->size());
+    EXPECT_EQ(lngFileName(nullptr, 0), length);
+
+    std::u16string fits(expected->size() + 1, u'x');
+    EXPECT_EQ(lngFileName(fits.data(), length + 1), length);
+    EXPECT_EQ(fits, *expected + u'\0');
+
+    std::u16string short_(expected->size(), u'x');
+    EXPECT_EQ(lngFileName(short_.data(), length), length);
+    EXPECT_EQ(short_[0], u'\0');
+    EXPECT_EQ(short_.substr(1), std::u16string(expected->size() - 1, u'x'));
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 // folder, checks the job with Ghostscript and says where it is and what it
 // carries.
 //
-//   driver-demo [--root FOLDER] [--pages N]
+//   driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER]
 //   driver-demo --fields     the fields of the settings record
+//
+// --artifacts also writes the job's settings record (record.bin), the
+// application's DEVMODE after the driver prepared it (devmode.bin) and the
+// spool file (job.spl) into FOLDER, so that two builds can be compared.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,7 +34,7 @@ namespace {
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 
 int Usage() {
-    std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] | driver-demo --fields\n");
+    std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER] | driver-demo --fields\n");
     return 2;
 }
 
@@ -44,7 +51,23 @@ psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& record) {
     return devmode;
 }
 
-int PrintDemoJob(int pages) {
+bool WriteArtifact(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool WriteArtifacts(const std::filesystem::path& folder, const settings::CoreData& record,
+                    psdriver::DevmodeBuffer& devmode, const std::filesystem::path& spoolFile) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && WriteArtifact(folder / "record.bin", {record.Bytes(), settings::kCoreDataSize}) &&
+           WriteArtifact(folder / "devmode.bin", devmode.Bytes()) &&
+           std::filesystem::copy_file(spoolFile, folder / "job.spl", std::filesystem::copy_options::overwrite_existing,
+                                      error);
+}
+
+int PrintDemoJob(int pages, const char* artifacts) {
     if (!winapi::PrepareMachineRoot()) return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
     std::printf("Machine root: %s\n", winapi::MachineRootPath().c_str());
     std::string error;
@@ -69,7 +92,11 @@ int PrintDemoJob(int pages) {
     }
     if (!session.PrintDocument(kDocumentName, pages)) return Failed("the job could not be spooled");
     session.Disable();
-    const bool good = demo::ReportJob(session.Spool(), settings::WideToUtf8Text(session.Spool().Path()), pages, stdout);
+    const std::string spoolFile = settings::WideToUtf8Text(session.Spool().Path());
+    if (artifacts && !WriteArtifacts(artifacts, record, application, spoolFile)) {
+        return Failed(std::string("the job's files cannot be written into ") + artifacts);
+    }
+    const bool good = demo::ReportJob(session.Spool(), spoolFile, pages, stdout);
     return good ? 0 : 1;
 }
 
@@ -77,6 +104,7 @@ int PrintDemoJob(int pages) {
 
 int main(int argc, char** argv) {
     int pages = 6;
+    const char* artifacts = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--fields" && argc == 2) {
@@ -89,9 +117,11 @@ int main(int argc, char** argv) {
         } else if (option == "--pages") {
             pages = std::atoi(argv[++i]);
             if (pages < 1) return Usage();
+        } else if (option == "--artifacts") {
+            artifacts = argv[++i];
         } else {
             return Usage();
         }
     }
-    return PrintDemoJob(pages);
+    return PrintDemoJob(pages, artifacts);
 }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "winapi/message_box.h"
 #include "winapi/types.h"
 
 inline constexpr DWORD ERROR_NOT_SUPPORTED = 50;
@@ -283,7 +284,6 @@ inline constexpr DWORD DM_MODIFY = 8;
 inline constexpr DWORD DM_IN_BUFFER = DM_MODIFY;
 inline constexpr DWORD DM_IN_PROMPT = DM_PROMPT;
 inline constexpr DWORD DM_OUT_BUFFER = DM_COPY;
-inline constexpr LONG IDOK = 1;
 
 // The two exports of a driver's configuration module that the spooler
 // calls, with the Windows signatures: the property-sheet information is

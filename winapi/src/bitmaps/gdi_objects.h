@@ -1,0 +1,36 @@
+// The objects behind bitmap and icon handles. GDI objects of every kind
+// derive from GdiObject, which DeleteObject removes.
+#pragma once
+
+#include <memory>
+
+#include "bitmaps/pixel_image.h"
+#include "handles/handle_table.h"
+#include "winapi/bitmaps.h"
+#include "winapi/user.h"
+
+namespace winapi {
+
+class GdiObject : public KernelObject {
+public:
+    bool ClosesWithCloseHandle() const override { return false; }
+};
+
+class BitmapObject : public GdiObject {
+public:
+    explicit BitmapObject(PixelImage image) : image(std::move(image)) {}
+    PixelImage image;
+};
+
+class IconObject : public KernelObject {
+public:
+    explicit IconObject(PixelImage image) : image(std::move(image)) {}
+    bool ClosesWithCloseHandle() const override { return false; }
+    const PixelImage image;
+};
+
+HBITMAP InsertBitmap(PixelImage image);
+// The icon resource at the given size (0: its own).
+HICON LoadIconImage(HINSTANCE instance, LPCWSTR name, LONG width, LONG height);
+
+}  // namespace winapi

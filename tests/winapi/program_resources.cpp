@@ -1,13 +1,15 @@
 // The test program's resource table: small bitmaps and icons for the
-// bitmap and icon tests. Pixel (x, y) of every image, counted from the top
+// bitmap and icon tests, and a version block of file version 2.3.4.5. Pixel (x, y) of every image, counted from the top
 // row, has blue 16 * y + x, green 100 + x, red 200 and (at 32 bits) alpha
 // 50 + y.
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "winapi/bitmaps.h"
 #include "winapi/icons.h"
 #include "winapi/resources.h"
+#include "winapi/version.h"
 
 namespace {
 
@@ -37,6 +39,29 @@ const std::vector<unsigned char> kSixteenBits = PackedDib(2, 2, 16, false, 2);
 const std::vector<unsigned char> kIcon = PackedDib(2, 2, 32, false, 2);
 const std::vector<unsigned char> kFlatIcon = PackedDib(2, 2, 24, false, 2);
 
+void PutWord(std::vector<unsigned char>& bytes, unsigned value) {
+    bytes.push_back(static_cast<unsigned char>(value));
+    bytes.push_back(static_cast<unsigned char>(value >> 8));
+}
+
+// A VS_VERSIONINFO with its fixed part and no string tables.
+std::vector<unsigned char> VersionBlock() {
+    std::vector<unsigned char> bytes;
+    PutWord(bytes, 92);
+    PutWord(bytes, sizeof(VS_FIXEDFILEINFO));
+    PutWord(bytes, 0);
+    for (const char16_t unit : std::u16string_view(u"VS_VERSION_INFO")) PutWord(bytes, unit);
+    PutWord(bytes, 0);
+    PutWord(bytes, 0);
+    const VS_FIXEDFILEINFO info{VS_FFI_SIGNATURE, 0x00010000, 0x00020003, 0x00040005, 0x00020003, 0x00040005, 0x3F, 0,
+                                0x00040004,       1,          0,          0,          0};
+    const auto* raw = reinterpret_cast<const unsigned char*>(&info);
+    bytes.insert(bytes.end(), raw, raw + sizeof info);
+    return bytes;
+}
+
+const std::vector<unsigned char> kVersion = VersionBlock();
+
 WINAPI_RESOURCE Entry(LPCWSTR type, WORD id, const std::vector<unsigned char>& bytes) {
     return {type, MAKEINTRESOURCEW(id), bytes.data(), static_cast<DWORD>(bytes.size())};
 }
@@ -44,6 +69,7 @@ WINAPI_RESOURCE Entry(LPCWSTR type, WORD id, const std::vector<unsigned char>& b
 const WINAPI_RESOURCE kEntries[] = {
     Entry(RT_BITMAP, 1, kBottomUp24),  Entry(RT_BITMAP, 2, kTopDown32), Entry(RT_BITMAP, 3, kCutShort),
     Entry(RT_BITMAP, 4, kSixteenBits), Entry(RT_GROUP_ICON, 1, kIcon),  Entry(RT_GROUP_ICON, 2, kFlatIcon),
+    Entry(RT_VERSION, 1, kVersion),
 };
 
 }  // namespace

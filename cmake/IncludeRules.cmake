@@ -100,5 +100,10 @@ include_rule(ui/pages ${ui_room})
 include_rule(plugin-ui driver-shared ui/interface rules settings winapi/*.h resources)
 include_rule(plugin-render driver-shared rules settings winapi/*.h resources)
 
+# The installer: its wizard over its own small class library, which alone
+# sees the toolkit; both include nothing of the libraries' rooms.
+include_rule(installer resources settings/util settings/platform winapi/*.h)
+include_rule(installer/mfc <wx> ${gtk})
+
 # The programs that play the Windows side; nothing else includes them.
 include_rule(hosts *)

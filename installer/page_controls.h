@@ -1,0 +1,38 @@
+// The controls of the wizard pages' dialogs (resources/dialogs/tolvane.resources)
+// that the pages address by identifier.
+#pragma once
+
+namespace installer {
+
+// Welcome (dialog 6).
+inline constexpr int kWelcomeTitle = 1000;
+inline constexpr int kWelcomeText = 1004;
+inline constexpr int kWelcomeContinue = 1001;
+inline constexpr int kWelcomeVersion = 1052;
+
+// Existing driver (dialog 13).
+inline constexpr int kExistSelectOption = 1027;
+inline constexpr int kExistKeepDriver = 1028;
+inline constexpr int kExistReplaceDriver = 1029;
+inline constexpr int kExistNote = 1049;
+
+// Completion (dialog 14).
+inline constexpr int kCompleteTitle = 1018;
+inline constexpr int kCompleteText = 1019;
+inline constexpr int kCompletePrinterLabel = 1020;
+inline constexpr int kCompletePrinterName = 1021;
+inline constexpr int kCompleteDriverLabel = 1022;
+inline constexpr int kCompleteDriverName = 1023;
+inline constexpr int kCompletePortLabel = 1024;
+inline constexpr int kCompletePort = 1025;
+inline constexpr int kCompleteFinish = 1026;
+
+// The resources the application and its pages load.
+inline constexpr unsigned kAppIcon = 1;
+inline constexpr unsigned kWatermarkBitmap = 2;
+inline constexpr unsigned kHeaderBitmap = 5;
+inline constexpr int kHeaderBitmapSide = 49;
+// The application title, which the pages' captions and the profile use.
+inline constexpr unsigned kAppTitleString = 0xE000;
+
+}  // namespace installer

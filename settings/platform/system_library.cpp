@@ -38,11 +38,13 @@ HMODULE LoadFrom(FolderQuery query, const char16_t* fileName) {
 
 }  // namespace
 
-SystemLibrary::SystemLibrary(const char16_t* fileName) {
-    if (fileName == nullptr) return;
-    module_ = LoadFrom(GetSystemDirectoryW, fileName);
-    if (module_ == nullptr) module_ = LoadFrom(GetWindowsDirectoryW, fileName);
+HMODULE LoadFromSystemFolders(const char16_t* fileName) {
+    if (fileName == nullptr) return nullptr;
+    HMODULE const module = LoadFrom(GetSystemDirectoryW, fileName);
+    return module != nullptr ? module : LoadFrom(GetWindowsDirectoryW, fileName);
 }
+
+SystemLibrary::SystemLibrary(const char16_t* fileName) : module_(LoadFromSystemFolders(fileName)) {}
 
 SystemLibrary::~SystemLibrary() {
     if (module_ != nullptr) FreeLibrary(module_);

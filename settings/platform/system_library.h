@@ -6,6 +6,12 @@
 
 namespace settings {
 
+// The library loaded from the system folder, else the Windows folder; null
+// for a null name or when neither folder has it. A folder whose path
+// cannot be had is passed over. The caller frees the library.
+HMODULE LoadFromSystemFolders(const char16_t* fileName);
+
+// Holds a library loaded by LoadFromSystemFolders and frees it at its end.
 class SystemLibrary {
 public:
     explicit SystemLibrary(const char16_t* fileName);

@@ -14,6 +14,13 @@
 
 inline LPCWSTR const RT_GROUP_ICON = MAKEINTRESOURCEW(14);
 
+// The icons of a top-level window: WM_SETICON (wParam the size, lParam the
+// icon) answers the icon it replaces, WM_GETICON the icon of that size.
+inline constexpr UINT WM_GETICON = 0x007F;
+inline constexpr UINT WM_SETICON = 0x0080;
+inline constexpr WPARAM ICON_SMALL = 0;
+inline constexpr WPARAM ICON_BIG = 1;
+
 struct ICONINFO {
     BOOL fIcon;
     DWORD xHotspot;

@@ -1,0 +1,74 @@
+#include "installer/mfc/control_text.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+#include "installer/mfc/wide_text.h"
+#include "winapi/controls.h"
+
+namespace mfc {
+
+namespace {
+
+// Wrapped at word boundaries to the control's width; with SS_EDITCONTROL,
+// like a multi-line edit control's text, without a last line that would
+// show only in part.
+void ShowStaticText(wxStaticText* label, const ControlRecord& record) {
+    if ((record.style & SS_NOPREFIX) != 0) label->SetLabelText(ToWx(record.text));
+    else label->SetLabel(ToWx(record.text));
+    label->Wrap(label->GetSize().GetWidth());
+    if ((record.style & SS_EDITCONTROL) == 0) return;
+    const int fitting = std::max(1, label->GetSize().GetHeight() / std::max(label->GetCharHeight(), 1));
+    wxArrayString lines = wxSplit(label->GetLabel(), '\n', '\0');
+    if (static_cast<int>(lines.size()) <= fitting) return;
+    lines.resize(static_cast<std::size_t>(fitting));
+    label->SetLabel(wxJoin(lines, '\n', '\0'));
+}
+
+void ShowRecordedText(wxWindow* control, const ControlRecord& record) {
+    if (auto* label = dynamic_cast<wxStaticText*>(control)) {
+        ShowStaticText(label, record);
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+        edit->SetValue(ToWx(record.text));
+    } else {
+        control->SetLabel(ToWx(record.text));
+    }
+}
+
+}  // namespace
+
+ControlRecord* RecordOf(wxWindow* control) {
+    return control != nullptr ? dynamic_cast<ControlRecord*>(control->GetClientObject()) : nullptr;
+}
+
+void ShowText(wxWindow* control, std::u16string text) {
+    if (control == nullptr) return;
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(control)) {
+        window->SetTitle(ToWx(text));
+        return;
+    }
+    ControlRecord* record = RecordOf(control);
+    if (record == nullptr) {
+        control->SetLabel(ToWx(text));
+        return;
+    }
+    record->text = std::move(text);
+    ShowRecordedText(control, *record);
+}
+
+std::u16string TextOf(wxWindow* control) {
+    if (control == nullptr) return {};
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(control)) return FromWx(window->GetTitle());
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return FromWx(edit->GetValue());
+    if (const ControlRecord* record = RecordOf(control)) return record->text;
+    return FromWx(control->GetLabel());
+}
+
+void ShowTextAgain(wxWindow* control) {
+    if (ControlRecord* record = RecordOf(control)) ShowRecordedText(control, *record);
+}
+
+}  // namespace mfc

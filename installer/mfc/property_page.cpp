@@ -1,0 +1,81 @@
+#include "installer/mfc/property_page.h"
+
+#include <wx/button.h>
+
+#include "installer/mfc/dialog_controls.h"
+#include "installer/mfc/property_sheet.h"
+#include "installer/mfc/win_app.h"
+
+namespace mfc {
+
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : templateId_(templateId) {
+    m_psp.dwSize = sizeof m_psp;
+    m_psp.dwFlags = PSP_DEFAULT;
+    m_psp.hInstance = AfxGetResourceHandle();
+    m_psp.pszTemplate = MAKEINTRESOURCEW(static_cast<WORD>(templateId));
+    if (captionId != 0 && m_strCaption.LoadString(captionId)) {
+        m_psp.dwFlags |= PSP_USETITLE;
+        m_psp.pszTitle = m_strCaption.GetString();
+    }
+}
+
+CPropertyPage::~CPropertyPage() {
+    if (sheet_ != nullptr) sheet_->ForgetPage(this);
+    DestroyPage();
+}
+
+BOOL CPropertyPage::OnSetActive() { return TRUE; }
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+
+LRESULT CPropertyPage::OnWizardNext() { return 0; }
+
+LRESULT CPropertyPage::OnWizardBack() { return 0; }
+
+BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
+
+BOOL CPropertyPage::UpdateData(BOOL saveAndValidate) {
+    if (Window() == nullptr) return FALSE;
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+void CPropertyPage::DoDataExchange(CDataExchange*) {}
+
+BOOL CPropertyPage::OnCommand(WPARAM, LPARAM) { return FALSE; }
+
+bool CPropertyPage::CreatePage(wxWindow* parent) {
+    panel_ = new wxPanel(parent, wxID_ANY);
+    const std::optional<wxSize> size = CreateDialogControls(panel_, m_psp.hInstance, templateId_);
+    if (!size) {
+        panel_->Destroy();
+        panel_ = nullptr;
+        return false;
+    }
+    panel_->SetSize(*size);
+    panel_->Hide();
+    AttachWindow(panel_, sheet_);
+    BindCommands();
+    UpdateData(FALSE);
+    return true;
+}
+
+void CPropertyPage::BindCommands() {
+    const auto report = [this](wxCommandEvent& event, WORD code) {
+        if (!OnCommand(MAKEWPARAM(static_cast<WORD>(event.GetId()), code), 0)) event.Skip();
+    };
+    panel_->Bind(wxEVT_BUTTON, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
+    panel_->Bind(wxEVT_CHECKBOX, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
+    panel_->Bind(wxEVT_RADIOBUTTON, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
+    panel_->Bind(wxEVT_TEXT, [report](wxCommandEvent& event) { report(event, EN_CHANGE); });
+}
+
+void CPropertyPage::DestroyPage() {
+    if (panel_ == nullptr) return;
+    DetachWindow();
+    panel_->Destroy();
+    panel_ = nullptr;
+}
+
+}  // namespace mfc

@@ -1,0 +1,17 @@
+#include "installer/installation.h"
+
+#include "winapi/format_message.h"
+
+namespace installer {
+
+InstallationSteps ProgramInstallationSteps() {
+    return {
+        [](mfc::CWnd*, const DriverGroup&, ProfileList&) -> DWORD { return ERROR_CALL_NOT_IMPLEMENTED; },
+        [](const PrinterGroup&, const ConnectionGroup&, const DriverGroup&, ProfileList&) -> DWORD {
+            return ERROR_CALL_NOT_IMPLEMENTED;
+        },
+        [](const ConnectionGroup&) {},
+    };
+}
+
+}  // namespace installer

@@ -1,0 +1,40 @@
+// What Finish does and what the completion page asks of the device: the
+// driver from the INF, then the port and printer, and the probe of the
+// chosen device. The wizard is handed one set of these steps; tests hand
+// their own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "installer/wizard_state.h"
+#include "winapi/types.h"
+
+namespace mfc {
+class CWnd;
+}
+
+namespace installer {
+
+// The colour-profile files of the driver, which the driver installation
+// fills and the printer installation associates with the new printer.
+using ProfileList = std::vector<std::u16string>;
+
+struct InstallationSteps {
+    // A Win32 or SetupAPI error code, 0 on success.
+    std::function<DWORD(mfc::CWnd* page, const DriverGroup& driver, ProfileList& profiles)> installDriver;
+    std::function<DWORD(const PrinterGroup& printer, const ConnectionGroup& connection, const DriverGroup& driver,
+                        ProfileList& profiles)>
+        installPrinter;
+    // Sent each time the completion page shows; its outcome is not used.
+    std::function<void(const ConnectionGroup& connection)> probeConnection;
+};
+
+// The steps the program runs. Until the driver, port and printer
+// installation and the device probe are part of the program, the two
+// installation steps answer ERROR_CALL_NOT_IMPLEMENTED and the probe sends
+// nothing.
+InstallationSteps ProgramInstallationSteps();
+
+}  // namespace installer

@@ -1,0 +1,74 @@
+#include "hosts/tolvane-driver/wizard_driver.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtk/gtk.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <thread>
+
+#include "installer/mfc/property_page.h"
+#include "installer/mfc/toolkit_session.h"
+
+namespace tolvanedriver {
+
+namespace {
+
+// Rounds of the toolkit's loop for the sheet to be laid out and drawn.
+constexpr int kSettleRounds = 5;
+// The theme's transitions (a button shown fades in) end within this time.
+constexpr auto kTransitionTime = std::chrono::milliseconds(400);
+constexpr auto kPause = std::chrono::milliseconds(10);
+
+}  // namespace
+
+void WizardDriver::Settle() {
+    for (int round = 0; round < kSettleRounds; ++round) {
+        mfc::ToolkitSession::ProcessPending();
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    }
+}
+
+bool WizardDriver::Press(int button) {
+    const bool pressed = sheet_.PressButton(button) != FALSE;
+    Settle();
+    return pressed;
+}
+
+UINT WizardDriver::ActiveDialog() const {
+    const mfc::CPropertyPage* page = sheet_.GetActivePage();
+    return page != nullptr ? page->TemplateId() : 0;
+}
+
+std::u16string WizardDriver::ControlText(int id) const {
+    mfc::CPropertyPage* page = sheet_.GetActivePage();
+    return page != nullptr ? page->GetDlgItemText(id).Text() : std::u16string();
+}
+
+bool WizardDriver::SaveScreenshot(const std::filesystem::path& path) {
+    if (sheet_.Window() == nullptr) return false;
+    for (const auto end = std::chrono::steady_clock::now() + kTransitionTime; std::chrono::steady_clock::now() < end;) {
+        Settle();
+        std::this_thread::sleep_for(kPause);
+    }
+    GdkWindow* shown = gtk_widget_get_window(sheet_.Window()->GetHandle());
+    if (shown == nullptr) return false;
+    GdkPixbuf* picture =
+        gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
+    if (picture == nullptr) return false;
+    std::filesystem::create_directories(path.parent_path());
+    const gboolean saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+    g_object_unref(picture);
+    return saved != FALSE;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(int answer) {
+    previous_ = mfc::SetMessageBoxHandler([this, answer](const mfc::MessageBoxRequest& request) {
+        boxes_.push_back({request.owner, request.text, request.caption, request.type});
+        return answer;
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() { mfc::SetMessageBoxHandler(std::move(previous_)); }
+
+}  // namespace tolvanedriver

@@ -1,0 +1,153 @@
+// Test support for the installer's wizard: the toolkit started once per
+// process, which plays a program started from a folder of its own (where
+// its language file lies), a fresh machine root per test, and stand-ins
+// for the pages that lie between the welcome and the existing-driver page.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/tolvane-driver/wizard_driver.h"
+#include "installer/mfc/toolkit_session.h"
+#include "installer/tv2_app.h"
+#include "installer/tv2_sheet.h"
+#include "installer/wizard_flow.h"
+#include "installer/wizard_page.h"
+#include "tests/winapi/store_test_root.h"
+#include "winapi/command_line.h"
+
+namespace wizard_test {
+
+class ToolkitAndProgramFolder : public testing::Environment {
+public:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvane-program-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        winapi::SetCommandLineW((u"\"" + (folder / "Tolvane.exe").u16string() + u"\"").c_str());
+        static char name[] = "Tolvane";
+        static char* arguments[] = {name, nullptr};
+        toolkit = std::make_unique<mfc::ToolkitSession>(1, arguments);
+        ASSERT_TRUE(toolkit->Started());
+    }
+    void TearDown() override {
+        toolkit.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    static inline std::filesystem::path folder;
+    static inline std::unique_ptr<mfc::ToolkitSession> toolkit;
+};
+
+inline const testing::Environment* const kToolkit = testing::AddGlobalTestEnvironment(new ToolkitAndProgramFolder);
+
+// Writes the program's language file with these lines of its section.
+inline void WriteLanguageFile(const std::string& lines) {
+    std::ofstream(ToolkitAndProgramFolder::folder / "Tolvane.lng") << "[Tolvane2]\n" << lines;
+}
+
+// A page between welcome and existing driver: its Next makes `choose`'s
+// choices and goes where the wizard's flow leads.
+class StandInPage : public installer::CPropertyPageExEx {
+public:
+    StandInPage(UINT dialog, installer::WizardState& state, std::function<void(installer::WizardState&)> choose)
+        : CPropertyPageExEx(dialog, u"Stand-in", u"A page of the wizard", state), choose_(std::move(choose)) {}
+
+    BOOL OnSetActive() override {
+        PostWizardButtons(PSWIZB_BACK | PSWIZB_NEXT);
+        return CPropertyPageExEx::OnSetActive();
+    }
+    LRESULT OnWizardNext() override {
+        choose_(State());
+        return LeaveForward(installer::PageAfter(TemplateId(), State()));
+    }
+    LRESULT OnWizardBack() override { return LeaveBack(); }
+
+private:
+    std::function<void(installer::WizardState&)> choose_;
+};
+
+// The installation steps, answering the codes the test gives and
+// counting their calls.
+struct RecordedSteps {
+    DWORD driverCode = 0;
+    DWORD printerCode = 0;
+    int driverCalls = 0;
+    int printerCalls = 0;
+    int probes = 0;
+
+    installer::InstallationSteps Steps() {
+        return {
+            [this](mfc::CWnd*, const installer::DriverGroup&, installer::ProfileList& profiles) {
+                ++driverCalls;
+                profiles.push_back(u"profile.icm");
+                return driverCode;
+            },
+            [this](const installer::PrinterGroup&, const installer::ConnectionGroup&, const installer::DriverGroup&,
+                   installer::ProfileList&) {
+                ++printerCalls;
+                return printerCode;
+            },
+            [this](const installer::ConnectionGroup&) { ++probes; },
+        };
+    }
+};
+
+// The installer's sheet, shown, with stand-ins for the network search
+// (other connection chosen), other-port and model pages (a model whose
+// driver is installed), so that every page of the wizard can be reached.
+class WizardTest : public testing::Test {
+protected:
+    WizardTest()
+        : header_(installer::LoadHeaderBitmap()),
+          sheet_(u"Tolvane", state_, steps_.Steps(), nullptr, header_),
+          network_(installer::kNetworkSearchDialog, state_,
+                   [](installer::WizardState& state) { state.NetworkChoice = installer::kOtherConnectionChoice; }),
+          otherPort_(installer::kOtherPortDialog, state_,
+                     [](installer::WizardState& state) { state.Printer.PortName = u"LPT1:"; }),
+          model_(installer::kListModelDialog, state_,
+                 [this](installer::WizardState& state) {
+                     state.Printer.DriverName = u"Production Printer PS";
+                     state.Printer.PrinterName = u"Production Printer";
+                     state.DriverInstalled = driverInstalled_;
+                 }),
+          driver_(sheet_) {
+        sheet_.AddPage(&network_);
+        sheet_.AddPage(&otherPort_);
+        sheet_.AddPage(&model_);
+    }
+    ~WizardTest() override {
+        sheet_.DestroyWindow();
+        std::filesystem::remove(ToolkitAndProgramFolder::folder / "Tolvane.lng");
+        DeleteObject(header_);
+    }
+
+    void Open() {
+        ASSERT_TRUE(sheet_.Create());
+        driver_.Settle();
+    }
+    // Next from the welcome page to the completion page.
+    void GoToCompletion() {
+        for (int page = 0; page < (driverInstalled_ ? 5 : 4); ++page) ASSERT_TRUE(driver_.Press(PSBTN_NEXT));
+        ASSERT_EQ(driver_.ActiveDialog(), installer::kCompleteDialog);
+    }
+
+    testing_support::TemporaryMachineRoot root_;
+    bool driverInstalled_ = true;
+    installer::WizardState state_;
+    RecordedSteps steps_;
+    HBITMAP header_;
+    installer::CTV2Sheet sheet_;
+    StandInPage network_;
+    StandInPage otherPort_;
+    StandInPage model_;
+    tolvanedriver::WizardDriver driver_;
+};
+
+}  // namespace wizard_test

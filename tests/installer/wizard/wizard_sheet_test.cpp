@@ -30,6 +30,7 @@ TEST_F(WizardTest, NextAndBackRetraceThePagesTakenWithEachPagesButtons) {
     ASSERT_EQ(driver_.ActiveDialog(), kWelcomeDialog);
     EXPECT_EQ(driver_.Buttons(), DWORD{PSWIZB_NEXT});
     EXPECT_FALSE(driver_.Press(PSBTN_BACK));
+    mfc::CFont* const titleFont = sheet_.GetActivePage()->GetDlgItem(installer::kWelcomeTitle)->GetFont();
 
     const std::vector<UINT> forward = {kNetworkSearchDialog, kOtherPortDialog, kListModelDialog, kExistDriverDialog,
                                        kCompleteDialog};
@@ -49,6 +50,9 @@ TEST_F(WizardTest, NextAndBackRetraceThePagesTakenWithEachPagesButtons) {
     EXPECT_EQ(driver_.ActiveDialog(), kWelcomeDialog);
     EXPECT_EQ(driver_.Buttons(), DWORD{PSWIZB_NEXT});
     EXPECT_TRUE(state_.PageHistory.empty());
+    // The title font made anew replaced the first one.
+    EXPECT_EQ(sheet_.GetActivePage()->GetDlgItem(installer::kWelcomeTitle)->GetFont(), titleFont);
+    EXPECT_TRUE(titleFont->IsCreated());
 }
 
 TEST_F(WizardTest, EachPageShowsItsTextsInTheSheetsFontAndIsPictured) {

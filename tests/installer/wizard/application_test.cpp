@@ -19,8 +19,9 @@ class InspectedApp : public installer::CTV2AppRetail {
 public:
     std::u16string caption;
     DWORD sheetFlags = 0;
-    std::vector<PROPSHEETPAGEW> records;
+    std::vector<PROPSHEETPAGEW> records;  // their texts live only while the sheet does
     std::vector<std::u16string> headerTitles;
+    std::vector<std::u16string> pageTitles;
     bool mainWindowWasSheet = false;
     bool mainWindowHasIcons = false;
 
@@ -34,6 +35,7 @@ protected:
         records = sheet.PageRecords();
         for (const PROPSHEETPAGEW& record : records) {
             headerTitles.push_back((record.dwFlags & PSP_USEHEADERTITLE) != 0 ? record.pszHeaderTitle : u"");
+            pageTitles.push_back((record.dwFlags & PSP_USETITLE) != 0 ? record.pszTitle : u"");
         }
         mainWindowWasSheet = mfc::AfxGetMainWnd() == &sheet;
         mainWindowHasIcons = sheet.GetIcon(TRUE) != nullptr && sheet.GetIcon(FALSE) != nullptr;
@@ -63,12 +65,11 @@ TEST(Application, RunsTheWizardUnderTheLanguageFilesNamesAndEndsTheProgram) {
         EXPECT_EQ(record.dwSize, 96u);
         EXPECT_NE(record.dwFlags & PSP_USEHICON, 0u);
         EXPECT_NE(record.hIcon, nullptr);
-        ASSERT_NE(record.dwFlags & PSP_USETITLE, 0u);
-        EXPECT_EQ(std::u16string(record.pszTitle), u"Tolvane");
     }
     EXPECT_NE(app.records[0].dwFlags & PSP_HIDEHEADER, 0u);
     EXPECT_EQ(app.records[1].dwFlags & (PSP_HIDEHEADER | PSP_USEHEADERSUBTITLE), PSP_USEHEADERSUBTITLE);
     EXPECT_NE(app.records[2].dwFlags & PSP_HIDEHEADER, 0u);
+    EXPECT_EQ(app.pageTitles, (std::vector<std::u16string>(3, u"Tolvane")));
     EXPECT_EQ(app.headerTitles, (std::vector<std::u16string>{u"", u"Existing driver", u""}));
 }
 

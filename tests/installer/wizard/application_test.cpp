@@ -62,7 +62,7 @@ TEST(Application, RunsTheWizardUnderTheLanguageFilesNamesAndEndsTheProgram) {
 
     ASSERT_EQ(app.records.size(), 3u);
     for (const PROPSHEETPAGEW& record : app.records) {
-        EXPECT_EQ(record.dwSize, 96u);
+        EXPECT_EQ(record.dwSize, sizeof(void*) == 8 ? 96u : 52u);
         EXPECT_NE(record.dwFlags & PSP_USEHICON, 0u);
         EXPECT_NE(record.hIcon, nullptr);
     }

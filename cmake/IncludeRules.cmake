@@ -95,6 +95,8 @@ include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
 # headers on its path, so an include of them does not compile.
 include_rule(ui/app/engine rules settings winapi/types.h)
 include_rule(ui/controls ${ui_room})
+# The control library's units that need no toolkit.
+include_rule(ui/controls/model settings winapi/types.h)
 include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})
 

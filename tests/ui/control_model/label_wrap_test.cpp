@@ -1,0 +1,54 @@
+#include "ui/controls/model/label_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kestrum::WrapTextToWidth;
+
+// Every character 10 pixels wide, the zero width space none, "W" 30.
+int Measure(std::u32string_view piece) {
+    int width = 0;
+    for (char32_t c : piece) width += c == 0x200B ? 0 : c == U'W' ? 30 : 10;
+    return width;
+}
+
+TEST(WrapTextToWidth, LaysWordsIntoLinesOfTheWidth) {
+    struct Case {
+        std::u32string text;
+        unsigned width;
+        std::u32string wrapped;
+    };
+    const Case cases[] = {
+        {U"one two", 40, U"one\ntwo"},
+        {U"one two", 70, U"one two"},
+        {U"one two three", 70, U"one two\nthree"},
+        {U"one\r\n\r\ntwo", 200, U"one\ntwo"},
+        {U"one\rtwo", 200, U"one\ntwo"},
+        {U"  one \t  two  ", 200, U"one two"},
+        {U"one\ntwo three", 200, U"one\ntwo three"},
+        // A word wider than the width is cut after its last character that fits.
+        {U"abcdefgh", 30, U"abc\ndef\ngh"},
+        {U"ab abcdefgh cd", 50, U"ab\nabcde\nfgh\ncd"},
+        // A zero width space in the overflowing piece takes the cut, and a hyphen marks it.
+        {U"abc\u200Bdefg", 50, U"abc-\ndefg"},
+        {U"ab-\u200Bcdefg", 50, U"ab-\ncdefg"},
+        // A character wider than the width keeps a line of its own after a cut, and a piece
+        // that starts with one never fits and is dropped.
+        {U"aWb", 20, U"a\nW\nb"},
+        {U"x Wab", 20, U"x"},
+        {U"", 10, U""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WrapTextToWidth(Measure, c.text, c.width), c.wrapped)
+            << std::string(c.text.begin(), c.text.end()) << " at " << c.width;
+    }
+}
+
+TEST(WrapTextToWidth, LeavesTheTextAsItIsWithoutAMeasure) {
+    EXPECT_EQ(WrapTextToWidth(nullptr, U"one\r\ntwo", 1), U"one\r\ntwo");
+}
+
+}  // namespace

@@ -4,7 +4,8 @@
 
 namespace kestrum {
 
-// Adds the library's own handlers, then the toolkit's standard ones: the
+// Adds the library's own handlers (those of the control library by their
+// class names), then the toolkit's standard ones: the
 // resources ask their handlers in order, so the own ones are asked first.
 // A control with an XRC class of its own gets its handler in this list.
 void AddXmlHandlers();

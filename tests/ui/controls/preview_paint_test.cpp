@@ -1,0 +1,86 @@
+#include "ui/controls/preview_paint.h"
+
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include "tests/ui/controls/control_test_support.h"
+
+namespace {
+
+using testing_support::ControlFrame;
+
+// What the page hands the painter: an image of a fixed size, and the area
+// it was offered.
+struct PreviewSource {
+    wxSize imageSize;
+    wxSize offered;
+
+    static wxImage Plain(void* data) { return wxImage(static_cast<PreviewSource*>(data)->imageSize); }
+    static wxImage Aligned(void* data, const wxSize& area) {
+        auto* source = static_cast<PreviewSource*>(data);
+        source->offered = area;
+        return source->imageSize.x > 0 ? wxImage(source->imageSize) : wxImage();
+    }
+};
+
+class PreviewPaint : public ControlFrame {
+protected:
+    PreviewPaint() {
+        preview = new wxPanel(panel, wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
+        preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        frame->Show();
+    }
+
+    // Repaints the preview and waits, boundedly, until its paint handler ran.
+    void Repaint() {
+        paints = 0;
+        preview->Refresh();
+        for (int i = 0; i < 100 && paints == 0; ++i) {
+            preview->Update();
+            wxYield();
+            if (paints == 0) wxMilliSleep(10);
+        }
+        ASSERT_GT(paints, 0);
+    }
+
+    int paints = 0;
+
+    wxPanel* preview = nullptr;
+};
+
+TEST_F(PreviewPaint, AValidImageIsDrawnOverTheClientArea) {
+    PreviewSource source{{50, 40}, {}};
+    wxSize painted(-1, -1);
+    preview->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        painted = kestrum::PaintPreviewImage(event, PreviewSource::Plain, &source);
+    });
+    Repaint();
+    EXPECT_EQ(painted, preview->GetClientSize());
+}
+
+TEST_F(PreviewPaint, ABottomCaptionKeepsItsHeightFreeOfTheImage) {
+    PreviewSource source{{50, 40}, {}};
+    wxSize painted(-1, -1);
+    int alignment = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+    preview->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        painted =
+            kestrum::PaintAlignedPreviewImage(event, PreviewSource::Aligned, &source, alignment, "A4", wxPoint(-2, -2));
+    });
+    Repaint();
+    const wxSize client = preview->GetClientSize();
+    EXPECT_EQ(painted, source.offered);
+    EXPECT_EQ(painted.GetWidth(), client.GetWidth());
+    EXPECT_LT(painted.GetHeight(), client.GetHeight());
+
+    alignment = 0;
+    Repaint();
+    EXPECT_EQ(painted, client);
+
+    source.imageSize = wxSize();
+    Repaint();
+    EXPECT_EQ(painted, wxSize(0, 0));
+}
+
+}  // namespace

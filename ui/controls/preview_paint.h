@@ -1,0 +1,26 @@
+// Painting a preview window: a white background with an image from the
+// page centred on it, optionally with a caption in a corner.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/image.h>
+
+namespace kestrum {
+
+// Gives the image to draw for the area it may take.
+using PreviewImageCallback = wxImage (*)(void* userData);
+using AlignedPreviewImageCallback = wxImage (*)(void* userData, const wxSize& area);
+
+// Paints the event's window with the image centred; the client size, or
+// (0,0) when nothing was drawn.
+wxSize PaintPreviewImage(wxPaintEvent& event, PreviewImageCallback callback, void* userData);
+
+// As PaintPreviewImage, with a caption one point smaller than the window's
+// font in the bottom left (no horizontal alignment) or right
+// (wxALIGN_RIGHT) corner, moved by the offset; with wxALIGN_BOTTOM the
+// caption's height is kept free below the image. The area left for the
+// image, or (0,0) when there is no image.
+wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback callback, void* userData,
+                                int alignment, const wxString& caption, const wxPoint& captionOffset);
+
+}  // namespace kestrum

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/app/wide_text.h"
+#include "ui/controls/key_characters.h"
 #include "ui/controls/model/code_points.h"
 #include "ui/controls/refusal_beep.h"
 
@@ -25,19 +26,6 @@ wxBEGIN_EVENT_TABLE(DwExtendedTextValidator, wxValidator) EVT_CHAR(DwExtendedTex
                 wxEND_EVENT_TABLE()
 
                     namespace {
-    // The character a key event types, or none for keys that type nothing
-    // (cursor, function and control keys, Delete). The toolkit reports
-    // characters beyond Latin-1 with no key code, so the Unicode character
-    // decides where there is one.
-    std::optional<wxChar> TypedCharacter(const wxKeyEvent& event) {
-        const int keyCode = event.GetKeyCode();
-        const wxChar unicode = event.GetUnicodeKey();
-        const int code = unicode != WXK_NONE ? static_cast<int>(unicode) : keyCode;
-        if (code < WXK_SPACE || code == WXK_DELETE) return std::nullopt;
-        if (unicode == WXK_NONE && keyCode > WXK_START) return std::nullopt;
-        return static_cast<wxChar>(code);
-    }
-
     bool IsPasswordEntry(const wxWindow& window) { return window.HasFlag(wxTE_PASSWORD); }
 
 }  // namespace

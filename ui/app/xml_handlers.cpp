@@ -12,6 +12,7 @@ namespace {
 // library links the application core, not the other way round.
 constexpr const char* kControlHandlerClasses[] = {
     "wxImageXmlHandler",
+    "DwCcPasswordCtrlXmlHandler",
 };
 
 void AddControlHandler(wxXmlResource& resources, const char* className) {

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kControlHandlerClasses[] = {
     "wxImageXmlHandler",
     "DwCcPasswordCtrlXmlHandler",
+    "DwCcSpinCtrlXmlHandler",
 };
 
 void AddControlHandler(wxXmlResource& resources, const char* className) {

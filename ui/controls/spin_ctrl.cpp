@@ -27,7 +27,10 @@ wxBEGIN_EVENT_TABLE(DwCcSpinText, DwCcTextCtrl) EVT_LEFT_DOWN(DwCcSpinText::OnLe
                     namespace {
     constexpr std::int64_t kToMinimum = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kToMaximum = std::numeric_limits<std::int64_t>::max();
-    constexpr int kDefaultWidth = 80;
+    // Without a given width the text part gets the room it would have beside
+    // narrow stacked arrows (80 pixels in all, 16 of them arrows); the
+    // toolkit's arrows here lie side by side and take their own width.
+    constexpr int kDefaultTextWidth = 64;
     constexpr int kLinkedGap = 2;
     constexpr int kInitialRangeMaximum = 100;
 
@@ -171,8 +174,9 @@ bool DwCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     sizer->Add(button_, 0, wxEXPAND);
     SetSizer(sizer);
     sizer->SetSizeHints(this);
-    const wxSize initial(size.GetWidth() == wxDefaultCoord ? kDefaultWidth : size.GetWidth(),
-                         text_->GetSize().GetHeight());
+    const int width =
+        size.GetWidth() != wxDefaultCoord ? size.GetWidth() : kDefaultTextWidth + button_->GetBestSize().GetWidth();
+    const wxSize initial(width, text_->GetSize().GetHeight());
     SetSize(initial);
     SetMinSize(initial);
     return true;

@@ -11,6 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <string>
+#include <type_traits>
 
 #include "tests/ui/app/resource_test_support.h"
 
@@ -56,7 +57,7 @@ struct EventCounter {
     EventCounter(wxEvtHandler* handler, wxEventTypeTag<Event> type) {
         handler->Bind(type, [this](Event& event) {
             ++count;
-            lastInt = event.GetInt();
+            if constexpr (std::is_base_of_v<wxCommandEvent, Event>) lastInt = event.GetInt();
             lastObject = event.GetEventObject();
             event.Skip();
         });

@@ -1,0 +1,88 @@
+#include "ui/controls/tools_scroller.h"
+
+#include <wx/bmpbuttn.h>
+
+#include <algorithm>
+
+#include "ui/app/control_events.h"
+
+namespace kestrum {
+
+wxIMPLEMENT_DYNAMIC_CLASS(DwCcToolsScroller, wxScrolledWindow);
+
+wxBEGIN_EVENT_TABLE(DwCcToolsScroller, wxScrolledWindow) EVT_MOUSEWHEEL(DwCcToolsScroller::OnMouseWheel)
+    wxEND_EVENT_TABLE()
+
+        namespace {
+    constexpr int kMinWidth = 30;
+
+    // The page buttons of the strip are picture buttons.
+    bool IsPageButton(const wxWindow* window) { return wxDynamicCast(window, wxBitmapButton) != nullptr; }
+
+}  // namespace
+
+DwCcToolsScroller::DwCcToolsScroller() = default;
+
+int DwCcToolsScroller::CountFittingButtons() const {
+    const int available = GetClientSize().GetWidth();
+    if (available < 0) return 0;
+    int count = 0;
+    int width = 0;
+    for (const wxWindow* child : GetChildren()) {
+        if (!IsPageButton(child)) continue;
+        width += child->GetSize().GetWidth();
+        if (width > available) break;
+        ++count;
+    }
+    return count;
+}
+
+wxSize DwCcToolsScroller::GetMinSize() const {
+    int height = 0;
+    for (const wxWindow* child : GetChildren()) height = std::max(height, child->GetMinSize().GetHeight());
+    return {kMinWidth, height};
+}
+
+// The scroll helper here clamps scrolling to the native bars' range, so the
+// bars keep their range and are hidden by policy instead.
+void DwCcToolsScroller::SetScrollbar(int orientation, int position, int thumbSize, int range, bool refresh) {
+    if (!barsHidden_) {
+        barsHidden_ = true;
+        ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+    }
+    wxScrolledWindow::SetScrollbar(orientation, position, thumbSize, range, refresh);
+}
+
+void DwCcToolsScroller::Scroll(int x, int y) {
+    wxScrolledWindow::Scroll(x, y);
+    Refresh(false);
+    wxWindow* parent = GetParent();
+    if (parent == nullptr) return;
+    const wxWindowList& siblings = parent->GetChildren();
+    const auto self = std::find(siblings.begin(), siblings.end(), this);
+    if (self == siblings.end()) return;
+    if (self != siblings.begin()) RefreshNeighbourButton(*std::prev(self));
+    if (std::next(self) != siblings.end()) RefreshNeighbourButton(*std::next(self));
+}
+
+void DwCcToolsScroller::RefreshNeighbourButton(wxWindow* sibling) {
+    if (IsPageButton(sibling) && sibling->IsShown()) sibling->Refresh();
+}
+
+void DwCcToolsScroller::OnMouseWheel(wxMouseEvent& event) {
+    const int rotation = event.GetWheelRotation();
+    if (rotation == 0) {
+        event.Skip();
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    GetViewStart(&x, &y);
+    Scroll(rotation < 0 ? x + 1 : x - 1, y);
+    wxMouseEvent scrolled(event);
+    scrolled.SetEventType(EVT_DWCC_TOOLS_SCROLLED);
+    scrolled.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(scrolled);
+}
+
+}  // namespace kestrum

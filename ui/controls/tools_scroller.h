@@ -1,0 +1,32 @@
+// The horizontally scrolled strip that holds the page buttons of the main
+// dialog. Its native scroll bars never show: the wheel scrolls it, and the
+// arrow buttons beside it, which the owner drives.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+namespace kestrum {
+
+class DwCcToolsScroller : public wxScrolledWindow {
+public:
+    DwCcToolsScroller();
+
+    // The leading picture buttons whose widths fit the client width
+    // together; counting stops at the first that does not fit.
+    int CountFittingButtons() const;
+    wxSize GetMinSize() const override;
+    void SetScrollbar(int orientation, int position, int thumbSize, int range, bool refresh = true) override;
+    // Scrolls, then repaints the strip and the arrow buttons beside it.
+    void Scroll(int x, int y) override;
+
+private:
+    void OnMouseWheel(wxMouseEvent& event);
+    void RefreshNeighbourButton(wxWindow* sibling);
+
+    bool barsHidden_ = false;
+
+    wxDECLARE_DYNAMIC_CLASS(DwCcToolsScroller);
+    wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace kestrum

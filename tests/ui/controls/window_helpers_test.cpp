@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -91,6 +92,14 @@ TEST_F(WindowHelpers, FontsChangeOnlyTheirOneAttribute) {
     EXPECT_NE(text->GetFont().GetStyle(), wxFONTSTYLE_ITALIC);
     kestrum::SetWindowFontItalic(text);
     EXPECT_EQ(text->GetFont().GetStyle(), wxFONTSTYLE_ITALIC);
+}
+
+TEST_F(WindowHelpers, ABitmapGoesOnTheClipboardAndAnInvalidOneDoesNot) {
+    EXPECT_FALSE(kestrum::CopyBitmapToClipboard(wxBitmap()));
+    ASSERT_TRUE(kestrum::CopyBitmapToClipboard(wxBitmap(16, 16)));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+    wxTheClipboard->Close();
 }
 
 TEST(TextLessIgnoringCase, IgnoresCaseWidthAndKanaType) {

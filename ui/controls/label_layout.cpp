@@ -47,20 +47,21 @@ IndicatorWidths& Indicators() {
 // The indicator is what a toggle with a one-character label takes beyond
 // a static text with the same label.
 template <class Toggle>
-int MeasureIndicator(wxWindow* parent, const char* name) {
+int MeasureIndicator(wxWindow* parent, long style, const char* name) {
     const std::unique_ptr<Toggle> toggle(
-        new Toggle(parent, wxID_ANY, ".", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name));
+        new Toggle(parent, wxID_ANY, ".", wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name));
     const std::unique_ptr<wxStaticText> text(
         new wxStaticText(parent, wxID_ANY, ".", wxDefaultPosition, wxDefaultSize, 0, "staticText"));
     return toggle->GetSize().GetWidth() - text->GetSize().GetWidth();
 }
 
 // The measuring windows go beside the toggle: a toggle here holds no
-// child windows of its own.
+// child windows of its own. A measuring radio button stands alone, so that
+// it joins no group of its neighbours.
 template <class Toggle>
-int IndicatorWidth(wxWindow* window, int& measured, const char* name, int guess) {
+int IndicatorWidth(wxWindow* window, int& measured, long style, const char* name, int guess) {
     wxWindow* parent = window->GetParent() != nullptr ? window->GetParent() : window;
-    if (measured == kUnmeasured) measured = MeasureIndicator<Toggle>(parent, name);
+    if (measured == kUnmeasured) measured = MeasureIndicator<Toggle>(parent, style, name);
     return measured == kUnmeasured ? guess : measured;
 }
 
@@ -87,11 +88,11 @@ int GetLabelIndicatorWidth(wxWindow* window) {
     int result = 0;
     if (wxDynamicCast(window, wxCheckBox) != nullptr) {
         const std::lock_guard<std::mutex> guard(widths.lock);
-        result = IndicatorWidth<wxCheckBox>(window, widths.check, "check", kCheckIndicatorGuess);
+        result = IndicatorWidth<wxCheckBox>(window, widths.check, 0, "check", kCheckIndicatorGuess);
     }
     if (wxDynamicCast(window, wxRadioButton) != nullptr) {
         const std::lock_guard<std::mutex> guard(widths.lock);
-        result += IndicatorWidth<wxRadioButton>(window, widths.radio, "radioButton", kRadioIndicatorGuess);
+        result += IndicatorWidth<wxRadioButton>(window, widths.radio, wxRB_SINGLE, "radioButton", kRadioIndicatorGuess);
     }
     return result;
 }

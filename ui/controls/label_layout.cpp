@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/controls/model/label_wrap.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/window_helpers.h"
 
 namespace kestrum {
@@ -86,11 +87,11 @@ int GetLabelIndicatorWidth(wxWindow* window) {
     if (window == nullptr) return 0;
     IndicatorWidths& widths = Indicators();
     int result = 0;
-    if (wxDynamicCast(window, wxCheckBox) != nullptr) {
+    if (ObjectAs<wxCheckBox>(window) != nullptr) {
         const std::lock_guard<std::mutex> guard(widths.lock);
         result = IndicatorWidth<wxCheckBox>(window, widths.check, 0, "check", kCheckIndicatorGuess);
     }
-    if (wxDynamicCast(window, wxRadioButton) != nullptr) {
+    if (ObjectAs<wxRadioButton>(window) != nullptr) {
         const std::lock_guard<std::mutex> guard(widths.lock);
         result += IndicatorWidth<wxRadioButton>(window, widths.radio, wxRB_SINGLE, "radioButton", kRadioIndicatorGuess);
     }

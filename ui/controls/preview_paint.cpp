@@ -3,6 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/window.h>
 
+#include "ui/controls/object_cast.h"
+
 namespace kestrum {
 
 namespace {
@@ -23,7 +25,7 @@ void DrawCentred(wxDC& dc, const wxImage& image, const wxSize& area) {
 }  // namespace
 
 wxSize PaintPreviewImage(wxPaintEvent& event, PreviewImageCallback callback, void* userData) {
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = ObjectAs<wxWindow>(event.GetEventObject());
     if (window == nullptr) return {0, 0};
     wxBufferedPaintDC dc(window);
     ClearWhite(dc);
@@ -36,7 +38,7 @@ wxSize PaintPreviewImage(wxPaintEvent& event, PreviewImageCallback callback, voi
 
 wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback callback, void* userData,
                                 int alignment, const wxString& caption, const wxPoint& captionOffset) {
-    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* window = ObjectAs<wxWindow>(event.GetEventObject());
     if (window == nullptr || callback == nullptr) return {0, 0};
     wxBufferedPaintDC dc(window);
     ClearWhite(dc);

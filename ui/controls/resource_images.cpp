@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/controls/object_cast.h"
+
 namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxImageXmlHandler, wxXmlResourceHandler);
@@ -46,7 +48,7 @@ unsigned char RoundedByte(double sum) { return static_cast<unsigned char>(std::c
 wxImage LoadResourceImage(const wchar_t* name) {
     if (name == nullptr || !HasTopLevelImage(name)) return wxImage();
     const std::unique_ptr<wxObject> object(wxXmlResource::Get()->LoadObject(nullptr, name, kImageClass));
-    const auto* image = wxDynamicCast(object.get(), wxImage);
+    const auto* image = ObjectAs<wxImage>(object.get());
     return image != nullptr ? *image : wxImage();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/controls/key_characters.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/refusal_beep.h"
 #include "ui/controls/text_validators.h"
 
@@ -114,7 +115,7 @@ void DwCcTextCtrl::OnPaste(wxClipboardTextEvent& event) {
     if (IsMultiLine()) return;
     wxString pasted;
     if (!GetClipboardText(pasted)) return;
-    if (wxDynamicCast(GetValidator(), DwExtendedTextValidator) != nullptr) {
+    if (ObjectAs<DwExtendedTextValidator>(GetValidator()) != nullptr) {
         pasted = FilterTextWithValidator(pasted, GetValidator());
     }
     const wxString old = GetValue();

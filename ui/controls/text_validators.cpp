@@ -12,6 +12,7 @@
 #include "ui/app/wide_text.h"
 #include "ui/controls/key_characters.h"
 #include "ui/controls/model/code_points.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/refusal_beep.h"
 
 namespace kestrum {
@@ -36,9 +37,9 @@ bool DwExtendedTextValidator::Validate(wxWindow*) {
     if (window == nullptr) return false;
     if (!window->IsEnabled()) return true;
     wxString text;
-    if (auto* entry = wxDynamicCast(window, wxTextCtrl)) {
+    if (auto* entry = ObjectAs<wxTextCtrl>(window)) {
         text = entry->GetValue();
-    } else if (auto* control = wxDynamicCast(window, wxControl)) {
+    } else if (auto* control = ObjectAs<wxControl>(window)) {
         text = control->GetLabel();
     } else {
         return false;
@@ -80,7 +81,7 @@ bool DwExtendedTextValidator::PassCharacter(wxKeyEvent& event) {
 void DwExtendedTextValidator::OnChar(wxKeyEvent& event) { PassCharacter(event); }
 
 void DwExtendedTextValidator::OnPaste(wxClipboardTextEvent& event) {
-    auto* entry = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    auto* entry = ObjectAs<wxTextCtrl>(event.GetEventObject());
     wxString pasted;
     if (entry == nullptr || !GetClipboardText(pasted)) {
         event.Skip();
@@ -143,7 +144,7 @@ const DwExtendedTextValidator* GetSharedTextValidator(int kind) {
 }
 
 wxString FilterTextWithValidator(const wxString& text, const wxValidator* validator) {
-    const auto* extended = wxDynamicCast(validator, DwExtendedTextValidator);
+    const auto* extended = ObjectAs<DwExtendedTextValidator>(validator);
     return extended != nullptr ? extended->Filter(text) : text;
 }
 

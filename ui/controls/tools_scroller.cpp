@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/app/control_events.h"
+#include "ui/controls/object_cast.h"
 
 namespace kestrum {
 
@@ -17,7 +18,7 @@ wxBEGIN_EVENT_TABLE(DwCcToolsScroller, wxScrolledWindow) EVT_MOUSEWHEEL(DwCcTool
     constexpr int kMinWidth = 30;
 
     // The page buttons of the strip are picture buttons.
-    bool IsPageButton(const wxWindow* window) { return wxDynamicCast(window, wxBitmapButton) != nullptr; }
+    bool IsPageButton(const wxWindow* window) { return ObjectAs<wxBitmapButton>(window) != nullptr; }
 
 }  // namespace
 

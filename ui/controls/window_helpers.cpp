@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "ui/controls/object_cast.h"
+
 namespace kestrum {
 
 namespace {
@@ -72,7 +74,7 @@ void ShowSizerItems(wxSizer* sizer, bool show) {
     for (wxSizerItem* item : sizer->GetChildren()) {
         if (item->IsShown() != show) item->Show(show);
     }
-    if (auto* boxSizer = wxDynamicCast(sizer, wxStaticBoxSizer)) ShowWindowIfChanged(boxSizer->GetStaticBox(), show);
+    if (auto* boxSizer = ObjectAs<wxStaticBoxSizer>(sizer)) ShowWindowIfChanged(boxSizer->GetStaticBox(), show);
     LayoutSizerWindow(sizer);
 }
 

@@ -157,7 +157,10 @@ void DwCcSpinButton::OnMouseWheel(wxMouseEvent& event) {
     if (rotation > 0) StepBy(1);
 }
 
+// The parts are destroyed after the panel; what they report on the way (a
+// focus loss) must not reach it.
 DwCcSpinCtrl::~DwCcSpinCtrl() {
+    if (text_ != nullptr) text_->ForgetOwner();
     if (button_ != nullptr) button_->ForgetOwner();
 }
 

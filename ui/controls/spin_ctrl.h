@@ -27,6 +27,10 @@ class DwCcSpinText : public DwCcTextCtrl {
 public:
     explicit DwCcSpinText(DwCcSpinCtrl* owner);
     void SetButton(DwCcSpinButton* button) { button_ = button; }
+    void ForgetOwner() {
+        owner_ = nullptr;
+        button_ = nullptr;
+    }
 
 private:
     void OnLeftDown(wxMouseEvent& event);

@@ -57,6 +57,16 @@ TEST(ScaleImageBicubic, ResamplesToTheSizeWithoutChangingTheSource) {
     EXPECT_EQ(kestrum::ScaleImageByFactor(source, 1.9).GetSize(), wxSize(7, 7));
 }
 
+TEST(ScaleImageBicubic, WeighsFourNeighboursWithTheCubicSpline) {
+    wxImage source(2, 1);
+    source.SetRGB(0, 0, 0, 0, 0);
+    source.SetRGB(1, 0, 255, 255, 255);
+    const wxImage scaled = kestrum::ScaleImageBicubic(source, 4, 1);
+    // At the samples the weights are 1/6, 4/6, 1/6; half-way 1/48, 23/48, 23/48, 1/48.
+    const int expected[] = {43, 128, 213, 250};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(scaled.GetRed(x, 0), expected[x]) << x;
+}
+
 TEST(ScaleImageBicubic, TurnsAMaskIntoAnAlphaChannel) {
     wxImage source(2, 2);
     source.SetRGB(wxRect(0, 0, 2, 2), 10, 20, 30);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 
 #include "tests/ui/controls/control_test_support.h"
 
@@ -63,6 +64,25 @@ TEST_F(ListItemTooltips, ThePointerOverTheOwnerArmsTheTipAndLeavingDisarmsIt) {
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     owner->GetEventHandler()->ProcessEvent(leave);
     EXPECT_FALSE(tooltip->IsShowPending());
+    EXPECT_FALSE(tooltip->IsShown());
+}
+
+TEST_F(ListItemTooltips, AnArmedTipShowsItsTextAfterTheDelayAndHidesWhenThePointerLeaves) {
+    tooltip = ShowListItemTooltip(owner, "A4 plain\n80 g/m2", nullptr);
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->SetDelayTimes(10, 10, 60000);
+    frame->Show();
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetPosition(wxPoint(10, 10));
+    owner->GetEventHandler()->ProcessEvent(motion);
+    for (int i = 0; i < 100 && !tooltip->IsShown(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    EXPECT_TRUE(tooltip->IsShown());
+    wxMouseEvent outside(wxEVT_MOTION);
+    outside.SetPosition(wxPoint(500, 10));
+    owner->GetEventHandler()->ProcessEvent(outside);
     EXPECT_FALSE(tooltip->IsShown());
 }
 

@@ -150,6 +150,16 @@ TEST_F(SpinCtrl, TheNativeArrowStepsLikeAKey) {
     EXPECT_EQ(spin->GetValue(), 101000);
 }
 
+TEST_F(SpinCtrl, AClickIntoTheTextIsTheSpinControlsFirst) {
+    ASSERT_NE(spin, nullptr);
+    int clicks = 0;
+    spin->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) { ++clicks; });
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(spin->GetTextPart());
+    EXPECT_TRUE(spin->GetTextPart()->GetEventHandler()->ProcessEvent(click));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SpinCtrl, TheLinkedWindowsFollowAndCountInTheBestSize) {
     ASSERT_NE(spin, nullptr);
     wxWindow* caption = loaded->FindWindow("CAPTION");

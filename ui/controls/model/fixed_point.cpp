@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "settings/util/arithmetic.h"
+#include "settings/util/wide_integer.h"
 #include "settings/util/text.h"
 
 namespace kestrum {
@@ -44,12 +45,12 @@ std::uint64_t MaxDecimalDigits() { return kMaxDecimalDigits; }
 std::int32_t FixedPointNumber::ToScaledInt(std::uint64_t multiplier) const {
     if (multiplier == 0) return 0;
     std::uint64_t magnitude = SaturatingMultiply(multiplier, integerPart);
-    // The scaled fraction is kept in 128 bits: saturating it at 64 bits
+    // The scaled fraction is formed in 128 bits: saturating it at 64 bits
     // would turn many fraction digits into a wrong number.
     if (fraction != 0 && fractionDigits <= kMaxDecimalDigits) {
-        const unsigned __int128 power = settings::IntegerPower(10, fractionDigits);
-        const unsigned __int128 scaled = (static_cast<unsigned __int128>(multiplier) * fraction + power / 2) / power;
-        magnitude = scaled > kUInt64Max ? kUInt64Max : SaturatingAdd(magnitude, static_cast<std::uint64_t>(scaled));
+        const std::uint64_t power = settings::IntegerPower(10, fractionDigits);
+        const settings::UInt128 rounded = settings::AddWideSaturated(settings::MultiplyWide(multiplier, fraction), power / 2);
+        magnitude = SaturatingAdd(magnitude, settings::NarrowSaturated(settings::DivideWide(rounded, power)));
     }
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "settings/util/arithmetic.h"
+#include "settings/util/wide_integer.h"
 
 namespace kestrum {
 
@@ -19,10 +20,15 @@ bool FitsInt32(std::int64_t value) { return value >= kInt32Min && value <= kInt3
 std::uint64_t Magnitude(std::int32_t value) { return static_cast<std::uint64_t>(std::abs(std::int64_t{value})); }
 
 // The positions one step of a displayed unit's 1/divisor takes.
+// Saturated at the 64-bit range.
 std::int64_t StepPositions(const SpinScale& scale, std::int64_t steps, std::uint64_t divisor) {
-    const __int128 positions = __int128{scale.resolution} * scale.unitDivisor * steps /
-                               static_cast<__int128>(divisor == 0 ? 1 : divisor) / scale.Scale();
-    return static_cast<std::int64_t>(positions);
+    const std::uint64_t stepCount = steps < 0 ? 0 - static_cast<std::uint64_t>(steps) : steps;
+    const settings::UInt128 product =
+        settings::MultiplyWideSaturated(settings::MultiplyWide(scale.resolution, scale.unitDivisor), stepCount);
+    const settings::UInt128 quotient = settings::DivideWide(settings::DivideWide(product, divisor), scale.Scale());
+    const std::int64_t positions = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(settings::NarrowSaturated(quotient), std::numeric_limits<std::int64_t>::max()));
+    return steps < 0 ? -positions : positions;
 }
 
 // A step that starts off the grid of the step size's multiples lands on it:

@@ -59,6 +59,25 @@ TEST(ParseFixedPoint, KeepsTheDigitsItRead) {
     EXPECT_EQ(number.ToScaledInt(1000), -12034);
 }
 
+// A large scale times many fraction digits overflows 64 bits before the
+// division brings it back into range.
+TEST(FixedPointNumber, ScalesAFractionWhoseProductExceeds64Bits) {
+    const struct {
+        const char* text;
+        std::uint64_t multiplier;
+        std::int32_t scaled;
+    } cases[] = {
+        {"0.5000000000000000000", 2147483647u, 1073741824},
+        {"-0.3333333333333333333", 3000000000u, -1000000000},
+        {"0.9999999999999999999", 18446744073709551615u, kInt32Max},
+    };
+    for (const auto& c : cases) {
+        FixedPointNumber number;
+        ASSERT_EQ(ParseFixedPoint(number, c.text), FixedPointStatus::Read) << c.text;
+        EXPECT_EQ(number.ToScaledInt(c.multiplier), c.scaled) << c.text;
+    }
+}
+
 TEST(FormatScaledNumber, ShowsTheFewestDecimalsThatShowTheValue) {
     struct Case {
         std::int32_t value;

@@ -230,6 +230,54 @@ BOOL DeleteFormW(HANDLE printer, LPWSTR formName);
 BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed,
                 LPDWORD returned);
 
+// Port monitors. A printer name of the form ",XcvPort " followed by a port
+// name opens, with OpenPrinterW, the monitor of that port of the machine
+// (winapi/port_monitors.h sets ports up); "\\server\,XcvPort ..." names
+// another server, of which there are none here (ERROR_INVALID_PRINTER_NAME,
+// as for a port the machine does not have). ClosePrinter closes the handle.
+//
+// XcvDataW hands the monitor one command: it answers TRUE once the
+// monitor has seen the command, with the monitor's own answer in `status`
+// and the bytes its output needs in `needed`. The Standard TCP/IP monitor
+// answers "GetConfigInfo" (input a CONFIG_INFO_DATA_1 of version 1, output
+// a PORT_DATA_1); the WSD monitor answers "PnPXID" with the device's PnP-X
+// identifier (a terminated UTF-16 text). An output buffer too small gets
+// ERROR_INSUFFICIENT_BUFFER as status and nothing written; an input that is
+// not what the command takes ERROR_INVALID_PARAMETER; a command the port's
+// monitor does not know ERROR_NOT_SUPPORTED, its output untouched.
+inline constexpr DWORD ERROR_UNKNOWN_PORT = 1796;
+
+inline constexpr DWORD PROTOCOL_RAWTCP_TYPE = 1;
+inline constexpr DWORD PROTOCOL_LPR_TYPE = 2;
+
+struct CONFIG_INFO_DATA_1 {
+    BYTE Reserved[128];
+    DWORD dwVersion;
+};
+
+struct PORT_DATA_1 {
+    WCHAR sztPortName[64];
+    DWORD dwVersion;
+    DWORD dwProtocol;
+    DWORD cbSize;
+    DWORD dwReserved;
+    WCHAR sztHostAddress[49];
+    WCHAR sztSNMPCommunity[33];
+    DWORD dwDoubleSpool;
+    WCHAR sztQueue[33];
+    WCHAR sztIPAddress[16];
+    BYTE Reserved[540];
+    DWORD dwPortNumber;
+    DWORD dwSNMPEnabled;
+    DWORD dwSNMPDevIndex;
+};
+
+static_assert(sizeof(CONFIG_INFO_DATA_1) == 132);
+static_assert(sizeof(PORT_DATA_1) == 964);
+
+BOOL XcvDataW(HANDLE xcv, LPCWSTR dataName, LPBYTE inputData, DWORD inputSize, LPBYTE outputData,
+              DWORD outputSize, LPDWORD needed, LPDWORD status);
+
 // Printer drivers. The environment is "Windows x64" (null means that one);
 // driver files given by bare name are taken from the driver folder.
 struct DRIVER_INFO_2W {

@@ -94,6 +94,8 @@ std::filesystem::path MachineLayout::PrinterDataStore(std::u16string_view printe
 
 std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }
 std::filesystem::path MachineLayout::DriversStore() const { return root / "spooler" / "drivers.store"; }
+std::filesystem::path MachineLayout::PortsStore() const { return root / "spooler" / "ports.store"; }
+std::filesystem::path MachineLayout::PnpxDevicesStore() const { return root / "spooler" / "pnpx-devices.store"; }
 
 std::filesystem::path MachineLayout::WindowsFolder() const { return root / "Windows"; }
 std::filesystem::path MachineLayout::SystemFolder() const { return WindowsFolder() / "System32"; }

@@ -19,6 +19,8 @@ struct MachineLayout {
     std::filesystem::path PrinterDataStore(std::u16string_view printerName) const;
     std::filesystem::path FormsStore() const;
     std::filesystem::path DriversStore() const;
+    std::filesystem::path PortsStore() const;
+    std::filesystem::path PnpxDevicesStore() const;
 
     std::filesystem::path WindowsFolder() const;
     std::filesystem::path SystemFolder() const;

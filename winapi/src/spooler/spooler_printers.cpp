@@ -6,6 +6,7 @@
 #include "spooler/driver_records.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
+#include "spooler/xcv_port.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
@@ -64,6 +65,10 @@ DWORD CheckNewPrinter(const PRINTER_INFO_2W& info) {
 BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults) {
     if (printer == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     *printer = nullptr;
+    if (const auto port = XcvPortOfName(WideView(printerName))) {
+        const DWORD error = OpenXcvPort(*port, *printer);
+        return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
+    }
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     PrinterRecord record;
@@ -75,7 +80,8 @@ BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defa
 }
 
 BOOL ClosePrinter(HANDLE printer) {
-    return RemoveHandleOf<PrinterObject>(printer) ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
+    const bool closed = RemoveHandleOf<PrinterObject>(printer) || RemoveHandleOf<XcvPortObject>(printer);
+    return closed ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
 }
 
 HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {

@@ -1,4 +1,7 @@
-// COM basics: GUIDs, the HRESULT values, IUnknown and IClassFactory.
+// COM basics: GUIDs, the HRESULT values, IUnknown and IClassFactory, the
+// thread's apartment, the task allocator and the creation of the system's
+// own classes (the Function Discovery object of
+// winapi/function_discovery.h is the one class the machine has).
 //
 // Interfaces are C++ classes with pure virtual operations and no virtual
 // destructor, so that their virtual tables hold exactly the interface's
@@ -43,6 +46,10 @@ inline constexpr HRESULT E_OUTOFMEMORY = MakeHresult(0x8007000E);
 inline constexpr HRESULT E_INVALIDARG = MakeHresult(0x80070057);
 inline constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHresult(0x80040110);
 inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = MakeHresult(0x80040111);
+inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeHresult(0x80040154);
+inline constexpr HRESULT CO_E_NOTINITIALIZED = MakeHresult(0x800401F0);
+inline constexpr HRESULT RPC_E_CHANGED_MODE = MakeHresult(0x80010106);
+inline constexpr HRESULT E_PENDING = MakeHresult(0x8000000A);
 
 inline constexpr bool SUCCEEDED(HRESULT result) { return result >= 0; }
 inline constexpr bool FAILED(HRESULT result) { return result < 0; }
@@ -82,6 +89,33 @@ public:
 private:
     mutable volatile LONG count_ = 1;
 };
+
+// The calling thread's apartment. The first CoInitializeEx of a thread
+// answers S_OK, each further one of the same model S_FALSE, one of the
+// other model RPC_E_CHANGED_MODE (and counts nothing); every call that
+// succeeded wants its CoUninitialize.
+inline constexpr DWORD COINIT_MULTITHREADED = 0x0;
+inline constexpr DWORD COINIT_APARTMENTTHREADED = 0x2;
+
+HRESULT CoInitializeEx(LPVOID reserved, DWORD coInit);
+void CoUninitialize();
+
+// The task allocator: what COM hands out (texts of property values) is
+// freed with CoTaskMemFree.
+LPVOID CoTaskMemAlloc(SIZE_T bytes);
+void CoTaskMemFree(LPVOID memory);
+
+inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
+inline constexpr DWORD CLSCTX_INPROC_HANDLER = 0x2;
+inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
+inline constexpr DWORD CLSCTX_REMOTE_SERVER = 0x10;
+inline constexpr DWORD CLSCTX_ALL =
+    CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
+
+// CO_E_NOTINITIALIZED on a thread without an apartment; REGDB_E_CLASSNOTREG
+// for a class the machine does not have; CLASS_E_NOAGGREGATION with an
+// outer object; E_NOINTERFACE when the object lacks the interface.
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, LPVOID* object);
 
 // The two exports of an in-process COM server.
 using DllGetClassObjectFunction = HRESULT (*)(REFCLSID clsid, REFIID riid, void** object);

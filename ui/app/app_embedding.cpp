@@ -4,12 +4,15 @@
 #include <wx/panel.h>
 #include <wx/xrc/xmlres.h>
 
+#include <vector>
+
 #include "settings/defaults/validation.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 #include "ui/app/app_config.h"
 #include "ui/app/host_page_embedding.h"
+#include "ui/app/port_address_resolver.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
 #include "ui/app/xml_resources.h"
@@ -44,12 +47,25 @@ void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, c
         deviceLink_.portKind = 0;
         settings::PrinterHandle printer;
         printer.Open(printerName, settings::kPrinterUseAccess);
-        if (printer.IsUsable()) portName_ = FromUtf16(printer.PortName());
+        TakeDeviceAddress(printer);
         printer.Close();
     }
+    deviceLink_.SendWakeUpProbe(device::kIdentityOid);
     if (!printerName_.empty()) LoadInstalledOptions();
     LoadSettings(summary, record);
     TransferGlobalSettings(*this, kGlobalLoad, this, nullptr);
+}
+
+void PrinterDriverApp::TakeDeviceAddress(settings::PrinterHandle& printer) {
+    std::vector<char16_t> port(kPortTextUnits + 1, u'\0');
+    std::vector<char16_t> host(kPortTextUnits + 1, u'\0');
+    std::vector<char16_t> queue(kPortTextUnits + 1, u'\0');
+    std::uint8_t kind = 0;
+    PortAddressResolver(&printer, port.data(), host.data(), queue.data(), &kind);
+    deviceLink_.portKind = kind;
+    portName_ = FromUtf16(port.data());
+    deviceLink_.host = host.data();
+    deviceLink_.remoteQueue = queue.data();
 }
 
 void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {

@@ -22,6 +22,7 @@
 
 #include "device/link/device_link.h"
 #include "settings/lists/device_auth_capability.h"
+#include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 #include "ui/app/app_device_queries.h"
@@ -116,6 +117,8 @@ private:
     void ReadPreferences(wxConfigBase* config);
     void ReadSnmpTexts(wxConfigBase* config);
     void DestroyHostWindow();
+    // The port name, and the device's address and port kind for the link.
+    void TakeDeviceAddress(settings::PrinterHandle& printer);
     // False when the configuration could not be written (it is then as it
     // was).
     bool CommitMainDialog();

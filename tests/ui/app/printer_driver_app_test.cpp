@@ -12,7 +12,7 @@
 #include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/util/build_settings.h"
-#include "tests/ui/support/gtk_host_page.h"
+#include "tests/ui/app/running_app.h"
 #include "tests/winapi/store_replacements.h"
 #include "tests/winapi/store_test_root.h"
 #include "ui/app/app_config.h"
@@ -24,41 +24,7 @@
 namespace {
 
 using kestrum::PrinterDriverApp;
-
-// The toolkit started with the library's application object, as
-// EmbedExtern starts it, over a fresh machine root.
-class RunningApp : public testing::Test {
-protected:
-    PrinterDriverApp& Start() {
-        EXPECT_TRUE(kestrum::EnsureFrameworkRunning(kestrum::CreatePrinterDriverApp));
-        return *static_cast<PrinterDriverApp*>(kestrum::OwnRunningApp(wxCLASSINFO(PrinterDriverApp)));
-    }
-    ~RunningApp() override { kestrum::ShutDownOwnFramework(wxCLASSINFO(PrinterDriverApp)); }
-
-    kestrum::RegistryConfig& Config(const wxString& path = "/") {
-        kestrum::ApplicationConfig().SetPath(path);
-        return kestrum::ApplicationConfig();
-    }
-
-    // The main dialog in a host's page, for an apply.
-    PrinterDriverApp& StartWithMainDialog(const char16_t* printer) {
-        testing_support::AddTestPrinter(printer);
-        host.emplace();
-        PrinterDriverApp& app = Start();
-        app.SetPrinterAndSettings(nullptr, nullptr, printer);
-        EXPECT_TRUE(app.CreateMainDialog(host->Page(), 0));
-        return app;
-    }
-    bool Apply(PrinterDriverApp& app) {
-        settings::CoreData record;
-        summary::DevModeSummary summary;
-        return !app.ApplyToHost(settings::kCoreDataSize, &record, summary::kDevModeSummarySize, &summary);
-    }
-
-    testing_support::TemporaryMachineRoot root;
-    // Outlives the toolkit, whose windows go while the host's still exist.
-    std::optional<testing_support::GtkHostPage> host;
-};
+using testing_support::RunningApp;
 
 // Files of the process cannot grow beyond `bytes` while it lives: a write
 // past that fails (with EFBIG rather than the signal).

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "device/link/wake_up_probe_time.h"
+#include "tests/device/snmp/silent_udp_device.h"
+#include "tests/ui/app/running_app.h"
+#include "ui/app/engine/port_forms.h"
+#include "ui/app/installed_options_store.h"
+#include "winapi/port_monitors.h"
+
+namespace {
+
+using testing_support::RunningApp;
+
+// Installed units already known, so that binding the application to a
+// printer asks the device nothing but the wake-up probe.
+void StoreKnownUnits(const char16_t* printer) {
+    settings::InstallableOptions options;
+    options.Set(settings::InstalledUnit::Known, 1);
+    kestrum::WriteStoredInstalledOptions(printer, options);
+}
+
+TEST_F(RunningApp, BindingToAPrinterTakesItsPortsAddressAndWakesTheDeviceOnce) {
+    winapi::StandardTcpIpPort port;
+    port.hostAddress = u"127.0.0.1";
+    port.queue = u"print";
+    port.portNumber = 9100;
+    ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
+    testing_support::AddTestPrinter(u"Press", winapi::PrinterUserAccess::Full, u"config.dll", u"IP_127.0.0.1");
+    StoreKnownUnits(u"Press");
+    device_test::SilentUdpDevice device;
+
+    kestrum::PrinterDriverApp& app = Start();
+    app.Device().ports.snmp = device.Port();
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Press");
+    EXPECT_EQ(app.PortName(), "IP_127.0.0.1");
+    EXPECT_EQ(app.Device().host, u"127.0.0.1");
+    EXPECT_EQ(app.Device().remoteQueue, u"print");
+    EXPECT_EQ(app.Device().portKind, kestrum::kPortRawTcpIp);
+    EXPECT_EQ(device.WaitForDatagrams(5, 5000), 5u);
+    EXPECT_NE(device::WakeUpTime(), 0);
+
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Press");
+    EXPECT_EQ(device.WaitForDatagrams(6, 200), 5u) << "once per process";
+}
+
+TEST_F(RunningApp, APortWithoutAnAddressLeavesTheLinkWithoutAHost) {
+    testing_support::AddTestPrinter(u"Local", winapi::PrinterUserAccess::Full, u"config.dll", u"USB001");
+    StoreKnownUnits(u"Local");
+    kestrum::PrinterDriverApp& app = Start();
+    app.Device().host = u"stale.example";
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Local");
+    EXPECT_EQ(app.PortName(), "USB001");
+    EXPECT_EQ(app.Device().host, u"");
+    EXPECT_EQ(app.Device().portKind, kestrum::kPortUsb);
+}
+
+}  // namespace

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/paper/dm_paper_sizes.h"
+
 namespace plugin {
 
-// Sizes in 1/units mm. A code from 1 to 117 is looked up first; failing
-// that, a code with a Windows size stands for that size. Then the papers of
-// exactly that size, then those within one unit, are decided by the name;
-// then the size search, and for no size at all the name alone. 36 when no
-// standard paper fits.
-std::int32_t PaperIdFromDevmode(std::int32_t code, std::u16string_view name, std::uint32_t width,
-                                std::uint32_t length, std::uint32_t unitsPerMillimetre);
+// Sizes in 1/units mm; settings::FindPaperIdForPaperCode.
+inline std::int32_t PaperIdFromDevmode(std::int32_t code, std::u16string_view name, std::uint32_t width,
+                                       std::uint32_t length, std::uint32_t unitsPerMillimetre) {
+    return settings::FindPaperIdForPaperCode(code, name, width, length, unitsPerMillimetre);
+}
 
 }  // namespace plugin

@@ -1,9 +1,13 @@
 #include "settings/paper/dm_paper_sizes.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "settings/paper/paper_names.h"
 #include "settings/paper/paper_size_table.h"
+#include "settings/paper/paper_units.h"
+#include "settings/util/arithmetic.h"
 
 namespace settings {
 
@@ -33,6 +37,25 @@ constexpr std::array<DmPaperSize, kLastDmPaperCode> kDmPaperSizes{{
     {309000, 120000}, {324000, 229000}, {458000, 324000},
 }};
 
+constexpr std::int32_t kLastCodeLookedUp = 117;
+constexpr std::uint32_t kFinestUnitsPerMillimetre = 10000;
+
+std::uint32_t Distance(std::int64_t a, std::int64_t b) { return static_cast<std::uint32_t>(a > b ? a - b : b - a); }
+
+// The standard papers, in id order, whose size at the scale lies within
+// `tolerance` units of (width, height) in each dimension.
+std::vector<std::int32_t> PapersOfSize(std::uint32_t width, std::uint32_t height, std::uint32_t scale,
+                                       std::uint32_t tolerance) {
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id = 0; id < kStandardPaperCount; ++id) {
+        PaperDimensions size{0, 0};
+        GetPaperDimensions(id, scale, kDimensionsFromMicrometres, size);
+        if (size.width == 0 || size.height == 0) continue;
+        if (Distance(size.width, width) <= tolerance && Distance(size.height, height) <= tolerance) ids.push_back(id);
+    }
+    return ids;
+}
+
 }  // namespace
 
 std::optional<DmPaperSize> DmPaperSizeOf(std::int32_t code) {
@@ -52,6 +75,34 @@ std::int32_t FindPaperByDmPaper(std::int32_t code, std::u16string_view name, std
         return byName;
     }
     return settings::kCustomPaperId;
+}
+
+std::int32_t FindPaperIdForPaperCode(std::int32_t code, std::u16string_view name, std::uint32_t width,
+                                     std::uint32_t height, std::uint32_t unitsPerMillimetre) {
+    if (code >= 1 && code <= kLastCodeLookedUp) {
+        const std::int32_t byCode = FindPaperByDmPaper(code, name, width, height, unitsPerMillimetre);
+        if (byCode != kCustomPaperId) return byCode;
+        if (const auto size = DmPaperSizeOf(code); size && size->width != 0 && size->height != 0) {
+            width = size->width;
+            height = size->height;
+            unitsPerMillimetre = kMicrometresPerMillimetre;
+        }
+    }
+    const std::uint32_t scale = std::max(unitsPerMillimetre, kFinestUnitsPerMillimetre);
+    const std::uint32_t w = RescaleUnsigned(width, unitsPerMillimetre, scale);
+    const std::uint32_t l = RescaleUnsigned(height, unitsPerMillimetre, scale);
+    for (std::uint32_t tolerance : {0u, 1u}) {
+        const std::vector<std::int32_t> candidates = PapersOfSize(w, l, scale, tolerance);
+        if (!candidates.empty()) return PickPaperIdByName(name, candidates);
+    }
+    const std::int32_t bySize = FindPaperIdBySize(w, l, scale, name);
+    if (bySize == kCustomPaperId && w == 0 && l == 0 && !name.empty()) return FindPaperIdByName(name);
+    return bySize;
+}
+
+std::int32_t FindPaperIdForSummary(std::int32_t code, std::u16string_view name, std::uint32_t width,
+                                   std::uint32_t height) {
+    return FindPaperIdForPaperCode(code, name, width, height, kMicrometresPerMillimetre);
 }
 
 }  // namespace settings

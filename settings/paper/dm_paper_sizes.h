@@ -25,4 +25,17 @@ std::optional<DmPaperSize> DmPaperSizeOf(std::int32_t code);
 std::int32_t FindPaperByDmPaper(std::int32_t code, std::u16string_view name, std::uint32_t width,
                                 std::uint32_t height, std::uint32_t unitsPerMillimetre);
 
+// The standard paper that a DEVMODE's paper code, form name and size (in
+// 1/units mm) stand for. A code from 1 to 117 is looked up first; failing
+// that, a code with a Windows size stands for that size. Then the papers of
+// exactly that size, then those within one unit, are decided by the name;
+// then the size search, and for no size at all the name alone. 36 when no
+// standard paper fits.
+std::int32_t FindPaperIdForPaperCode(std::int32_t code, std::u16string_view name, std::uint32_t width,
+                                     std::uint32_t height, std::uint32_t unitsPerMillimetre);
+
+// The same for the paper of a DEVMODE summary, sizes in 1/1000 mm.
+std::int32_t FindPaperIdForSummary(std::int32_t code, std::u16string_view name, std::uint32_t width,
+                                   std::uint32_t height);
+
 }  // namespace settings

@@ -4,9 +4,12 @@
 #include <cstdlib>
 
 #include "settings/paper/dm_paper_sizes.h"
+#include "settings/paper/paper_units.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/byte_order.h"
+#include "settings/util/arithmetic.h"
+#include "settings/util/wide_text.h"
 #include "winapi/devmode.h"
 
 namespace summary {
@@ -16,6 +19,9 @@ namespace {
 constexpr std::uint32_t kExactTolerance = 1;      // 1/1000 mm
 constexpr std::uint32_t kNearTolerance = 1000;    // 1 mm
 constexpr std::uint32_t kTenthsPerMillimetre = 10;
+// 1/1000 mm per 0.1 mm.
+constexpr std::uint64_t kMicrometresPerTenth = 100;
+constexpr std::uint32_t kPaperCodeMask = 0xFFFF;
 
 std::uint16_t LoadUnit(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -39,7 +45,73 @@ std::uint32_t DefaultPaperCode(std::int32_t paperId) {
     return nearest == kNoNearPaperCode ? fallback : nearest;
 }
 
+// 0.1 mm as 1/1000 mm, at most the largest 32-bit size.
+std::uint32_t TenthsToMicrometres(std::uint32_t tenths) {
+    const std::uint64_t micrometres = tenths * kMicrometresPerTenth;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(micrometres, UINT32_MAX));
+}
+
+std::uint32_t MicrometresToTenths(std::uint32_t micrometres) {
+    return static_cast<std::uint32_t>((std::uint64_t{micrometres} + kMicrometresPerTenth / 2) / kMicrometresPerTenth);
+}
+
+std::uint64_t Distance(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : b - a; }
+
+// At most `units` UTF-16 units, not ending inside a surrogate pair.
+std::u16string_view CutWide(std::u16string_view text, std::size_t units) {
+    if (text.size() <= units) return text;
+    const bool splitsPair = units > 0 && text[units - 1] >= 0xD800 && text[units - 1] <= 0xDBFF;
+    return text.substr(0, splitsPair ? units - 1 : units);
+}
+
 }  // namespace
+
+void DevModeSummary::SetPaper(const settings::PaperEntry& entry) {
+    SetFields(Fields() | kSummaryPaperCodeField | kSummaryFormNameField);
+    SetPaperCode(entry.paperCode);
+    SetFormName(CutWide(settings::Utf8ToWideText(entry.name), kSummaryFormNameLength));
+    const std::uint32_t sizeFields = kSummaryPaperLengthField | kSummaryPaperWidthField;
+    if (entry.kind == settings::kPaperKindDeviceCustom || entry.paperCode == 0 ||
+        entry.paperCode == kUserDefinedPaperCode) {
+        SetFields(Fields() | sizeFields);
+        SetPaperLength(MicrometresToTenths(entry.height));
+        SetPaperWidth(MicrometresToTenths(entry.width));
+    } else {
+        SetFields(Fields() & ~sizeFields);
+        SetPaperLength(0);
+        SetPaperWidth(0);
+    }
+}
+
+bool DevModeSummary::GetPaperEntry(settings::PaperEntry* entry) const {
+    if (entry == nullptr) return true;
+    const std::u16string formName = FormName();
+    entry->height = (Fields() & kSummaryPaperLengthField) != 0 ? TenthsToMicrometres(PaperLength()) : 0;
+    entry->width = (Fields() & kSummaryPaperWidthField) != 0 ? TenthsToMicrometres(PaperWidth()) : 0;
+    const auto code = static_cast<std::int32_t>(PaperCode());
+    const std::int32_t paperId = settings::FindPaperIdForSummary(code, formName, entry->width, entry->height);
+    entry->paperId = static_cast<std::uint32_t>(paperId);
+    const bool customSize =
+        (PaperCode() & kPaperCodeMask) == kPostScriptCustomPaperCode || paperId == settings::kCustomPaperId;
+    entry->kind = customSize ? settings::kPaperKindCustomSize : settings::kPaperKindPrinter;
+    entry->name = settings::BoundedPaperName(settings::WideToUtf8Text(formName));
+    entry->paperCode = PaperCode();
+    return true;
+}
+
+bool DevModeSummary::SizeMatches(std::uint32_t width, std::uint32_t height, std::uint32_t tolerance) const {
+    const std::uint32_t sizeFields = kSummaryPaperLengthField | kSummaryPaperWidthField;
+    if (width == 0 || height == 0 || (Fields() & sizeFields) != sizeFields) return false;
+    if (PaperWidth() == 0 || PaperLength() == 0) return false;
+    return Distance(PaperWidth() * kMicrometresPerTenth, width) <= tolerance &&
+           Distance(PaperLength() * kMicrometresPerTenth, height) <= tolerance;
+}
+
+void DevModeSummary::SetCustomSize(std::uint32_t width, std::uint32_t height, std::uint32_t unitsPerMillimetre) {
+    const std::uint32_t from = unitsPerMillimetre == 0 ? 1 : unitsPerMillimetre;
+    SetCustomWidth(settings::RescaleUnsigned(width, from, kTenthsPerMillimetre));
+    SetCustomHeight(settings::RescaleUnsigned(height, from, kTenthsPerMillimetre));
+}
 
 std::u16string DevModeSummary::FormName() const {
     std::u16string name;

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/paper/paper_entry.h"
+
 namespace summary {
 
 inline constexpr std::size_t kDevModeSummarySize = 158;
@@ -27,6 +29,14 @@ inline constexpr std::size_t kSummaryFormNameLength = 64;
 inline constexpr std::uint32_t kDefaultSummaryFields = 0x202;
 inline constexpr std::uint32_t kPostScriptCustomPaperCode = 0x7FFF;
 inline constexpr std::uint32_t kNoNearPaperCode = 256;
+inline constexpr std::uint32_t kUserDefinedPaperCode = 256;
+
+// The DEVMODE field flags of the summary's values.
+inline constexpr std::uint32_t kSummaryPaperCodeField = 0x2;
+inline constexpr std::uint32_t kSummaryPaperLengthField = 0x4;
+inline constexpr std::uint32_t kSummaryPaperWidthField = 0x8;
+inline constexpr std::uint32_t kSummaryDefaultSourceField = 0x200;
+inline constexpr std::uint32_t kSummaryFormNameField = 0x10000;
 
 class DevModeSummary {
 public:
@@ -51,6 +61,21 @@ public:
     std::u16string FormName() const;
     // At most 64 characters; the rest of the field is zero.
     void SetFormName(std::u16string_view name) noexcept;
+
+    // Makes the entry the summary's paper: code and form name (at most 64
+    // units), and for a device custom paper or a code of 0 or 256 its size
+    // in 0.1 mm, rounded half up; other papers clear the size and its
+    // flags. The default source and the custom page size stay.
+    void SetPaper(const settings::PaperEntry& entry);
+    // The summary's paper as an entry (sizes in 1/1000 mm); always true.
+    bool GetPaperEntry(settings::PaperEntry* entry) const;
+    // Whether the summary's paper size (both flags set, neither 0) lies
+    // within `tolerance` of the size; all in 1/1000 mm, a zero size never
+    // matches.
+    bool SizeMatches(std::uint32_t width, std::uint32_t height, std::uint32_t tolerance) const;
+    // The custom page size from units of 1/units mm (0 taken as 1), rounded
+    // half up; the field flags are left alone.
+    void SetCustomSize(std::uint32_t width, std::uint32_t height, std::uint32_t unitsPerMillimetre);
 
     std::uint8_t* Bytes() noexcept { return bytes_.data(); }
     const std::uint8_t* Bytes() const noexcept { return bytes_.data(); }

@@ -49,4 +49,10 @@ std::string BoundedPaperName(const std::string& name) {
     return field;
 }
 
+// UTF-8 keeps ASCII letters in single bytes, so folding bytes folds them.
+bool PaperNamesEqualIgnoringCase(const std::string& a, const std::string& b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 }  // namespace settings

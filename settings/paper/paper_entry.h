@@ -46,4 +46,7 @@ void EncodePaperEntry(const PaperEntry& entry, std::span<std::uint8_t, kPaperEnt
 // A name as it fits the record's field.
 std::string BoundedPaperName(const std::string& name);
 
+// Whether two UTF-8 paper names agree but for the case of ASCII letters.
+bool PaperNamesEqualIgnoringCase(const std::string& a, const std::string& b);
+
 }  // namespace settings

@@ -93,7 +93,7 @@ include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
 # The application core's units that need no toolkit. The room's row above
 # still applies to them; kestrum_engine is built without the toolkit's
 # headers on its path, so an include of them does not compile.
-include_rule(ui/app/engine rules settings winapi/types.h)
+include_rule(ui/app/engine rules settings ui/interface winapi/types.h)
 include_rule(ui/controls ${ui_room})
 # The control library's units that need no toolkit.
 include_rule(ui/controls/model settings winapi/types.h)

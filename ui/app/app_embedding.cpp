@@ -51,7 +51,10 @@ void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, c
         printer.Close();
     }
     deviceLink_.SendWakeUpProbe(device::kIdentityOid);
+    ObserveInputSlot();
     if (!printerName_.empty()) LoadInstalledOptions();
+    GetPaperList();
+    GetBinList();
     LoadSettings(summary, record);
     TransferGlobalSettings(*this, kGlobalLoad, this, nullptr);
 }
@@ -68,6 +71,13 @@ void PrinterDriverApp::TakeDeviceAddress(settings::PrinterHandle& printer) {
     deviceLink_.remoteQueue = queue.data();
 }
 
+void PrinterDriverApp::ObserveInputSlot() {
+    if (inputSlotObserved_) return;
+    inputSlotObserved_ = true;
+    engine_.AddFieldObserver(engine_.FieldAddress<settings::field::InputSlot>(),
+                             MakeFunctionObserver(&PrinterDriverApp::OnInputSlotChanged, this));
+}
+
 void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {
     if (summary != nullptr && summary != &summary_) summary_ = *summary;
     ChangedFields every;
@@ -79,6 +89,9 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
         }
         settings::ValidateCoreData(live);
         for (const settings::FieldInfo& field : settings::kCoreDataFields) every.push_back(live.Bytes() + field.offset);
+    } else if (summary != nullptr && driverKind_ == kPostScriptDriverKind && UpdateSummaryPaperEntry(summary_, papers_)) {
+        every.push_back(engine_.FieldAddress<settings::field::PageSize>());
+        every.push_back(engine_.FieldAddress<settings::field::TargetPaperSize>());
     }
     engine_.NotifyChanges(every, change_flags::kAllReloaded);
     SendChangedToSheet();

@@ -155,10 +155,6 @@ void PrinterDriverApp::OnObservedWindowDestroyed(wxWindowDestroyEvent& event) {
     if (wxWindow* window = event.GetWindow()) engine_.OnObservedWindowDestroyed(window);
 }
 
-// The paper and bin lists are not built by this library yet, so there is
-// no bin list to rebuild.
-void PrinterDriverApp::ForgetBinList() {}
-
 // The main dialog holds no favourites box yet, so no buttons follow the
 // settings.
 void PrinterDriverApp::AfterNotification() {}

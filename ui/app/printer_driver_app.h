@@ -31,6 +31,7 @@
 #include "ui/app/global_settings.h"
 #include "ui/app/installed_units_app.h"
 #include "ui/app/live_settings_app.h"
+#include "ui/app/papers_app.h"
 #include "ui/app/engine/change_engine.h"
 #include "ui/app/engine/change_engine_host.h"
 #include "ui/app/printer_identity_app.h"
@@ -51,6 +52,7 @@ class PrinterDriverApp : public wxApp,
                          public DeviceAccessApp,
                          public EmbeddingApp,
                          public SettingsChangeApp,
+                         public PapersApp,
                          private ChangeEngineHost {
 public:
     // Reads the user's preferences and device-access settings from the
@@ -103,6 +105,16 @@ public:
 
     ChangeEngine& Changes() override { return engine_; }
 
+    const PaperList& GetPaperList() override;
+    void BuildBuiltinPaperList(PaperList& papers) const;
+    std::uint8_t RefreshPaperList(int fromDevice) override;
+    const std::vector<plugin::PrinterBinEntry>& GetBinList() override;
+    void SelectPaper(const settings::PaperEntry* paper) override;
+    void SelectTargetPaper(std::int32_t targetIndex, const settings::PaperEntry* paper) override;
+    // The observer of the input slot: the bin of the new tray becomes the
+    // summary's default source.
+    static void OnInputSlotChanged(int flags, const ObservedValues* values, void* app);
+
 private:
     // What the change engine asks of the application.
     void SendChangedToSheet() override;
@@ -119,6 +131,8 @@ private:
     void DestroyHostWindow();
     // The port name, and the device's address and port kind for the link.
     void TakeDeviceAddress(settings::PrinterHandle& printer);
+    // Once per application: the input slot's observer.
+    void ObserveInputSlot();
     // False when the configuration could not be written (it is then as it
     // was).
     bool CommitMainDialog();
@@ -145,6 +159,9 @@ private:
     std::uint8_t relayScreenPending_ = 0;
     std::uint8_t capabilityKept_ = 0;
     AppDeviceQueries deviceQueries_{engine_, deviceLink_, printerName_};
+    PaperList papers_;
+    std::vector<plugin::PrinterBinEntry> bins_;
+    bool inputSlotObserved_ = false;
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };

@@ -216,7 +216,9 @@ TEST_F(KestrumEmbedding, ASecondEmbeddingMovesTheDialogAndTellsTheFirstSheet) {
     EXPECT_EQ(g_list_length(children), 1u);
     g_list_free(children);
     EXPECT_EQ(host.ChildCount(), 1u);  // the second container only
-    EXPECT_EQ(host.ChangedPages(), std::vector<WPARAM>{reinterpret_cast<WPARAM>(host.Page())});
+    // Loading the settings, and the summary again as the input slot's
+    // observer reloads it, each tell the first sheet.
+    EXPECT_EQ(host.ChangedPages(), std::vector<WPARAM>(2, reinterpret_cast<WPARAM>(host.Page())));
     library.unembed();
 }
 

@@ -14,8 +14,6 @@ namespace kestrum {
 
 namespace {
 
-constexpr std::int32_t kAutoTargetPaper = 0;
-constexpr std::int32_t kCustomTargetPaper = 37;
 constexpr std::uint8_t kSizeNotFromEngine = 0;
 constexpr std::uint8_t kSizeFromEngine = 1;
 // 1/1000 mm to the record's 1/10,000 mm.
@@ -105,12 +103,12 @@ settings::PageSizeValue PageSizeOfPaper(const settings::PaperEntry& paper) {
 
 std::optional<settings::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, const settings::PaperEntry* paper) {
     std::uint8_t sizeType = kSizeNotFromEngine;
-    if (targetIndex == kAutoTargetPaper) {
+    if (targetIndex == kAutoTargetPaperSize) {
         if (paper != nullptr) return std::nullopt;
     } else {
         if (paper == nullptr) return std::nullopt;
         const bool deviceCustom = paper->kind == settings::kPaperKindDeviceCustom;
-        if (targetIndex != kCustomTargetPaper || !IsCustom(*paper)) {
+        if (targetIndex != kCustomTargetPaperSize || !IsCustom(*paper)) {
             const std::int32_t paperId = settings::PageSizeFromTargetPaperSize(targetIndex);
             if (static_cast<std::int64_t>(paper->paperId) != paperId) return std::nullopt;
         }

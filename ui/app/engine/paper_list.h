@@ -17,6 +17,10 @@ namespace kestrum {
 
 using PaperList = std::vector<settings::PaperEntry>;
 
+// The target paper indices beside those of the standard papers.
+inline constexpr std::int32_t kAutoTargetPaperSize = 0;
+inline constexpr std::int32_t kCustomTargetPaperSize = 37;
+
 // The 36 standard papers (kind 0, code 0), named in `language`.
 void AppendBuiltinPapers(PaperList& papers, std::int32_t language);
 

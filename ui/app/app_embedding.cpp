@@ -53,6 +53,7 @@ void PrinterDriverApp::SetPrinterAndSettings(const settings::CoreData* record, c
     deviceLink_.SendWakeUpProbe(device::kIdentityOid);
     ObserveInputSlot();
     if (!printerName_.empty()) LoadInstalledOptions();
+    GetLastPaperNames();
     GetPaperList();
     GetBinList();
     LoadSettings(summary, record);

@@ -27,13 +27,14 @@
 #include "settings/record/installable_options.h"
 #include "ui/app/app_device_queries.h"
 #include "ui/app/device_access_app.h"
+#include "ui/app/device_lists_app.h"
 #include "ui/app/embedding_app.h"
+#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/change_engine_host.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/installed_units_app.h"
 #include "ui/app/live_settings_app.h"
 #include "ui/app/papers_app.h"
-#include "ui/app/engine/change_engine.h"
-#include "ui/app/engine/change_engine_host.h"
 #include "ui/app/printer_identity_app.h"
 #include "ui/app/settings_change_app.h"
 #include "ui/app/snmp_access.h"
@@ -53,6 +54,7 @@ class PrinterDriverApp : public wxApp,
                          public EmbeddingApp,
                          public SettingsChangeApp,
                          public PapersApp,
+                         public DeviceListsApp,
                          private ChangeEngineHost {
 public:
     // Reads the user's preferences and device-access settings from the
@@ -115,6 +117,13 @@ public:
     // summary's default source.
     static void OnInputSlotChanged(int flags, const ObservedValues* values, void* app);
 
+    const PaperNames& GetLastPaperNames() override;
+    const ToneCurves& GetToneCurves() override;
+    bool RefreshLastPaperNames() override;
+    bool RefreshToneCurves() override;
+    void SetPaperNameShown(const std::string& name, bool shown) override;
+    std::u16string DescribePaper(const settings::CoreData* record, std::int32_t part) override;
+
 private:
     // What the change engine asks of the application.
     void SendChangedToSheet() override;
@@ -133,6 +142,9 @@ private:
     void TakeDeviceAddress(settings::PrinterHandle& printer);
     // Once per application: the input slot's observer.
     void ObserveInputSlot();
+    // Writes the paper names to the configuration and tells the paper-name
+    // choices.
+    void StorePaperNames();
     // False when the configuration could not be written (it is then as it
     // was).
     bool CommitMainDialog();
@@ -162,6 +174,11 @@ private:
     PaperList papers_;
     std::vector<plugin::PrinterBinEntry> bins_;
     bool inputSlotObserved_ = false;
+    PaperNames paperNames_;
+    ToneCurves toneCurves_;
+    // Whether the device was asked for a list that was never stored.
+    bool paperNamesAsked_ = false;
+    bool toneCurvesAsked_ = false;
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };

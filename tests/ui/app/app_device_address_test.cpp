@@ -5,20 +5,26 @@
 #include "device/link/wake_up_probe_time.h"
 #include "tests/device/snmp/silent_udp_device.h"
 #include "tests/ui/app/running_app.h"
+#include "ui/app/app_config.h"
+#include "ui/app/config_keys.h"
 #include "ui/app/engine/port_forms.h"
 #include "ui/app/installed_options_store.h"
+#include "ui/app/wide_text.h"
 #include "winapi/port_monitors.h"
 
 namespace {
 
 using testing_support::RunningApp;
 
-// Installed units already known, so that binding the application to a
-// printer asks the device nothing but the wake-up probe.
-void StoreKnownUnits(const char16_t* printer) {
+// Installed units and paper names already known, so that binding the
+// application to a printer asks the device nothing but the wake-up probe.
+void StoreKnownDeviceData(const char16_t* printer) {
     settings::InstallableOptions options;
     options.Set(settings::InstalledUnit::Known, 1);
     kestrum::WriteStoredInstalledOptions(printer, options);
+    kestrum::RegistryConfig& config = kestrum::ApplicationConfig();
+    config.SetPath(kestrum::PrinterConfigPath(kestrum::FromUtf16(printer)));
+    config.Write(kestrum::kLastPaperNamesKey, wxString());
 }
 
 TEST_F(RunningApp, BindingToAPrinterTakesItsPortsAddressAndWakesTheDeviceOnce) {
@@ -28,7 +34,7 @@ TEST_F(RunningApp, BindingToAPrinterTakesItsPortsAddressAndWakesTheDeviceOnce) {
     port.portNumber = 9100;
     ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
     testing_support::AddTestPrinter(u"Press", winapi::PrinterUserAccess::Full, u"config.dll", u"IP_127.0.0.1");
-    StoreKnownUnits(u"Press");
+    StoreKnownDeviceData(u"Press");
     device_test::SilentUdpDevice device;
 
     kestrum::PrinterDriverApp& app = Start();
@@ -47,7 +53,7 @@ TEST_F(RunningApp, BindingToAPrinterTakesItsPortsAddressAndWakesTheDeviceOnce) {
 
 TEST_F(RunningApp, APortWithoutAnAddressLeavesTheLinkWithoutAHost) {
     testing_support::AddTestPrinter(u"Local", winapi::PrinterUserAccess::Full, u"config.dll", u"USB001");
-    StoreKnownUnits(u"Local");
+    StoreKnownDeviceData(u"Local");
     kestrum::PrinterDriverApp& app = Start();
     app.Device().host = u"stale.example";
     app.SetPrinterAndSettings(nullptr, nullptr, u"Local");

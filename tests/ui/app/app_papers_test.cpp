@@ -10,8 +10,11 @@
 #include "tests/device/snmp/snmp_device.h"
 #include "tests/driver-shared/capabilities_probe.h"
 #include "tests/ui/app/running_app.h"
+#include "ui/app/app_config.h"
+#include "ui/app/config_keys.h"
 #include "ui/app/engine/text_collation.h"
 #include "ui/app/installed_options_store.h"
+#include "ui/app/wide_text.h"
 #include "winapi/port_monitors.h"
 
 namespace {
@@ -197,6 +200,8 @@ protected:
         winapi::StandardTcpIpPort port;
         port.hostAddress = u"127.0.0.1";
         ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_192.0.2.7", port), 0u);
+        // The paper names are known: binding asks the device nothing.
+        Config(kestrum::PrinterConfigPath(kestrum::FromUtf16(kPrinter))).Write(kestrum::kLastPaperNamesKey, wxString());
     }
     kestrum::PrinterDriverApp& BindToAgent() {
         kestrum::PrinterDriverApp& app = Bind(kDriverPapers);

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "device/link/device_contact_records.h"
+#include "settings/record/core_data_fields.h"
+#include "tests/device/snmp/snmp_device.h"
+#include "tests/ui/app/running_app.h"
+#include "ui/app/app_config.h"
+#include "ui/app/app_observer.h"
+#include "ui/app/installed_options_store.h"
+#include "ui/app/wide_text.h"
+#include "winapi/port_monitors.h"
+
+namespace {
+
+namespace field = settings::field;
+
+constexpr char16_t kPrinter[] = u"Press";
+
+const std::vector<std::string> kAgentPapers = {"Plain 80", "Gloss 200", "Bare", "Odd values", "Last row"};
+const std::vector<std::string> kAgentCurves = {"Standard", "High contrast", std::string(511, 'x'),
+                                               "Low",      "Soft",          "Last curve"};
+
+template <class List>
+std::vector<std::string> Names(const List& list) {
+    std::vector<std::string> names;
+    for (const auto& entry : list) names.push_back(entry.name);
+    return names;
+}
+
+std::vector<std::string> HiddenNames(const kestrum::PaperNames& papers) {
+    std::vector<std::string> names;
+    for (const auto& paper : papers) {
+        if (paper.userFlag != 0) names.push_back(paper.name);
+    }
+    return names;
+}
+
+struct Heard {
+    std::vector<int> flags;
+    static void Record(int flags, const kestrum::ObservedValues*, void* heard) {
+        static_cast<Heard*>(heard)->flags.push_back(flags);
+    }
+};
+
+// A printer on a Standard TCP/IP port whose device is the SNMP test agent.
+class AppDeviceLists : public testing_support::RunningApp {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(agent.Started());
+        winapi::StandardTcpIpPort port;
+        port.hostAddress = u"127.0.0.1";
+        ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
+        testing_support::AddTestPrinter(kPrinter, winapi::PrinterUserAccess::Full, u"config.dll", u"IP_127.0.0.1");
+        settings::InstallableOptions known;
+        known.Set(settings::InstalledUnit::Known, 1);
+        kestrum::WriteStoredInstalledOptions(kPrinter, known);
+    }
+    // Starts the application and binds it to the printer, with the device
+    // answering or not.
+    kestrum::PrinterDriverApp& Embed(bool deviceAnswers = true) {
+        // The wake-up probe, sent once per process, would clear the
+        // device's failure: send it beforehand.
+        if (!deviceAnswers) agent.Link().SendWakeUpProbe(device::kIdentityOid);
+        kestrum::PrinterDriverApp& app = Start();
+        app.Device().ports.snmp = agent.Agent().Port();
+        device::RecordDeviceContact(u"127.0.0.1", deviceAnswers);
+        app.SetPrinterAndSettings(nullptr, nullptr, kPrinter);
+        return app;
+    }
+    // The application object of a new embedding.
+    kestrum::PrinterDriverApp& Restart(bool deviceAnswers) {
+        kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+        return Embed(deviceAnswers);
+    }
+    bool Stored(const char* key, wxString* text = nullptr) {
+        wxString value;
+        const bool found = Config(kestrum::PrinterConfigPath(kestrum::FromUtf16(kPrinter))).Read(key, &value);
+        if (text != nullptr) *text = value;
+        return found;
+    }
+
+    device_test::SnmpDevice agent;
+};
+
+TEST_F(AppDeviceLists, TheListsFetchedFromTheDeviceAreStoredAndReadBackByTheNextEmbedding) {
+    kestrum::PrinterDriverApp& app = Embed();
+    EXPECT_EQ(Names(app.GetLastPaperNames()), kAgentPapers) << "fetched while binding to the printer";
+    EXPECT_EQ(Names(app.GetToneCurves()), kAgentCurves);
+    app.SetPaperNameShown("Gloss 200", false);
+    wxString papers;
+    wxString curves;
+    ASSERT_TRUE(Stored("LastPaperNames", &papers));
+    ASSERT_TRUE(Stored("LastToneCurves", &curves));
+    EXPECT_EQ(kestrum::DecodePaperNames(std::string(papers.utf8_str()))->size(), kAgentPapers.size());
+
+    kestrum::PrinterDriverApp& again = Restart(false);
+    EXPECT_EQ(Names(again.GetLastPaperNames()), kAgentPapers);
+    EXPECT_EQ(HiddenNames(again.GetLastPaperNames()), std::vector<std::string>{"Gloss 200"});
+    EXPECT_EQ(Names(again.GetToneCurves()), kAgentCurves);
+}
+
+TEST_F(AppDeviceLists, ARefetchKeepsTheHiddenMarksOfPapersTheDeviceStillReports) {
+    kestrum::PrinterDriverApp& app = Embed();
+    app.SetPaperNameShown("Bare", false);
+    app.SetPaperNameShown("Last row", false);
+    app.SetPaperNameShown("Last row", true);
+    app.SetPaperNameShown("No such paper", false);
+    Heard heard;
+    app.Changes().AddGroupObserver({app.Changes().FieldAddress<field::FrontCoverPaperName>()},
+                                   kestrum::MakeFunctionObserver(&Heard::Record, &heard));
+    EXPECT_TRUE(app.RefreshLastPaperNames());
+    EXPECT_EQ(HiddenNames(app.GetLastPaperNames()), std::vector<std::string>{"Bare"});
+    ASSERT_EQ(heard.flags.size(), 1u);
+    EXPECT_NE(heard.flags.front() & 0x2000, 0) << "the paper-name choices reload their items";
+    EXPECT_EQ(HiddenNames(Restart(false).GetLastPaperNames()), std::vector<std::string>{"Bare"});
+}
+
+TEST_F(AppDeviceLists, ARefetchThatTheDeviceDoesNotAnswerKeepsTheListsAndTheStoredValues) {
+    kestrum::PrinterDriverApp& app = Embed();
+    app.GetToneCurves();
+    app.SetPaperNameShown("Bare", false);
+    wxString papers;
+    wxString curves;
+    Stored("LastPaperNames", &papers);
+    Stored("LastToneCurves", &curves);
+    Heard heard;
+    app.Changes().AddGroupObserver({app.Changes().FieldAddress<field::ToneCurve>()},
+                                   kestrum::MakeFunctionObserver(&Heard::Record, &heard));
+
+    device::RecordDeviceContact(u"127.0.0.1", false);
+    EXPECT_FALSE(app.RefreshLastPaperNames());
+    EXPECT_FALSE(app.RefreshToneCurves());
+    EXPECT_EQ(Names(app.GetLastPaperNames()), kAgentPapers);
+    EXPECT_EQ(HiddenNames(app.GetLastPaperNames()), std::vector<std::string>{"Bare"});
+    EXPECT_EQ(Names(app.GetToneCurves()), kAgentCurves);
+    EXPECT_TRUE(heard.flags.empty());
+    wxString papersAfter;
+    wxString curvesAfter;
+    Stored("LastPaperNames", &papersAfter);
+    Stored("LastToneCurves", &curvesAfter);
+    EXPECT_EQ(papersAfter, papers);
+    EXPECT_EQ(curvesAfter, curves);
+
+    device::RecordDeviceContact(u"127.0.0.1", true);
+    EXPECT_TRUE(app.RefreshToneCurves());
+    ASSERT_EQ(heard.flags.size(), 1u);
+    EXPECT_EQ(heard.flags.front() & 0x2000, 0);
+}
+
+TEST_F(AppDeviceLists, ADeviceThatDoesNotAnswerTheFirstFetchLeavesNothingStoredSoTheNextEmbeddingAsksAgain) {
+    kestrum::PrinterDriverApp& app = Embed(false);
+    EXPECT_TRUE(app.GetLastPaperNames().empty());
+    EXPECT_TRUE(app.GetToneCurves().empty());
+    EXPECT_FALSE(Stored("LastPaperNames"));
+    EXPECT_FALSE(Stored("LastToneCurves"));
+
+    kestrum::PrinterDriverApp& again = Restart(true);
+    EXPECT_EQ(Names(again.GetLastPaperNames()), kAgentPapers);
+}
+
+TEST_F(AppDeviceLists, AnEmptyStoredListIsAListAndAsksTheDeviceNothing) {
+    Config(kestrum::PrinterConfigPath(kestrum::FromUtf16(kPrinter))).Write("LastPaperNames", wxString());
+    Config(kestrum::PrinterConfigPath(kestrum::FromUtf16(kPrinter))).Write("LastToneCurves", wxString());
+    kestrum::PrinterDriverApp& app = Embed();
+    EXPECT_TRUE(app.GetLastPaperNames().empty());
+    EXPECT_TRUE(app.GetToneCurves().empty());
+    EXPECT_TRUE(app.RefreshToneCurves()) << "only the gather buttons ask";
+    EXPECT_EQ(Names(app.GetToneCurves()), kAgentCurves);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The device's paper catalogue and tone curves as the application keeps
+// them in the printer's group of the user's configuration, and the
+// description of the output paper.
+#include "settings/record/core_data_fields.h"
+#include "ui/app/config_keys.h"
+#include "ui/app/engine/paper_description.h"
+#include "ui/app/printer_driver_app.h"
+
+namespace kestrum {
+
+namespace {
+
+namespace field = settings::field;
+
+template <class List>
+std::optional<List> ReadStored(wxConfigBase& config, const char* key,
+                               std::optional<List> (*decode)(const std::string&)) {
+    wxString text;
+    if (!config.Read(key, &text)) return std::nullopt;
+    return decode(std::string(text.utf8_str()));
+}
+
+void WriteStored(wxConfigBase* config, const char* key, const std::string& text) {
+    if (config != nullptr) config->Write(key, wxString::FromUTF8(text.c_str()));
+}
+
+}  // namespace
+
+const PaperNames& PrinterDriverApp::GetLastPaperNames() {
+    if (!paperNames_.empty()) return paperNames_;
+    wxConfigBase* config = GetConfig(false);
+    if (config == nullptr) return paperNames_;
+    if (config->HasEntry(kLastPaperNamesKey)) {
+        if (std::optional<PaperNames> stored = ReadStored(*config, kLastPaperNamesKey, &DecodePaperNames)) {
+            paperNames_ = std::move(*stored);
+        }
+    } else if (!paperNamesAsked_) {
+        paperNamesAsked_ = true;
+        RefreshLastPaperNames();
+    }
+    return paperNames_;
+}
+
+bool PrinterDriverApp::RefreshLastPaperNames() {
+    wxConfigBase* config = GetConfig(false);
+    if (config == nullptr) return false;
+    // The hidden marks, also when the stored list was not read yet.
+    PaperNames old = paperNames_;
+    if (old.empty()) old = ReadStored(*config, kLastPaperNamesKey, &DecodePaperNames).value_or(PaperNames());
+    PaperNames fresh;
+    if (!deviceLink_.QueryPaperNames(fresh)) return false;
+    CarryHiddenMarks(old, fresh);
+    paperNames_ = std::move(fresh);
+    StorePaperNames();
+    return true;
+}
+
+void PrinterDriverApp::SetPaperNameShown(const std::string& name, bool shown) {
+    if (name.empty()) return;
+    for (device::PaperNameEntry& paper : paperNames_) {
+        if (name != paper.name) continue;
+        const std::uint8_t hidden = shown ? 0 : 1;
+        if (paper.userFlag == hidden) return;
+        paper.userFlag = hidden;
+        StorePaperNames();
+        return;
+    }
+}
+
+void PrinterDriverApp::StorePaperNames() {
+    WriteStored(GetConfig(false), kLastPaperNamesKey, EncodePaperNames(paperNames_));
+    const ChangedFields choices = {
+        engine_.FieldAddress<field::InputSlotPaperName>(), engine_.FieldAddress<field::PerfectBindPaperName>(),
+        engine_.FieldAddress<field::FrontCoverPaperName>(), engine_.FieldAddress<field::BackCoverPaperName>(),
+        engine_.FieldAddress<field::PageSpecificTrays>()};
+    engine_.NotifyChanges(choices, change_flags::kValueListChanged);
+}
+
+const ToneCurves& PrinterDriverApp::GetToneCurves() {
+    if (!toneCurves_.empty()) return toneCurves_;
+    wxConfigBase* config = GetConfig(false);
+    if (config == nullptr) return toneCurves_;
+    if (config->HasEntry(kLastToneCurvesKey)) {
+        if (std::optional<ToneCurves> stored = ReadStored(*config, kLastToneCurvesKey, &DecodeToneCurves)) {
+            toneCurves_ = std::move(*stored);
+        }
+    } else if (!toneCurvesAsked_) {
+        toneCurvesAsked_ = true;
+        RefreshToneCurves();
+    }
+    return toneCurves_;
+}
+
+bool PrinterDriverApp::RefreshToneCurves() {
+    wxConfigBase* config = GetConfig(false);
+    if (config == nullptr) return false;
+    ToneCurves fresh;
+    if (!deviceLink_.QueryToneCurves(fresh)) return false;
+    toneCurves_ = std::move(fresh);
+    WriteStored(config, kLastToneCurvesKey, EncodeToneCurves(toneCurves_));
+    const ChangedFields curve = {engine_.FieldAddress<field::ToneCurve>()};
+    engine_.NotifyChanges(curve);
+    return true;
+}
+
+std::u16string PrinterDriverApp::DescribePaper(const settings::CoreData* record, std::int32_t part) {
+    const PaperList& papers = GetPaperList();
+    return kestrum::DescribePaper(record != nullptr ? *record : engine_.Live(), papers, language_, measureUnit_, part);
+}
+
+}  // namespace kestrum

@@ -38,6 +38,9 @@
 #include "ui/app/printer_identity_app.h"
 #include "ui/app/settings_change_app.h"
 #include "ui/app/snmp_access.h"
+#include "ui/app/text_bindings.h"
+#include "ui/app/texts_app.h"
+#include "ui/app/unit_spin_bindings.h"
 #include "ui/app/user_preferences_app.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "winapi/user.h"
@@ -55,6 +58,7 @@ class PrinterDriverApp : public wxApp,
                          public SettingsChangeApp,
                          public PapersApp,
                          public DeviceListsApp,
+                         public TextsApp,
                          private ChangeEngineHost {
 public:
     // Reads the user's preferences and device-access settings from the
@@ -92,6 +96,7 @@ public:
     std::uint8_t MeasureUnit() const override { return measureUnit_; }
     std::uint8_t WeightUnit() const override { return weightUnit_; }
     std::uint8_t KeyChain() const override { return keyChain_; }
+    const void* LanguageField() const override { return &language_; }
 
     const settings::InstallableOptions& InstalledOptions() const override { return engine_.Installed(); }
     void LoadInstalledOptions() override;
@@ -124,6 +129,25 @@ public:
     void SetPaperNameShown(const std::string& name, bool shown) override;
     std::u16string DescribePaper(const settings::CoreData* record, std::int32_t part) override;
 
+    wxString GetText(std::uint64_t row) const override;
+    wxWindow* SetWindowLabel(wxWindow* window, std::uint64_t row) override;
+    wxString BindText(const SettingsObserverPtr& callback, bool callNow, std::uint64_t row) override;
+    std::int64_t AddListColumn(TextBoundList* list, std::uint64_t row, std::int32_t alignment) override;
+    void SetListHint(TextBoundList* list, std::uint64_t row) override;
+    void AddTextBinding(const TextBinding& binding);
+    // Sets every bound text again in the current language; the list
+    // controls whose column titles it set, each once.
+    std::vector<TextBoundList*> RefreshTexts();
+    const TextBindings& TextBindingList() const noexcept { return textBindings_; }
+    void SetLanguage(std::uint8_t language) override;
+    void RegisterUnitSpinCtrl(UnitSpinControl* control, std::uint64_t scale, std::uint64_t millimetreRow,
+                              std::uint64_t millimetreStep, std::uint64_t millimetreFewestDecimals,
+                              std::uint64_t millimetreMostDecimals, std::uint64_t inchRow,
+                              std::uint64_t inchStep) override;
+    // Applies the measure unit to every bound spin control.
+    void ApplyMeasureUnit();
+    const UnitSpinBindings& UnitBindingList() const noexcept { return unitBindings_; }
+
 private:
     // What the change engine asks of the application.
     void SendChangedToSheet() override;
@@ -133,6 +157,11 @@ private:
     void ForgetBinList() override;
     void AfterNotification() override;
     void OnObservedWindowDestroyed(wxWindowDestroyEvent& event);
+    void OnTextBindingWindowDestroyed(wxWindowDestroyEvent& event);
+    void OnUnitSpinCtrlDestroyed(wxWindowDestroyEvent& event);
+    // "Language" in the global configuration; the default language is
+    // not stored.
+    void StoreLanguage();
 
     void ReadLanguage(wxConfigBase* config);
     void ReadPreferences(wxConfigBase* config);
@@ -179,6 +208,8 @@ private:
     // Whether the device was asked for a list that was never stored.
     bool paperNamesAsked_ = false;
     bool toneCurvesAsked_ = false;
+    TextBindings textBindings_;
+    UnitSpinBindings unitBindings_;
 
     wxDECLARE_ABSTRACT_CLASS(PrinterDriverApp);
 };

@@ -15,6 +15,9 @@ public:
     virtual std::uint8_t MeasureUnit() const = 0;
     virtual std::uint8_t WeightUnit() const = 0;
     virtual std::uint8_t KeyChain() const = 0;
+    // The field by which observers of the language switch name the
+    // language byte.
+    virtual const void* LanguageField() const = 0;
 
 protected:
     ~UserPreferencesApp() = default;

@@ -1,0 +1,62 @@
+#include "ui/app/unit_spin_bindings.h"
+
+#include <algorithm>
+
+#include "ui/app/text_bindings.h"
+
+namespace kestrum {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+void Apply(UnitSpinBinding& binding, std::uint8_t unit, TextsApp& app) {
+    binding.appliedUnit = unit;
+    if (unit == kUnitMillimetres) {
+        binding.control->SetScaleValueAndUnit(binding.scale, binding.millimetreStep, binding.millimetreFewestDecimals,
+                                              binding.millimetreMostDecimals, app, binding.millimetreRow);
+    } else if (unit == kUnitInches) {
+        binding.control->SetScaleValueAndUnit(InchScale(binding.scale), binding.inchStep, binding.inchFewestDecimals,
+                                              binding.inchMostDecimals, app, binding.inchRow);
+    }
+}
+
+}  // namespace
+
+std::uint64_t InchScale(std::uint64_t millimetreScale) {
+    return static_cast<std::uint64_t>(static_cast<double>(millimetreScale) * kMillimetresPerInch);
+}
+
+void UnitSpinBindings::Register(const UnitSpinBinding& binding, std::uint8_t unit, TextsApp& app, const Watch& watch) {
+    if (binding.control == nullptr || binding.window == nullptr) return;
+    watch(*binding.window);
+    const auto same = std::find_if(bindings_.begin(), bindings_.end(),
+                                   [&](const UnitSpinBinding& entry) { return entry.control == binding.control; });
+    if (same != bindings_.end()) {
+        *same = binding;
+        ApplyFrom(static_cast<std::size_t>(same - bindings_.begin()), true, unit, app);
+        return;
+    }
+    bindings_.push_back(binding);
+    if (unit == kUnitInches) ApplyFrom(bindings_.size() - 1, true, unit, app);
+}
+
+void UnitSpinBindings::ApplyAll(std::uint8_t unit, TextsApp& app) { ApplyFrom(0, false, unit, app); }
+
+void UnitSpinBindings::ApplyFrom(std::size_t at, bool onlyOne, std::uint8_t unit, TextsApp& app) {
+    while (at < bindings_.size()) {
+        if (!IsLiveWindow(bindings_[at].window)) {
+            bindings_.erase(bindings_.begin() + static_cast<std::ptrdiff_t>(at));
+            continue;
+        }
+        Apply(bindings_[at], unit, app);
+        if (onlyOne) return;
+        ++at;
+    }
+}
+
+void UnitSpinBindings::Forget(const wxWindow* window) {
+    std::erase_if(bindings_, [&](const UnitSpinBinding& binding) { return binding.window == window; });
+}
+
+}  // namespace kestrum

@@ -1,17 +1,22 @@
 // The application's paper and bin lists, the choice of a paper, and the
 // default source of the summary that follows the input slot.
+#include <algorithm>
 #include <cstring>
 
 #include "device/queries/paper_entry.h"
 #include "driver-shared/custom_paper_forms.h"
 #include "driver-shared/printer_papers.h"
 #include "settings/platform/printer_handle.h"
+#include "settings/record/enum_values.h"
+#include "ui/app/app_observer.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
 
 namespace kestrum {
 
 namespace {
+
+constexpr std::uint64_t kAutoTray = settings::values::InputSlot::kAuto;
 
 settings::PaperEntry FromDevice(const device::PaperEntry& found) {
     settings::PaperEntry paper;
@@ -81,6 +86,25 @@ const std::vector<plugin::PrinterBinEntry>& PrinterDriverApp::GetBinList() {
 }
 
 void PrinterDriverApp::ForgetBinList() { bins_.clear(); }
+
+SettingsObserverPtr PrinterDriverApp::MakeTrayLabelCallback(BoundChoice* choice) {
+    if (choice == nullptr) return nullptr;
+    return MakeAppObserver(this, &PrinterDriverApp::OnTrayLabelCallback,
+                           TrayLabelChoice{&choice->ChoiceWindow(), choice, kAutoTray});
+}
+
+void PrinterDriverApp::OnTrayLabelCallback(int /*flags*/, const ObservedValues* /*values*/,
+                                           const TrayLabelChoice* bound) {
+    if (bound == nullptr || bound->choice == nullptr) return;
+    const std::vector<plugin::PrinterBinEntry>& bins = GetBinList();
+    if (bins.empty()) return;
+    const std::int64_t item = bound->choice->FindItemByKey(bound->value);
+    if (item < 0 || item >= bound->choice->ItemCount()) return;
+    const auto automatic = std::find_if(bins.begin(), bins.end(), [](const plugin::PrinterBinEntry& bin) {
+        return static_cast<std::uint64_t>(bin.tray) == kAutoTray;
+    });
+    if (automatic != bins.end()) bound->choice->SetItemTextIfChanged(item, FromUtf16(automatic->name));
+}
 
 void PrinterDriverApp::SelectPaper(const settings::PaperEntry* paper) {
     if (paper == nullptr) return;

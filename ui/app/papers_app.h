@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "driver-shared/printer_bins.h"
+#include "ui/app/bound_choice.h"
 #include "ui/app/engine/paper_list.h"
+#include "ui/app/engine/settings_observer.h"
 
 namespace kestrum {
 
@@ -23,6 +25,10 @@ public:
     virtual std::uint8_t RefreshPaperList(int fromDevice) = 0;
     // Built again on each use while it is empty.
     virtual const std::vector<plugin::PrinterBinEntry>& GetBinList() = 0;
+    // A text callback (TextsApp::BindText) that shows the name the printer
+    // gives its automatic bin as the text of the choice's Auto item; none
+    // for no choice.
+    virtual SettingsObserverPtr MakeTrayLabelCallback(BoundChoice* choice) = 0;
     // Each changes the settings as a user's change; a paper that does not
     // fit the target index changes nothing.
     virtual void SelectPaper(const settings::PaperEntry* paper) = 0;

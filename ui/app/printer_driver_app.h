@@ -116,6 +116,15 @@ public:
     void BuildBuiltinPaperList(PaperList& papers) const;
     std::uint8_t RefreshPaperList(int fromDevice) override;
     const std::vector<plugin::PrinterBinEntry>& GetBinList() override;
+    // The choice of a tray label callback and the key of its Auto item; the
+    // window first, as the owner of the callback.
+    struct TrayLabelChoice {
+        const wxWindow* first;
+        BoundChoice* choice;
+        std::uint64_t value;
+    };
+    SettingsObserverPtr MakeTrayLabelCallback(BoundChoice* choice) override;
+    void OnTrayLabelCallback(int flags, const ObservedValues* values, const TrayLabelChoice* bound);
     void SelectPaper(const settings::PaperEntry* paper) override;
     void SelectTargetPaper(std::int32_t targetIndex, const settings::PaperEntry* paper) override;
     // The observer of the input slot: the bin of the new tray becomes the

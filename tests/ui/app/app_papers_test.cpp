@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 #include <algorithm>
 #include <string>
@@ -7,8 +8,10 @@
 #include "device/link/device_contact_records.h"
 #include "driver-shared/paper_entry.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/text_rows.h"
 #include "tests/device/snmp/snmp_device.h"
 #include "tests/driver-shared/capabilities_probe.h"
+#include "tests/ui/app/recording_choice.h"
 #include "tests/ui/app/running_app.h"
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
@@ -167,6 +170,36 @@ TEST_F(AppPapers, TheInputSlotsBinBecomesTheSummarysDefaultSource) {
     EXPECT_EQ(app.Summary().DefaultSource(), 259u) << "no bin stands for tray 5";
     EXPECT_TRUE(std::any_of(heard.flags.begin(), heard.flags.end(), [](int flags) { return (flags & 0x1000) != 0; }))
         << "the summary is reloaded all the same";
+}
+
+TEST_F(AppPapers, ATrayLabelCallbackNamesTheAutoItemAsThePrinterNamesItsAutomaticBin) {
+    kestrum::PrinterDriverApp& app = Bind(kDriverPapers, {{257, u"Automatically Select"}, {258, u"Tray 1"}});
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "trays");
+    auto* choice = new testing_support::RecordingChoice(frame, {{"Tray 1", 1, ""}, {"Auto", 0, ""}});
+    choice->selection = 0;
+    EXPECT_EQ(app.MakeTrayLabelCallback(nullptr), nullptr);
+    app.BindText(app.MakeTrayLabelCallback(choice), true, settings::text::L10N_OPT_INPUTSLOT_AUTO);
+    EXPECT_EQ(choice->Texts(), (std::vector<wxString>{"Tray 1", "Automatically Select"}));
+    EXPECT_EQ(choice->selection, 0);
+
+    choice->items[1].text = "Auto";
+    app.SetLanguage(app.Language());
+    EXPECT_EQ(choice->items[1].text, "Automatically Select") << "again at each language switch";
+    delete frame;
+}
+
+TEST_F(AppPapers, WithoutBinsOrAnAutoItemATrayLabelCallbackChangesNothing) {
+    kestrum::PrinterDriverApp& app = Bind(kDriverPapers);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "trays");
+    auto* choice = new testing_support::RecordingChoice(frame, {{"Auto", 0, ""}});
+    app.BindText(app.MakeTrayLabelCallback(choice), true, settings::text::L10N_OPT_INPUTSLOT_AUTO);
+    EXPECT_EQ(choice->items[0].text, "Auto") << "no bins";
+
+    probe.Bins({{257, u"Automatically Select"}});
+    auto* withoutAuto = new testing_support::RecordingChoice(frame, {{"Tray 1", 1, ""}});
+    app.BindText(app.MakeTrayLabelCallback(withoutAuto), true, settings::text::L10N_OPT_INPUTSLOT_AUTO);
+    EXPECT_EQ(withoutAuto->items[0].text, "Tray 1");
+    delete frame;
 }
 
 TEST_F(AppPapers, AChangeOfTheInstalledUnitsBuildsTheBinListAgain) {

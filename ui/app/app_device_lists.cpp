@@ -2,9 +2,11 @@
 // them in the printer's group of the user's configuration, and the
 // description of the output paper.
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_tables.h"
 #include "ui/app/config_keys.h"
 #include "ui/app/engine/paper_description.h"
 #include "ui/app/printer_driver_app.h"
+#include "ui/app/tone_curve_choice.h"
 
 namespace kestrum {
 
@@ -19,6 +21,25 @@ std::optional<List> ReadStored(wxConfigBase& config, const char* key,
     if (!config.Read(key, &text)) return std::nullopt;
     return decode(std::string(text.utf8_str()));
 }
+
+// Keeps a tone-curve choice in step with the application's curves; it goes
+// with the choice.
+class ToneCurveChoiceObserver final : public SettingsObserver {
+public:
+    ToneCurveChoiceObserver(DeviceListsApp& app, BoundChoice& choice) : app_(app), choice_(choice) {}
+
+    void GetOwnerWindows(std::vector<WindowRef>& windows) const override { windows.push_back(&choice_.ChoiceWindow()); }
+    void Notify(int flags, const ObservedValues*) override {
+        if (flags != 0 && (flags & change_flags::kValueChanged) == 0) return;
+        const ToneCurves& curves = app_.GetToneCurves();
+        if (!ToneCurveItemsMatch(choice_, settings::kToneCurveValues, curves))
+            RefillToneCurveItems(choice_, settings::kToneCurveValues, curves);
+    }
+
+private:
+    DeviceListsApp& app_;
+    BoundChoice& choice_;
+};
 
 void WriteStored(wxConfigBase* config, const char* key, const std::string& text) {
     if (config != nullptr) config->Write(key, wxString::FromUTF8(text.c_str()));
@@ -101,6 +122,12 @@ bool PrinterDriverApp::RefreshToneCurves() {
     const ChangedFields curve = {engine_.FieldAddress<field::ToneCurve>()};
     engine_.NotifyChanges(curve);
     return true;
+}
+
+void PrinterDriverApp::BindToneCurveChoice(BoundChoice* choice, const void* toneCurveField, const char* valueName) {
+    if (choice == nullptr) return;
+    engine_.AddFieldObserver(toneCurveField, std::make_shared<ToneCurveChoiceObserver>(*this, *choice));
+    SelectToneCurveItem(choice, GetToneCurves(), valueName);
 }
 
 std::u16string PrinterDriverApp::DescribePaper(const settings::CoreData* record, std::int32_t part) {

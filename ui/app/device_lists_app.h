@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/record/core_data.h"
+#include "ui/app/bound_choice.h"
 #include "ui/app/device_list_records.h"
 
 namespace kestrum {
@@ -24,6 +25,10 @@ public:
     virtual bool RefreshToneCurves() = 0;
     // Hides or shows the first paper of exactly that name (UTF-8).
     virtual void SetPaperNameShown(const std::string& name, bool shown) = 0;
+    // Fills the tone-curve choice (which holds the fixed items of the
+    // field's enumeration) with the curves, selects `valueName` and keeps
+    // the items in step with the curves while the choice lives.
+    virtual void BindToneCurveChoice(BoundChoice* choice, const void* toneCurveField, const char* valueName) = 0;
     // The output paper of the record (the live one when null): part 0 its
     // name and size, 1 its name only.
     virtual std::u16string DescribePaper(const settings::CoreData* record, std::int32_t part) = 0;

@@ -136,6 +136,7 @@ public:
     bool RefreshLastPaperNames() override;
     bool RefreshToneCurves() override;
     void SetPaperNameShown(const std::string& name, bool shown) override;
+    void BindToneCurveChoice(BoundChoice* choice, const void* toneCurveField, const char* valueName) override;
     std::u16string DescribePaper(const settings::CoreData* record, std::int32_t part) override;
 
     wxString GetText(std::uint64_t row) const override;

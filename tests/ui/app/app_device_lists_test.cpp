@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "device/link/device_contact_records.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_tables.h"
 #include "tests/device/snmp/snmp_device.h"
+#include "tests/ui/app/recording_choice.h"
 #include "tests/ui/app/running_app.h"
 #include "ui/app/app_config.h"
 #include "ui/app/app_observer.h"
+#include "ui/app/device_list_records.h"
 #include "ui/app/installed_options_store.h"
+#include "ui/app/tone_curve_choice.h"
 #include "ui/app/wide_text.h"
 #include "winapi/port_monitors.h"
 
@@ -169,6 +175,75 @@ TEST_F(AppDeviceLists, AnEmptyStoredListIsAListAndAsksTheDeviceNothing) {
     EXPECT_TRUE(app.GetToneCurves().empty());
     EXPECT_TRUE(app.RefreshToneCurves()) << "only the gather buttons ask";
     EXPECT_EQ(Names(app.GetToneCurves()), kAgentCurves);
+}
+
+kestrum::ToneCurves Curves(const std::vector<std::string>& names) {
+    kestrum::ToneCurves curves(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        std::snprintf(curves[i].name, sizeof curves[i].name, "%s", names[i].c_str());
+    return curves;
+}
+
+// The tone-curve choice of a page, holding the field's fixed item.
+class AppToneCurveChoice : public AppDeviceLists {
+protected:
+    testing_support::RecordingChoice* Choice() {
+        frame = new wxFrame(nullptr, wxID_ANY, "screen");
+        const std::string off = settings::kToneCurveValues.entries[0].valueName;
+        return new testing_support::RecordingChoice(frame, {{"Off", 0, off}});
+    }
+    void StoreCurves(const std::vector<std::string>& names) {
+        Config(kestrum::PrinterConfigPath(kestrum::FromUtf16(kPrinter)))
+            .Write("LastToneCurves", wxString::FromUTF8(kestrum::EncodeToneCurves(Curves(names))));
+    }
+    ~AppToneCurveChoice() override { delete frame; }
+
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(AppToneCurveChoice, TheStoredCurvesFollowTheFixedItemAndARefetchWithoutTheValueSelectsItem0) {
+    StoreCurves({"A", "B"});
+    kestrum::PrinterDriverApp& app = Embed();
+    testing_support::RecordingChoice* choice = Choice();
+    app.BindToneCurveChoice(choice, app.Changes().FieldAddress<field::ToneCurve>(), "B");
+    EXPECT_EQ(choice->Texts(), (std::vector<wxString>{"Off", "A", "B"}));
+    EXPECT_EQ(choice->selection, 2);
+    EXPECT_EQ(choice->items[2].key, 1u);
+    EXPECT_EQ(choice->selectionEvents, 0);
+
+    ASSERT_TRUE(app.RefreshToneCurves());
+    std::vector<wxString> expected = {"Off"};
+    for (const std::string& name : kAgentCurves) expected.push_back(wxString::FromUTF8(name));
+    EXPECT_EQ(choice->Texts(), expected);
+    EXPECT_EQ(choice->selection, 0);
+    EXPECT_EQ(choice->selectionEvents, 1) << "the field takes the value of item 0 through the selection event";
+}
+
+TEST_F(AppToneCurveChoice, ARefetchThatStillHasTheValueKeepsItSelected) {
+    StoreCurves({"Standard", "Gone"});
+    kestrum::PrinterDriverApp& app = Embed();
+    testing_support::RecordingChoice* choice = Choice();
+    app.BindToneCurveChoice(choice, app.Changes().FieldAddress<field::ToneCurve>(), "Standard");
+    EXPECT_EQ(choice->selection, 1);
+    ASSERT_TRUE(app.RefreshToneCurves());
+    EXPECT_EQ(choice->ItemCount(), static_cast<std::int64_t>(1 + kAgentCurves.size()));
+    EXPECT_EQ(choice->selection, 1);
+    EXPECT_EQ(choice->selectionEvents, 0);
+
+    app.BindToneCurveChoice(nullptr, app.Changes().FieldAddress<field::ToneCurve>(), "Standard");
+    delete choice;
+    EXPECT_TRUE(app.RefreshToneCurves()) << "the choice's observer went with it";
+}
+
+TEST_F(AppToneCurveChoice, AValueNoItemCarriesSelectsItem0WithTheEvent) {
+    StoreCurves({"A"});
+    kestrum::PrinterDriverApp& app = Embed();
+    testing_support::RecordingChoice* choice = Choice();
+    app.BindToneCurveChoice(choice, app.Changes().FieldAddress<field::ToneCurve>(), "Z");
+    EXPECT_EQ(choice->selection, 0);
+    EXPECT_EQ(choice->selectionEvents, 1);
+    kestrum::SelectToneCurveItem(choice, Curves({"Z"}), nullptr);
+    EXPECT_EQ(choice->ItemCount(), 2) << "nothing without a value name";
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The tone-curve choice: the fixed items of the ToneCurve field's own
+// enumeration, then one item per tone curve of the device, each named by
+// the curve and keyed by its position among the curves; kept in step with
+// the application's tone curves.
+#pragma once
+
+#include <string>
+
+#include "settings/record/enum_table.h"
+#include "ui/app/bound_choice.h"
+#include "ui/app/device_list_records.h"
+
+namespace kestrum {
+
+// Appends the curves' items and selects the item of `valueName` (a curve's
+// over a fixed item of that name), without an event; when none has the
+// name, selects item 0 with the selection event, so that the field takes
+// the first value. Nothing without a choice or a value name.
+void SelectToneCurveItem(BoundChoice* choice, const ToneCurves& curves, const char* valueName);
+
+// Whether the choice shows exactly the fixed items and then the curves.
+bool ToneCurveItemsMatch(BoundChoice& choice, const settings::EnumTable& fixed, const ToneCurves& curves);
+
+// Rebuilds the curves' items, keeping the selected value when a curve
+// still has it.
+void RefillToneCurveItems(BoundChoice& choice, const settings::EnumTable& fixed, const ToneCurves& curves);
+
+}  // namespace kestrum

@@ -30,6 +30,9 @@ constexpr char kUsage[] =
     "  reg set HKCU|HKLM\\KEY VALUE TYPE DATA...\n"
     "  reg delete-value HKCU|HKLM\\KEY VALUE\n"
     "  reg delete-key HKCU|HKLM\\KEY\n"
+    "  tcpip-port PORT HOST raw|lpr [NUMBER] [QUEUE]   a Standard TCP/IP port\n"
+    "  wsd-port PORT PNPX-ID                   a WSD port and its device\n"
+    "  pnpx-device PNPX-ID [ADDRESS...]        a device Function Discovery reports\n"
     "TYPE is sz, expand_sz, multi_sz (one DATA word per text), dword, qword\n"
     "(decimal or 0x...), binary (hex digits) or none. The printer-data key of\n"
     "GetPrinterDataW is PrinterDriverData.\n";
@@ -40,12 +43,20 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"printers", rootctl::ListPrinters},     {"add-driver", rootctl::AddDriver},
-    {"add-printer", rootctl::AddPrinter},    {"remove-printer", rootctl::RemovePrinter},
-    {"access", rootctl::SetAccess},          {"forms", rootctl::ListForms},
-    {"data", rootctl::ListPrinterData},      {"get-data", rootctl::GetPrinterData},
-    {"set-data", rootctl::SetPrinterData},   {"delete-data", rootctl::DeletePrinterData},
+    {"printers", rootctl::ListPrinters},
+    {"add-driver", rootctl::AddDriver},
+    {"add-printer", rootctl::AddPrinter},
+    {"remove-printer", rootctl::RemovePrinter},
+    {"access", rootctl::SetAccess},
+    {"forms", rootctl::ListForms},
+    {"data", rootctl::ListPrinterData},
+    {"get-data", rootctl::GetPrinterData},
+    {"set-data", rootctl::SetPrinterData},
+    {"delete-data", rootctl::DeletePrinterData},
     {"reg", rootctl::Registry},
+    {"tcpip-port", rootctl::SetTcpIpPort},
+    {"wsd-port", rootctl::SetWsdPort},
+    {"pnpx-device", rootctl::AddPnpxDevice},
 };
 
 }  // namespace

@@ -154,8 +154,7 @@ public:
                               std::uint64_t millimetreStep, std::uint64_t millimetreFewestDecimals,
                               std::uint64_t millimetreMostDecimals, std::uint64_t inchRow,
                               std::uint64_t inchStep) override;
-    // Applies the measure unit to every bound spin control.
-    void ApplyMeasureUnit();
+    void ApplyMeasureUnit() override;
     const UnitSpinBindings& UnitBindingList() const noexcept { return unitBindings_; }
 
 private:

@@ -36,6 +36,9 @@ public:
                                       std::uint64_t millimetreStep, std::uint64_t millimetreFewestDecimals,
                                       std::uint64_t millimetreMostDecimals, std::uint64_t inchRow,
                                       std::uint64_t inchStep) = 0;
+    // Applies the current measure unit to every bound spin control, after a
+    // change of the unit.
+    virtual void ApplyMeasureUnit() = 0;
 
 protected:
     ~TextsApp() = default;

@@ -1,6 +1,10 @@
 // The device's paper catalogue and tone curves as the application keeps
 // them in the printer's group of the user's configuration, and the
 // description of the output paper.
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "ui/app/config_keys.h"
@@ -41,6 +45,20 @@ private:
     BoundChoice& choice_;
 };
 
+// An empty list is taken from the stored value; when nothing was ever
+// stored, `fetch` asks the device, once per embedding.
+template <class List>
+void LoadOnFirstUse(wxConfigBase* config, const char* key, std::optional<List> (*decode)(const std::string&),
+                    List& list, bool& fetched, const std::function<void()>& fetch) {
+    if (!list.empty() || config == nullptr) return;
+    if (config->HasEntry(key)) {
+        if (std::optional<List> stored = ReadStored(*config, key, decode)) list = std::move(*stored);
+    } else if (!fetched) {
+        fetched = true;
+        fetch();
+    }
+}
+
 void WriteStored(wxConfigBase* config, const char* key, const std::string& text) {
     if (config != nullptr) config->Write(key, wxString::FromUTF8(text.c_str()));
 }
@@ -48,17 +66,8 @@ void WriteStored(wxConfigBase* config, const char* key, const std::string& text)
 }  // namespace
 
 const PaperNames& PrinterDriverApp::GetLastPaperNames() {
-    if (!paperNames_.empty()) return paperNames_;
-    wxConfigBase* config = GetConfig(false);
-    if (config == nullptr) return paperNames_;
-    if (config->HasEntry(kLastPaperNamesKey)) {
-        if (std::optional<PaperNames> stored = ReadStored(*config, kLastPaperNamesKey, &DecodePaperNames)) {
-            paperNames_ = std::move(*stored);
-        }
-    } else if (!paperNamesAsked_) {
-        paperNamesAsked_ = true;
-        RefreshLastPaperNames();
-    }
+    LoadOnFirstUse(GetConfig(false), kLastPaperNamesKey, &DecodePaperNames, paperNames_, paperNamesAsked_,
+                   [this] { RefreshLastPaperNames(); });
     return paperNames_;
 }
 
@@ -98,17 +107,8 @@ void PrinterDriverApp::StorePaperNames() {
 }
 
 const ToneCurves& PrinterDriverApp::GetToneCurves() {
-    if (!toneCurves_.empty()) return toneCurves_;
-    wxConfigBase* config = GetConfig(false);
-    if (config == nullptr) return toneCurves_;
-    if (config->HasEntry(kLastToneCurvesKey)) {
-        if (std::optional<ToneCurves> stored = ReadStored(*config, kLastToneCurvesKey, &DecodeToneCurves)) {
-            toneCurves_ = std::move(*stored);
-        }
-    } else if (!toneCurvesAsked_) {
-        toneCurvesAsked_ = true;
-        RefreshToneCurves();
-    }
+    LoadOnFirstUse(GetConfig(false), kLastToneCurvesKey, &DecodeToneCurves, toneCurves_, toneCurvesAsked_,
+                   [this] { RefreshToneCurves(); });
     return toneCurves_;
 }
 

@@ -32,7 +32,7 @@ void PrinterDriverApp::AddTextBinding(const TextBinding& binding) {
 
 wxWindow* PrinterDriverApp::SetWindowLabel(wxWindow* window, std::uint64_t row) {
     if (window == nullptr) return nullptr;
-    SetLabelIfChanged(*window, GetText(row));
+    SetLabelIfChanged(window, GetText(row));
     AddTextBinding({text_binding::kWindowLabel, window, -1, nullptr, row});
     return window;
 }

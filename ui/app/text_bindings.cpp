@@ -25,8 +25,8 @@ bool SameTarget(const TextBinding& a, const TextBinding& b) {
 }
 
 void RefreshLabel(wxWindow& window, const wxString& text) {
-    SetLabelIfChanged(window, text);
-    if (!RelayoutWindow(window)) window.Layout();
+    SetLabelIfChanged(&window, text);
+    if (!RelayoutWindow(&window)) window.Layout();
     window.Refresh(true);
 }
 

@@ -4,15 +4,16 @@
 
 namespace kestrum {
 
-bool SetLabelIfChanged(wxWindow& window, const wxString& label) {
-    if (window.GetLabel() == label) return false;
-    window.SetLabel(label);
+bool SetLabelIfChanged(wxWindow* window, const wxString& label) {
+    if (window == nullptr || window->GetLabel() == label) return false;
+    window->SetLabel(label);
     return true;
 }
 
-bool RelayoutWindow(wxWindow& window) {
-    window.Layout();
-    wxSizer* sizer = window.GetContainingSizer();
+bool RelayoutWindow(wxWindow* window) {
+    if (window == nullptr) return false;
+    window->Layout();
+    wxSizer* sizer = window->GetContainingSizer();
     if (sizer == nullptr) return false;
     sizer->Layout();
     if (wxWindow* holder = sizer->GetContainingWindow()) holder->Layout();

@@ -1,4 +1,5 @@
-// Small helpers for windows whose label or content changed.
+// Small helpers for windows whose label or content changed. The control
+// library takes them from here too.
 #pragma once
 
 #include <wx/string.h>
@@ -7,11 +8,12 @@
 namespace kestrum {
 
 // Sets the label only when it differs (exact comparison); true when it
-// changed.
-bool SetLabelIfChanged(wxWindow& window, const wxString& label);
+// changed. False for no window.
+bool SetLabelIfChanged(wxWindow* window, const wxString& label);
 
-// Lays out the window, then the sizer that holds it and that sizer's
-// window; false when no sizer holds the window.
-bool RelayoutWindow(wxWindow& window);
+// After a control changed its size or content: the window's layout, then
+// that of the sizer holding it and of the sizer's window. False for no
+// window or one in no sizer.
+bool RelayoutWindow(wxWindow* window);
 
 }  // namespace kestrum

@@ -59,16 +59,6 @@ std::wstring FoldedText(const wxString& text) {
 
 }  // namespace
 
-bool RelayoutWindow(wxWindow* window) {
-    if (window == nullptr) return false;
-    window->Layout();
-    wxSizer* sizer = window->GetContainingSizer();
-    if (sizer == nullptr) return false;
-    sizer->Layout();
-    if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
-    return true;
-}
-
 void ShowSizerItems(wxSizer* sizer, bool show) {
     if (sizer == nullptr) return;
     for (wxSizerItem* item : sizer->GetChildren()) {
@@ -109,12 +99,6 @@ bool ShowWindowIfChanged(wxWindow* window, bool show) {
 bool EnableWindowIfChanged(wxWindow* window, bool enable) {
     if (window == nullptr || window->IsThisEnabled() == enable) return false;
     window->Enable(enable);
-    return true;
-}
-
-bool SetLabelIfChanged(wxWindow* window, const wxString& text) {
-    if (window == nullptr || window->GetLabel() == text) return false;
-    window->SetLabel(text);
     return true;
 }
 

@@ -12,12 +12,9 @@
 
 #include <vector>
 
-namespace kestrum {
+#include "ui/app/window_layout.h"
 
-// After a control changed its size or content: the window's layout, then
-// that of the sizer holding it and of the sizer's window. False when the
-// window is in no sizer.
-bool RelayoutWindow(wxWindow* window);
+namespace kestrum {
 
 // Shows or hides every item (and a static box sizer's box) whose state
 // differs, then lays out the sizer's window, or the sizer without one.
@@ -33,7 +30,6 @@ bool AreAllChildrenHidden(wxWindow* window, bool recursive);
 // Each changes the state only when it differs; true when it changed.
 bool ShowWindowIfChanged(wxWindow* window, bool show);
 bool EnableWindowIfChanged(wxWindow* window, bool enable);
-bool SetLabelIfChanged(wxWindow* window, const wxString& text);
 
 void SetWindowFontBold(wxWindow* window);
 void SetWindowFontItalic(wxWindow* window);

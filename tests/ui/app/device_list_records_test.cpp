@@ -69,7 +69,9 @@ TEST(PaperNameRecords, OnlyWholeRecordsAreTaken) {
     for (const Case& c : cases) {
         const std::optional<PaperNames> read = kestrum::DecodePaperNames(c.text);
         ASSERT_EQ(read.has_value(), c.papers.has_value()) << c.text.size();
-        if (read) EXPECT_EQ(read->size(), *c.papers);
+        if (read) {
+            EXPECT_EQ(read->size(), *c.papers);
+        }
     }
 }
 

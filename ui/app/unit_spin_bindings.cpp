@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "settings/util/wide_integer.h"
 #include "ui/app/text_bindings.h"
 
 namespace kestrum {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
+// 25.4 millimetres to the inch, as a fraction.
+constexpr std::uint64_t kTenthMillimetresPerInch = 254;
 
 void Apply(UnitSpinBinding& binding, std::uint8_t unit, TextsApp& app) {
     binding.appliedUnit = unit;
@@ -23,8 +25,12 @@ void Apply(UnitSpinBinding& binding, std::uint8_t unit, TextsApp& app) {
 
 }  // namespace
 
+// Exact in integers: a product in floating point can fall just below a whole
+// number (253,999.99... for 10,000) and truncate to one less, differently on
+// different processors.
 std::uint64_t InchScale(std::uint64_t millimetreScale) {
-    return static_cast<std::uint64_t>(static_cast<double>(millimetreScale) * kMillimetresPerInch);
+    const settings::UInt128 tenths = settings::MultiplyWide(millimetreScale, kTenthMillimetresPerInch);
+    return settings::NarrowSaturated(settings::DivideWide(tenths, 10));
 }
 
 void UnitSpinBindings::Register(const UnitSpinBinding& binding, std::uint8_t unit, TextsApp& app, const Watch& watch) {

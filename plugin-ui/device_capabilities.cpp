@@ -1,5 +1,6 @@
 #include "plugin-ui/device_capabilities.h"
 
+#include "driver-shared/printer_bins.h"
 #include "plugin-ui/device_capability_workers.h"
 #include "settings/platform/os_class.h"
 #include "winapi/devmode.h"
@@ -18,7 +19,7 @@ bool IsPaperCapability(WORD capability) {
 
 bool RewritesCapability(WORD capability) {
     if (IsPaperCapability(capability)) return true;
-    if (capability == kAllBinNumbersCapability || capability == kAllBinNamesCapability) return true;
+    if (capability == plugin::kAllBinNumbersCapability || capability == plugin::kAllBinNamesCapability) return true;
     return (capability == DC_BINS || capability == DC_BINNAMES) && settings::GetOsClass() >= settings::kOsClassVista;
 }
 

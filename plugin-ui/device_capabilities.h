@@ -8,13 +8,9 @@
 
 namespace varnel {
 
-// The private capabilities: the core driver's first 13 bin numbers and
-// names, unfiltered.
-inline constexpr WORD kAllBinNumbersCapability = 1000;
-inline constexpr WORD kAllBinNamesCapability = 1001;
-
 // Whether the plug-in rewrites the capability on the running Windows
-// version (the bins from Vista on).
+// version (the bins from Vista on; the private capabilities 1000 and 1001,
+// the core driver's first 13 bin numbers and names unfiltered, always).
 bool RewritesCapability(WORD capability);
 
 // The nesting guard: each thread counts its own calls in progress, so that

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <thread>
 
+#include "driver-shared/printer_bins.h"
 #include "driver-shared/private_devmode.h"
 #include "plugin-ui/class_factory.h"
 #include "plugin-ui/device_capabilities.h"
@@ -187,7 +188,7 @@ TEST(DeviceCapabilities, OtherCapabilitiesPassTheCoreDriversAnswer) {
     EXPECT_EQ(varnel::AnswerDeviceCapabilities(nullptr, 7, nullptr, 5, &result), S_OK);
     EXPECT_EQ(result, 5u);
     EXPECT_TRUE(varnel::RewritesCapability(DC_PAPERNAMES));
-    EXPECT_TRUE(varnel::RewritesCapability(varnel::kAllBinNamesCapability));
+    EXPECT_TRUE(varnel::RewritesCapability(plugin::kAllBinNamesCapability));
 }
 
 }  // namespace

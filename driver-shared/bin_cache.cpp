@@ -4,26 +4,45 @@
 #include <mutex>
 
 #include "winapi/devmode.h"
+#include "winapi/kernel.h"
 
 namespace plugin {
 
 namespace {
 
+// Held for a whole lookup, a table build included: the build asks the
+// driver for its bins, and the driver's answer passes through the plug-ins
+// of this process, which may look a source up again on the same thread.
+class RecursiveLock {
+public:
+    RecursiveLock() { InitializeCriticalSection(&section_); }
+    ~RecursiveLock() { DeleteCriticalSection(&section_); }
+    RecursiveLock(const RecursiveLock&) = delete;
+    RecursiveLock& operator=(const RecursiveLock&) = delete;
+
+    void lock() { EnterCriticalSection(&section_); }
+    void unlock() { LeaveCriticalSection(&section_); }
+
+private:
+    CRITICAL_SECTION section_{};
+};
+
 class BinCache {
 public:
     std::int32_t Lookup(settings::PrinterHandle* printer, const settings::InstallableOptions& installed,
                         std::int32_t source) {
-        const std::lock_guard<std::mutex> hold(lock_);
+        const std::lock_guard<RecursiveLock> hold(lock_);
         const std::u16string name = printer->PrinterName();
-        if (!findMatch(name, installed)) addEntry(printer, name, installed);
-        for (const PrinterBinEntry& bin : entries_[cursor_].bins) {
+        const BinCacheEntry& entry =
+            findMatch(name, installed) ? entries_[cursor_] : addEntry(printer, name, installed);
+        for (const PrinterBinEntry& bin : entry.bins) {
             if (bin.code == static_cast<std::uint16_t>(source)) return bin.tray;
         }
         return kNoTray;
     }
 
     std::size_t Size() {
-        const std::lock_guard<std::mutex> hold(lock_);
+        const std::lock_guard<RecursiveLock> hold(lock_);
         return entries_.size();
     }
 
@@ -46,17 +65,21 @@ private:
         return false;
     }
 
-    void addEntry(settings::PrinterHandle* printer, const std::u16string& name,
-                  const settings::InstallableOptions& installed) {
-        if (entries_.size() == kBinCacheCapacity) entries_.pop_front();
-        BinCacheEntry& entry = entries_.emplace_back();
+    // The table is built before the cache changes, so that a lookup that
+    // the build leads to finds the cache as it was.
+    const BinCacheEntry& addEntry(settings::PrinterHandle* printer, const std::u16string& name,
+                                  const settings::InstallableOptions& installed) {
+        BinCacheEntry entry;
         entry.printerName = name;
         entry.installed = installed;
         entry.valid = BuildBinTable(printer, installed, entry);
+        if (entries_.size() == kBinCacheCapacity) entries_.pop_front();
+        entries_.push_back(std::move(entry));
         cursor_ = entries_.size() - 1;
+        return entries_.back();
     }
 
-    std::mutex lock_;
+    RecursiveLock lock_;
     std::deque<BinCacheEntry> entries_;
     std::size_t cursor_ = 0;
 };

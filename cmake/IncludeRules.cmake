@@ -82,7 +82,7 @@ include_rule(device/queries device/net device/snmp device/http device/link devic
 include_rule(device/archive/archive_page_image.cpp <wx/image.h>)
 
 # Code both plug-ins and the simulated driver share.
-include_rule(driver-shared settings rules winapi/*.h)
+include_rule(driver-shared settings rules winapi/*.h ui/interface/dev_mode_summary.h)
 
 # The user-interface library: its contract with the plug-in, then its rooms.
 include_rule(ui/interface settings winapi/*.h)

@@ -18,6 +18,18 @@ std::span<Byte> CorePart(Devmode* devmode) {
     return {start, devmode->dmDriverExtra};
 }
 
+// Width, then length, four bytes each.
+constexpr std::uint32_t kCustomLengthAt = kCoreCustomLengthOffset - kCoreCustomWidthOffset;
+constexpr std::uint32_t kCustomPageSizeBytes = kCustomLengthAt + 4;
+
+template <class Byte, class Devmode>
+std::span<Byte> CustomPageSizeBytes(Devmode* devmode) {
+    if (devmode == nullptr || devmode->dmSize != sizeof(DEVMODEW)) return {};
+    const std::span<Byte> part = CorePart<Byte>(devmode);
+    if (part.size() < kCoreCustomWidthOffset + kCustomPageSizeBytes) return {};
+    return part.subspan(kCoreCustomWidthOffset, kCustomPageSizeBytes);
+}
+
 }  // namespace
 
 std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode) { return CorePart<std::uint8_t>(devmode); }
@@ -40,11 +52,18 @@ bool SetCorePrivateByte(DEVMODEW* devmode, std::uint64_t offset, std::uint8_t va
 }
 
 std::optional<CoreCustomPageSize> ReadCoreCustomPageSize(const DEVMODEW* devmode) {
-    if (devmode == nullptr || devmode->dmSize != sizeof(DEVMODEW)) return std::nullopt;
-    const std::span<const std::uint8_t> part = CorePrivatePart(devmode);
-    if (part.size() < kCoreCustomLengthOffset + 4) return std::nullopt;
-    return CoreCustomPageSize{settings::LoadLittleEndian32(part.data() + kCoreCustomWidthOffset),
-                              settings::LoadLittleEndian32(part.data() + kCoreCustomLengthOffset)};
+    const std::span<const std::uint8_t> bytes = CustomPageSizeBytes<const std::uint8_t>(devmode);
+    if (bytes.empty()) return std::nullopt;
+    return CoreCustomPageSize{settings::LoadLittleEndian32(bytes.data()),
+                              settings::LoadLittleEndian32(bytes.data() + kCustomLengthAt)};
+}
+
+bool WriteCoreCustomPageSize(DEVMODEW* devmode, CoreCustomPageSize size) {
+    const std::span<std::uint8_t> bytes = CustomPageSizeBytes<std::uint8_t>(devmode);
+    if (bytes.empty()) return false;
+    settings::StoreLittleEndian32(bytes.data(), size.width);
+    settings::StoreLittleEndian32(bytes.data() + kCustomLengthAt, size.length);
+    return true;
 }
 
 }  // namespace plugin

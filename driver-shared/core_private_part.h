@@ -36,9 +36,11 @@ struct CoreCustomPageSize {
     std::uint32_t length;  // micrometres
 };
 
-// The driver's custom page size, read only from a DEVMODE whose public
-// fields have their full 220 bytes and whose core part is a "PRIV" part
-// long enough to hold both values; nothing otherwise.
+// The driver's custom page size, read and written only in a DEVMODE whose
+// public fields have their full 220 bytes and whose core part is a "PRIV"
+// part long enough to hold both values: a DEVMODE of another shape may
+// hold anything at those offsets. Nothing, respectively false, otherwise.
 std::optional<CoreCustomPageSize> ReadCoreCustomPageSize(const DEVMODEW* devmode);
+bool WriteCoreCustomPageSize(DEVMODEW* devmode, CoreCustomPageSize size);
 
 }  // namespace plugin

@@ -4,6 +4,7 @@
 // page's help is shown on request.
 #include <optional>
 
+#include "driver-shared/core_data_to_devmode.h"
 #include "driver-shared/core_layout_flag.h"
 #include "driver-shared/devmode_to_core_data.h"
 #include "driver-shared/private_devmode.h"
@@ -59,7 +60,8 @@ void InitialisePage(HWND page, OEMUIPSPARAM& parameters) {
     std::uint8_t* part = PrivatePartOf(parameters);
     settings::CoreData record = PartRecord(part).value_or(settings::DefaultCoreData());
     if (parameters.pPublicDM != nullptr) {
-        plugin::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, parameters.hPrinter);
+        plugin::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, &summary,
+                                  parameters.hPrinter);
     }
     if (part != nullptr) {
         settings::ValidateCoreData(record);
@@ -85,6 +87,7 @@ bool ApplyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameter
     }
     settings::ValidateCoreData(*record);
     plugin::WritePartRecord(part, *record);
+    if (parameters.pPublicDM != nullptr) plugin::CoreDataToDevmode(*record, summary, *parameters.pPublicDM);
     plugin::UpdateCoreLayoutFlag(parameters.pPublicDM, &*record);
     if (context.core != nullptr && parameters.poemuiobj != nullptr) {
         PushOptionsToCore(&*record, context.core, parameters.poemuiobj);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/lists/page_exception.h"
+#include "settings/record/byte_order.h"
 #include "settings/record/core_data_fields.h"
 
 namespace {
@@ -51,32 +53,41 @@ TEST(CorePrivatePart, BytesAreTouchedOnlyInsideAPrivPart) {
     EXPECT_FALSE(plugin::GetCorePrivateByte(nullptr, 0));
 }
 
-TEST(CorePrivatePart, CustomPageSizeIsReadOnlyFromAFullDevmodeWithBothValuesInThePart) {
+TEST(CorePrivatePart, CustomPageSizeIsReadAndWrittenOnlyInAFullDevmodeWithBothValuesInThePart) {
     const struct {
         const char* what;
         WORD size;
         WORD driverExtra;
-        bool read;
+        const char* tag;
+        bool touched;
     } cases[] = {
-        {"full public part, both values inside", sizeof(DEVMODEW), 160, true},
-        {"size plus extra 379", sizeof(DEVMODEW), 159, false},
-        {"shorter public part", sizeof(DEVMODEW) - 4, 320, false},
+        {"full public part, both values inside", sizeof(DEVMODEW), 160, "PRIV", true},
+        {"size plus extra 379", sizeof(DEVMODEW), 159, "PRIV", false},
+        {"shorter public part", sizeof(DEVMODEW) - 4, 320, "PRIV", false},
+        {"foreign core part", sizeof(DEVMODEW), 320, "PRIX", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         psdriver::DevmodeBuffer devmode(0);
         psdriver::SetCoreCustomPageSize(devmode.CorePart(), 210000, 297000);
+        std::memcpy(devmode.CorePart().data(), c.tag, 4);
         devmode.Public()->dmSize = c.size;
         devmode.Public()->dmDriverExtra = c.driverExtra;
         if (c.size != sizeof(DEVMODEW)) {
             // Keep the core part where the shorter public part says it is.
             std::memmove(devmode.Bytes().data() + c.size, devmode.CorePart().data(), 8);
         }
+        const std::vector<std::uint8_t> before(devmode.Bytes().begin(), devmode.Bytes().end());
         const auto size = plugin::ReadCoreCustomPageSize(devmode.Public());
-        ASSERT_EQ(size.has_value(), c.read);
-        if (c.read) {
+        ASSERT_EQ(size.has_value(), c.touched);
+        EXPECT_EQ(plugin::WriteCoreCustomPageSize(devmode.Public(), {100, 200}), c.touched);
+        if (c.touched) {
             EXPECT_EQ(size->width, 210000u);
             EXPECT_EQ(size->length, 297000u);
+            EXPECT_EQ(settings::LoadLittleEndian32(devmode.Bytes().data() + 372), 100u);
+            EXPECT_EQ(settings::LoadLittleEndian32(devmode.Bytes().data() + 376), 200u);
+        } else {
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), devmode.Bytes().begin()));
         }
     }
 }

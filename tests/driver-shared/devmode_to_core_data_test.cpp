@@ -1,10 +1,11 @@
+#include "driver-shared/devmode_to_core_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "driver-shared/bin_cache.h"
-#include "driver-shared/devmode_to_core_data.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
@@ -12,6 +13,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/driver-shared/driver_test_support.h"
+#include "ui/interface/dev_mode_summary.h"
 #include "winapi/loader.h"
 
 namespace {
@@ -203,6 +205,89 @@ TEST_F(DevmodeToRecord, ChangedTellsWhetherTheDevmodeAskedForSomethingElse) {
     EXPECT_EQ(settings::Get<field::Orientation>(record), values::Orientation::kLand);
     EXPECT_FALSE(plugin::DevmodeToCoreData(nullptr, &record, printer.Handle()));
     EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, printer.Handle()));
+}
+
+// What the summary of a DEVMODE holds, starting from the library's default
+// summary.
+struct SummaryCase {
+    const char* what;
+    DWORD fields;
+    SHORT paperSize;
+    SHORT width;
+    SHORT length;
+    const char16_t* formName;
+    SHORT source;
+    std::uint32_t mask;
+    std::uint32_t paperCode;
+    std::uint32_t summaryWidth;
+    std::uint32_t summaryLength;
+    std::u16string summaryForm;
+    std::uint32_t summarySource;
+};
+
+TEST_F(DevmodeToRecord, TheSummaryTakesThePaperFieldsAndTheSource) {
+    constexpr SHORT kUnchanged = 0;
+    const SummaryCase cases[] = {
+        {"code only", DM_PAPERSIZE, DMPAPER_A3, 0, 0, u"", 0, DM_PAPERSIZE, DMPAPER_A3, kUnchanged, kUnchanged, u"",
+         DMBIN_FORMSOURCE},
+        {"code, size and name", DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH | DM_FORMNAME, DMPAPER_USER, 1500, 2500,
+         u"Leaflet", 0, DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH | DM_FORMNAME, DMPAPER_USER, 1500, 2500,
+         u"Leaflet", DMBIN_FORMSOURCE},
+        {"size alone: the code is 256", DM_PAPERWIDTH | DM_PAPERLENGTH, DMPAPER_A3, 1500, 2500, u"", 0,
+         DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH, DMPAPER_USER, 1500, 2500, u"", DMBIN_FORMSOURCE},
+        {"no paper field, a source", DM_DEFAULTSOURCE, DMPAPER_A3, 0, 0, u"Leaflet", 258, DM_DEFAULTSOURCE, 0,
+         kUnchanged, kUnchanged, u"", 258},
+        {"nothing", 0, DMPAPER_A3, 0, 0, u"Leaflet", 258, 0, 0, kUnchanged, kUnchanged, u"", DMBIN_FORMSOURCE},
+    };
+    for (const SummaryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        psdriver::DevmodeBuffer devmode = devmodeWith(c.fields);
+        devmode.Public()->dmPaperSize = c.paperSize;
+        devmode.Public()->dmPaperWidth = c.width;
+        devmode.Public()->dmPaperLength = c.length;
+        devmode.Public()->dmDefaultSource = c.source;
+        std::copy_n(c.formName, std::char_traits<char16_t>::length(c.formName), devmode.Public()->dmFormName);
+        summary::DevModeSummary summary;
+        summary::InitDevModeSummary(summary);
+        summary.SetFormName(u"Before");
+        const std::uint32_t paperCodeBefore = summary.PaperCode();
+        EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, &summary, printer.Handle()));
+        EXPECT_EQ(summary.Fields(), c.mask);
+        EXPECT_EQ(summary.PaperCode(), c.paperCode != 0 ? c.paperCode : paperCodeBefore);
+        if (c.summaryWidth != kUnchanged) {
+            EXPECT_EQ(summary.PaperWidth(), c.summaryWidth);
+            EXPECT_EQ(summary.PaperLength(), c.summaryLength);
+        }
+        EXPECT_EQ(summary.FormName(), c.summaryForm);
+        EXPECT_EQ(summary.DefaultSource(), c.summarySource);
+    }
+}
+
+TEST_F(DevmodeToRecord, TheCoreCustomPageSizeGoesIntoTheSummaryInTenthsOfMillimetres) {
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_PAPERSIZE);
+    devmode.Public()->dmPaperSize = 0x7FFF;
+    psdriver::SetCoreCustomPageSize(devmode.CorePart(), 210049, 297050);
+    summary::DevModeSummary summary;
+    settings::CoreData record = settings::DefaultCoreData();
+    EXPECT_TRUE(plugin::DevmodeToCoreData(devmode.Public(), &record, &summary, printer.Handle()));
+    EXPECT_EQ(summary.CustomWidth(), 2100u);
+    EXPECT_EQ(summary.CustomHeight(), 2971u);
+    EXPECT_EQ(summary.PaperCode(), 0x7FFFu);
+    EXPECT_EQ(summary.Fields(), DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH);
+    EXPECT_EQ(summary.PaperWidth(), 2100u);
+    EXPECT_EQ(summary.PaperLength(), 2971u);
+    EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 2100000u);
+}
+
+TEST_F(DevmodeToRecord, WithoutRecordAndSummaryNothingIsDone) {
+    psdriver::DevmodeBuffer devmode = devmodeWith(DM_ORIENTATION | DM_PAPERSIZE | DM_DEFAULTSOURCE);
+    devmode.Public()->dmDefaultSource = 258;
+    const int queries = binQueries();
+    EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, nullptr, printer.Handle()));
+    summary::DevModeSummary summary;
+    EXPECT_FALSE(plugin::DevmodeToCoreData(nullptr, nullptr, &summary, printer.Handle()));
+    EXPECT_EQ(summary, summary::DevModeSummary());
+    EXPECT_EQ(binQueries(), queries);
 }
 
 TEST_F(DevmodeToRecord, BinCacheKeepsTheLast256TablesAndRebuildsAnEvictedOne) {

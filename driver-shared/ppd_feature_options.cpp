@@ -29,10 +29,7 @@ bool IsTabPage(std::int32_t paperId) {
     return paperId >= values::PageSize::kTNA4Tab1 && paperId <= values::PageSize::kTNLetterTab;
 }
 
-template <class F>
-bool AppendFieldOption(const settings::CoreData& record, PpdOptionPairs& pairs) {
-    return AppendTableOption(*settings::kCoreDataFields[F::kIndex].values, settings::Get<F>(record), pairs);
-}
+bool IsPresent(const char* text) { return text != nullptr && *text != '\0'; }
 
 // A wide page printed onto a narrower target needs full bleed, which the
 // record's own rule does not demand.
@@ -47,96 +44,14 @@ std::int32_t FullBleedDemand(const settings::CoreData& record) {
     return settings::FullBleedRequirement(pageSize, target);
 }
 
-bool AppendFullBleed(const settings::CoreData& record, PpdOptionPairs& pairs) {
-    switch (FullBleedDemand(record)) {
-    case settings::kFullBleedFree: return AppendFieldOption<field::FullBleed>(record, pairs);
-    case settings::kFullBleedRequired: return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kTrue, pairs);
-    default: return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kFalse, pairs);
-    }
-}
-
-// "1Staple" has no option of its own: it is stapled on the binding side.
-bool AppendStaple(const settings::CoreData& record, PpdOptionPairs& pairs) {
-    std::uint32_t staple = settings::Get<field::Staple>(record);
-    if (staple == values::Staple::k1Staple) {
-        staple = settings::Get<field::Binding>(record) == values::Binding::kRight ? values::Staple::k1StapleRight
-                                                                                 : values::Staple::k1StapleLeft;
-    }
-    return AppendTableOption(settings::kStapleValues, staple, pairs);
-}
-
-bool AppendOffset(const settings::CoreData& record, PpdOptionPairs& pairs) {
-    const bool offset = settings::Get<field::OffsetCopies>(record) != 0 || settings::Get<field::OffsetPages>(record) != 0;
-    return AppendTableOption(kOffsetFeatureValues, offset ? 1 : 0, pairs);
-}
-
 using PairBuilder = bool (*)(const settings::CoreData&, PpdOptionPairs&);
 
 constexpr PairBuilder kPairBuilders[] = {
-    AppendFieldOption<field::Layout>,
-    AppendFieldOption<field::Duplex>,
-    AppendFieldOption<field::Binding>,
-    AppendFieldOption<field::NUpCount>,
-    AppendFieldOption<field::TargetPaperSize>,
-    AppendFieldOption<field::ScaleToFit>,
-    AppendFullBleed,
-    AppendFieldOption<field::Rotate180>,
-    AppendFieldOption<field::OutputBin>,
-    AppendStaple,
-    AppendFieldOption<field::Punch>,
-    AppendFieldOption<field::RingBinding>,
-    AppendFieldOption<field::PrintedSideFirst>,
-    AppendFieldOption<field::PrintedSideLast>,
-    AppendFieldOption<field::FaceUp>,
-    AppendFieldOption<field::NTo1>,
-    AppendFieldOption<field::Collate>,
-    AppendFieldOption<field::Pile>,
-    AppendFieldOption<field::ThirdPartyFinisherMode>,
-    AppendFieldOption<field::Fold>,
-    AppendFieldOption<field::FoldDirection>,
-    AppendFieldOption<field::Stitch>,
-    AppendFieldOption<field::Trim>,
-    AppendFieldOption<field::SquareFold>,
-    AppendFieldOption<field::SquareFoldStrength>,
-    AppendFieldOption<field::MediaTypeAuto>,
-    AppendFieldOption<field::MediaWeightAuto>,
-    AppendFieldOption<field::MediaColorAuto>,
-    AppendFieldOption<field::MediaPrepunchedAuto>,
-    AppendFieldOption<field::PIFrontCoverTray>,
-    AppendFieldOption<field::FrontCoverTray>,
-    AppendFieldOption<field::FrontCoverPrinted>,
-    AppendFieldOption<field::BackCoverTray>,
-    AppendFieldOption<field::BackCoverPrinted>,
-    AppendFieldOption<field::PIBackCoverTray>,
-    AppendFieldOption<field::PerfectBindMode>,
-    AppendFieldOption<field::PerfectBindTrim>,
-    AppendFieldOption<field::PerfectBindDuplex>,
-    AppendFieldOption<field::PerfectBindTray>,
-    AppendFieldOption<field::PerfectBindCrease>,
-    AppendFieldOption<field::Resolution>,
-    AppendFieldOption<field::ScreenDot>,
-    AppendFieldOption<field::ScreenFreq>,
-    AppendFieldOption<field::ScreenAngle>,
-    AppendFieldOption<field::PrintQuality>,
-    AppendFieldOption<field::ImageDensity>,
-    AppendFieldOption<field::Smoothing>,
-    AppendFieldOption<field::Thinning>,
-    AppendFieldOption<field::ThinObject>,
-    AppendFieldOption<field::UseCieColor>,
-    AppendFieldOption<field::ImageShiftType>,
-    AppendFieldOption<field::PrintPosition>,
-    AppendFieldOption<field::DateStamp>,
-    AppendFieldOption<field::CopyProtection>,
-    AppendFieldOption<field::BackPattern>,
-    AppendFieldOption<field::PatternIndex>,
-    AppendFieldOption<field::Tandem>,
-    AppendFieldOption<field::WaitMode>,
-    AppendOffset,
+#define PPD_FEATURE(name, rule) AppendPpdOption##name,
+#include "driver-shared/ppd_features.def"
 };
 
 static_assert(std::size(kPairBuilders) == kCollectedFeatureCount);
-
-bool IsPresent(const char* text) { return text != nullptr && *text != '\0'; }
 
 }  // namespace
 
@@ -149,6 +64,38 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
     if (!IsPresent(entry.ppdOption)) return false;
     pairs.push_back({table.ppdKeyword, entry.ppdOption});
     return true;
+}
+
+#define PPD_FEATURE_PLAIN(name)                                                                         \
+    bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs) {               \
+        return AppendTableOption(settings::k##name##Values, settings::Get<field::name>(record), pairs); \
+    }
+#include "driver-shared/ppd_features.def"
+
+bool AppendPpdOptionFullBleed(const settings::CoreData& record, PpdOptionPairs& pairs) {
+    switch (FullBleedDemand(record)) {
+    case settings::kFullBleedFree:
+        return AppendTableOption(settings::kFullBleedValues, settings::Get<field::FullBleed>(record), pairs);
+    case settings::kFullBleedRequired:
+        return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kTrue, pairs);
+    default: return AppendTableOption(settings::kFullBleedValues, values::FullBleed::kFalse, pairs);
+    }
+}
+
+// "1Staple" has no option of its own: it is stapled on the binding side.
+bool AppendPpdOptionStaple(const settings::CoreData& record, PpdOptionPairs& pairs) {
+    std::uint32_t staple = settings::Get<field::Staple>(record);
+    if (staple == values::Staple::k1Staple) {
+        staple = settings::Get<field::Binding>(record) == values::Binding::kRight ? values::Staple::k1StapleRight
+                                                                                  : values::Staple::k1StapleLeft;
+    }
+    return AppendTableOption(settings::kStapleValues, staple, pairs);
+}
+
+bool AppendPpdOptionOffset(const settings::CoreData& record, PpdOptionPairs& pairs) {
+    const bool offset =
+        settings::Get<field::OffsetCopies>(record) != 0 || settings::Get<field::OffsetPages>(record) != 0;
+    return AppendTableOption(kOffsetFeatureValues, offset ? 1 : 0, pairs);
 }
 
 void CollectFeatureOptions(const settings::CoreData& record, PpdOptionPairs& pairs) {

@@ -1,7 +1,7 @@
 // The PPD choices that a settings record selects: for each of 59 features
-// of the device's PPD file at most one (feature keyword, option keyword)
-// pair, in a fixed order. Keywords come from the value lists of the record's
-// fields, spelt exactly as the PPD spells them.
+// of the device's PPD file (ppd_features.def) at most one (feature keyword,
+// option keyword) pair, in a fixed order. Keywords come from the value
+// lists of the record's fields, spelt exactly as the PPD spells them.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,14 @@ extern const settings::EnumTable kOffsetFeatureValues;
 // of that value, or of value 0 for an index past the list's end. False,
 // appending nothing, when the keyword or that option is absent or empty.
 bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, PpdOptionPairs& pairs);
+
+// The pair builders, one per feature: each appends at most one pair and
+// tells whether it did. Beyond the plain rule, TRFullBleed follows what
+// the page and target sizes demand, a single staple ("1Staple") is put on
+// the binding side, and TROffset is on when the copies or the pages are
+// offset.
+#define PPD_FEATURE(name, rule) bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs);
+#include "driver-shared/ppd_features.def"
 
 // Clears the pairs and appends those of the record, feature by feature.
 void CollectFeatureOptions(const settings::CoreData& record, PpdOptionPairs& pairs);

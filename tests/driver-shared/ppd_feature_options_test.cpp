@@ -1,10 +1,13 @@
+#include "driver-shared/ppd_feature_options.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd_feature_table.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 
 namespace {
@@ -78,6 +81,171 @@ TEST(PpdFeatureOptions, FullBleedFollowsThePaperDemand) {
         settings::Set<field::FullBleed>(record, c.fullBleed);
         EXPECT_EQ(OptionOf(record, "TRFullBleed"), c.option);
     }
+}
+
+// The features of the collector, in order, as the PPD spells them.
+constexpr const char* kCollectedKeywords[] = {
+    "TRLayout",
+    "TRDuplex",
+    "TRBinding",
+    "TRNup",
+    "TRTargetPaperSize",
+    "TRScaleToFit",
+    "TRFullBleed",
+    "TRRotate180",
+    "OutputBin",
+    "TRStaple",
+    "TRPunch",
+    "TRRingBindMode",
+    "TRRingBindFrontFace",
+    "TRRingBindBackFace",
+    "TROutputOrder",
+    "TRNto1",
+    "TRCollate",
+    "TRPile",
+    "TRThirdPartyFinisherMode",
+    "TRFoldMode",
+    "TRFoldDirection",
+    "TRFoldStitch",
+    "TRFoldTrim",
+    "TRSquareFold",
+    "TRSquareFoldStrength",
+    "TRMediaType",
+    "TRMediaWeight",
+    "TRMediaColor",
+    "TRMediaPrepunched",
+    "TRPIFrontCoverTray",
+    "TRFrontCoverTray",
+    "TRFrontCoverPrinted",
+    "TRBackCoverTray",
+    "TRBackCoverPrinted",
+    "TRPIBackCoverTray",
+    "TRPerfectBindMode",
+    "TRPerfectBindTrim",
+    "TRPerfectBindDuplex",
+    "TRPerfectBindTray",
+    "TRPerfectBindCrease",
+    "Resolution",
+    "TRScreenDot",
+    "TRScreenFreq",
+    "TRScreenAngle",
+    "TRPrintQuality",
+    "TRImageDensity",
+    "TRSmoothing",
+    "TRThinning",
+    "TRThinObject",
+    "TRUseCIEColor",
+    "TRImageShift",
+    "TRPrintPosition",
+    "TRDateStamp",
+    "TRJimonMode",
+    "TRJimonBackPattern",
+    "TRJimonPatternIndex",
+    "TRTandem",
+    "TRWaitMode",
+    "TROffset",
+};
+static_assert(std::size(kCollectedKeywords) == plugin::kCollectedFeatureCount);
+
+TEST(PpdFeatureOptions, TheDefaultRecordsPairsAreTheFeaturesInTheirOrder) {
+    plugin::PpdOptionPairs pairs;
+    plugin::CollectFeatureOptions(settings::DefaultCoreData(), pairs);
+    ASSERT_EQ(pairs.size(), std::size(kCollectedKeywords));
+    for (std::size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i].keyword, kCollectedKeywords[i]) << i;
+}
+
+TEST(PpdFeatureOptions, OptionKeywordsAreThePpdsNotTheValueNames) {
+    const struct {
+        const char* keyword;
+        std::uint32_t fieldOffset;
+        std::uint8_t value;
+        const char* option;
+    } cases[] = {
+        {"TRBinding", field::Binding::kOffset, values::Binding::kLeft, "LeftBinding"},
+        {"TROutputOrder", field::FaceUp::kOffset, values::FaceUp::kFalse, "FaceDown"},
+        {"TRTandem", field::Tandem::kOffset, values::Tandem::kFalse, "None"},
+        {"TRJimonMode", field::CopyProtection::kOffset, values::CopyProtection::kFalse, "Off"},
+        {"TRDateStamp", field::DateStamp::kOffset, values::DateStamp::kOff, "None"},
+        {"TRTargetPaperSize", field::TargetPaperSize::kOffset, values::TargetPaperSize::kAuto, "None"},
+        {"TRImageShift", field::ImageShiftType::kOffset, values::ImageShiftType::kDriverSettings, "False"},
+        {"TRWaitMode", field::WaitMode::kOffset, values::WaitMode::kSecurePrint, "None"},
+    };
+    for (const auto& c : cases) {
+        settings::CoreData record = settings::DefaultCoreData();
+        record.Bytes()[c.fieldOffset] = c.value;
+        EXPECT_EQ(OptionOf(record, c.keyword), c.option) << c.keyword;
+    }
+}
+
+TEST(PpdFeatureOptions, EachBuilderTellsWhetherItAppended) {
+    settings::CoreData record = settings::DefaultCoreData();
+    plugin::PpdOptionPairs pairs;
+    EXPECT_TRUE(plugin::AppendPpdOptionStaple(record, pairs));
+    EXPECT_TRUE(plugin::AppendPpdOptionOffset(record, pairs));
+    EXPECT_TRUE(plugin::AppendPpdOptionLayout(record, pairs));
+    EXPECT_EQ(pairs, (plugin::PpdOptionPairs{{"TRStaple", "None"}, {"TROffset", "False"}, {"TRLayout", "None"}}));
+
+    const settings::EnumEntry withoutOption[] = {{settings::kNoText, "Auto", nullptr}, {settings::kNoText, "On", "On"}};
+    const settings::EnumTable list{"TRSample", settings::kNoText, 2, 0, withoutOption};
+    const settings::EnumTable unnamed{"", settings::kNoText, 2, 0, withoutOption};
+    pairs.clear();
+    EXPECT_FALSE(plugin::AppendTableOption(list, 0, pairs));
+    EXPECT_FALSE(plugin::AppendTableOption(list, 7, pairs));
+    EXPECT_FALSE(plugin::AppendTableOption(unnamed, 1, pairs));
+    EXPECT_TRUE(plugin::AppendTableOption(list, 1, pairs));
+    EXPECT_EQ(pairs, (plugin::PpdOptionPairs{{"TRSample", "On"}}));
+}
+
+TEST(PpdFeatureTable, HoldsPageSizeInputSlotAndTheCollectedFeaturesWithAllTheirOptions) {
+    plugin::PpdFeatureTable table = {{"stale", {}}};
+    plugin::BuildFeatureTable(table);
+    ASSERT_EQ(table.size(), plugin::kFeatureTableSize);
+    EXPECT_EQ(table[0].keyword, "PageSize");
+    EXPECT_EQ(table[0].pairs.size(), 36u);
+    EXPECT_EQ(table[1].keyword, "InputSlot");
+    ASSERT_EQ(table[1].pairs.size(), 12u);
+    EXPECT_EQ(table[1].pairs.front(), (plugin::PpdOptionPair{"InputSlot", "Tray1"}));
+    for (std::size_t i = 0; i < plugin::kCollectedFeatureCount; ++i) {
+        EXPECT_EQ(table[i + 2].keyword, kCollectedKeywords[i]);
+        for (const plugin::PpdOptionPair& pair : table[i + 2].pairs) EXPECT_EQ(pair.keyword, table[i + 2].keyword);
+    }
+}
+
+TEST(PpdFeatureTable, EdgeEntries) {
+    plugin::PpdFeatureTable table;
+    plugin::BuildFeatureTable(table);
+    auto optionsOf = [&](const std::string& keyword) {
+        std::vector<std::string> options;
+        for (const plugin::PpdFeatureEntry& entry : table) {
+            if (entry.keyword != keyword) continue;
+            for (const plugin::PpdOptionPair& pair : entry.pairs) options.push_back(pair.option);
+        }
+        return options;
+    };
+    EXPECT_EQ(optionsOf("TRStaple"), (std::vector<std::string>{"None", "1Staple(Left)", "1Staple(Right)", "2StapleWide",
+                                                               "2StapleNormal", "2StapleNarrow"}));
+    EXPECT_EQ(optionsOf("TRImageShift"), (std::vector<std::string>{"False", "True", "False"}));
+    EXPECT_EQ(optionsOf("TROffset"), (std::vector<std::string>{"False", "True"}));
+    EXPECT_EQ(table.back().keyword, "TROffset");
+
+    plugin::PpdFeatureTable again;
+    plugin::BuildFeatureTable(again);
+    plugin::BuildFeatureTable(again);
+    ASSERT_EQ(again.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(again[i].keyword, table[i].keyword);
+        EXPECT_EQ(again[i].pairs, table[i].pairs);
+    }
+}
+
+TEST(PpdFeatureTable, AFeatureWithoutKeywordOrOptionsAddsNoEntry) {
+    const settings::EnumEntry none[] = {{settings::kNoText, "Auto", nullptr}, {settings::kNoText, "Off", ""}};
+    const settings::EnumTable list{"TRSample", settings::kNoText, 2, 0, none};
+    plugin::PpdFeatureTable table;
+    plugin::AddPpdFeatureEntry("TRSample", list, table);
+    plugin::AddPpdFeatureEntry(nullptr, settings::kStapleValues, table);
+    plugin::AddPpdFeatureEntry("", settings::kStapleValues, table);
+    EXPECT_TRUE(table.empty());
 }
 
 TEST(PpdFeatureOptions, IndexPastTheListTakesTheFirstValue) {

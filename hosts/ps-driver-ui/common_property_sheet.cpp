@@ -311,7 +311,11 @@ bool CommonPropertySheet::ApplyPages(bool closing) {
 }
 
 bool CommonPropertySheet::Ok() {
-    if (!ApplyPages(true)) return false;
+    closing_ = true;
+    if (!ApplyPages(true)) {
+        closing_ = false;
+        return false;
+    }
     Close();
     return true;
 }
@@ -327,12 +331,14 @@ void CommonPropertySheet::Cancel() {
 void CommonPropertySheet::Close() {
     if (!open_) return;
     open_ = false;
+    closing_ = true;
     for (const auto& page : pages_) {
         if (page->window != nullptr) DestroyWindow(page->window);
         page->window = nullptr;
     }
     info_.Reason = PROPSHEETUI_REASON_DESTROY;
     caller_(info_, 0);
+    closing_ = false;
     DestroyWindow(sheetWindow_);
     sheetWindow_ = nullptr;
     if (window_ != nullptr) gtk_widget_destroy(window_);

@@ -50,6 +50,9 @@ public:
     void Cancel();
 
     bool IsOpen() const { return open_; }
+    // From OK's apply, and while the sheet goes away: a result set then is
+    // the sheet's last.
+    bool Closing() const { return closing_; }
     bool ApplyEnabled() const;
     // The result the pages set last (CPSUI_CANCEL until one does).
     LRESULT Result() const { return result_; }
@@ -99,6 +102,7 @@ private:
     std::size_t current_ = 0;
     bool shown_ = false;
     bool open_ = false;
+    bool closing_ = false;
     LRESULT result_ = CPSUI_CANCEL;
 };
 

@@ -1,12 +1,18 @@
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 
 namespace psdriverui {
 
 namespace {
+
+std::string OptionKeyword(const PpdFeature& feature, std::size_t option) {
+    return option < feature.options.size() ? feature.options[option].keyword : std::string();
+}
 
 void AppendText(std::string& list, std::string_view text) {
     list.append(text);
@@ -28,7 +34,35 @@ std::vector<std::string> SplitMultiText(const char* text, DWORD size) {
     return texts;
 }
 
-CoreDriverUi::CoreDriverUi(const PpdDescription& ppd) : ppd_(ppd) {}
+CoreDriverUi::CoreDriverUi(const PpdDescription& ppd) : ppd_(ppd) { Attach({}); }
+
+void CoreDriverUi::Attach(std::span<std::uint8_t> corePart) {
+    corePart_ = corePart;
+    working_.clear();
+    for (std::size_t feature = 0; feature < ppd_.Features().size(); ++feature) {
+        working_.push_back(SelectedOption(corePart_, feature).value_or(ppd_.Features()[feature].defaultOption));
+    }
+}
+
+void CoreDriverUi::Commit() {
+    for (std::size_t feature = 0; feature < working_.size(); ++feature)
+        SelectOption(corePart_, feature, working_[feature]);
+}
+
+bool CoreDriverUi::Conflicts(std::size_t feature) const {
+    const std::vector<PpdFeature>& features = ppd_.Features();
+    for (const PpdConstraint& constraint : ppd_.Constraints()) {
+        for (const auto& [own, other] :
+             {std::pair(constraint.first, constraint.second), std::pair(constraint.second, constraint.first)}) {
+            if (own.feature != feature) continue;
+            if (own.Matches(features[own.feature], working_[own.feature]) &&
+                other.Matches(features[other.feature], working_[other.feature])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 HRESULT CoreDriverUi::QueryInterface(REFIID riid, void** object) {
     if (object == nullptr) return E_POINTER;
@@ -65,8 +99,7 @@ std::string CoreDriverUi::Selected(std::string_view feature) const {
     const std::optional<std::size_t> index = ppd_.FindFeature(feature);
     if (!index) return {};
     const PpdFeature& described = ppd_.Features()[*index];
-    const std::size_t option = SelectedOption(corePart_, *index).value_or(described.defaultOption);
-    return option < described.options.size() ? described.options[option].keyword : std::string();
+    return OptionKeyword(described, SelectedOption(corePart_, *index).value_or(described.defaultOption));
 }
 
 HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRequested, DWORD requestSize,
@@ -80,7 +113,8 @@ HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRe
     }
     std::string list;
     for (const std::string& feature : features) {
-        const std::string option = Selected(feature);
+        const std::optional<std::size_t> index = ppd_.FindFeature(feature);
+        const std::string option = index ? OptionKeyword(ppd_.Features()[*index], working_[*index]) : std::string();
         if (option.empty()) continue;
         AppendText(list, feature);
         AppendText(list, option);
@@ -104,8 +138,11 @@ HRESULT CoreDriverUi::SetOptions(POEMUIOBJ object, DWORD, const char* featureOpt
         if (!option) return E_INVALIDARG;
         selections.emplace_back(*feature, *option);
     }
-    for (const auto& [feature, option] : selections) SelectOption(corePart_, feature, option);
-    if (result != nullptr) *result = SETOPTIONS_RESULT_NO_CONFLICT;
+    for (const auto& [feature, option] : selections) working_[feature] = option;
+    const bool conflict = std::any_of(selections.begin(), selections.end(),
+                                      [&](const auto& selection) { return Conflicts(selection.first); });
+    if (conflict) ++conflictsReported_;
+    if (result != nullptr) *result = conflict ? SETOPTIONS_RESULT_CONFLICT_REMAINED : SETOPTIONS_RESULT_NO_CONFLICT;
     return S_OK;
 }
 

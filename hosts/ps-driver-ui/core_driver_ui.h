@@ -1,11 +1,17 @@
 // The simulated driver's helper interfaces for a user-interface plug-in:
-// IPrintCoreUI2 (and so IPrintOemDriverUI) over the printer's PPD, with the
-// selections kept in the driver's own part of one DEVMODE, the DEVMODE of
-// one use of the user interface, which the OEMUIOBJ names.
+// IPrintCoreUI2 (and so IPrintOemDriverUI) over the printer's PPD, for the
+// DEVMODE of one use of the user interface, which the OEMUIOBJ names. The
+// selections the plug-in sets are the sheet's own until the sheet's result
+// is taken over (Commit); then they go into the driver's part of the
+// DEVMODE.
 //
-// The driver knows no constraints between options and offers no
-// attributes, no simulations and none of the older IPrintOemDriverUI
-// calls: those answer E_NOTIMPL.
+// SetOptions stores the options as given, whatever its flags: the driver
+// resolves no conflicts, and its result word tells whether a constraint of
+// the PPD between a set option and another selection remains. The lists
+// answer by the size protocol: a call without a big enough buffer gives
+// E_OUTOFMEMORY with the size needed. The driver offers no attributes, no
+// simulations and none of the older IPrintOemDriverUI calls: those answer
+// E_NOTIMPL.
 #pragma once
 
 #include <atomic>
@@ -21,9 +27,12 @@ namespace psdriverui {
 class CoreDriverUi final : public IPrintCoreUI2 {
 public:
     explicit CoreDriverUi(const PpdDescription& ppd);
-    // The driver's part of the DEVMODE that the UI object names; until it
-    // is attached, every feature reads as its default.
-    void Attach(std::span<std::uint8_t> corePart) { corePart_ = corePart; }
+    // The driver's part of the DEVMODE that the UI object names, whose
+    // selections the sheet starts from; until it is attached, every
+    // feature reads as its default.
+    void Attach(std::span<std::uint8_t> corePart);
+    // The sheet's selections into the attached part.
+    void Commit();
 
     HRESULT QueryInterface(REFIID riid, void** object) override;
     ULONG AddRef() override;
@@ -58,6 +67,8 @@ public:
     // The option keyword the DEVMODE selects for a feature; empty for an
     // unknown feature.
     std::string Selected(std::string_view feature) const;
+    // How many SetOptions calls were answered with a conflict.
+    int ConflictsReported() const { return conflictsReported_; }
     // How many SetOptions calls the driver answered.
     int SetOptionsCalls() const { return setOptionsCalls_; }
 
@@ -67,12 +78,16 @@ private:
     bool Owns(POEMUIOBJ object) const { return object == &object_; }
     // The list into the buffer, or E_OUTOFMEMORY with `needed` set.
     static HRESULT Answer(const std::string& list, char* buffer, DWORD size, DWORD* needed);
+    // Whether a constraint holds between a feature and the other selections.
+    bool Conflicts(std::size_t feature) const;
 
     const PpdDescription& ppd_;
     std::span<std::uint8_t> corePart_;
+    std::vector<std::size_t> working_;
     OEMUIOBJ object_{sizeof(OEMUIOBJ), nullptr};
     std::atomic<ULONG> references_{1};
     int setOptionsCalls_ = 0;
+    int conflictsReported_ = 0;
 };
 
 // The texts of a multi-text of `size` bytes (its final NUL may be missing

@@ -1,5 +1,6 @@
 #include "hosts/ps-driver-ui/ppd_description.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -44,7 +45,26 @@ std::string Unquote(std::string_view value) {
     return std::string(value);
 }
 
+bool MeansNotUsed(std::string_view option) { return option == "None" || option == "False" || option == "Off"; }
+
+// "*Feature option" or "*Feature", the words of one side of a constraint.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\r", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t\r", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 }  // namespace
+
+bool PpdConstraintSide::Matches(const PpdFeature& described, std::size_t selected) const {
+    if (option) return *option == selected;
+    return selected < described.options.size() && !MeansNotUsed(described.options[selected].keyword);
+}
 
 std::optional<std::size_t> PpdFeature::FindOption(std::string_view option) const {
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -57,6 +77,7 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
     PpdDescription description;
     std::optional<PpdFeature> open;
     std::vector<std::pair<std::string, std::string>> defaults;
+    std::vector<std::string> constraints;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -74,6 +95,8 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
             open.reset();
         } else if (line->keyword.starts_with("Default") && line->option.empty()) {
             defaults.emplace_back(std::string(line->keyword.substr(7)), std::string(line->value));
+        } else if (line->keyword == "UIConstraints") {
+            constraints.emplace_back(line->value);
         } else if (line->keyword == "NickName") {
             description.nickName_ = Unquote(line->value);
         } else if (open && line->keyword == open->keyword && !line->option.empty()) {
@@ -88,7 +111,25 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
         PpdFeature& target = description.features_[*feature];
         target.defaultOption = target.FindOption(option).value_or(0);
     }
+    for (const std::string& constraint : constraints) description.AddConstraint(constraint);
     return description;
+}
+
+void PpdDescription::AddConstraint(std::string_view value) {
+    std::vector<PpdConstraintSide> sides;
+    const std::vector<std::string_view> words = Words(value);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!words[i].starts_with('*')) return;
+        const std::optional<std::size_t> feature = FindFeature(words[i].substr(1));
+        if (!feature) return;
+        PpdConstraintSide side{*feature, std::nullopt};
+        if (i + 1 < words.size() && !words[i + 1].starts_with('*')) {
+            side.option = features_[*feature].FindOption(words[++i]);
+            if (!side.option) return;
+        }
+        sides.push_back(side);
+    }
+    if (sides.size() == 2) constraints_.push_back({sides[0], sides[1]});
 }
 
 std::optional<PpdDescription> PpdDescription::Read(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // The printer's PPD file as the simulated driver's user interface reads it:
 // its features (*OpenUI ... *CloseUI) in file order, each with its options
-// in file order and its default (*Default<keyword>).
+// in file order and its default (*Default<keyword>), and the constraints
+// between options (*UIConstraints).
 #pragma once
 
 #include <cstddef>
@@ -27,19 +28,40 @@ struct PpdFeature {
     std::optional<std::size_t> FindOption(std::string_view option) const;
 };
 
+// One side of a constraint: a feature with one option, or with any option
+// but the ones that mean "not used" ("None", "False", "Off") when the PPD
+// names none.
+struct PpdConstraintSide {
+    std::size_t feature;
+    std::optional<std::size_t> option;
+
+    bool Matches(const PpdFeature& described, std::size_t selected) const;
+};
+
+// The two sides may not be selected together.
+struct PpdConstraint {
+    PpdConstraintSide first;
+    PpdConstraintSide second;
+};
+
 class PpdDescription {
 public:
     // Nothing when the text holds an unclosed or nested feature, or a
-    // feature without options. Lines of other keywords are skipped.
+    // feature without options. Lines of other keywords, and constraints
+    // that name a feature or option the text does not have, are skipped.
     static std::optional<PpdDescription> Parse(std::string_view text);
     static std::optional<PpdDescription> Read(const std::filesystem::path& file);
 
     const std::vector<PpdFeature>& Features() const { return features_; }
+    const std::vector<PpdConstraint>& Constraints() const { return constraints_; }
     std::optional<std::size_t> FindFeature(std::string_view keyword) const;
     const std::string& NickName() const { return nickName_; }
 
 private:
+    void AddConstraint(std::string_view value);
+
     std::vector<PpdFeature> features_;
+    std::vector<PpdConstraint> constraints_;
     std::string nickName_;
 };
 

@@ -51,8 +51,8 @@ HRESULT PrintingPreferences::Open() {
     OEMDMPARAM sizeQuery{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, nullptr, nullptr, nullptr, 0};
     if (const HRESULT sized = plugin_.Plugin()->DevMode(OEMDM_SIZE, &sizeQuery); FAILED(sized)) return sized;
     devmode_ = std::make_unique<psdriver::DevmodeBuffer>(sizeQuery.cbBufSize);
-    core_->Attach(devmode_->CorePart());
     if (const HRESULT settled = SettleDevmode(); FAILED(settled)) return settled;
+    core_->Attach(devmode_->CorePart());
 
     heap_ = HeapCreate(0, 0, 0);
     parameters_ = OEMUIPSPARAM{sizeof(OEMUIPSPARAM), core_->UiObject(), printer_, printerName_.data(), plugin_.Module(),
@@ -90,6 +90,20 @@ LONG_PTR PrintingPreferences::CallPlugin(WORD reason, LPARAM param) {
                : 0;
 }
 
+void PrintingPreferences::TakeOverResult() {
+    core_->Commit();
+    if (sheet_.Closing()) {
+        saveWhenClosed_ = true;
+    } else {
+        SaveDevmode();
+    }
+}
+
+void PrintingPreferences::SaveDevmode() {
+    const std::span<std::uint8_t> bytes = devmode_->Bytes();
+    if (WriteUserDevmode(printerName_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) ++devmodeWrites_;
+}
+
 LONG_PTR PrintingPreferences::OnSheet(PROPSHEETUI_INFO& info, LPARAM param) {
     IPrintOemUI2* plugin = plugin_.Plugin();
     switch (info.Reason) {
@@ -111,13 +125,15 @@ LONG_PTR PrintingPreferences::OnSheet(PROPSHEETUI_INFO& info, LPARAM param) {
         }
         case PROPSHEETUI_REASON_SET_RESULT: {
             const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_SET_RESULT, param);
-            if (result == CPSUI_OK) {
-                const std::span<std::uint8_t> bytes = devmode_->Bytes();
-                if (WriteUserDevmode(printerName_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) ++devmodeWrites_;
-            }
+            if (result == CPSUI_OK) TakeOverResult();
             return result;
         }
-        case PROPSHEETUI_REASON_DESTROY: return CallPlugin(PROPSHEETUI_REASON_DESTROY, 0);
+        case PROPSHEETUI_REASON_DESTROY: {
+            const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_DESTROY, 0);
+            if (saveWhenClosed_) SaveDevmode();
+            saveWhenClosed_ = false;
+            return result;
+        }
         default: return 0;
     }
 }

@@ -42,11 +42,15 @@ public:
     UiPlugin& Plugin() { return plugin_; }
     // How often the DEVMODE was taken over as the user's preferences.
     int DevmodeWrites() const { return devmodeWrites_; }
+    // The machine's printer handle of the sheet.
+    HANDLE Printer() const { return printer_; }
 
 private:
     HRESULT SettleDevmode();
     LONG_PTR OnSheet(PROPSHEETUI_INFO& info, LPARAM param);
     LONG_PTR CallPlugin(WORD reason, LPARAM param);
+    void TakeOverResult();
+    void SaveDevmode();
 
     std::u16string printerName_;
     HANDLE printer_ = nullptr;
@@ -60,6 +64,7 @@ private:
     PROPSHEETUI_INFO pluginSheet_{};
     CommonPropertySheet sheet_;
     int devmodeWrites_ = 0;
+    bool saveWhenClosed_ = false;
 };
 
 }  // namespace psdriverui

@@ -8,6 +8,7 @@
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
+#include "winapi/registry.h"
 #include "winapi/spooler.h"
 
 namespace psdriverui {
@@ -37,10 +38,21 @@ bool CallPrinterPlugin(LPWSTR printerName, Call call) {
     return passed;
 }
 
+void RecordDriverVersion(LPWSTR printerName) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    if (!OpenPrinterW(printerName, &printer, &defaults)) return;
+    DWORD version = kCoreDriverVersion;
+    std::u16string name = kInitDriverVersionValue;
+    SetPrinterDataW(printer, name.data(), REG_DWORD, reinterpret_cast<BYTE*>(&version), sizeof(version));
+    ClosePrinter(printer);
+}
+
 }  // namespace
 
 bool PassPrinterEvent(LPWSTR printerName, INT driverEvent, DWORD flags, LPARAM param) {
     if (printerName == nullptr) return false;
+    if (driverEvent == PRINTER_EVENT_INITIALIZE) RecordDriverVersion(printerName);
     return CallPrinterPlugin(
         printerName, [&](IPrintOemUI2& plugin) { return plugin.PrinterEvent(printerName, driverEvent, flags, param); });
 }

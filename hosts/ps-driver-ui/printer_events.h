@@ -2,12 +2,18 @@
 // printer event or of a driver upgrade: it loads the printer's
 // user-interface plug-in as the printing preferences do (the driver's
 // files from the spooler, the helper interface over the PPD published to
-// the plug-in), passes the call on and releases the plug-in.
+// the plug-in), passes the call on and releases the plug-in. When a
+// printer is initialised, the driver first records its own version as the
+// printer data "InitDriverVersion".
 #pragma once
 
 #include "winapi/printer_driver_ui.h"
 
 namespace psdriverui {
+
+// The version of the simulated core driver.
+inline constexpr DWORD kCoreDriverVersion = 0x0600;
+inline constexpr char16_t kInitDriverVersionValue[] = u"InitDriverVersion";
 
 // False when the printer, its driver's files or the plug-in cannot be
 // had, or the plug-in fails the call.

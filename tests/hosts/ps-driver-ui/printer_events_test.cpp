@@ -1,3 +1,5 @@
+#include "hosts/ps-driver-ui/printer_events.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +65,17 @@ TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheSchemaDescriptionOfItsRecordLa
     DWORD type = 0;
     EXPECT_EQ(StoredDescription(type), CurrentDescription());
     EXPECT_EQ(type, REG_BINARY);
+}
+
+TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheCoreDriversVersion) {
+    std::u16string name = psdriverui::kInitDriverVersionValue;
+    DWORD type = 0;
+    DWORD version = 0;
+    DWORD needed = 0;
+    ASSERT_EQ(
+        GetPrinterDataW(printer_, name.data(), &type, reinterpret_cast<BYTE*>(&version), sizeof(version), &needed), 0u);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(version, 0x0600u);
 }
 
 TEST_F(DriverPackageEvents, InstallingTheDriverAgainWritesTheDescriptionForItsPrinters) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/platform/printer_handle.h"
 
@@ -35,5 +36,17 @@ std::string MakePScriptValueName(std::string_view keyword, std::string_view opti
 // name replaces an earlier one.
 bool ReadPScriptOffsets(settings::PrinterHandle* printer, PScriptTable& offsets);
 bool ReadPScriptValues(settings::PrinterHandle* printer, PScriptTable& values);
+
+// The stored form of a table for the current version; names that are
+// empty are left out.
+std::vector<std::uint8_t> EncodePScriptTable(const PScriptTable& table);
+
+// Stores each table whose stored bytes differ from its new form, as
+// REG_BINARY through the printer's handle; a write that the handle may not
+// make (ERROR_ACCESS_DENIED) is made again, for each value whose first
+// write failed, through a handle of the printer opened with full access.
+// Nothing is written when both tables are stored as they are. Errors are
+// not reported.
+void WritePScriptTables(settings::PrinterHandle& printer, const PScriptTable& offsets, const PScriptTable& values);
 
 }  // namespace plugin

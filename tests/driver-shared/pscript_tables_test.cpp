@@ -1,9 +1,13 @@
+#include "driver-shared/pscript_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "driver-shared/pscript_tables.h"
+#include "settings/platform/printer_data.h"
 #include "tests/driver-shared/driver_test_support.h"
+#include "winapi/machine_root.h"
+#include "winapi/spooler.h"
 
 namespace {
 
@@ -65,6 +69,54 @@ TEST_F(LearnedTables, MissingValueOrPrinterFails) {
     settings::PrinterHandle none;
     EXPECT_FALSE(plugin::ReadPScriptOffsets(&none, table));
     EXPECT_FALSE(plugin::ReadPScriptOffsets(nullptr, table));
+}
+
+TEST_F(LearnedTables, WrittenTablesReadBackInNameOrderWithoutEmptyNames) {
+    const plugin::PScriptTable offsets{{"TRStaple", 0x01A2}, {"", 7}, {"InputSlot", 162}};
+    const plugin::PScriptTable values{{"TRStaple_1Staple(Left)", 1}};
+    plugin::WritePScriptTables(printer, offsets, values);
+    const Bytes expected = driver_test::PScriptTableBytes(version, {{"InputSlot", 162}, {"TRStaple", 0x01A2}});
+    EXPECT_EQ(plugin::EncodePScriptTable(offsets), expected);
+    EXPECT_EQ(expected.size(), version.size() + 1 + (9 + 3) + (8 + 3));
+    ASSERT_TRUE(plugin::ReadPScriptOffsets(&printer, table));
+    EXPECT_EQ(table, (plugin::PScriptTable{{"InputSlot", 162}, {"TRStaple", 0x01A2}}));
+    ASSERT_TRUE(plugin::ReadPScriptValues(&printer, table));
+    EXPECT_EQ(table, values);
+}
+
+TEST_F(LearnedTables, WritingIdenticalTablesAgainWritesNoPrinterData) {
+    const plugin::PScriptTable offsets{{"TRStaple", 180}};
+    const plugin::PScriptTable values{{"TRStaple_None", 0}};
+    plugin::WritePScriptTables(printer, offsets, values);
+    const winapi::SpoolerStoreStamp written = winapi::TakeSpoolerStoreStamp();
+    plugin::WritePScriptTables(printer, offsets, values);
+    EXPECT_EQ(winapi::TakeSpoolerStoreStamp(), written);
+    plugin::WritePScriptTables(printer, offsets, {{"TRStaple_None", 1}});
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp(), written);
+    ASSERT_TRUE(plugin::ReadPScriptValues(&printer, table));
+    EXPECT_EQ(table, (plugin::PScriptTable{{"TRStaple_None", 1}}));
+}
+
+// The sheet may hold a handle of use access only; the tables are written
+// through a handle of full access when the user has that right.
+TEST_F(LearnedTables, ADeniedWriteIsMadeAgainWithFullAccess) {
+    const struct {
+        winapi::PrinterUserAccess access;
+        bool stored;
+    } cases[] = {{winapi::PrinterUserAccess::Full, true}, {winapi::PrinterUserAccess::Use, false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(winapi::SetPrinterUserAccess(driver_test::kPrinter, winapi::PrinterUserAccess::Full), 0u);
+        for (const char16_t* name : {plugin::kPScriptOffsetsValue, plugin::kPScriptValuesValue}) {
+            settings::SetPrinterDataValue(&printer, name, REG_BINARY, "x", 1);
+        }
+        ASSERT_EQ(winapi::SetPrinterUserAccess(driver_test::kPrinter, c.access), 0u);
+        settings::PrinterHandle useAccess;
+        useAccess.Open(driver_test::kPrinter, settings::kPrinterUseAccess);
+        ASSERT_TRUE(useAccess.IsUsable());
+        plugin::WritePScriptTables(useAccess, {{"TRStaple", 180}}, {});
+        EXPECT_EQ(plugin::ReadPScriptOffsets(&useAccess, table), c.stored);
+        EXPECT_EQ(plugin::ReadPScriptValues(&useAccess, table), c.stored);
+    }
 }
 
 }  // namespace

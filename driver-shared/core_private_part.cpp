@@ -38,6 +38,11 @@ std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode) {
     return CorePart<const std::uint8_t>(devmode);
 }
 
+std::span<const std::uint8_t> DriverExtraBytes(const DEVMODEW* devmode) {
+    if (devmode == nullptr) return {};
+    return {reinterpret_cast<const std::uint8_t*>(devmode) + devmode->dmSize, devmode->dmDriverExtra};
+}
+
 std::optional<std::uint8_t> GetCorePrivateByte(const DEVMODEW* devmode, std::uint64_t offset) {
     const std::span<const std::uint8_t> part = CorePrivatePart(devmode);
     if (offset >= part.size()) return std::nullopt;

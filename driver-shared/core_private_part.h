@@ -25,6 +25,10 @@ inline constexpr std::uint32_t kCoreCustomLengthOffset = 376 - sizeof(DEVMODEW);
 std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode);
 std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode);
 
+// The dmDriverExtra bytes after the public fields, whatever they hold (the
+// core's part and the plug-ins' parts); empty without a DEVMODE.
+std::span<const std::uint8_t> DriverExtraBytes(const DEVMODEW* devmode);
+
 // One byte of the core's part, read or written only when the part exists
 // and is longer than the offset. The writer stores only a value that
 // differs and tells whether the byte lies in the part.

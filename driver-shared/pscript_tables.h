@@ -22,6 +22,9 @@ using PScriptTable = std::map<std::string, std::uint16_t>;
 
 inline constexpr char16_t kPScriptOffsetsValue[] = u"PScriptOffsets";
 inline constexpr char16_t kPScriptValuesValue[] = u"PScriptValues";
+// The core driver's version, from which the user-interface plug-in tells
+// how the driver lays out its part before it learns the tables.
+inline constexpr char16_t kInitDriverVersionValue[] = u"InitDriverVersion";
 
 // The version text of tables learned for the current schema.
 std::string PScriptVersionText();

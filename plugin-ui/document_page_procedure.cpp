@@ -1,7 +1,8 @@
 // The dialog procedure of the plug-in's document page: the settings user
 // interface is embedded when the page is first shown, applied into the
 // DEVMODE and the core driver's options on the sheet's apply, and the
-// page's help is shown on request.
+// page's help is shown on request. When the page goes away after an apply,
+// the plug-in learns how the core driver lays out its part of the DEVMODE.
 #include <optional>
 
 #include "driver-shared/core_data_to_devmode.h"
@@ -11,6 +12,7 @@
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/document_sheet_context.h"
 #include "plugin-ui/html_help.h"
+#include "plugin-ui/layout_learning.h"
 #include "plugin-ui/ppd_options_push.h"
 #include "plugin-ui/setting_change_watch.h"
 #include "plugin-ui/ui_library_embedding.h"
@@ -123,6 +125,15 @@ void ApplyPage(HWND page, OEMUIPSPARAM* parameters) {
     SetMessageResult(page, PSNRET_NOERROR);
 }
 
+// Only after the user applied settings that nobody else changed meanwhile,
+// and only when the user may change them.
+void LearnLayoutOnClose(OEMUIPSPARAM* parameters) {
+    DocumentSheetContext* context = ContextOf(parameters);
+    if (context == nullptr || (parameters->dwFlags & DM_NOPERMISSION) != 0) return;
+    if (context->globalChange != 0 || context->applied != 1) return;
+    LearnPrivateDevmodeLayout(context);
+}
+
 INT_PTR Notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
     DocumentSheetContext* context = ContextOf(parameters);
     switch (header.code) {
@@ -158,6 +169,7 @@ INT_PTR PropertyPageDlgProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
         case WM_NOTIFY:
             return lParam != 0 ? Notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
         case WM_HELP: ShowHtmlHelp(ContextOf(parameters), page, kHelpShow); return FALSE;
+        case WM_DESTROY: LearnLayoutOnClose(parameters); return FALSE;
         default: return FALSE;
     }
 }

@@ -1,12 +1,8 @@
 #include "plugin-ui/ppd_options_push.h"
 
-#include <string>
-
 namespace varnel {
 
-namespace {
-
-std::string MultiText(const plugin::PpdOptionPairs& pairs) {
+std::string PackPpdOptions(const plugin::PpdOptionPairs& pairs) {
     std::string packed;
     for (const plugin::PpdOptionPair& pair : pairs) {
         packed.append(pair.keyword).push_back('\0');
@@ -16,13 +12,13 @@ std::string MultiText(const plugin::PpdOptionPairs& pairs) {
     return packed;
 }
 
-}  // namespace
-
-HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object) {
-    const std::string packed = MultiText(pairs);
-    DWORD result = 0;
+HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object, DWORD* result) {
+    const std::string packed = PackPpdOptions(pairs);
+    DWORD ignored = 0;
+    DWORD& conflict = result != nullptr ? *result : ignored;
+    conflict = 0;
     return core->SetOptions(object, SETOPTIONS_FLAG_KEEP_CONFLICT, packed.data(), static_cast<DWORD>(packed.size()),
-                            &result);
+                            &conflict);
 }
 
 bool PushOptionsToCore(const settings::CoreData* record, IUnknown* core, POEMUIOBJ object) {

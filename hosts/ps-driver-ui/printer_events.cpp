@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "driver-shared/pscript_tables.h"
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
@@ -43,7 +44,7 @@ void RecordDriverVersion(LPWSTR printerName) {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
     if (!OpenPrinterW(printerName, &printer, &defaults)) return;
     DWORD version = kCoreDriverVersion;
-    std::u16string name = kInitDriverVersionValue;
+    std::u16string name = plugin::kInitDriverVersionValue;
     SetPrinterDataW(printer, name.data(), REG_DWORD, reinterpret_cast<BYTE*>(&version), sizeof(version));
     ClosePrinter(printer);
 }

@@ -13,7 +13,6 @@ namespace psdriverui {
 
 // The version of the simulated core driver.
 inline constexpr DWORD kCoreDriverVersion = 0x0600;
-inline constexpr char16_t kInitDriverVersionValue[] = u"InitDriverVersion";
 
 // False when the printer, its driver's files or the plug-in cannot be
 // had, or the plug-in fails the call.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "driver-shared/pscript_tables.h"
 #include "driver-shared/schema_description_store.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "settings/schema/schema_description.h"
@@ -68,7 +69,7 @@ TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheSchemaDescriptionOfItsRecordLa
 }
 
 TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheCoreDriversVersion) {
-    std::u16string name = psdriverui::kInitDriverVersionValue;
+    std::u16string name = plugin::kInitDriverVersionValue;
     DWORD type = 0;
     DWORD version = 0;
     DWORD needed = 0;

@@ -53,6 +53,11 @@ public:
     bool noSnapshot = false;
 
     int setOptionsCalls = 0;
+    // The buffers of the SetOptions calls, and whether a call that sets
+    // more than one pair is refused.
+    std::vector<std::string> setOptionsLog;
+    std::vector<DWORD> setOptionsFlags;
+    bool refusesSeveralPairs = false;
 
     POEMUIOBJ UiObject() { return &object_; }
     const std::vector<FakeFeature>& Features() const { return features_; }
@@ -96,9 +101,12 @@ public:
         return Answer(noSnapshot ? std::string() : list, buffer, size, needed);
     }
 
-    HRESULT SetOptions(POEMUIOBJ, DWORD, const char* pairs, DWORD size, DWORD* result) override {
+    HRESULT SetOptions(POEMUIOBJ, DWORD flags, const char* pairs, DWORD size, DWORD* result) override {
         ++setOptionsCalls;
+        setOptionsLog.emplace_back(pairs, size);
+        setOptionsFlags.push_back(flags);
         const std::vector<std::string> texts = Texts(pairs, size);
+        if (refusesSeveralPairs && texts.size() > 2) return E_FAIL;
         std::vector<std::pair<FakeFeature*, std::size_t>> selections;
         bool conflict = false;
         for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {

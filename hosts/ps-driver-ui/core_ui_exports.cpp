@@ -1,8 +1,10 @@
 // The entries of the driver's user-interface module that the spooler
-// calls about the driver's printers. Nothing thrown inside leaves the
-// module: the spooler gets FALSE instead.
+// calls about the driver's printers and their device capabilities.
+// Nothing thrown inside leaves the module: the spooler gets FALSE, or the
+// capability's failure, instead.
 #include <type_traits>
 
+#include "hosts/ps-driver-ui/core_device_capabilities.h"
 #include "hosts/ps-driver-ui/printer_events.h"
 #include "winapi/spooler.h"
 
@@ -29,7 +31,17 @@ extern "C" {
     return TrueWhenDone([&] { return psdriverui::PassUpgradePrinter(level, upgradeInfo); });
 }
 
+[[gnu::visibility("default")]] DWORD DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capability,
+                                                           LPVOID output, PDEVMODEW devmode) {
+    try {
+        return psdriverui::PrinterDeviceCapabilities(printer, deviceName, capability, output, devmode);
+    } catch (...) {
+        return psdriverui::kCapabilityNotSupported;
+    }
+}
+
 }  // extern "C"
 
 static_assert(std::is_same_v<decltype(&DrvPrinterEvent), DrvPrinterEventFunction>);
 static_assert(std::is_same_v<decltype(&DrvUpgradePrinter), DrvUpgradePrinterFunction>);
+static_assert(std::is_same_v<decltype(&DrvDeviceCapabilities), DrvDeviceCapabilitiesFunction>);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace psdriverui {
 
@@ -43,6 +44,15 @@ std::optional<PpdLine> SplitLine(std::string_view line) {
 std::string Unquote(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     return std::string(value);
+}
+
+// "width length" in points.
+std::optional<std::pair<double, double>> Points(const std::string& value) {
+    std::istringstream numbers(value);
+    double width = 0;
+    double length = 0;
+    if (!(numbers >> width >> length) || width <= 0 || length <= 0) return std::nullopt;
+    return std::pair(width, length);
 }
 
 bool MeansNotUsed(std::string_view option) { return option == "None" || option == "False" || option == "Off"; }
@@ -95,6 +105,10 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
             open.reset();
         } else if (line->keyword.starts_with("Default") && line->option.empty()) {
             defaults.emplace_back(std::string(line->keyword.substr(7)), std::string(line->value));
+        } else if (line->keyword == "PaperDimension" && !line->option.empty()) {
+            if (const auto size = Points(Unquote(line->value))) {
+                description.paperDimensions_.emplace_back(std::string(line->option), *size);
+            }
         } else if (line->keyword == "UIConstraints") {
             constraints.emplace_back(line->value);
         } else if (line->keyword == "NickName") {
@@ -137,6 +151,13 @@ std::optional<PpdDescription> PpdDescription::Read(const std::filesystem::path& 
     if (!in) return std::nullopt;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Parse(text);
+}
+
+std::optional<std::pair<double, double>> PpdDescription::PaperDimension(std::string_view paper) const {
+    for (const auto& [keyword, size] : paperDimensions_) {
+        if (keyword == paper) return size;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> PpdDescription::FindFeature(std::string_view keyword) const {

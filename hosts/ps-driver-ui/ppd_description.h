@@ -1,7 +1,7 @@
 // The printer's PPD file as the simulated driver's user interface reads it:
 // its features (*OpenUI ... *CloseUI) in file order, each with its options
-// in file order and its default (*Default<keyword>), and the constraints
-// between options (*UIConstraints).
+// in file order and its default (*Default<keyword>), the constraints
+// between options (*UIConstraints) and the papers' sizes (*PaperDimension).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace psdriverui {
@@ -54,6 +55,9 @@ public:
 
     const std::vector<PpdFeature>& Features() const { return features_; }
     const std::vector<PpdConstraint>& Constraints() const { return constraints_; }
+    // The width and length in points of a paper keyword; nothing when the
+    // PPD gives none.
+    std::optional<std::pair<double, double>> PaperDimension(std::string_view paper) const;
     std::optional<std::size_t> FindFeature(std::string_view keyword) const;
     const std::string& NickName() const { return nickName_; }
 
@@ -62,6 +66,7 @@ private:
 
     std::vector<PpdFeature> features_;
     std::vector<PpdConstraint> constraints_;
+    std::vector<std::pair<std::string, std::pair<double, double>>> paperDimensions_;
     std::string nickName_;
 };
 

@@ -1,0 +1,125 @@
+#include "hosts/ps-driver-ui/core_device_capabilities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "hosts/ps-driver-ui/core_driver_ui.h"
+#include "hosts/ps-driver-ui/driver_files.h"
+#include "hosts/ps-driver-ui/ui_plugin.h"
+#include "settings/paper/paper_size_table.h"
+#include "settings/record/enum_tables.h"
+#include "settings/util/wide_text.h"
+
+namespace psdriverui {
+
+namespace {
+
+constexpr std::size_t kPaperNameLength = 64;
+constexpr std::size_t kBinNameLength = 24;
+constexpr WORD kFirstSlotBin = 256;
+constexpr WORD kNoPaperCode = 256;
+constexpr char16_t kAutomaticBin[] = u"Automatically Select";
+
+const PpdFeature* FeatureOf(const PpdDescription& ppd, std::string_view keyword) {
+    const std::optional<std::size_t> index = ppd.FindFeature(keyword);
+    return index ? &ppd.Features()[*index] : nullptr;
+}
+
+// The zero-padded element of a name list.
+void WriteName(void* output, std::size_t index, std::size_t length, const std::u16string& name) {
+    auto* element = static_cast<char16_t*>(output) + index * length;
+    std::fill_n(element, length, u'\0');
+    std::copy_n(name.begin(), std::min(name.size(), length - 1), element);
+}
+
+// The Windows paper code of the standard paper whose option keyword it is.
+WORD PaperCode(const std::string& keyword) {
+    const settings::EnumTable& papers = settings::kPageSizeValues;
+    for (std::uint32_t id = 0; id < papers.valueCount; ++id) {
+        const char* option = papers.entries[id].ppdOption;
+        if (option == nullptr || keyword != option) continue;
+        const settings::PaperSizeInfo* paper = settings::FindPaperSize(static_cast<std::int32_t>(id));
+        if (paper != nullptr && paper->windowsPaperCode != 0) return static_cast<WORD>(paper->windowsPaperCode);
+    }
+    return kNoPaperCode;
+}
+
+LONG PointsTo01mm(double points) { return static_cast<LONG>(std::lround(points * 254.0 / 72.0)); }
+
+void WritePaper(const PpdDescription& ppd, WORD capability, const PpdOption& paper, std::size_t index, void* output) {
+    if (capability == DC_PAPERS) {
+        static_cast<WORD*>(output)[index] = PaperCode(paper.keyword);
+    } else if (capability == DC_PAPERSIZE) {
+        const auto size = ppd.PaperDimension(paper.keyword).value_or(std::pair(0.0, 0.0));
+        const LONG dimensions[2] = {PointsTo01mm(size.first), PointsTo01mm(size.second)};
+        std::memcpy(static_cast<LONG*>(output) + 2 * index, dimensions, sizeof dimensions);
+    } else {
+        WriteName(output, index, kPaperNameLength, settings::Utf8ToWideText(paper.text));
+    }
+}
+
+DWORD Papers(const PpdDescription& ppd, WORD capability, void* output) {
+    const PpdFeature* sizes = FeatureOf(ppd, "PageSize");
+    if (sizes == nullptr) return 0;
+    if (output != nullptr) {
+        for (std::size_t i = 0; i < sizes->options.size(); ++i)
+            WritePaper(ppd, capability, sizes->options[i], i, output);
+    }
+    return static_cast<DWORD>(sizes->options.size());
+}
+
+DWORD Bins(const PpdDescription& ppd, WORD capability, void* output) {
+    const PpdFeature* slots = FeatureOf(ppd, "InputSlot");
+    const std::size_t count = 1 + (slots != nullptr ? slots->options.size() : 0);
+    if (output == nullptr) return static_cast<DWORD>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (capability == DC_BINS) {
+            static_cast<WORD*>(output)[i] = i == 0 ? DMBIN_FORMSOURCE : static_cast<WORD>(kFirstSlotBin + i - 1);
+        } else {
+            WriteName(output, i, kBinNameLength,
+                      i == 0 ? std::u16string(kAutomaticBin) : settings::Utf8ToWideText(slots->options[i - 1].text));
+        }
+    }
+    return static_cast<DWORD>(count);
+}
+
+}  // namespace
+
+DWORD CoreDeviceCapabilities(const PpdDescription& ppd, WORD capability, void* output) {
+    switch (capability) {
+    case DC_PAPERS:
+    case DC_PAPERSIZE:
+    case DC_PAPERNAMES: return Papers(ppd, capability, output);
+    case DC_BINS:
+    case DC_BINNAMES: return Bins(ppd, capability, output);
+    default: return kCapabilityNotSupported;
+    }
+}
+
+DWORD PrinterDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capability, void* output, DEVMODEW* devmode) {
+    const std::optional<PrinterDriverFiles> files = ReadPrinterDriverFiles(printer);
+    if (!files) return kCapabilityNotSupported;
+    const std::optional<PpdDescription> ppd = PpdDescription::Read(std::filesystem::path(files->ppd));
+    if (!ppd) return kCapabilityNotSupported;
+    const DWORD coreAnswer = CoreDeviceCapabilities(*ppd, capability, output);
+
+    CoreDriverUi* core = new CoreDriverUi(*ppd);
+    DWORD answer = coreAnswer;
+    UiPlugin plugin;
+    if (SUCCEEDED(plugin.Load(files->plugin, core))) {
+        DWORD rewritten = coreAnswer;
+        if (SUCCEEDED(plugin.Plugin()->DeviceCapabilities(core->UiObject(), printer, deviceName, capability, output,
+                                                          devmode, nullptr, coreAnswer, &rewritten))) {
+            answer = rewritten;
+        }
+    }
+    plugin.Unload();
+    core->Release();
+    return answer;
+}
+
+}  // namespace psdriverui

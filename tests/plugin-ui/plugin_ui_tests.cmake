@@ -1,5 +1,7 @@
-# The plug-in's tests that need no display, with a driver configuration
-# module that reports papers and bins for the device-capability tests.
+# The plug-in's tests: those that need no display, with a driver
+# configuration module that reports papers and bins for the
+# device-capability tests, and the printing preferences under a virtual
+# display, which print through the rendering plug-in as well.
 add_library(caps_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/caps_probe/caps_probe.c)
 set_target_properties(caps_probe PROPERTIES PREFIX "" SUFFIX ".dll")
 
@@ -12,3 +14,14 @@ target_compile_definitions(plugin_ui_tests PRIVATE CAPS_PROBE_PATH="$<TARGET_FIL
 add_test(NAME plugin_ui_capabilities_as_windows_xp
          COMMAND plugin_ui_tests --gtest_also_run_disabled_tests --gtest_filter=DISABLED_WindowsXpCapabilities.*)
 set_tests_properties(plugin_ui_capabilities_as_windows_xp PROPERTIES ENVIRONMENT "WINAPI_OS_VERSION=5.1.2600")
+
+add_display_tests(plugin_ui_sheet_tests plugin-ui/sheet ps_driver_ui kestrum_toolkit dev_mode_summary
+                  driver_plugin_shared settings_model)
+target_compile_definitions(plugin_ui_sheet_tests PRIVATE
+  DRIVER_MODULE_FOLDER="${DRIVER_MODULE_FOLDER}"
+  DRIVER_PPD_FILE="${CMAKE_SOURCE_DIR}/resources/ppd/${DRIVER_MODULE_BASE_NAME}.ppd"
+  CORE_UI_MODULE="$<TARGET_FILE:ps5ui>"
+  SHEET_TEXTS_MODULE="$<TARGET_FILE:compstui>"
+  OSTRAK_MODULE_PATH="$<TARGET_FILE:Ostrak>"
+  SCREENSHOT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+add_dependencies(plugin_ui_sheet_tests Varnel Kestrum Ostrak ps5ui compstui)

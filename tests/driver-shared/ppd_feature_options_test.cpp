@@ -72,6 +72,8 @@ TEST(PpdFeatureOptions, FullBleedFollowsThePaperDemand) {
         {"wide page onto A4", values::PageSize::kTNA3W, values::TargetPaperSize::kA4, values::FullBleed::kFalse, "True"},
         {"wide page onto SRA3", values::PageSize::kTNA3W, values::TargetPaperSize::kSRA3, values::FullBleed::kFalse,
          "False"},
+        {"forbidden: not the field", values::PageSize::kA4, values::TargetPaperSize::kSRA3, values::FullBleed::kTrue,
+         "False"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

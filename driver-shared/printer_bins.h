@@ -8,10 +8,11 @@
 
 #include "settings/platform/printer_handle.h"
 #include "settings/record/installable_options.h"
+#include "winapi/devmode.h"
 
 namespace plugin {
 
-inline constexpr std::uint32_t kBinNameLength = 24;
+inline constexpr std::uint32_t kBinNameLength = CCHBINNAME;
 // The tray of a bin that stands for none of the record's trays.
 inline constexpr std::int32_t kNoTray = 13;
 

@@ -18,7 +18,6 @@ namespace varnel {
 
 namespace {
 
-constexpr std::size_t kPaperNameLength = 64;
 constexpr DWORD kLastTray = 12;
 constexpr DWORD kAllBinsCount = 13;
 constexpr WORD kNoFormPaperCode = 256;
@@ -49,7 +48,7 @@ std::size_t ElementSize(WORD capability) {
         case DC_BINS:
         case plugin::kAllBinNumbersCapability: return sizeof(WORD);
         case DC_PAPERSIZE: return sizeof(PaperSize);
-        case DC_PAPERNAMES: return kPaperNameLength * sizeof(char16_t);
+        case DC_PAPERNAMES: return CCHPAPERNAME * sizeof(char16_t);
         default: return plugin::kBinNameLength * sizeof(char16_t);
     }
 }
@@ -73,7 +72,7 @@ void WritePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& pap
         const PaperSize size{MicrometresTo01mm(paper.width), MicrometresTo01mm(paper.height)};
         std::memcpy(at, &size, sizeof(size));
     } else {
-        std::array<char16_t, kPaperNameLength> name{};
+        std::array<char16_t, CCHPAPERNAME> name{};
         const std::u16string wide = settings::Utf8ToWideText(paper.name);
         std::copy_n(wide.begin(), std::min(wide.size(), name.size()), name.begin());
         std::memcpy(at, name.data(), sizeof(name));

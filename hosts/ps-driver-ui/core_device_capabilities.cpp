@@ -18,8 +18,6 @@ namespace psdriverui {
 
 namespace {
 
-constexpr std::size_t kPaperNameLength = 64;
-constexpr std::size_t kBinNameLength = 24;
 constexpr WORD kFirstSlotBin = 256;
 constexpr WORD kNoPaperCode = 256;
 constexpr char16_t kAutomaticBin[] = u"Automatically Select";
@@ -58,7 +56,7 @@ void WritePaper(const PpdDescription& ppd, WORD capability, const PpdOption& pap
         const LONG dimensions[2] = {PointsTo01mm(size.first), PointsTo01mm(size.second)};
         std::memcpy(static_cast<LONG*>(output) + 2 * index, dimensions, sizeof dimensions);
     } else {
-        WriteName(output, index, kPaperNameLength, settings::Utf8ToWideText(paper.text));
+        WriteName(output, index, CCHPAPERNAME, settings::Utf8ToWideText(paper.text));
     }
 }
 
@@ -80,7 +78,7 @@ DWORD Bins(const PpdDescription& ppd, WORD capability, void* output) {
         if (capability == DC_BINS) {
             static_cast<WORD*>(output)[i] = i == 0 ? DMBIN_FORMSOURCE : static_cast<WORD>(kFirstSlotBin + i - 1);
         } else {
-            WriteName(output, i, kBinNameLength,
+            WriteName(output, i, CCHBINNAME,
                       i == 0 ? std::u16string(kAutomaticBin) : settings::Utf8ToWideText(slots->options[i - 1].text));
         }
     }

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr char16_t kPrinter[] = u"Capabilities";
-constexpr std::size_t kPaperNameLength = 64;
 constexpr int kProbePapers = 3;
 constexpr DWORD kOldResult = 77;
 
@@ -98,7 +97,7 @@ protected:
 };
 
 std::u16string PaperName(const std::vector<char16_t>& names, std::size_t i) {
-    return std::u16string(names.data() + i * kPaperNameLength);
+    return std::u16string(names.data() + i * CCHPAPERNAME);
 }
 
 TEST_F(Capabilities, StoredCustomPapersThatAreFormsFollowTheCoreDriversPapers) {
@@ -109,11 +108,11 @@ TEST_F(Capabilities, StoredCustomPapersThatAreFormsFollowTheCoreDriversPapers) {
     EXPECT_EQ(counted.result, varnel::S_DEVCAP_OUTPUT_FULL_REPLACEMENT);
     ASSERT_EQ(counted.count, kProbePapers + 1u);
 
-    std::vector<char16_t> names(counted.count * kPaperNameLength, u'x');
+    std::vector<char16_t> names(counted.count * CCHPAPERNAME, u'x');
     EXPECT_EQ(varnel::DevCapsPapers(printer, DC_PAPERNAMES, kOldResult, names.data()).count, counted.count);
     EXPECT_EQ(PaperName(names, 0), u"A4");
     EXPECT_EQ(PaperName(names, 3), u"Poster");
-    EXPECT_EQ(names[3 * kPaperNameLength + 63], u'\0');
+    EXPECT_EQ(names[3 * CCHPAPERNAME + 63], u'\0');
 
     std::vector<WORD> codes(counted.count);
     varnel::DevCapsPapers(printer, DC_PAPERS, kOldResult, codes.data());

@@ -100,9 +100,12 @@ inline constexpr SHORT DMBIN_AUTO = 7;
 inline constexpr SHORT DMBIN_FORMSOURCE = 15;
 inline constexpr SHORT DMBIN_USER = 256;
 
-// DeviceCapabilitiesW
+// DeviceCapabilitiesW, and the wide characters of one element of its name
+// lists (zero-padded, without a terminator when full).
 inline constexpr WORD DC_PAPERS = 2;
 inline constexpr WORD DC_PAPERSIZE = 3;
 inline constexpr WORD DC_BINS = 6;
 inline constexpr WORD DC_BINNAMES = 12;
 inline constexpr WORD DC_PAPERNAMES = 16;
+inline constexpr DWORD CCHPAPERNAME = 64;
+inline constexpr DWORD CCHBINNAME = 24;

@@ -1,11 +1,11 @@
 #include "plugin-ui/layout_learning.h"
 
 #include <algorithm>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "driver-shared/core_private_part.h"
@@ -78,7 +78,21 @@ struct ByteChange {
     std::uint64_t lastOffset = 0;
 };
 
-enum class Outcome { Learned, GiveUp, Abort, Unlearned };
+// How a pass ends: tables learned and stored; given up on with empty
+// tables; stopped by a settings change, the user's options restored; or
+// ended before anything was tried, to be tried again later. The first two
+// set the process's flag, the others clear it.
+enum class Outcome { Learned, GiveUp, Abort, TryLater };
+
+bool HasDuplicate(std::vector<std::string> texts) {
+    std::sort(texts.begin(), texts.end());
+    return std::adjacent_find(texts.begin(), texts.end()) != texts.end();
+}
+
+bool IsReferenceCandidate(const plugin::PpdFeatureEntry& entry) {
+    return !entry.keyword.empty() && !entry.pairs.empty() && entry.keyword != "PageSize" &&
+           entry.keyword != "InputSlot";
+}
 
 // One run of the pass over the sheet, from its examined region to the
 // stored tables.
@@ -96,7 +110,7 @@ public:
 private:
     Outcome Learn(std::int32_t driverVersion);
     std::optional<std::uint64_t> ExaminedRegion(std::int32_t driverVersion) const;
-    Outcome ReadCoreLists();
+    std::optional<Outcome> ReadCoreLists();
     std::optional<Reference> FindReference();
     ByteChange TryReferencePair(const plugin::PpdOptionPair& pair);
     void AssignOffsets(const Reference& reference);
@@ -185,24 +199,22 @@ void LearningPass::RestoreAndCommit() {
     Commit();
 }
 
-// The feature list, the snapshot of the user's options and the feature
-// table; the baseline region after the snapshot has been committed.
-Outcome LearningPass::ReadCoreLists() {
+// The feature table, the core driver's feature list and the snapshot of
+// the user's options, then the baseline region once the snapshot has been
+// committed; the outcome when the pass cannot go on.
+std::optional<Outcome> LearningPass::ReadCoreLists() {
     plugin::BuildFeatureTable(features_);
     const std::string features = EnumFeatureList(*core_, object_);
     if (features.empty()) return Outcome::GiveUp;
     snapshot_ = GetSelectedOptions(*core_, object_, features);
-    if (snapshot_.empty()) return Outcome::Unlearned;
-    if (!SplitMultiText(features, coreFeatures_)) return Outcome::Unlearned;
-    if (coreFeatures_.empty()) return Outcome::GiveUp;
-    std::vector<std::string> sorted = coreFeatures_;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return Outcome::GiveUp;
+    if (snapshot_.empty()) return Outcome::TryLater;
+    if (!SplitMultiText(features, coreFeatures_)) return Outcome::TryLater;
+    if (coreFeatures_.empty() || HasDuplicate(coreFeatures_)) return Outcome::GiveUp;
 
     watcher_.reset(CreateSettingChangeWindow());
     RestoreAndCommit();
     baseline_ = Region();
-    return Outcome::Learned;
+    return std::nullopt;
 }
 
 // How many bytes of the region the pair changed (none when it conflicts).
@@ -220,11 +232,6 @@ ByteChange LearningPass::TryReferencePair(const plugin::PpdOptionPair& pair) {
     }
     SetSnapshot();
     return change;
-}
-
-bool IsReferenceCandidate(const plugin::PpdFeatureEntry& entry) {
-    return !entry.keyword.empty() && !entry.pairs.empty() && entry.keyword != "PageSize" &&
-           entry.keyword != "InputSlot";
 }
 
 std::optional<Reference> LearningPass::FindReference() {
@@ -255,11 +262,6 @@ void LearningPass::AssignOffsets(const Reference& reference) {
             2 * (static_cast<std::int64_t>(*index) - static_cast<std::int64_t>(reference.index));
         offsets_[entry.keyword] = static_cast<std::uint16_t>(static_cast<std::int64_t>(reference.offset) + distance);
     }
-}
-
-bool HasDuplicate(std::vector<std::string> texts) {
-    std::sort(texts.begin(), texts.end());
-    return std::adjacent_find(texts.begin(), texts.end()) != texts.end();
 }
 
 // The value of each option of the feature: its position when the driver
@@ -323,7 +325,7 @@ Outcome LearningPass::Learn(std::int32_t driverVersion) {
     region_ = *region;
     core_ = QueryCoreUi(context_.core);
     if (!core_) return Outcome::GiveUp;
-    if (const Outcome read = ReadCoreLists(); read != Outcome::Learned) return read;
+    if (const std::optional<Outcome> ended = ReadCoreLists()) return *ended;
 
     const std::optional<Reference> reference = FindReference();
     if (settingsChanged_) return Outcome::Abort;
@@ -339,7 +341,7 @@ Outcome LearningPass::Learn(std::int32_t driverVersion) {
 }
 
 bool LearningPass::Run(std::int32_t driverVersion) {
-    Outcome outcome = Outcome::Unlearned;
+    Outcome outcome = Outcome::TryLater;
     try {
         outcome = Learn(driverVersion);
     } catch (...) {
@@ -356,7 +358,7 @@ bool LearningPass::Run(std::int32_t driverVersion) {
         if (!snapshot_.empty()) RestoreAndCommit();
         learned_ = false;
         return false;
-    case Outcome::Unlearned: learned_ = false; return false;
+    case Outcome::TryLater: learned_ = false; return false;
     }
     return false;
 }

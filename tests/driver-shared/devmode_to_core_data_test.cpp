@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "driver-shared/bin_cache.h"
+#include "driver-shared/spooler_forms.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/byte_order.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "settings/util/wide_text.h"
 #include "tests/driver-shared/driver_test_support.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "winapi/loader.h"
@@ -48,6 +50,12 @@ protected:
         const bool result = plugin::DevmodeToCoreData(devmode, &record, printer.Handle());
         if (changed != nullptr) *changed = result;
         return record;
+    }
+
+    void addForm(const std::u16string& name, LONG width, LONG height) {
+        std::u16string formName = name;
+        FORM_INFO_1W form{FORM_USER, formName.data(), {width, height}, {0, 0, width, height}};
+        ASSERT_TRUE(AddFormW(printer.Handle(), 1, reinterpret_cast<LPBYTE>(&form))) << GetLastError();
     }
 
     HMODULE probe = nullptr;
@@ -148,6 +156,56 @@ TEST_F(DevmodeToRecord, CoreCustomSizeIsACustomPageEvenOfAStandardSize) {
     EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 2100000u);
     EXPECT_EQ(settings::Get<field::CustomPageSizeHeight>(record), 2970000u);
     EXPECT_EQ(settings::Get<field::PageSizeType>(record), values::PageSizeType::kBuiltInCustomSize);
+}
+
+// Without a size of its own, the paper is looked up among the spooler's
+// forms: by the form name, else by the form at the position of the paper
+// code; with no form either, the DEVMODE's own size fields make it custom.
+TEST_F(DevmodeToRecord, APaperWithoutSizeIsLookedUpAmongTheForms) {
+    addForm(u"Leaflet", 100000, 150000);
+    addForm(u"Booklet page", 148000, 210000);
+    // Enough forms of one size that code 48, which has no size of its own,
+    // is the position of one of them.
+    for (char16_t n = 0; n < 30; ++n) {
+        const char16_t digits[] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10), 0};
+        addForm(std::u16string(u"Filler ") + digits, 123000, 234000);
+    }
+    const std::vector<plugin::SpoolerForm> forms = plugin::ReadSpoolerForms(printer.Handle());
+    ASSERT_GE(forms.size(), 48u);
+    ASSERT_EQ(forms[47].width, 123000);
+    const std::string formAt48 = settings::WideToUtf8Text(forms[47].name);
+
+    const struct {
+        const char* what;
+        SHORT code;
+        const char16_t* formName;
+        std::uint8_t pageSize;
+        std::uint32_t width;
+        std::uint32_t height;
+        std::string name;
+    } cases[] = {
+        {"form of the name, another letter case", DMPAPER_USER, u"leaflet", 36, 1000000, 1500000, "leaflet"},
+        {"form of a standard size under a name of its own", DMPAPER_USER, u"Booklet page", 36, 1480000, 2100000,
+         "Booklet page"},
+        {"form at the code's position", 48, nullptr, 36, 1230000, 2340000, formAt48},
+        {"no form of the name", DMPAPER_USER, u"Nowhere", 36, 1234000, 2345000, "Nowhere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        psdriver::DevmodeBuffer devmode = devmodeWith(DM_PAPERSIZE | (c.formName != nullptr ? DM_FORMNAME : 0));
+        devmode.Public()->dmPaperSize = c.code;
+        devmode.Public()->dmPaperWidth = 1234;
+        devmode.Public()->dmPaperLength = 2345;
+        if (c.formName != nullptr) {
+            std::copy_n(c.formName, std::char_traits<char16_t>::length(c.formName), devmode.Public()->dmFormName);
+        }
+        const settings::CoreData record = carried(devmode.Public());
+        EXPECT_EQ(settings::Get<field::PageSize>(record), c.pageSize);
+        EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), c.width);
+        EXPECT_EQ(settings::Get<field::CustomPageSizeHeight>(record), c.height);
+        EXPECT_EQ(settings::GetText<field::PageSizeName>(record), c.name);
+        EXPECT_EQ(settings::Get<field::PageSizeType>(record), values::PageSizeType::kNotFromEngine);
+    }
 }
 
 // One stored custom paper: a device paper named "Poster".

@@ -3,6 +3,7 @@
 // learned tables, and a job printed with that DEVMODE through the
 // rendering plug-in carries them in its ticket.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include <algorithm>
 #include <fstream>
@@ -11,12 +12,13 @@
 #include "driver-shared/pscript_tables.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "rules/layer/apply_option.h"
+#include "rules/engine/rule_setters.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/wide_text.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"
+#include "ui/app/global_settings.h"
 
 namespace {
 
@@ -29,21 +31,15 @@ constexpr SHORT kSecondSlotBin = 257;
 
 class AppliedSettings : public testing_support::PreferencesFixture {
 protected:
-    // The user's stored preferences after the first opening, with the
-    // offset of copies switched on the way the settings user interface
-    // switches it (the option's change entry point, rules and all), and
-    // an application's landscape A3 paper from the second tray, with no
-    // resolution of its own.
-    std::vector<std::uint8_t> PreferencesWithOffsetCopies() {
+    // The user's stored preferences after the first opening, as an
+    // application hands them over: a landscape A3 paper from the second
+    // tray, with no resolution of its own.
+    std::vector<std::uint8_t> ApplicationsPreferences() {
         {
             auto first = Open();
             EXPECT_TRUE(first->Sheet().Ok());
         }
         std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(kPreferencesPrinter);
-        settings::CoreData record = *RecordOf(stored);
-        settings::Apply<field::OffsetCopies>(record, values::OffsetCopies::kTrue, nullptr, nullptr);
-        EXPECT_EQ(settings::Get<field::OffsetCopies>(record), values::OffsetCopies::kTrue);
-        plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
         auto* devmode = reinterpret_cast<DEVMODEW*>(stored.data());
         devmode->dmFields |= DM_ORIENTATION | DM_PAPERSIZE | DM_DEFAULTSOURCE;
         devmode->dmFields &= ~(DM_PRINTQUALITY | DM_YRESOLUTION);
@@ -52,6 +48,17 @@ protected:
         devmode->dmPaperSize = DMPAPER_A3;
         devmode->dmDefaultSource = kSecondSlotBin;
         return stored;
+    }
+
+    // Switches the offset of copies on in the settings the open sheet's
+    // library edits, through the option's setter and its rules.
+    static void SwitchOffsetCopiesOn() {
+        auto* app = dynamic_cast<kestrum::GlobalSettingsApp*>(wxApp::GetInstance());
+        ASSERT_NE(app, nullptr);
+        app->ChangeByProgram([](settings::CoreData& record, settings::ChangeTracker& tracker) {
+            settings::SetOffsetCopies(record, values::OffsetCopies::kTrue, tracker);
+        });
+        EXPECT_EQ(settings::Get<field::OffsetCopies>(app->LiveSettings()), values::OffsetCopies::kTrue);
     }
 
     // The PJL settings of a job printed with the DEVMODE through the
@@ -87,10 +94,12 @@ protected:
 
 TEST_F(AppliedSettings, AnAppliedFinishingOptionReachesTheCoreDriverThePublicFieldsAndTheJobTicket) {
     Install();
-    ASSERT_TRUE(psdriverui::WriteUserDevmode(kPreferencesPrinter, PreferencesWithOffsetCopies()));
+    ASSERT_TRUE(psdriverui::WriteUserDevmode(kPreferencesPrinter, ApplicationsPreferences()));
 
     auto preferences = Open();
     ASSERT_EQ(ChildCount(preferences->Sheet().PageContainer(0)), 1u);
+    EXPECT_EQ(preferences->Core().Selected("TROffset"), "False");
+    SwitchOffsetCopiesOn();
     ASSERT_TRUE(preferences->Sheet().Apply());
 
     const DEVMODEW& shown = *preferences->Devmode().Public();

@@ -13,6 +13,7 @@
 #include "driver-shared/pscript_tables.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
+#include "plugin-ui/document_pages.h"
 #include "plugin-ui/document_sheet_context.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
@@ -20,6 +21,7 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
+#include "winapi/user.h"
 
 namespace {
 
@@ -338,6 +340,38 @@ TEST_F(LearningPass, WhatTheCoreDriverAnswersDecidesWhetherItGivesUpOrTriesAgain
         }
         expectUsersOptionsCommitted();
     }
+}
+
+// The page learns when it goes away after an apply that no system-wide
+// settings change disturbed, and only when the user may change settings.
+TEST_F(LearningPass, ThePageLearnsWhenItClosesAfterAnUndisturbedApply) {
+    const HWND page = CreateWindowExW(0, u"#32770", u"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+    SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&parameters));
+    parameters.pOEMUserData = context.get();
+    const struct {
+        const char* what;
+        BYTE applied;
+        BYTE globalChange;
+        DWORD flags;
+        bool learns;
+    } cases[] = {
+        {"no apply", 0, 0, 0, false},
+        {"a settings change while the result was taken over", 1, 1, 0, false},
+        {"no permission", 1, 0, DM_NOPERMISSION, false},
+        {"an undisturbed apply", 1, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        context->applied = c.applied;
+        context->globalChange = c.globalChange;
+        parameters.dwFlags = c.flags;
+        EXPECT_EQ(varnel::PropertyPageDlgProc(page, WM_DESTROY, 0, 0), FALSE);
+        EXPECT_EQ(core->setOptionsCalls > 0, c.learns);
+        EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).present, c.learns);
+    }
+    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets);
+    DestroyWindow(page);
 }
 
 TEST_F(LearningPass, NothingHappensWithoutTheSheetOrItsCoreDriver) {

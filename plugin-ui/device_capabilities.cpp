@@ -11,10 +11,6 @@ namespace {
 
 thread_local int t_callsInProgress = 0;
 
-bool IsPaperCapability(WORD capability) {
-    return capability == DC_PAPERS || capability == DC_PAPERSIZE || capability == DC_PAPERNAMES;
-}
-
 }  // namespace
 
 bool RewritesCapability(WORD capability) {

@@ -30,10 +30,6 @@ struct PaperSize {
 
 static_assert(sizeof(PaperSize) == 8);
 
-bool IsPaperCapability(WORD capability) {
-    return capability == DC_PAPERS || capability == DC_PAPERSIZE || capability == DC_PAPERNAMES;
-}
-
 bool IsAllBinsCapability(WORD capability) {
     return capability == plugin::kAllBinNumbersCapability || capability == plugin::kAllBinNamesCapability;
 }
@@ -115,6 +111,10 @@ DWORD ReportedBinCount(WORD capability, const settings::InstallableOptions& inst
 }
 
 }  // namespace
+
+bool IsPaperCapability(WORD capability) {
+    return capability == DC_PAPERS || capability == DC_PAPERSIZE || capability == DC_PAPERNAMES;
+}
 
 CapabilityAnswer DevCapsPapers(settings::PrinterHandle& printer, WORD capability, DWORD oldResult, void* output) {
     if (!IsPaperCapability(capability)) return {S_OK, oldResult};

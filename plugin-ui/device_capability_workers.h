@@ -20,6 +20,9 @@ struct CapabilityAnswer {
     DWORD count;
 };
 
+// The paper lists, which DevCapsPapers answers.
+bool IsPaperCapability(WORD capability);
+
 // DC_PAPERS, DC_PAPERSIZE and DC_PAPERNAMES; any other capability, or a
 // core driver without papers, passes `oldResult` through. A null output
 // only counts.

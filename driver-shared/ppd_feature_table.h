@@ -22,6 +22,8 @@ struct PpdFeatureEntry {
 using PpdFeatureTable = std::vector<PpdFeatureEntry>;
 
 inline constexpr std::size_t kFeatureTableSize = 61;
+// "PageSize" and "InputSlot" come before the collected features.
+static_assert(kFeatureTableSize == 2 + kCollectedFeatureCount);
 
 // Appends the entry of a feature; nothing for an absent or empty keyword
 // or a list none of whose values has an option keyword.

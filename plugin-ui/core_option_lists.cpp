@@ -24,18 +24,6 @@ std::string AskTwice(const ListCall& call) {
 
 }  // namespace
 
-bool SplitMultiText(const std::string& list, std::vector<std::string>& texts) {
-    texts.clear();
-    std::size_t at = 0;
-    while (at < list.size() && list[at] != '\0') {
-        const std::size_t end = list.find('\0', at);
-        if (end == std::string::npos) return false;
-        texts.push_back(list.substr(at, end - at));
-        at = end + 1;
-    }
-    return true;
-}
-
 std::string EnumFeatureList(IPrintCoreUI2& core, POEMUIOBJ object) {
     return AskTwice(
         [&](char* buffer, DWORD size, DWORD* needed) { return core.EnumFeatures(object, 0, buffer, size, needed); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver-shared/core_private_part.h"
+#include "driver-shared/multi_text.h"
 #include "driver-shared/ppd_feature_table.h"
 #include "driver-shared/private_devmode.h"
 #include "driver-shared/pscript_tables.h"
@@ -208,7 +209,7 @@ std::optional<Outcome> LearningPass::ReadCoreLists() {
     if (features.empty()) return Outcome::GiveUp;
     snapshot_ = GetSelectedOptions(*core_, object_, features);
     if (snapshot_.empty()) return Outcome::TryLater;
-    if (!SplitMultiText(features, coreFeatures_)) return Outcome::TryLater;
+    if (!plugin::SplitMultiText(features, coreFeatures_)) return Outcome::TryLater;
     if (coreFeatures_.empty() || HasDuplicate(coreFeatures_)) return Outcome::GiveUp;
 
     watcher_.reset(CreateSettingChangeWindow());
@@ -270,7 +271,7 @@ void LearningPass::LearnValuesOf(const plugin::PpdFeatureEntry& entry, std::uint
     const std::optional<std::string> list = EnumOptionList(*core_, object_, entry.keyword);
     if (!list) return;
     std::vector<std::string> options;
-    SplitMultiText(*list, options);
+    plugin::SplitMultiText(*list, options);
     if (HasDuplicate(options)) return;
     for (const plugin::PpdOptionPair& pair : entry.pairs) {
         const auto found = std::find(options.begin(), options.end(), pair.option);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "driver-shared/multi_text.h"
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 
 namespace psdriverui {
@@ -20,19 +21,6 @@ void AppendText(std::string& list, std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitMultiText(const char* text, DWORD size) {
-    std::vector<std::string> texts;
-    if (text == nullptr) return texts;
-    std::size_t start = 0;
-    while (start < size && text[start] != '\0') {
-        const void* end = std::memchr(text + start, '\0', size - start);
-        const std::size_t length = end != nullptr ? static_cast<const char*>(end) - (text + start) : size - start;
-        texts.emplace_back(text + start, length);
-        start += length + 1;
-    }
-    return texts;
-}
 
 CoreDriverUi::CoreDriverUi(const PpdDescription& ppd) : ppd_(ppd) { Attach({}); }
 
@@ -109,7 +97,7 @@ HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRe
     if (featuresRequested == nullptr) {
         for (const PpdFeature& feature : ppd_.Features()) features.push_back(feature.keyword);
     } else {
-        features = SplitMultiText(featuresRequested, requestSize);
+        plugin::SplitMultiText({featuresRequested, requestSize}, features);
     }
     std::string list;
     for (const std::string& feature : features) {
@@ -128,7 +116,8 @@ HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRe
 HRESULT CoreDriverUi::SetOptions(POEMUIOBJ object, DWORD, const char* featureOptions, DWORD size, DWORD* result) {
     ++setOptionsCalls_;
     if (!Owns(object) || featureOptions == nullptr) return E_INVALIDARG;
-    const std::vector<std::string> texts = SplitMultiText(featureOptions, size);
+    std::vector<std::string> texts;
+    plugin::SplitMultiText({featureOptions, size}, texts);
     if (texts.empty() || texts.size() % 2 != 0) return E_INVALIDARG;
     std::vector<std::pair<std::size_t, std::size_t>> selections;
     for (std::size_t i = 0; i < texts.size(); i += 2) {

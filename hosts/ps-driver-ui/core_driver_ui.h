@@ -90,8 +90,4 @@ private:
     int conflictsReported_ = 0;
 };
 
-// The texts of a multi-text of `size` bytes (its final NUL may be missing
-// at the end of the bytes).
-std::vector<std::string> SplitMultiText(const char* text, DWORD size);
-
 }  // namespace psdriverui

@@ -1,0 +1,125 @@
+#include "ui/controls/check_box.h"
+
+#include "ui/controls/label_layout.h"
+
+namespace kestrum {
+
+wxIMPLEMENT_DYNAMIC_CLASS(DwCcCheckBox, wxCheckBox);
+
+wxBEGIN_EVENT_TABLE(DwCcCheckBox, wxCheckBox) EVT_SIZE(DwCcCheckBox::OnSize) wxEND_EVENT_TABLE()
+
+    void DwCcCheckBox::SetLabel(const wxString& label) {
+    fullLabel_ = label;
+    wxCheckBox::SetLabel(label);
+}
+
+wxString DwCcCheckBox::GetLabel() const {
+    if (inLayout_ || !fullLabel_) return wxCheckBox::GetLabel();
+    return *fullLabel_;
+}
+
+bool DwCcCheckBox::Enable(bool enable) {
+    if (labelWindow_ != nullptr) labelWindow_->Enable(enable);
+    return wxCheckBox::Enable(enable);
+}
+
+bool DwCcCheckBox::Show(bool show) {
+    if (labelWindow_ != nullptr) labelWindow_->Show(show);
+    return wxCheckBox::Show(show);
+}
+
+void DwCcCheckBox::SetValueNotify(bool value, bool notify) {
+    SetValue(value);
+    if (!notify) return;
+    wxCommandEvent event(wxEVT_CHECKBOX, GetId());
+    event.SetEventObject(this);
+    event.SetInt(0);
+    GetEventHandler()->ProcessEvent(event);
+}
+
+void DwCcCheckBox::SetLabelWindow(wxWindow* window) {
+    if (labelWindow_ != nullptr) BindLabelWindow(false);
+    labelWindow_ = window;
+    if (labelWindow_ != nullptr) BindLabelWindow(true);
+}
+
+void DwCcCheckBox::BindLabelWindow(bool bind) {
+    const auto connect = [bind](wxEvtHandler* source, wxEventType type, auto handler, DwCcCheckBox* box) {
+        if (bind) {
+            source->Bind(wxEventTypeTag<wxMouseEvent>(type), handler, box);
+        } else {
+            source->Unbind(wxEventTypeTag<wxMouseEvent>(type), handler, box);
+        }
+    };
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) {
+        connect(labelWindow_, type, &DwCcCheckBox::OnLabelClick, this);
+    }
+    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW}) {
+        connect(labelWindow_, type, &DwCcCheckBox::OnLabelEnterLeave, this);
+    }
+    hoverSource_ = HoverSource::None;
+}
+
+// A click on the label toggles on release, a double click toggles again,
+// and the release after a double click does nothing. The box sees the
+// press and the toggling events as its own, for its pushed look.
+void DwCcCheckBox::OnLabelClick(wxMouseEvent& event) {
+    const wxEventType type = event.GetEventType();
+    const bool toggles = (type == wxEVT_LEFT_UP && !doubleClickSeen_) || type == wxEVT_LEFT_DCLICK;
+    if (toggles) {
+        SetValueNotify(!GetValue(), true);
+        SetFocus();
+    } else if (type != wxEVT_LEFT_DOWN) {
+        doubleClickSeen_ = event.ButtonDClick();
+        return;
+    }
+    wxMouseEvent copy(event);
+    copy.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(copy);
+    doubleClickSeen_ = event.ButtonDClick();
+}
+
+void DwCcCheckBox::OnLabelEnterLeave(wxMouseEvent& event) {
+    const HoverSignal signal = event.Entering() ? HoverSignal::Enter : HoverSignal::Leave;
+    const HoverStep step = LabelHover(hoverSource_, signal);
+    hoverSource_ = step.source;
+    if (step.reaction != HoverReaction::ResendToBox) return;
+    wxMouseEvent copy(event);
+    copy.SetEventObject(this);
+    forwarding_ = true;
+    GetEventHandler()->ProcessEvent(copy);
+    forwarding_ = false;
+}
+
+// The box's own enter and leave are decided before any handler sees them.
+bool DwCcCheckBox::TryBefore(wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    if (labelWindow_ == nullptr || event.GetEventObject() != this ||
+        (type != wxEVT_ENTER_WINDOW && type != wxEVT_LEAVE_WINDOW)) {
+        return wxCheckBox::TryBefore(event);
+    }
+    const HoverSignal signal = type == wxEVT_ENTER_WINDOW ? HoverSignal::Enter : HoverSignal::Leave;
+    const HoverStep step = BoxHover(hoverSource_, signal, forwarding_);
+    hoverSource_ = step.source;
+    return step.reaction == HoverReaction::Swallow || wxCheckBox::TryBefore(event);
+}
+
+void DwCcCheckBox::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (inLayout_) return;
+    inLayout_ = true;
+    WrapLabel();
+    inLayout_ = false;
+}
+
+void DwCcCheckBox::WrapLabel() {
+    const int indicator = GetLabelIndicatorWidth(this);
+    const int width = GetSize().GetWidth();
+    if (indicator >= width) return;
+    if (!fullLabel_) fullLabel_ = wxCheckBox::GetLabel();
+    const wxString wrapped = WrapWindowLabel(this, *fullLabel_, static_cast<unsigned>(width - indicator));
+    if (wxCheckBox::GetLabel() != wrapped) wxCheckBox::SetLabel(wrapped);
+    ApplyWrappedHeight(this, WrappedTextHeight(this, wrapped, width - indicator));
+}
+
+}  // namespace kestrum

@@ -72,11 +72,10 @@ protected:
     }
 
     // The notification codes and selection events in the order they came.
-    std::vector<int> RecordEvents() {
+    void RecordEvents() {
         choice->Bind(kestrum::EVT_DWCC_CHOICE_NOTIFY,
                      [this](wxCommandEvent& event) { events.push_back(event.GetInt()); });
         choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { events.push_back(kSelected); });
-        return {};
     }
 
     static constexpr int kSelected = -100;

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
-#include <wx/vlbox.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/drop_down_test_support.h"
 #include "ui/app/control_events.h"
 
 namespace {
 
 using kestrum::DwCcChoice;
 using testing_support::EventCounter;
+using testing_support::PickWithMouse;
+using testing_support::PressKey;
 
 constexpr char kChoicePanel[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.3.0.1">
@@ -48,27 +50,6 @@ protected:
         std::vector<wxString> labels;
         for (unsigned index = 0; index < choice->GetCount(); ++index) labels.push_back(choice->GetString(index));
         return labels;
-    }
-
-    bool PressKey(int keyCode) {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.SetEventObject(choice);
-        event.m_keyCode = keyCode;
-        return choice->GetEventHandler()->ProcessEvent(event);
-    }
-
-    // Opens the list, moves the mouse onto the item and clicks.
-    void PickWithMouse(int item) {
-        choice->ShowPopup();
-        auto* list = wxDynamicCast(choice->GetPopupControl()->GetControl(), wxVListBox);
-        ASSERT_NE(list, nullptr);
-        const wxRect row = list->GetItemRect(item);
-        for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetEventObject(list);
-            event.SetPosition(row.GetPosition() + wxPoint(4, row.GetHeight() / 2));
-            list->GetEventHandler()->ProcessEvent(event);
-        }
     }
 
     // The notification codes and selection events in the order they came.
@@ -124,22 +105,22 @@ TEST_F(Choice, ArrowsPassOverDisabledItemsAndSendOneSelection) {
     choice->DisableItem(3);
     choice->SetSelection(2);
     EXPECT_EQ(selections.count, 0);
-    EXPECT_TRUE(PressKey(WXK_DOWN));
+    EXPECT_TRUE(PressKey(choice, WXK_DOWN));
     EXPECT_EQ(choice->GetSelection(), 4);
     EXPECT_EQ(selections.count, 1);
     EXPECT_EQ(selections.lastInt, 0);
 
     choice->SetSelection(2);
     choice->DisableItem(4);
-    EXPECT_TRUE(PressKey(WXK_DOWN));
+    EXPECT_TRUE(PressKey(choice, WXK_DOWN));
     EXPECT_EQ(choice->GetSelection(), 2);
     EXPECT_EQ(selections.count, 1);
-    EXPECT_TRUE(PressKey(WXK_END));
+    EXPECT_TRUE(PressKey(choice, WXK_END));
     EXPECT_EQ(choice->GetSelection(), 2);
     choice->EnableItem(4);
-    EXPECT_TRUE(PressKey(WXK_END));
+    EXPECT_TRUE(PressKey(choice, WXK_END));
     EXPECT_EQ(choice->GetSelection(), 4);
-    EXPECT_TRUE(PressKey(WXK_UP));
+    EXPECT_TRUE(PressKey(choice, WXK_UP));
     EXPECT_EQ(choice->GetSelection(), 2);
     EXPECT_EQ(selections.count, 3);
 }
@@ -149,14 +130,14 @@ TEST_F(Choice, APickOfADisabledItemIsRefusedAndReportedAsACloseUp) {
     RecordEvents();
     choice->SetSelection(1);
     choice->DisableItem(3);
-    PickWithMouse(3);
+    PickWithMouse(choice, 3);
     EXPECT_FALSE(choice->IsPopupShown());
     EXPECT_EQ(choice->GetSelection(), 1);
     using namespace kestrum;
     EXPECT_EQ(events, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP, CBN_CLOSEUP}));
 
     events.clear();
-    PickWithMouse(4);
+    PickWithMouse(choice, 4);
     EXPECT_EQ(choice->GetSelection(), 4);
     EXPECT_EQ(events, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, kSelected, CBN_CLOSEUP}));
 

@@ -43,13 +43,12 @@ int KeyboardSelectionTarget(ChoiceNavigationKey key, int selection, int count, i
     return index;
 }
 
-void ChoiceSelectionGuard::ItemDeleted(int index) {
-    if (lastAccepted_ == index) {
-        lastAccepted_ = -1;
-    } else if (lastAccepted_ > index) {
-        --lastAccepted_;
-    }
+int IndexAfterDeletion(int index, int deleted) {
+    if (index == deleted) return -1;
+    return index > deleted ? index - 1 : index;
 }
+
+void ChoiceSelectionGuard::ItemDeleted(int index) { lastAccepted_ = IndexAfterDeletion(lastAccepted_, index); }
 
 ChoiceOutcome ChoiceSelectionGuard::DropDown(int selection) {
     lastAccepted_ = selection;

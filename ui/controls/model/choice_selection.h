@@ -27,6 +27,10 @@ enum class ChoiceNavigationKey { Home, End, Down, Right, Up, Left, PageUp, PageD
 int KeyboardSelectionTarget(ChoiceNavigationKey key, int selection, int count, int minVisible,
                             const std::function<bool(int index)>& skippable);
 
+// Where an index of the list is after the item at `deleted` went; -1
+// for the deleted item itself.
+int IndexAfterDeletion(int index, int deleted);
+
 struct ChoiceStep {
     enum class Kind { Notification, SelectionEvent };
     Kind kind;

@@ -1,5 +1,6 @@
 #include "ui/app/xrc_subclass.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/xml/xml.h>
 
@@ -17,6 +18,9 @@ bool XrcObject::HasProperty(const wxString& property) const { return handler_.Ha
 wxString XrcObject::Text(const wxString& property) const { return handler_.GetText(property); }
 long XrcObject::Number(const wxString& property, long defaults) const { return handler_.GetLong(property, defaults); }
 bool XrcObject::Flag(const wxString& property, bool defaults) const { return handler_.GetBool(property, defaults); }
+wxBitmap XrcObject::Bitmap(const wxString& property) const {
+    return handler_.HasParam(property) ? handler_.GetBitmap(property) : wxBitmap();
+}
 
 XrcSubclassHandler::XrcSubclassHandler() {
     XRC_ADD_STYLE(wxCB_SIMPLE);
@@ -24,6 +28,13 @@ XrcSubclassHandler::XrcSubclassHandler() {
     XRC_ADD_STYLE(wxCB_READONLY);
     XRC_ADD_STYLE(wxCB_DROPDOWN);
     XRC_ADD_STYLE(wxTE_PROCESS_ENTER);
+    XRC_ADD_STYLE(wxBU_LEFT);
+    XRC_ADD_STYLE(wxBU_TOP);
+    XRC_ADD_STYLE(wxBU_RIGHT);
+    XRC_ADD_STYLE(wxBU_BOTTOM);
+    XRC_ADD_STYLE(wxBU_AUTODRAW);
+    XRC_ADD_STYLE(wxBU_NOTEXT);
+    XRC_ADD_STYLE(wxBU_EXACTFIT);
     AddWindowStyles();
 }
 

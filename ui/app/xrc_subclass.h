@@ -31,13 +31,15 @@ public:
     wxPoint Position() const;
     wxSize Size() const;
     // The "style" property; the style names the handler knows are the
-    // common window styles and those of choices and combo boxes.
+    // common window styles and those of choices, combo boxes and buttons.
     long Style(long defaults = 0) const;
     wxString Name() const;
     bool HasProperty(const wxString& property) const;
     wxString Text(const wxString& property) const;
     long Number(const wxString& property, long defaults = 0) const;
     bool Flag(const wxString& property, bool defaults = false) const;
+    // The picture the property names; the null bitmap without one.
+    wxBitmap Bitmap(const wxString& property) const;
 
 private:
     XrcSubclassHandler& handler_;

@@ -1,0 +1,113 @@
+// The picture button of the user interface: the page buttons of the main
+// dialog, the arrows beside them and the quick-choice buttons of a page.
+// A native button cannot be painted by its owner, so this is a generic
+// control that paints itself completely into an off-screen buffer: the
+// push-button face when asked for (wxBU_AUTODRAW), the picture of its
+// state, a label, a small corner text and the focus rectangle. Buttons of
+// a row (group members) share their label space: a label wider than its
+// button runs on into the neighbours, and each button paints the parts of
+// its neighbours' labels that fall into it. It keeps the unscaled picture
+// of every state, so that a row can be scaled for small screens.
+#pragma once
+
+#include <wx/anybutton.h>
+#include <wx/bitmap.h>
+#include <wx/control.h>
+
+#include <array>
+#include <map>
+
+#include "ui/app/xrc_subclass.h"
+
+namespace kestrum {
+
+class DwCcBitmapButton : public wxControl, public XrcSubclass {
+public:
+    // The toolkit's button states.
+    enum State { kNormal = 0, kHover = 1, kPushed = 2, kDisabled = 3, kFocused = 4, kStateCount = 5 };
+
+    DwCcBitmapButton() = default;
+    DwCcBitmapButton(wxWindow* parent, wxWindowID id, const wxBitmap& picture,
+                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = wxBU_AUTODRAW, const wxString& name = "bitmapButton");
+    bool Create(wxWindow* parent, wxWindowID id, const wxBitmap& picture, const wxPoint& position = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxBU_AUTODRAW, const wxString& name = "bitmapButton");
+    bool CreateFromXrc(const XrcObject& object) override;
+
+    void SetLabel(const wxString& label) override;
+    bool Enable(bool enable = true) override;
+    void SetWindowStyleFlag(long style) override;
+    bool AcceptsFocus() const override { return true; }
+
+    // The picture the button shows in the state: the scaled one.
+    virtual wxBitmap GetBitmap(State state) const;
+    virtual void SetBitmap(const wxBitmap& picture, State state);
+    virtual wxBitmap GetUnscaledBitmap(State state);
+    void SetBitmapScale(double factor);
+    void ScaleSize(double factor);
+
+    // The selected look of a row's current button: its pushed picture in
+    // every state; applied once until the owner clears the flag.
+    void MakeStateBitmaps();
+    bool IsSelectedLookApplied() const { return selectedLookApplied_; }
+    void SetSelectedLookApplied(bool applied) { selectedLookApplied_ = applied; }
+    wxBitmap GetSavedBitmap(State state) const { return savedPictures_[state]; }
+
+    void SetGroupMember(bool member) { groupMember_ = member; }
+    bool IsGroupMember() const { return groupMember_; }
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const { return highlighted_; }
+    virtual void SetStateLabel(int alignment, const wxString& text);
+    wxSize GetStateLabelExtent() const;
+    wxSize GetContentSize() const;
+
+    // The neighbours in the row whose labels share this button's space;
+    // null for none or when the button is no group member.
+    DwCcBitmapButton* PreviousNeighbour() const;
+    DwCcBitmapButton* NextNeighbour() const;
+    // Where the label is drawn in the window (this button or a neighbour).
+    wxPoint LabelPosition(wxWindow* window) const;
+    // The picture the button shows now, and where; the focus rectangle.
+    State PaintedState() const;
+    wxPoint PicturePosition(const wxRect& rect, const wxBitmap& picture) const;
+    wxRect FocusRectangle(const wxRect& rect) const;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    wxFont LabelFont() const;
+    wxFont CornerFont() const;
+    bool IsRowSharing() const { return groupMember_ && !HasFlag(wxBU_AUTODRAW); }
+    DwCcBitmapButton* NeighbourAt(const wxPoint& point) const;
+    wxBitmap PictureForState(State state) const;
+    void DrawNeighbourLabel(wxDC& dc, const DwCcBitmapButton* neighbour);
+    void DrawFace(wxDC& dc, const wxRect& rect, State state);
+    void DrawLabel(wxDC& dc);
+    void DrawCornerText(wxDC& dc, const wxRect& rect);
+    void RefreshNeighbours();
+
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void Click();
+
+    bool groupMember_ = false;
+    bool hasLabel_ = false;
+    bool selectedLookApplied_ = false;
+    bool highlighted_ = false;
+    std::array<wxBitmap, kStateCount> savedPictures_;
+    int stateLabelAlignment_ = 0;
+    wxString stateLabel_;
+    double pictureScale_ = 1.0;
+    std::map<int, wxBitmap> unscaledPictures_;
+    std::array<wxBitmap, kStateCount> pictures_;
+    bool hover_ = false;
+    bool pushed_ = false;
+
+    wxDECLARE_DYNAMIC_CLASS(DwCcBitmapButton);
+    wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace kestrum

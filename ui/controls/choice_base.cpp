@@ -329,7 +329,7 @@ void DwCcChoiceBase::SelectByTypedCharacter(wxChar character) {
         const int index = (CurrentSelection() + step + count) % count;
         if (!GetString(index).Lower().StartsWith(typed)) continue;
         const bool refused = model_.AnyItemDisabled() && model_.IsItemSkippable(index);
-        RunSteps(guard_.ChangeWhileClosed(index, refused));
+        RunSteps(guard_.ChangeWhileClosed(CurrentSelection(), index, refused));
         return;
     }
 }

@@ -82,13 +82,16 @@ TEST(ChoiceSelectionGuard, APickSendsItsNotificationsAndSelectionInOrder) {
     EXPECT_EQ(cancelled.steps, (std::vector<ChoiceStep>{Notify(CBN_SELENDCANCEL), Notify(CBN_CLOSEUP)}));
 }
 
-TEST(ChoiceSelectionGuard, ATypedDisabledItemGoesBackToTheLastAcceptedOne) {
+TEST(ChoiceSelectionGuard, ATypedDisabledItemGoesBackToTheItemShownBefore) {
     ChoiceSelectionGuard guard;
-    const kestrum::ChoiceOutcome typed = guard.ChangeWhileClosed(2, false);
+    const kestrum::ChoiceOutcome typed = guard.ChangeWhileClosed(0, 2, false);
     EXPECT_EQ(typed.steps, (std::vector<ChoiceStep>{Notify(kestrum::CBN_SELCHANGE), Selected(2)}));
-    const kestrum::ChoiceOutcome refused = guard.ChangeWhileClosed(4, true);
-    EXPECT_EQ(refused.selection, 2);
+    EXPECT_EQ(guard.LastAccepted(), 2);
+    // The program selected item 1 since; that one comes back.
+    const kestrum::ChoiceOutcome refused = guard.ChangeWhileClosed(1, 4, true);
+    EXPECT_EQ(refused.selection, 1);
     EXPECT_EQ(refused.steps, std::vector<ChoiceStep>{Notify(kestrum::CBN_CLOSEUP)});
+    EXPECT_EQ(guard.LastAccepted(), 1);
 }
 
 TEST(ChoiceSelectionGuard, TheLastAcceptedIndexFollowsDeletedItems) {
@@ -98,7 +101,7 @@ TEST(ChoiceSelectionGuard, TheLastAcceptedIndexFollowsDeletedItems) {
     };
     for (const Case c : {Case{3, 2}, Case{2, -1}, Case{0, 1}}) {
         ChoiceSelectionGuard guard;
-        guard.ChangeWhileClosed(2, false);
+        guard.ChangeWhileClosed(0, 2, false);
         guard.ItemDeleted(c.deleted);
         EXPECT_EQ(guard.LastAccepted(), c.lastAccepted) << c.deleted;
     }

@@ -147,6 +147,38 @@ TEST_F(Choice, APickOfADisabledItemIsRefusedAndReportedAsACloseUp) {
     EXPECT_EQ(events, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
+TEST_F(Choice, ATypedLetterSelectsTheNextItemStartingWithItUnlessItIsDisabled) {
+    AppendValues(3);
+    choice->Append("Booklet", DwCcChoice::NewItemData(3, "BOOKLET", {}));
+    RecordEvents();
+    choice->SetSelection(0);
+    EXPECT_TRUE(testing_support::TypeCharacter(choice, 'b'));
+    EXPECT_EQ(choice->GetSelection(), 3);
+    EXPECT_EQ(events, (std::vector<int>{kestrum::CBN_SELCHANGE, kSelected}));
+    events.clear();
+    choice->SetSelection(0);
+    choice->DisableItem(3);
+    testing_support::TypeCharacter(choice, 'B');
+    EXPECT_EQ(choice->GetSelection(), 0);
+    EXPECT_EQ(events, std::vector<int>{kestrum::CBN_CLOSEUP});
+}
+
+TEST_F(Choice, TheOpenListShowsTheTooltipOfTheItemUnderThePointer) {
+    AppendValues(3);
+    PickWithMouse(choice, 2);
+    EXPECT_EQ(choice->GetHoverToolTip(), nullptr);
+    wxVListBox* list = testing_support::OpenList(choice);
+    ASSERT_NE(choice->GetHoverToolTip(), nullptr);
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetEventObject(list);
+    motion.SetPosition(list->GetItemRect(1).GetPosition() + wxPoint(4, 4));
+    list->GetEventHandler()->ProcessEvent(motion);
+    EXPECT_EQ(choice->GetHoverToolTip()->GetToolText(), "tip 1");
+    EXPECT_EQ(choice->GetHoverToolTip()->GetToolOwner(), list);
+    choice->Dismiss();
+    EXPECT_EQ(choice->GetHoverToolTip(), nullptr);
+}
+
 TEST_F(Choice, TheLabelWindowFollowsTheControl) {
     auto* label = new wxStaticText(panel, wxID_ANY, "Label");
     choice->Enable(false);

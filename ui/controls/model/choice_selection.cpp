@@ -77,8 +77,9 @@ ChoiceOutcome ChoiceSelectionGuard::Cancel(int opened) {
     return {opened, {Notification(CBN_SELENDCANCEL), Notification(CBN_CLOSEUP)}};
 }
 
-ChoiceOutcome ChoiceSelectionGuard::ChangeWhileClosed(int typed, bool refused) {
-    if (refused) return {lastAccepted_, {Notification(CBN_CLOSEUP)}};
+ChoiceOutcome ChoiceSelectionGuard::ChangeWhileClosed(int shown, int typed, bool refused) {
+    lastAccepted_ = shown;
+    if (refused) return {shown, {Notification(CBN_CLOSEUP)}};
     lastAccepted_ = typed;
     return {typed, {Notification(CBN_SELCHANGE), SelectionEvent(typed)}};
 }

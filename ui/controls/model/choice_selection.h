@@ -59,8 +59,10 @@ public:
     ChoiceOutcome Pick(int opened, int picked, bool refused);
     // The list closed without a pick.
     ChoiceOutcome Cancel(int opened);
-    // The user changed the selection of the closed control (by typing).
-    ChoiceOutcome ChangeWhileClosed(int typed, bool refused);
+    // The user changed the selection of the closed control from `shown`
+    // (by typing); a refused change puts back the item shown before, also
+    // when the program had selected it.
+    ChoiceOutcome ChangeWhileClosed(int shown, int typed, bool refused);
 
 private:
     int lastAccepted_ = -1;

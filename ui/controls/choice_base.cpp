@@ -34,9 +34,10 @@ public:
 
 private:
     void OnLeftUp(wxMouseEvent& event) {
+        // A release beside the items closes the list without a pick.
         const int item = VirtualHitTest(event.GetPosition().y);
         if (item == wxNOT_FOUND || !GetClientRect().Contains(event.GetPosition())) {
-            event.Skip();
+            Dismiss();
             return;
         }
         owner_.PickFromList(item);

@@ -123,6 +123,17 @@ TEST_F(Choice, ArrowsPassOverDisabledItemsAndSendOneSelection) {
     EXPECT_TRUE(PressKey(choice, WXK_UP));
     EXPECT_EQ(choice->GetSelection(), 2);
     EXPECT_EQ(selections.count, 3);
+
+    // The wheel over the closed control steps as the arrows do.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(choice);
+    wheel.SetPosition(wxPoint(5, 5));
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    choice->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(choice->GetSelection(), 4);
+    EXPECT_EQ(selections.count, 4);
 }
 
 TEST_F(Choice, APickOfADisabledItemIsRefusedAndReportedAsACloseUp) {

@@ -16,8 +16,14 @@ class DwCcChoiceBase::Popup : public wxVListBoxComboPopup {
 public:
     explicit Popup(DwCcChoiceBase& owner) : owner_(owner) {}
 
+    // The edit field of an editable box keeps the keys the box leaves.
     void OnComboKeyEvent(wxKeyEvent& event) override {
-        if (!owner_.HandleNavigationKey(event.GetKeyCode())) wxVListBoxComboPopup::OnComboKeyEvent(event);
+        if (owner_.HandleNavigationKey(event.GetKeyCode())) return;
+        if (owner_.HasFlag(wxCB_READONLY)) {
+            wxVListBoxComboPopup::OnComboKeyEvent(event);
+        } else {
+            event.Skip();
+        }
     }
     void OnComboCharEvent(wxKeyEvent& event) override {
         const wxChar character = event.GetUnicodeKey();
@@ -314,6 +320,10 @@ bool DwCcChoiceBase::HandleNavigationKey(int keyCode) {
     const std::optional<ChoiceNavigationKey> key = NavigationKeyOf(keyCode);
     const int count = ItemCount();
     if (!key || count == 0 || IsPopupShown()) return false;
+    // In an edit field, Home, End and the side arrows move the caret.
+    const bool listKey = key == ChoiceNavigationKey::Up || key == ChoiceNavigationKey::Down ||
+                         key == ChoiceNavigationKey::PageUp || key == ChoiceNavigationKey::PageDown;
+    if (!HasFlag(wxCB_READONLY) && !listKey) return false;
     const int selection = CurrentSelection();
     const int target = KeyboardSelectionTarget(*key, selection, count, kVisibleItems,
                                                [this](int index) { return model_.IsItemSkippable(index); });

@@ -113,6 +113,19 @@ TEST_F(ComboBox, ItsSelectionIsTheItemTheUserAcceptedAndFollowsDeletions) {
     EXPECT_EQ(combo->GetSelection(), -1);
 }
 
+TEST_F(ComboBox, TheListKeysMoveTheSelectionAndTheEditKeysStayWithTheText) {
+    AppendFavourites(combo);
+    EventCounter<wxCommandEvent> selections(combo, wxEVT_COMBOBOX);
+    combo->SetSelection(1);
+    EXPECT_TRUE(testing_support::PressKey(combo, WXK_DOWN));
+    EXPECT_EQ(combo->GetSelection(), 2);
+    EXPECT_EQ(selections.count, 1);
+    testing_support::PressKey(combo, WXK_HOME);
+    testing_support::PressKey(combo, WXK_END);
+    EXPECT_EQ(combo->GetSelection(), 2);
+    EXPECT_EQ(selections.count, 1);
+}
+
 TEST_F(ComboBox, TheEditFieldShowsOnlyWhileTheBoxHasTheFocus) {
     EXPECT_FALSE(combo->IsEditShown());
     combo->SetFocus();

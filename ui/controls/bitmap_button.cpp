@@ -170,11 +170,11 @@ wxFont DwCcBitmapButton::CornerFont() const {
 // The row is the parent, or the target window of a scrolled parent.
 DwCcBitmapButton* DwCcBitmapButton::NeighbourAt(const wxPoint& point) const {
     wxWindow* row = GetParent();
-    if (auto* scrolled = wxDynamicCast(row, wxScrolledWindow)) row = scrolled->GetTargetWindow();
+    if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(row)) row = scrolled->GetTargetWindow();
     if (row == nullptr) return nullptr;
     const wxPoint inRow = row->ScreenToClient(ClientToScreen(point));
     wxWindow* found = ChildWindowFromPointEx(row, inRow, CWP_ALL);
-    return found != this ? wxDynamicCast(found, DwCcBitmapButton) : nullptr;
+    return found != this ? dynamic_cast<DwCcBitmapButton*>(found) : nullptr;
 }
 
 DwCcBitmapButton* DwCcBitmapButton::PreviousNeighbour() const {

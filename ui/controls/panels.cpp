@@ -49,7 +49,7 @@ void DwCcMinSizePanel::RemoveChild(wxWindowBase* child) {
 
 void DwCcMinSizePanel::OnChildShow(wxShowEvent& event) {
     event.Skip();
-    PostRefresh(wxDynamicCast(event.GetEventObject(), wxWindowBase));
+    PostRefresh(dynamic_cast<wxWindowBase*>(event.GetEventObject()));
 }
 
 void DwCcMinSizePanel::PostRefresh(wxWindowBase* child) {

@@ -1,5 +1,7 @@
 #include "ui/controls/check_box.h"
 
+#include <gtk/gtk.h>
+
 #include "ui/controls/label_layout.h"
 
 namespace kestrum {
@@ -38,7 +40,10 @@ void DwCcCheckBox::SetValueNotify(bool value, bool notify) {
 }
 
 void DwCcCheckBox::SetLabelWindow(wxWindow* window) {
-    if (labelWindow_ != nullptr) BindLabelWindow(false);
+    if (labelWindow_ != nullptr) {
+        BindLabelWindow(false);
+        ShowHotLook(false);
+    }
     labelWindow_ = window;
     if (labelWindow_ != nullptr) BindLabelWindow(true);
 }
@@ -79,11 +84,24 @@ void DwCcCheckBox::OnLabelClick(wxMouseEvent& event) {
     doubleClickSeen_ = event.ButtonDClick();
 }
 
+// While the mouse is over the label, the box shows its hot look as if the
+// mouse were over it.
+void DwCcCheckBox::ShowHotLook(bool hot) {
+    auto* widget = static_cast<GtkWidget*>(GetHandle());
+    if (widget == nullptr) return;
+    if (hot) {
+        gtk_widget_set_state_flags(widget, GTK_STATE_FLAG_PRELIGHT, FALSE);
+    } else {
+        gtk_widget_unset_state_flags(widget, GTK_STATE_FLAG_PRELIGHT);
+    }
+}
+
 void DwCcCheckBox::OnLabelEnterLeave(wxMouseEvent& event) {
     const HoverSignal signal = event.Entering() ? HoverSignal::Enter : HoverSignal::Leave;
     const HoverStep step = LabelHover(hoverSource_, signal);
     hoverSource_ = step.source;
     if (step.reaction != HoverReaction::ResendToBox) return;
+    ShowHotLook(step.source == HoverSource::Label);
     wxMouseEvent copy(event);
     copy.SetEventObject(this);
     forwarding_ = true;

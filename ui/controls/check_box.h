@@ -38,6 +38,7 @@ private:
     void WrapLabel();
     void OnLabelClick(wxMouseEvent& event);
     void OnLabelEnterLeave(wxMouseEvent& event);
+    void ShowHotLook(bool hot);
     bool TryBefore(wxEvent& event) override;
     void BindLabelWindow(bool bind);
 

@@ -1,6 +1,7 @@
 #include "ui/controls/check_box.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/stattext.h>
 
 #include <initializer_list>
@@ -119,7 +120,13 @@ TEST_F(CheckBox, BoxAndLabelHoverAsOneArea) {
     Mouse(label, {wxEVT_LEAVE_WINDOW});
     EXPECT_EQ(leaves, 1);
 
-    Mouse(label, {wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW});
+    const auto hot = [this] {
+        return (gtk_widget_get_state_flags(static_cast<GtkWidget*>(box->GetHandle())) & GTK_STATE_FLAG_PRELIGHT) != 0;
+    };
+    Mouse(label, {wxEVT_ENTER_WINDOW});
+    EXPECT_TRUE(hot());
+    Mouse(label, {wxEVT_LEAVE_WINDOW});
+    EXPECT_FALSE(hot());
     EXPECT_EQ(enters, 3);
     EXPECT_EQ(leaves, 2);
 }

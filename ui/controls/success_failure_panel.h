@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/controls/parent_drawn_panel.h"
+#include "ui/controls/panels.h"
 
 namespace kestrum {
 

@@ -4,8 +4,7 @@
 #include <wx/dataobj.h>
 #include <wx/statbox.h>
 
-#include <cwchar>
-#include <cwctype>
+#include "ui/controls/model/text_collation.h"
 
 #include "ui/controls/object_cast.h"
 
@@ -28,33 +27,6 @@ void ChangeFont(wxWindow* window, Change change) {
     if (!font.IsOk()) return;
     change(font);
     window->SetFont(font);
-}
-
-// Full-width forms as their ASCII characters, half-width katakana as the
-// full-width ones and hiragana as katakana, then lower case.
-wchar_t FoldForComparison(wchar_t c) {
-    if (c >= 0xFF01 && c <= 0xFF5E) c = static_cast<wchar_t>(c - 0xFEE0);
-    if (c == 0x3000) c = L' ';
-    if (c >= 0x3041 && c <= 0x3096) c = static_cast<wchar_t>(c + 0x60);
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-}
-
-// The half-width katakana U+FF61 to U+FF9F in their full-width forms.
-constexpr wchar_t kFullWidthKatakana[] =
-    L"\u3002\u300C\u300D\u3001\u30FB\u30F2\u30A1\u30A3\u30A5\u30A7\u30A9\u30E3\u30E5\u30E7\u30C3\u30FC"
-    L"\u30A2\u30A4\u30A6\u30A8\u30AA\u30AB\u30AD\u30AF\u30B1\u30B3\u30B5\u30B7\u30B9\u30BB\u30BD\u30BF"
-    L"\u30C1\u30C4\u30C6\u30C8\u30CA\u30CB\u30CC\u30CD\u30CE\u30CF\u30D2\u30D5\u30D8\u30DB\u30DE\u30DF"
-    L"\u30E0\u30E1\u30E2\u30E4\u30E6\u30E8\u30E9\u30EA\u30EB\u30EC\u30ED\u30EF\u30F3\u309B\u309C";
-static_assert(sizeof(kFullWidthKatakana) / sizeof(wchar_t) - 1 == 0xFF9F - 0xFF61 + 1);
-
-std::wstring FoldedText(const wxString& text) {
-    std::wstring folded;
-    for (wxUniChar c : text) {
-        auto unit = static_cast<wchar_t>(c.GetValue());
-        if (unit >= 0xFF61 && unit <= 0xFF9F) unit = kFullWidthKatakana[unit - 0xFF61];
-        folded += FoldForComparison(unit);
-    }
-    return folded;
 }
 
 }  // namespace
@@ -146,7 +118,7 @@ bool CopyBitmapToClipboard(const wxBitmap& bitmap) {
 }
 
 bool TextLessIgnoringCase(const wxString& a, const wxString& b) {
-    return std::wcscoll(FoldedText(a).c_str(), FoldedText(b).c_str()) < 0;
+    return CollatesBefore(a.ToStdWstring(), b.ToStdWstring());
 }
 
 }  // namespace kestrum

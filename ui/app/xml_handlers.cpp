@@ -14,6 +14,7 @@ constexpr const char* kControlHandlerClasses[] = {
     "wxImageXmlHandler",
     "DwCcPasswordCtrlXmlHandler",
     "DwCcSpinCtrlXmlHandler",
+    "DwCcListCtrlXmlHandler",
 };
 
 void AddControlHandler(wxXmlResource& resources, const char* className) {

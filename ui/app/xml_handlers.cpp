@@ -15,6 +15,7 @@ constexpr const char* kControlHandlerClasses[] = {
     "DwCcPasswordCtrlXmlHandler",
     "DwCcSpinCtrlXmlHandler",
     "DwCcListCtrlXmlHandler",
+    "PdCcTabListBoxXmlHandler",
 };
 
 void AddControlHandler(wxXmlResource& resources, const char* className) {

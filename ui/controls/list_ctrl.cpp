@@ -1,6 +1,5 @@
 #include "ui/controls/list_ctrl.h"
 
-#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
@@ -122,11 +121,7 @@ void DwCcListCtrl::ClickCell(int row, int column) {
 
 // The host side of the model.
 
-int DwCcListCtrl::MeasureTextWidth(const std::wstring& text) {
-    wxClientDC dc(this);
-    dc.SetFont(GetFont());
-    return dc.GetTextExtent(wxString(text)).GetWidth();
-}
+int DwCcListCtrl::MeasureTextWidth(const std::wstring& text) { return GetTextExtent(wxString(text)).GetWidth(); }
 
 int DwCcListCtrl::FontPixelHeight() {
     const int height = GetFont().GetPixelSize().GetHeight();

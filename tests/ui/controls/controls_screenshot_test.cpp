@@ -1,13 +1,9 @@
 // Every control of the library in one panel, created from XRC and shown,
 // with a screenshot saved as a test artefact.
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
-#include <wx/utils.h>
-
-#include <filesystem>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/password_ctrl.h"
 #include "ui/controls/spin_ctrl.h"
 #include "ui/controls/success_failure_panel.h"
@@ -94,21 +90,8 @@ TEST_F(ControlsScreenshot, EveryControlIsCreatedAndShown) {
     frame->SetClientSize(loaded->GetBestSize() + wxSize(16, 16));
     loaded->SetSize(frame->GetClientSize());
     frame->Show();
-    for (int i = 0; i < 20; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-
-    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle()));
-    ASSERT_NE(shown, nullptr);
-    GdkPixbuf* picture =
-        gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
-    ASSERT_NE(picture, nullptr);
-    std::filesystem::create_directories(SCREENSHOT_FOLDER);
-    const std::filesystem::path path = std::filesystem::path(SCREENSHOT_FOLDER) / "controls.png";
-    EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr));
-    g_object_unref(picture);
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    testing_support::Settle();
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, "controls.png"));
 }
 
 }  // namespace

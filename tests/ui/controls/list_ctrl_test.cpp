@@ -3,15 +3,13 @@
 // its check and selection events; a screenshot is saved as an artefact.
 #include "ui/controls/list_ctrl.h"
 
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/utils.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 
 namespace {
 
@@ -19,6 +17,7 @@ using kestrum::DwCcListCellKind;
 using kestrum::DwCcListCtrl;
 using kestrum::DwCcListRowSet;
 using testing_support::ControlFrame;
+using testing_support::Settle;
 
 constexpr char kDocument[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource version="2.3.0.1">
@@ -69,13 +68,6 @@ protected:
         loaded->SetSize(frame->GetClientSize());
         frame->Show();
         Settle();
-    }
-
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
     }
 
     // Moves the frame so that the pointer rests on the centre of the cell.
@@ -169,16 +161,7 @@ TEST_F(ListCtrl, TheListIsPaintedAndSavedAsAScreenshot) {
     EXPECT_EQ(list->GetHotRow(), -1);
     EXPECT_FALSE(list->WasHeaderDrawnHot());
 
-    GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle()));
-    ASSERT_NE(shown, nullptr);
-    GdkPixbuf* picture =
-        gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
-    ASSERT_NE(picture, nullptr);
-    std::filesystem::create_directories(SCREENSHOT_FOLDER);
-    const std::filesystem::path path = std::filesystem::path(SCREENSHOT_FOLDER) / "list_ctrl.png";
-    EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr));
-    g_object_unref(picture);
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, "list_ctrl.png"));
 }
 
 }  // namespace

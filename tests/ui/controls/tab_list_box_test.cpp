@@ -5,22 +5,21 @@
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/fs_mem.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 
 namespace {
 
 using kestrum::PdCcTabListBox;
 using testing_support::ControlFrame;
+using testing_support::Settle;
 
 constexpr char kDocument[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <resource version="2.3.0.1">
@@ -98,21 +97,7 @@ protected:
         Settle();
     }
 
-    static void Settle() {
-        for (int i = 0; i < 20; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-    }
-
-    // The frame's picture, and the colour in it at a client point of the
-    // list box.
-    GdkPixbuf* Picture() {
-        GdkWindow* shown = gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle()));
-        return shown == nullptr
-                   ? nullptr
-                   : gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
-    }
+    // The colour of the frame's picture at a client point of the list box.
     wxColour ColourAt(wxPoint listPoint) {
         list->Refresh();
         list->Update();
@@ -122,7 +107,7 @@ protected:
         int originY = 0;
         gdk_window_get_origin(shown, &originX, &originY);
         const wxPoint at = list->ClientToScreen(listPoint) - wxPoint(originX, originY);
-        GdkPixbuf* picture = Picture();
+        GdkPixbuf* picture = testing_support::TakePicture(frame);
         const int channels = gdk_pixbuf_get_n_channels(picture);
         const guchar* pixel =
             gdk_pixbuf_get_pixels(picture) + at.y * gdk_pixbuf_get_rowstride(picture) + at.x * channels;
@@ -162,13 +147,7 @@ TEST_F(TabListBox, TheTreeIsDrawnAndSavedAsAScreenshot) {
     Settle();
     wxClientDC dc(list);
     EXPECT_GT(PdCcTabListBox::GetNumberColumnWidth(dc), 3);
-    GdkPixbuf* picture = Picture();
-    ASSERT_NE(picture, nullptr);
-    std::filesystem::create_directories(SCREENSHOT_FOLDER);
-    const std::filesystem::path path = std::filesystem::path(SCREENSHOT_FOLDER) / "tab_list_box.png";
-    EXPECT_TRUE(gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr));
-    g_object_unref(picture);
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, "tab_list_box.png"));
 }
 
 }  // namespace

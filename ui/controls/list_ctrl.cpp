@@ -223,6 +223,13 @@ wxBEGIN_EVENT_TABLE(DwCcListCtrl, wxPanel)
     EVT_SCROLLWIN(DwCcListCtrl::OnScrollWin)
     EVT_SIZE(DwCcListCtrl::OnSize)
     EVT_MOUSEWHEEL(DwCcListCtrl::OnMouseWheel)
+    EVT_MOTION(DwCcListCtrl::OnMouseMove)
+    EVT_LEAVE_WINDOW(DwCcListCtrl::OnMouseMove)
+    EVT_MOUSE_CAPTURE_LOST(DwCcListCtrl::OnCaptureLost)
+    EVT_KEY_DOWN(DwCcListCtrl::OnKeyDown)
+    EVT_LEFT_DOWN(DwCcListCtrl::OnLeftDown)
+    EVT_LEFT_UP(DwCcListCtrl::OnLeftUp)
+    EVT_LEFT_DCLICK(DwCcListCtrl::OnLeftDClick)
 wxEND_EVENT_TABLE()
 
 }  // namespace kestrum

@@ -88,6 +88,8 @@ public:
     int GetHotRow() const { return hotRow_; }
     bool WasHeaderDrawnHot() const { return headerDrawnHot_; }
     const wxCursor& GetColumnResizeCursor() const { return resizeCursor_; }
+    // The column whose border the user drags, -1 for none.
+    int GetResizingColumn() const { return resizingColumn_; }
 
 private:
     // ListModelHost.
@@ -112,6 +114,19 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
 
+    // Keyboard and mouse (list_ctrl_input.cpp).
+    void OnKeyDown(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void HandleKey(int key, bool shift, bool ctrl);
+    void MoveOrScrollTo(int row, bool shift, bool ctrl);
+    void ToggleExpanderByKey(int row, bool expand);
+    bool IsToggleCell(int row, int column, DwCcListCellKind kind) const;
+    void ForgetHotRow();
+
     // Painting (list_ctrl_paint.cpp).
     struct PaintState;
     void DrawRow(wxDC& dc, const PaintState& state, int row, const wxRect& rowRect);
@@ -125,6 +140,7 @@ private:
     void NoteHotRow(int row);
 
     wxCursor resizeCursor_;
+    int resizingColumn_ = -1;
     bool headerDrawnHot_ = false;
     int hotRow_ = -1;
 

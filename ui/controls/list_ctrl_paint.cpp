@@ -236,8 +236,9 @@ void DwCcListCtrl::DrawCells(wxDC& dc, const PaintState& state, int row, const w
 void DwCcListCtrl::DrawHeader(wxDC& dc, const PaintState& state) {
     const wxRect header = ToRect(GetHeaderRect());
     bool inResizeZone = false;
-    int hotColumn = HeaderColumnAt(state.mouse.x, state.mouse.y, inResizeZone);
-    if (!IsColumnSortable(hotColumn)) hotColumn = -1;
+    int hotColumn = resizingColumn_;
+    if (hotColumn == -1) hotColumn = HeaderColumnAt(state.mouse.x, state.mouse.y, inResizeZone);
+    if (resizingColumn_ == -1 && !IsColumnSortable(hotColumn)) hotColumn = -1;
     headerDrawnHot_ = hotColumn != -1;
 
     const int lastShown = GetLastShownColumn();

@@ -81,6 +81,47 @@ protected:
                   wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
     }
 
+    void SendMouse(wxEventType type, wxPoint at, bool shift = false, bool ctrl = false) {
+        wxMouseEvent event(type);
+        event.SetEventObject(list);
+        event.m_x = at.x;
+        event.m_y = at.y;
+        event.m_shiftDown = shift;
+        event.m_controlDown = ctrl;
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+    void Click(wxPoint at, bool shift = false, bool ctrl = false) {
+        SendMouse(wxEVT_LEFT_DOWN, at, shift, ctrl);
+        SendMouse(wxEVT_LEFT_UP, at, shift, ctrl);
+    }
+    wxPoint CellCentre(int row, int column) {
+        kestrum::ListRect cell;
+        EXPECT_TRUE(list->GetCellRect(row, column, cell));
+        return {cell.x + cell.width / 2, cell.y + cell.height / 2};
+    }
+    wxPoint HeaderCentre(int column) {
+        return {list->GetColumnLeft(column) + list->GetColumnWidth(column) / 2, list->GetHeaderHeight() / 2};
+    }
+    void Press(int key, bool shift = false, bool ctrl = false) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.SetEventObject(list);
+        event.m_keyCode = key;
+        event.m_shiftDown = shift;
+        event.m_controlDown = ctrl;
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+    std::vector<int> Selected() {
+        std::vector<int> rows;
+        list->GetSelectedRows(rows);
+        return rows;
+    }
+    // Records the rows of the check events.
+    std::vector<std::int64_t>& RecordToggles() {
+        list->Bind(kestrum::EVT_DWCC_LIST_CHECK_TOGGLED,
+                   [this](kestrum::DwCcListCtrlEvent& event) { toggledRows.push_back(event.GetRow()); });
+        return toggledRows;
+    }
+
     void Repaint() {
         list->Refresh();
         list->Update();
@@ -88,6 +129,7 @@ protected:
     }
 
     DwCcListCtrl* list = nullptr;
+    std::vector<std::int64_t> toggledRows;
 };
 
 TEST_F(ListCtrl, XrcCreatesTheListWithHeaderGridLinesAndItsOwnBorder) {
@@ -162,6 +204,88 @@ TEST_F(ListCtrl, TheListIsPaintedAndSavedAsAScreenshot) {
     EXPECT_FALSE(list->WasHeaderDrawnHot());
 
     EXPECT_TRUE(testing_support::SaveScreenshot(frame, "list_ctrl.png"));
+}
+
+TEST_F(ListCtrl, AClickOnACheckBoxOfASelectedRowTogglesEverySelectedRow) {
+    const auto& toggled = RecordToggles();
+    for (int row : {4, 2, 6}) list->SelectRow(row, kestrum::kSelectRow, false);
+    Click(CellCentre(2, kUse));
+    EXPECT_EQ(toggled, (std::vector<std::int64_t>{2, 4, 6}));
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 2, 6}));
+    EXPECT_FALSE(list->HasCapture());
+
+    // An unselected row becomes the only selected one and is toggled alone.
+    Click(CellCentre(1, kUse));
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_EQ(toggled.back(), 1);
+    EXPECT_EQ(toggled.size(), 4u);
+    EXPECT_TRUE(list->IsCellChecked(1, kUse));
+}
+
+TEST_F(ListCtrl, HeaderClicksSortReverseAndCtrlClearsTheSortInPlace) {
+    list->SetCellText(5, kName, "Aardvark paper");
+    Click(HeaderCentre(kName));
+    EXPECT_EQ(list->GetSortColumn(), kName);
+    EXPECT_FALSE(list->IsSortDescending());
+    EXPECT_EQ(list->GetCellText(0, kName), L"Aardvark paper");
+    Click(HeaderCentre(kName));
+    EXPECT_TRUE(list->IsSortDescending());
+    EXPECT_EQ(list->GetCellText(39, kName), L"Aardvark paper");
+    Click(HeaderCentre(kName), false, true);
+    EXPECT_EQ(list->GetSortColumn(), -1);
+    EXPECT_EQ(list->GetCellText(39, kName), L"Aardvark paper");
+}
+
+TEST_F(ListCtrl, DraggingABorderStopsAtZeroWidthAndADoubleClickFitsTheColumn) {
+    const wxPoint border(list->GetColumnLeft(kName) + 149, list->GetHeaderHeight() / 2);
+    SendMouse(wxEVT_LEFT_DOWN, border);
+    EXPECT_EQ(list->GetResizingColumn(), kName);
+    SendMouse(wxEVT_MOTION, {list->GetColumnLeft(kName) + 50, border.y});
+    EXPECT_EQ(list->GetColumnWidth(kName), 50);
+    SendMouse(wxEVT_MOTION, {-40, border.y});
+    EXPECT_EQ(list->GetColumnWidth(kName), 0);
+    SendMouse(wxEVT_LEFT_UP, {-40, border.y});
+    EXPECT_EQ(list->GetResizingColumn(), -1);
+    EXPECT_EQ(list->GetSortColumn(), -1);
+
+    SendMouse(wxEVT_LEFT_DCLICK, {list->GetColumnLeft(kName) + 1, border.y});
+    EXPECT_EQ(list->GetColumn(kName)->requestedWidth, -1);
+    EXPECT_GT(list->GetColumnWidth(kName), 150);
+}
+
+TEST_F(ListCtrl, KeysMoveTheCurrentRowExtendTheSelectionAndTurnExpanders) {
+    Click(CellCentre(1, kTray));
+    Press(WXK_DOWN, true);
+    Press(WXK_DOWN, true);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+    Press(WXK_DOWN, false, true);
+    EXPECT_EQ(list->GetCurrentRow(), 4);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+    Press(WXK_SPACE, false, true);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3, 4}));
+    Press(WXK_SPACE, false, true);
+    EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
+
+    const auto& toggled = RecordToggles();
+    Press(WXK_HOME);
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    ASSERT_TRUE(list->IsRowExpanded(0, -1));
+    Press(WXK_SPACE);
+    Press(WXK_RIGHT);
+    EXPECT_TRUE(toggled.empty());
+    Press(WXK_LEFT);
+    EXPECT_FALSE(list->IsRowExpanded(0, -1));
+    Press(WXK_RIGHT);
+    EXPECT_TRUE(list->IsRowExpanded(0, -1));
+    EXPECT_EQ(toggled.size(), 2u);
+
+    list->SetColumnWidth(kTray, 600);
+    Press(WXK_RIGHT, false, true);
+    EXPECT_EQ(list->GetScrollPos(wxHORIZONTAL), 1);
+    EXPECT_TRUE(list->IsRowExpanded(0, -1));
+    Press(WXK_END);
+    EXPECT_EQ(list->GetCurrentRow(), 39);
+    EXPECT_EQ(list->GetLastVisibleRow(), 39);
 }
 
 }  // namespace

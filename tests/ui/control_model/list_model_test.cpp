@@ -268,6 +268,43 @@ TEST_F(ListModel, CellsComeFromTheColumnDefaultsUntilSet) {
     EXPECT_FALSE(list.IsCellEditable(0, marker));
 }
 
+TEST_F(ListModel, EditorCellsAreEditableOnSelectedRowsOrBehindAnActiveMarkerColumn) {
+    struct Case {
+        DwCcListCellKind kind;
+        bool selected;
+        DwCcListSelectionMode mode;
+        bool canEdit;
+    };
+    const Case cases[] = {
+        {DwCcListCellKind::ListEditedText, true, DwCcListSelectionMode::Multiple, true},
+        {DwCcListCellKind::Choice, false, DwCcListSelectionMode::Multiple, false},
+        {DwCcListCellKind::OwnerEditedText, false, DwCcListSelectionMode::None, true},
+        {DwCcListCellKind::Text, true, DwCcListSelectionMode::Multiple, false},
+        {DwCcListCellKind::CheckBox, true, DwCcListSelectionMode::Multiple, false},
+    };
+    for (const Case& c : cases) {
+        ListFixture fixture;
+        fixture.AddColumns(2, 40);
+        fixture.list.AppendRow(nullptr);
+        fixture.list.SetCellKind(0, 1, c.kind);
+        if (c.selected) fixture.list.SelectRow(0, kSelectRow, false);
+        fixture.list.SetSelectionMode(c.mode);
+        EXPECT_EQ(fixture.list.CanEditCell(0, 1), c.canEdit) << static_cast<int>(&c - cases);
+    }
+
+    ListFixture marked;
+    marked.list.AppendColumn(L"", kestrum::DwCcListAlignment::Left, true);
+    marked.AddColumns(1, 40);
+    marked.list.AppendRow(nullptr);
+    marked.list.SetCellKind(0, 1, DwCcListCellKind::Choice);
+    EXPECT_TRUE(marked.list.IsActiveMarkerColumn(0));
+    EXPECT_TRUE(marked.list.CanEditCell(0, 1));
+    marked.list.SetCellEditable(0, 1, DwCcListCellEditable::ReadOnly);
+    EXPECT_FALSE(marked.list.CanEditCell(0, 1));
+    marked.list.ShowColumn(0, false);
+    EXPECT_FALSE(marked.list.IsActiveMarkerColumn(0));
+}
+
 TEST_F(ListModel, ColumnWidthsFitHeaderAndCells) {
     list.ShowHeader();
     AddRow(L"twelve chars");

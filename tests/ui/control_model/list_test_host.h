@@ -65,8 +65,8 @@ struct ListFixture {
     kestrum::ListModel list{host};
 
     void AddColumns(int count, int width) {
-        for (int column = 0; column < count; ++column) {
-            list.AppendColumn(L"C" + std::to_wstring(column), kestrum::DwCcListAlignment::Left, false);
+        for (int i = 0; i < count; ++i) {
+            const int column = list.AppendColumn(L"C" + std::to_wstring(i), kestrum::DwCcListAlignment::Left, false);
             list.SetColumnWidth(column, width);
         }
     }

@@ -165,8 +165,8 @@ UINT SetupDefaultQueueCallbackW(PVOID context, UINT notification, UINT_PTR param
 
 // Runs the queued deletions, then the copies, in queue order, asking the
 // callback before each (FILEOP_SKIP passes the file over, FILEOP_ABORT
-// stops) and after each failure (FILEOP_RETRY tries once more, up to three
-// times; FILEOP_SKIP goes on; FILEOP_ABORT stops). Destination folders are
+// stops) and after each failure (FILEOP_RETRY tries again, three tries
+// in all, then stops; FILEOP_SKIP goes on; FILEOP_ABORT stops). Destination folders are
 // made as needed. Fails with the aborted operation's error
 // (ERROR_CANCELLED when a start is refused). A committed queue is empty.
 inline constexpr DWORD ERROR_CANCELLED = 1223;

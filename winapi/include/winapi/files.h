@@ -114,3 +114,35 @@ DWORD GetLongPathNameW(LPCWSTR shortPath, LPWSTR longPath, DWORD bufferLength);
 // first six letters and digits, "~" and a number, and the first three
 // letters of the extension, upper-cased. Same returns as GetLongPathNameW.
 DWORD GetShortPathNameW(LPCWSTR longPath, LPWSTR shortPath, DWORD bufferLength);
+
+// Folder searches. The pattern's last component may hold "*" (any run of
+// characters) and "?" (any one character) and matches names without
+// regard to the case of ASCII letters; the entries of the folder ("." and
+// ".." left out) come in the order of their names, ASCII case ignored.
+// No match: INVALID_HANDLE_VALUE with ERROR_FILE_NOT_FOUND (a missing
+// folder: ERROR_PATH_NOT_FOUND). After the last entry FindNextFileW fails
+// with ERROR_NO_MORE_FILES. The short name comes back empty.
+inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
+
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+};
+using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
+static_assert(sizeof(WIN32_FIND_DATAW) == 592);
+
+HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findFileData);
+BOOL FindNextFileW(HANDLE findFile, LPWIN32_FIND_DATAW findFileData);
+BOOL FindClose(HANDLE findFile);
+
+// The process's current folder without a closing separator, by the
+// length protocol of GetLongPathNameW.
+DWORD GetCurrentDirectoryW(DWORD bufferLength, LPWSTR buffer);

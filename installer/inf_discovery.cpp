@@ -1,0 +1,99 @@
+#include "installer/inf_discovery.h"
+
+#include "installer/text_file.h"
+#include "winapi/command_line.h"
+#include "winapi/crypt.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+
+namespace installer {
+
+namespace {
+
+constexpr std::u16string_view kWhiteSpace = u" \t\r\n\v\f";
+constexpr std::u16string_view kInfExtension = u".inf";
+
+std::u16string InFolder(const InfSearchPlaces& places, std::u16string_view name) {
+    return places.currentDirectory + u"\\" + std::u16string(name);
+}
+
+std::u16string FirstInfInFolder(const InfSearchPlaces& places) {
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW(InFolder(places, u"*.inf").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    FindClose(search);
+    return entry.cFileName;
+}
+
+bool EndsWithInfIgnoringCase(std::u16string_view text) {
+    if (text.size() < kInfExtension.size()) return false;
+    const std::u16string_view tail = text.substr(text.size() - kInfExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char16_t c = tail[i] >= u'A' && tail[i] <= u'Z' ? static_cast<char16_t>(tail[i] + 0x20) : tail[i];
+        if (c != kInfExtension[i]) return false;
+    }
+    return true;
+}
+
+std::u16string LastInfOfUninstallLog(const InfSearchPlaces& places) {
+    const std::u16string log = ReadTextFileWide(InFolder(places, u"uninstall.log"));
+    std::u16string chosen;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find_first_of(u"\r\n", start);
+        if (end == std::u16string::npos) end = log.size();
+        std::u16string_view token = std::u16string_view(log).substr(start, end - start);
+        const std::size_t first = token.find_first_not_of(kWhiteSpace);
+        if (first != std::u16string_view::npos) {
+            token = token.substr(first, token.find_last_not_of(kWhiteSpace) - first + 1);
+            const std::u16string candidate(token);
+            if (EndsWithInfIgnoringCase(candidate) && IsUsableFile(candidate)) chosen = candidate;
+        }
+        start = end + 1;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+InfSearchPlaces ProcessInfSearchPlaces(std::u16string lastInfFile) {
+    InfSearchPlaces places;
+    int count = 0;
+    if (LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        places.arguments.assign(arguments, arguments + count);
+        LocalFree(arguments);
+    }
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    if (length > 0) {
+        std::u16string folder(length, u'\0');
+        folder.resize(GetCurrentDirectoryW(length, folder.data()));
+        places.currentDirectory = std::move(folder);
+    }
+    places.lastInfFile = std::move(lastInfFile);
+    return places;
+}
+
+bool IsUsableFile(const std::u16string& path) {
+    if (path.empty()) return false;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    const bool usable = GetFileSizeEx(file, &size) && size.QuadPart > 0;
+    CloseHandle(file);
+    return usable;
+}
+
+std::u16string FindDefaultInf(const InfSearchPlaces& places) {
+    if (places.arguments.size() > 1 && IsUsableFile(places.arguments[1])) return places.arguments[1];
+    for (const std::u16string_view name : {u"setup.inf", u"oemsetup.inf"}) {
+        const std::u16string path = InFolder(places, name);
+        if (IsUsableFile(path)) return path;
+    }
+    if (const std::u16string first = FirstInfInFolder(places); IsUsableFile(first)) return first;
+    if (std::u16string logged = LastInfOfUninstallLog(places); !logged.empty()) return logged;
+    if (IsUsableFile(places.lastInfFile)) return places.lastInfFile;
+    return {};
+}
+
+}  // namespace installer

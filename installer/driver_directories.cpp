@@ -1,6 +1,7 @@
 #include "installer/driver_directories.h"
 
 #include "installer/system_library.h"
+#include "settings/util/wide_text.h"
 #include "winapi/spooler.h"
 #include "winapi/system_info.h"
 
@@ -19,11 +20,6 @@ bool CallColorDirectory(char16_t* buffer, DWORD& size) {
     const bool called = function != nullptr && function(nullptr, buffer, &size) != FALSE;
     FreeLibrary(library);
     return called;
-}
-
-std::u16string UpToTerminator(std::u16string text) {
-    text.resize(text.find(u'\0'));
-    return text;
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ std::u16string DriverDirectoryPath() {
     if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder.data()), bytes, &needed)) {
         return {};
     }
-    return UpToTerminator(std::move(folder));
+    return settings::BoundedWideText(folder.data(), folder.size());
 }
 
 std::u16string SystemDirectoryPath() {
@@ -54,7 +50,7 @@ std::u16string SystemDirectoryPath() {
     if (needed == 0) return {};
     std::u16string folder(needed + 1, u'\0');
     if (GetSystemDirectoryW(folder.data(), needed + 1) == 0) return {};
-    return UpToTerminator(std::move(folder));
+    return settings::BoundedWideText(folder.data(), folder.size());
 }
 
 std::u16string ColorDirectoryPath() {
@@ -63,7 +59,7 @@ std::u16string ColorDirectoryPath() {
     std::u16string folder(size / sizeof(char16_t) + 1, u'\0');
     size = static_cast<DWORD>(folder.size() * sizeof(char16_t));
     if (!CallColorDirectory(folder.data(), size)) return {};
-    return UpToTerminator(std::move(folder));
+    return settings::BoundedWideText(folder.data(), folder.size());
 }
 
 std::u16string DriverEnvironmentName(std::int32_t osClass) { return osClass >= 1 ? u"Windows x64" : u"Windows 4.0"; }

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "installer/auto_closer.h"
+#include "installer/inf_file.h"
+#include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
 
 namespace installer {
@@ -13,22 +15,8 @@ constexpr char16_t kDestinationDirs[] = u"DestinationDirs";
 constexpr char16_t kDefaultDestDir[] = u"DefaultDestDir";
 constexpr std::u16string_view kBlanks = u" \t\r\n\v\f";
 
-using InfCloser = AutoCloserFn<void*, void (*)(HINF)>;
 using QueueCloser = AutoCloserFn<void*, BOOL (*)(HSPFILEQ)>;
 using ContextCloser = AutoCloserFn<void*, void (*)(PVOID)>;
-
-// An INF opened the installer's way, closed on every way out.
-class InfHandle final {
-public:
-    explicit InfHandle(const std::u16string& path)
-        : closer_(SetupOpenInfFileW(path.c_str(), nullptr, INF_STYLE_WIN4, nullptr), INVALID_HANDLE_VALUE,
-                  SetupCloseInfFile) {}
-    bool IsOpen() const { return closer_.Value() != INVALID_HANDLE_VALUE; }
-    HINF Get() const { return closer_.Value(); }
-
-private:
-    InfCloser closer_;
-};
 
 // A file queue with its default callback context, committed through
 // InstallQueueCallback.
@@ -55,19 +43,6 @@ private:
     std::optional<ContextCloser> context_;
 };
 
-std::u16string UpToTerminator(std::u16string text) {
-    text.resize(text.find(u'\0'));
-    return text;
-}
-
-std::u16string FieldOf(const INFCONTEXT& line, DWORD field) {
-    DWORD size = 0;
-    if (!SetupGetStringFieldW(&line, field, nullptr, 0, &size)) return {};
-    std::u16string text(size + 1, u'\0');
-    if (!SetupGetStringFieldW(&line, field, text.data(), size + 1, nullptr)) return {};
-    return UpToTerminator(std::move(text));
-}
-
 // All fields of the first line keyed `key`; nothing, with the last error,
 // when the line is missing.
 std::optional<std::vector<std::u16string>> AllFields(HINF inf, const std::u16string& section, const char16_t* key) {
@@ -75,7 +50,7 @@ std::optional<std::vector<std::u16string>> AllFields(HINF inf, const std::u16str
     if (!SetupFindFirstLineW(inf, section.c_str(), key, &line)) return std::nullopt;
     std::vector<std::u16string> fields;
     const DWORD count = SetupGetFieldCount(&line);
-    for (DWORD i = 1; i <= count; ++i) fields.push_back(FieldOf(line, i));
+    for (DWORD i = 1; i <= count; ++i) fields.push_back(InfFieldText(line, i));
     return fields;
 }
 
@@ -92,7 +67,7 @@ std::vector<std::u16string> LineTexts(HINF inf, const std::u16string& section) {
         }
         std::u16string text(size, u'\0');
         if (SetupGetLineTextW(&line, nullptr, nullptr, nullptr, text.data(), size, nullptr)) {
-            texts.push_back(UpToTerminator(std::move(text)));
+            texts.push_back(settings::BoundedWideText(text.data(), text.size()));
         }
     }
     return texts;
@@ -177,13 +152,13 @@ DWORD InstallIncludedInfs(HWND owner, const std::vector<std::u16string>& include
                           std::int32_t osClass, const DriverDirectories& directories,
                           std::vector<std::u16string>& dependentFiles, DataValues& values) {
     for (const std::u16string& name : includes) {
-        const InfHandle included(name);
+        const InfFile included(name);
         if (!included.IsOpen()) return GetLastError();
         for (const std::u16string& section : needs) {
-            InstallNeedsSection(owner, included.Get(), section, osClass, directories, dependentFiles);
+            InstallNeedsSection(owner, included.Handle(), section, osClass, directories, dependentFiles);
         }
-        if (SetupGetLineCountW(included.Get(), dataSection.c_str()) >= 0) {
-            values = ReadDataValues(included.Get(), dataSection);
+        if (SetupGetLineCountW(included.Handle(), dataSection.c_str()) >= 0) {
+            values = ReadDataValues(included.Handle(), dataSection);
         }
     }
     return ERROR_SUCCESS;
@@ -273,7 +248,7 @@ DRIVER_INFO_3W InfDriver::Record() {
 std::u16string ReadInfField(HINF inf, const std::u16string& section, const std::u16string& key, DWORD field) {
     INFCONTEXT line{};
     if (!SetupFindFirstLineW(inf, section.c_str(), key.c_str(), &line)) return {};
-    return FieldOf(line, field);
+    return InfFieldText(line, field);
 }
 
 UINT InstallQueueCallback(PVOID context, UINT notification, UINT_PTR param1, UINT_PTR param2) {
@@ -288,25 +263,25 @@ DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
     driver.environment = DriverEnvironmentName(osClass);
     driver.name = group.Model;
 
-    const InfHandle inf(group.InfPath);
+    const InfFile inf(group.InfPath);
     if (!inf.IsOpen()) return GetLastError();
-    const std::u16string installSection = ReadInfField(inf.Get(), group.ModelsSection, group.Model, 1);
-    const std::u16string dataSection = ReadInfField(inf.Get(), installSection, u"DataSection", 1);
-    driver.dataFile = InDriverFolder(directories, ReadInfField(inf.Get(), installSection, u"DataFile", 1));
+    const std::u16string installSection = ReadInfField(inf.Handle(), group.ModelsSection, group.Model, 1);
+    const std::u16string dataSection = ReadInfField(inf.Handle(), installSection, u"DataSection", 1);
+    driver.dataFile = InDriverFolder(directories, ReadInfField(inf.Handle(), installSection, u"DataFile", 1));
 
     std::vector<std::u16string> dependentFiles;
     DataValues values;
-    if (const auto includes = AllFields(inf.Get(), installSection, u"Include")) {
-        const std::optional<std::vector<std::u16string>> needs = AllFields(inf.Get(), installSection, u"Needs");
+    if (const auto includes = AllFields(inf.Handle(), installSection, u"Include")) {
+        const std::optional<std::vector<std::u16string>> needs = AllFields(inf.Handle(), installSection, u"Needs");
         if (!needs) return GetLastError();
         if (const DWORD error = InstallIncludedInfs(owner, *includes, *needs, dataSection, osClass, directories,
                                                     dependentFiles, values)) {
             return error;
         }
     } else {
-        values = ReadDataValues(inf.Get(), dataSection);
+        values = ReadDataValues(inf.Handle(), dataSection);
     }
-    if (values.monitor.empty()) values.monitor = ReadInfField(inf.Get(), installSection, u"LanguageMonitor", 1);
+    if (values.monitor.empty()) values.monitor = ReadInfField(inf.Handle(), installSection, u"LanguageMonitor", 1);
 
     driver.driverPath = InDriverFolderUnlessEmpty(directories, values.driverFile);
     driver.configFile = InDriverFolderUnlessEmpty(directories, values.configFile);
@@ -318,11 +293,11 @@ DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
     }
 
     if (const DWORD error =
-            CollectModelFiles(inf.Get(), installSection, osClass, directories, dependentFiles, profiles)) {
+            CollectModelFiles(inf.Handle(), installSection, osClass, directories, dependentFiles, profiles)) {
         return error;
     }
     driver.dependentFiles = DependentFileList(dependentFiles, osClass, directories);
-    return InstallModelFiles(owner, inf.Get(), installSection, group.InfPath);
+    return InstallModelFiles(owner, inf.Handle(), installSection, group.InfPath);
 }
 
 }  // namespace installer

@@ -1,6 +1,7 @@
 #include "installer/inf_discovery.h"
 
 #include "installer/text_file.h"
+#include "settings/util/wide_text.h"
 #include "winapi/command_line.h"
 #include "winapi/crypt.h"
 #include "winapi/files.h"
@@ -26,13 +27,8 @@ std::u16string FirstInfInFolder(const InfSearchPlaces& places) {
 }
 
 bool EndsWithInfIgnoringCase(std::u16string_view text) {
-    if (text.size() < kInfExtension.size()) return false;
-    const std::u16string_view tail = text.substr(text.size() - kInfExtension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char16_t c = tail[i] >= u'A' && tail[i] <= u'Z' ? static_cast<char16_t>(tail[i] + 0x20) : tail[i];
-        if (c != kInfExtension[i]) return false;
-    }
-    return true;
+    return text.size() >= kInfExtension.size() &&
+           settings::WideNamesEqualIgnoringCase(text.substr(text.size() - kInfExtension.size()), kInfExtension);
 }
 
 std::u16string LastInfOfUninstallLog(const InfSearchPlaces& places) {

@@ -86,8 +86,10 @@ TEST_F(InfDiscovery, TakesTheLastUsableInfOfTheUninstallLog) {
 }
 
 TEST_F(InfDiscovery, ReadsTheCommandLineAndTheCurrentFolderOfTheProcess) {
+    const std::u16string commandLine = GetCommandLineW();
     winapi::SetCommandLineW(u"Tolvane.exe \"C:\\Driver Disk\\printer.inf\"");
     const installer::InfSearchPlaces places = installer::ProcessInfSearchPlaces(u"last.inf");
+    winapi::SetCommandLineW(commandLine.c_str());
     EXPECT_EQ(places.arguments, (std::vector<std::u16string>{u"Tolvane.exe", u"C:\\Driver Disk\\printer.inf"}));
     EXPECT_EQ(places.currentDirectory, std::filesystem::current_path().u16string());
     EXPECT_EQ(places.lastInfFile, u"last.inf");

@@ -10,7 +10,8 @@ namespace installer {
 namespace {
 
 constexpr char16_t kManufacturerSection[] = u"Manufacturer";
-constexpr std::u16string_view kAmd64Decoration = u"NTamd64";
+constexpr std::u16string_view kAmd64Ending = u".NTamd64";
+constexpr std::u16string_view kAmd64Decoration = kAmd64Ending.substr(1);
 
 // Whether a field from field 1 on is "NTamd64".
 bool ListsAmd64(const INFCONTEXT& line) {
@@ -44,7 +45,12 @@ std::optional<std::vector<ManufacturerLine>> ReadManufacturers(const std::u16str
 }
 
 std::u16string ModelsSectionOf(const ManufacturerLine& manufacturer) {
-    return manufacturer.ntAmd64 ? manufacturer.name + u"." + std::u16string(kAmd64Decoration) : manufacturer.name;
+    return manufacturer.ntAmd64 ? manufacturer.name + std::u16string(kAmd64Ending) : manufacturer.name;
+}
+
+std::u16string ManufacturerOfModelsSection(const std::u16string& modelsSection) {
+    return modelsSection.ends_with(kAmd64Ending) ? modelsSection.substr(0, modelsSection.size() - kAmd64Ending.size())
+                                                 : modelsSection;
 }
 
 std::optional<std::vector<std::u16string>> ReadModels(const std::u16string& infPath, const std::u16string& section) {

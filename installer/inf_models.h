@@ -19,6 +19,8 @@ std::optional<std::vector<ManufacturerLine>> ReadManufacturers(const std::u16str
 // The models section of a manufacturer: its name, with ".NTamd64" for a
 // flagged line.
 std::u16string ModelsSectionOf(const ManufacturerLine& manufacturer);
+// The manufacturer a models section stands for: without its ".NTamd64".
+std::u16string ManufacturerOfModelsSection(const std::u16string& modelsSection);
 
 // The distinct model names (exact comparison) of the section in line
 // order; empty for a missing section, nothing when the INF cannot be opened.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "installer/printer_name_rules.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 
@@ -9,8 +10,6 @@ namespace installer {
 
 namespace {
 
-constexpr std::size_t kOldPrinterNameCharacters = 31;
-constexpr std::size_t kPrinterNameCharacters = 220;
 constexpr std::u16string_view kRefusedInPrinterNames = u"\\,!";
 constexpr char16_t kNameWhenNoneIsLeft[] = u"NiceTry";
 
@@ -115,7 +114,7 @@ DWORD ChooseTcpIpPort(std::u16string_view base, const ConnectionGroup& connectio
 std::u16string MakeUniquePrinterName(std::u16string_view wanted, std::int32_t osClass,
                                      const PrinterNameLister& listNames) {
     std::u16string name;
-    for (const char16_t c : Cut(wanted, osClass <= 1 ? kOldPrinterNameCharacters : kPrinterNameCharacters)) {
+    for (const char16_t c : Cut(wanted, PrinterNameLimit(osClass))) {
         if (kRefusedInPrinterNames.find(c) == std::u16string_view::npos) name += c;
     }
     if (name.empty()) name = kNameWhenNoneIsLeft;

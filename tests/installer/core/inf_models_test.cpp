@@ -32,6 +32,7 @@ TEST(InfModels, ListsTheManufacturersWithTheirDecorationAndTheirModelSections) {
         EXPECT_EQ(line.name, cases[i].name);
         EXPECT_EQ(line.ntAmd64, cases[i].ntAmd64);
         EXPECT_EQ(installer::ModelsSectionOf(line), cases[i].section);
+        EXPECT_EQ(installer::ManufacturerOfModelsSection(cases[i].section), cases[i].name);
         EXPECT_EQ(installer::ReadModels(kModelsInf, cases[i].section), cases[i].models);
     }
     EXPECT_EQ(installer::ReadModels(kModelsInf, u"Acme"), std::vector<std::u16string>{u"Acme Old"});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,46 @@ TEST_F(SetupApiInf, RefusesBadTextWithTheErrorAndItsLine) {
     EXPECT_NE(OpenText("[Strings]\nx=1\n", INF_STYLE_OLDNT), INVALID_HANDLE_VALUE);
     EXPECT_EQ(Open(root.path() / "absent.inf"), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+// Mutated copies of the fixture either open, with every line and field of
+// its sections readable, or fail with a reading error.
+TEST_F(SetupApiInf, ReadsOrRefusesMutatedText) {
+    const std::string original = Contents(kFixtures / "syntax.inf");
+    constexpr char kAlphabet[] =
+        "[]=,;\"%\\ \t\r\n\0\xFF\xFE"
+        "a";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
+    const DWORD readingErrors[] = {ERROR_EXPECTED_SECTION_NAME, ERROR_BAD_SECTION_NAME_LINE, ERROR_GENERAL_SYNTAX,
+                                   ERROR_WRONG_INF_STYLE, ERROR_NO_UNICODE_TRANSLATION};
+    std::mt19937 random(40);
+    for (int round = 0; round < 300; ++round) {
+        std::string text = original;
+        for (int edit = 0; edit < 8; ++edit) {
+            const std::size_t at = random() % (text.size() + 1);
+            const char c = alphabet[random() % alphabet.size()];
+            if (random() % 2 == 0 && at < text.size()) {
+                text[at] = c;
+            } else {
+                text.insert(at, 1, c);
+            }
+        }
+        HINF inf = OpenText(text);
+        if (inf == INVALID_HANDLE_VALUE) {
+            EXPECT_NE(std::find(std::begin(readingErrors), std::end(readingErrors), GetLastError()),
+                      std::end(readingErrors))
+                << std::hex << GetLastError();
+            continue;
+        }
+        for (const char16_t* section : {u"Version", u"Manufacturer", u"Maker.NTamd64", u"Fields", u"Strings"}) {
+            const LONG count = SetupGetLineCountW(inf, section);
+            for (LONG i = 0; i < count; ++i) {
+                INFCONTEXT line{};
+                ASSERT_TRUE(SetupGetLineByIndexW(inf, section, static_cast<DWORD>(i), &line));
+                for (DWORD field = 0; field <= SetupGetFieldCount(&line); ++field) FieldText(line, field);
+            }
+        }
+    }
 }
 
 TEST_F(SetupApiInf, FindsABareNameInTheWindowsInfFolder) {

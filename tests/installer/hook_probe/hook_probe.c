@@ -1,0 +1,43 @@
+/* A driver file that exports the hook a new printer's files may offer, and
+ * the colour library's profile association: each call appends a line to
+ * the file that the environment variable HOOK_PROBE_LOG names. */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+typedef int32_t BOOL;
+typedef uint16_t WCHAR;
+
+/* Writes an ASCII text of UTF-16 units; "(null)" for none. */
+static void WriteText(FILE* log, const WCHAR* text) {
+    if (text == NULL) {
+        fputs("(null)", log);
+        return;
+    }
+    for (; *text != 0; ++text) fputc(*text < 0x80 ? (char)*text : '?', log);
+}
+
+static BOOL Record(const char* call, const WCHAR* a, const WCHAR* b, const WCHAR* c) {
+    const char* path = getenv("HOOK_PROBE_LOG");
+    FILE* log = path != NULL ? fopen(path, "a") : NULL;
+    if (log == NULL) return 0;
+    fprintf(log, "%s ", call);
+    WriteText(log, a);
+    fputc('|', log);
+    WriteText(log, b);
+    fputc('|', log);
+    WriteText(log, c);
+    fputc('\n', log);
+    fclose(log);
+    return 1;
+}
+
+BOOL DWERN_Init_Version_1(const WCHAR* printerName, const WCHAR* model, const WCHAR* infPath) {
+    return Record("hook", printerName, model, infPath);
+}
+
+/* Answers failure: the installer does not look at the outcome. */
+BOOL AssociateColorProfileWithDeviceW(const WCHAR* machineName, const WCHAR* profileName, const WCHAR* deviceName) {
+    Record("profile", machineName, profileName, deviceName);
+    return 0;
+}

@@ -25,7 +25,7 @@ std::vector<unsigned char> PackedDib(LONG width, LONG height, WORD bitsPerPixel,
             unsigned char* pixel = row + x * (bitsPerPixel / 8);
             pixel[0] = static_cast<unsigned char>(16 * y + x);
             pixel[1] = static_cast<unsigned char>(100 + x);
-            pixel[2] = 200;
+            if (bitsPerPixel >= 24) pixel[2] = 200;
             if (bitsPerPixel == 32) pixel[3] = static_cast<unsigned char>(50 + y);
         }
     }

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "settings/platform/heap_copies.h"
+#include "settings/record/byte_order.h"
 #include "winapi/kernel.h"
+#include "winapi/registry.h"
 
 namespace settings {
 
@@ -51,6 +53,12 @@ DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, con
                                            static_cast<LPBYTE>(buffer), static_cast<DWORD>(size), &reported);
     if (needed != nullptr) *needed = reported;
     return result;
+}
+
+DWORD SetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std::uint32_t value) {
+    std::uint8_t bytes[4] = {};
+    StoreLittleEndian32(bytes, value);
+    return SetPrinterDataValue(printer, valueName, REG_DWORD, bytes, sizeof bytes);
 }
 
 bool GetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std::int32_t* value) {

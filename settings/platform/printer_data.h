@@ -23,6 +23,10 @@ DWORD GetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWO
 DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName,
                             DWORD* type, void* buffer, std::uint64_t size, std::uint64_t* needed);
 
+// Stores the value as a four-byte REG_DWORD (little-endian); the error code
+// as SetPrinterDataValue gives it.
+DWORD SetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std::uint32_t value);
+
 // True when exactly four bytes were read, whatever the value's type.
 bool GetPrinterDataDword(PrinterHandle* printer, const char16_t* valueName, std::int32_t* value);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace settings {
 
@@ -125,6 +126,15 @@ bool Base64Decode(std::string_view text, std::uint8_t* buffer, std::uint64_t cap
     const bool decoded = DecodeGroups(text, sink);
     if (decodedCount != nullptr) *decodedCount = sink.count;
     return decoded;
+}
+
+bool Base64DecodeAll(std::string_view text, std::string& bytes) {
+    std::uint64_t size = 0;
+    if (!Base64Decode(text, nullptr, 0, &size)) return false;
+    std::string decoded(size, '\0');
+    Base64Decode(text, reinterpret_cast<std::uint8_t*>(decoded.data()), size);
+    bytes = std::move(decoded);
+    return true;
 }
 
 std::string Base64EncodeString(const std::string& text) { return Base64Encode(text.c_str(), text.size() + 1); }

@@ -19,6 +19,10 @@ std::string Base64Encode(const void* bytes, std::uint64_t length);
 bool Base64Decode(std::string_view text, std::uint8_t* buffer, std::uint64_t capacity,
                   std::uint64_t* decodedCount = nullptr);
 
+// Decodes the whole text into `bytes` (any bytes, NUL included): false with
+// `bytes` untouched when the text does not decode.
+bool Base64DecodeAll(std::string_view text, std::string& bytes);
+
 // The Base64 of the text's bytes and its terminating NUL.
 std::string Base64EncodeString(const std::string& text);
 

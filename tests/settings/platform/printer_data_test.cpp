@@ -123,6 +123,20 @@ TEST_F(PrinterData, ADwordIsExactlyFourBytesOfAnyType) {
     EXPECT_TRUE(settings::GetPrinterDataDword(&printer, u"Four", nullptr));
 }
 
+TEST_F(PrinterData, ADwordIsStoredAsFourLittleEndianBytes) {
+    ASSERT_EQ(settings::SetPrinterDataDword(&printer, u"Stamp", 0x89ABCDEFu), ERROR_SUCCESS);
+    DWORD type = 0;
+    Bytes bytes(8, 0);
+    std::uint64_t needed = 0;
+    ASSERT_EQ(settings::GetPrinterDataValue(&printer, u"Stamp", &type, bytes.data(), bytes.size(), &needed),
+              ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(needed, 4u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), (Bytes{0xEF, 0xCD, 0xAB, 0x89}));
+    PrinterHandle empty;
+    EXPECT_EQ(settings::SetPrinterDataDword(&empty, u"Stamp", 1), ERROR_INVALID_PRINTER_NAME);
+}
+
 TEST_F(PrinterData, AValueExistsEvenWhenEmpty) {
     store(u"Empty", REG_BINARY, {});
     store(u"Full", REG_BINARY, {1});

@@ -89,5 +89,22 @@ TEST(Base64String, RoundTripsAndRejectsTextWithoutTerminator) {
     }
 }
 
+TEST(Base64DecodeAll, GivesEveryByteOrLeavesTheOutputAlone) {
+    const struct {
+        const char* text;
+        bool decodes;
+        std::string bytes;
+    } cases[] = {
+        {"", true, ""},           {"AAE=", true, std::string("\0\x01", 2)},
+        {"QU JD\n", true, "ABC"}, {"QUJDR", false, "kept"},
+        {"Q", false, "kept"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "kept";
+        EXPECT_EQ(Base64DecodeAll(c.text, bytes), c.decodes) << c.text;
+        EXPECT_EQ(bytes, c.bytes) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace settings

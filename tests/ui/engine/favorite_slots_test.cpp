@@ -125,6 +125,22 @@ TEST(FavoriteNameChecksum, IsTheCrcFromARegisterOfZero) {
     EXPECT_NE(kestrum::FavoriteNameChecksum("Untitled 1"), kestrum::FavoriteNameChecksum("Untitled 2"));
 }
 
+TEST(FavoriteHeader, NamesTheSelectedSlotAndItsNameOrNothing) {
+    CoreData record = settings::DefaultCoreData();
+    kestrum::SetFavoriteHeader(record, 7, "Brochure");
+    EXPECT_EQ(record.FavoriteIndex(), 7);
+    EXPECT_EQ(record.FavoriteCheck(), kestrum::FavoriteNameChecksum("Brochure"));
+    EXPECT_EQ(record.Bytes()[5], static_cast<std::uint8_t>(record.FavoriteCheck())) << "little-endian";
+    EXPECT_TRUE(kestrum::HeaderNamesFavorite(record, 7, "Brochure"));
+    EXPECT_FALSE(kestrum::HeaderNamesFavorite(record, 7, "Brochure 2")) << "renamed since";
+    EXPECT_FALSE(kestrum::HeaderNamesFavorite(record, 6, "Brochure"));
+
+    kestrum::SetFavoriteHeader(record, 0, "Default Settings");
+    EXPECT_EQ(record.FavoriteIndex(), 0);
+    EXPECT_EQ(record.FavoriteCheck(), 0xFFFFFFFFu);
+    EXPECT_FALSE(kestrum::HeaderNamesFavorite(record, 0, ""));
+}
+
 class FavoriteSlots : public testing::Test {
 protected:
     void SetUp() override {

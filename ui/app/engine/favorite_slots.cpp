@@ -86,6 +86,17 @@ void SetNeutralFavoriteHeader(settings::CoreData& record) {
     record.SetFavoriteCheck(0xFFFFFFFF);
 }
 
+void SetFavoriteHeader(settings::CoreData& record, std::uint32_t slot, std::string_view name) {
+    if (slot == 0) return SetNeutralFavoriteHeader(record);
+    record.SetFavoriteIndex(static_cast<std::uint8_t>(slot));
+    record.SetFavoriteCheck(FavoriteNameChecksum(name));
+}
+
+bool HeaderNamesFavorite(const settings::CoreData& record, std::uint32_t slot, std::string_view name) {
+    return slot >= 1 && record.FavoriteIndex() == static_cast<std::uint8_t>(slot) &&
+           record.FavoriteCheck() == FavoriteNameChecksum(name);
+}
+
 std::uint32_t FavoriteNameChecksum(std::string_view name) {
     settings::Crc32Accumulator crc{0xFFFFFFFF};
     crc.Update(name.data(), name.size());

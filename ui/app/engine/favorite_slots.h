@@ -47,6 +47,15 @@ std::string DefaultFavoriteName(std::string_view untitled, std::uint32_t slot);
 // and check 0xFFFFFFFF.
 void SetNeutralFavoriteHeader(settings::CoreData& record);
 
+// What the record's header says of the selected favourite when the
+// settings are committed: the slot's low byte and the check of its name;
+// slot 0 ("Default Settings") gives the neutral header.
+void SetFavoriteHeader(settings::CoreData& record, std::uint32_t slot, std::string_view name);
+
+// Whether the header names the slot (1 or more) of that name, so that the
+// list may select it again when the settings are loaded.
+bool HeaderNamesFavorite(const settings::CoreData& record, std::uint32_t slot, std::string_view name);
+
 // The check of a favourite's name in the record's header: the CRC-32 of the
 // UTF-8 bytes with its register started at 0 (the accumulator state
 // 0xFFFFFFFF); an empty name gives 0xFFFFFFFF.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "settings/record/enum_values.h"
 #include "tests/settings/record/record_test_support.h"
 #include "tests/ui/app/running_app.h"
+#include "ui/controls/bound_radio_panel.h"
 
 namespace {
 
@@ -199,6 +201,67 @@ TEST_F(BoundControlPage, ALabelTakesNoChangeHandler) {
     wxCommandEvent event(wxEVT_TEXT, label->GetId());
     label->GetEventHandler()->ProcessEvent(event);
     EXPECT_TRUE(heard.empty());
+}
+
+// The panel's handler reaches each of its buttons, found through its sizer
+// in rows of their own or directly, and nothing else in it.
+TEST_F(BoundControlPage, ARadioPanelConnectsItsHandlerToEachOfItsButtons) {
+    auto* panel = new kestrum::PdCcRadioPanel();
+    panel->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "FOLD_PNL_FOLDDIRECTION");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(sizer);
+    std::vector<kestrum::PdCcRadioButton*> buttons;
+    for (const char* value : {"Inside", "Outside"}) {
+        auto* button = new kestrum::PdCcRadioButton();
+        button->Create(panel, wxID_ANY, value, wxDefaultPosition, wxDefaultSize, buttons.empty() ? wxRB_GROUP : 0,
+                       wxDefaultValidator, panel->MakeButtonName(value));
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(button, 1, wxEXPAND);
+        sizer->Add(row, 1, wxEXPAND);
+        buttons.push_back(button);
+    }
+    sizer->Add(new wxPanel(panel), 1, wxEXPAND);
+    EXPECT_EQ(buttons[0]->GetName(), "FOLD_RB_FOLDDIRECTION_INSIDE");
+
+    static_cast<PdCcOptionBinding*>(panel)->Bind(
+        app, nullptr, nullptr, Handler([this](wxEvent& event) {
+            heard.push_back(static_cast<wxWindow*>(event.GetEventObject())->GetName().utf8_string());
+            event.Skip();
+        }));
+    buttons[1]->SetValueNotify(true, true);
+    buttons[0]->SetValueNotify(true, true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"FOLD_RB_FOLDDIRECTION_OUTSIDE", "FOLD_RB_FOLDDIRECTION_INSIDE"}));
+
+    int visits = 0;
+    EXPECT_FALSE(panel->VisitRadioButtons([&visits](kestrum::PdCcRadioButton&) { return ++visits, false; }));
+    EXPECT_EQ(visits, 1);
+    EXPECT_TRUE(panel->VisitRadioButtons([](kestrum::PdCcRadioButton&) { return true; }));
+}
+
+TEST_F(BoundControlPage, ARadioButtonNameNeedsThePanelMarkAndAValue) {
+    const struct {
+        const char* panel;
+        const char* value;
+        const char* name;
+    } cases[] = {
+        {"FOLD_PNL_FOLDDIRECTION", "Inside", "FOLD_RB_FOLDDIRECTION_INSIDE"},
+        {"A_PNL_B_PNL_C", "mixedCase", "A_RB_B_PNL_C_MIXEDCASE"},
+        {"FOLD_PANEL", "Inside", ""},
+        {"FOLD_PNL_FOLDDIRECTION", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        auto* panel = new kestrum::PdCcRadioPanel();
+        panel->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, c.panel);
+        EXPECT_EQ(panel->MakeButtonName(c.value), c.name) << c.panel;
+    }
+}
+
+TEST_F(BoundControlPage, OnlyTheValueOneIsChecked) {
+    auto* check = new kestrum::PdCcCheckBox(page, wxID_ANY, "Duplex");
+    for (const auto& [value, checked] : {std::pair{0, false}, {1, true}, {2, false}, {255, false}})
+        EXPECT_EQ(check->IsCheckedValue(value), checked) << value;
+    EXPECT_EQ(check->CheckedToValue(true), 1);
+    EXPECT_EQ(check->CheckedToValue(false), 0);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@
 
 #include <cstdint>
 
+#include "winapi/kernel.h"
 #include "winapi/message_box.h"
 #include "winapi/types.h"
 
-inline constexpr DWORD ERROR_NOT_SUPPORTED = 50;
 inline constexpr DWORD ERROR_INVALID_LEVEL = 124;
 inline constexpr DWORD ERROR_INCORRECT_SIZE = 1462;
 inline constexpr DWORD ERROR_UNKNOWN_PRINTER_DRIVER = 1797;

@@ -93,7 +93,6 @@ TEST_F(SpoolerJobs, RefusesWhatIsNoJob) {
     std::u16string name = u"To file";
     std::u16string file = u"/tmp/out.prn";
     DOC_INFO_1W toFile{name.data(), file.data(), nullptr};
-    EXPECT_EQ(StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&toFile)), 0u);
     EXPECT_EQ(StartDocPrinterW(printer, 2, reinterpret_cast<LPBYTE>(&toFile)), 0u);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
 

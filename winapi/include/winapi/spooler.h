@@ -23,6 +23,7 @@
 
 #include "winapi/kernel.h"
 #include "winapi/message_box.h"
+#include "winapi/spooler_jobs.h"
 #include "winapi/types.h"
 
 inline constexpr DWORD ERROR_INVALID_LEVEL = 124;
@@ -387,11 +388,13 @@ struct DRIVER_UPGRADE_INFO_1 {
 using DrvPrinterEventFunction = BOOL (*)(LPWSTR printerName, INT driverEvent, DWORD flags, LPARAM param);
 using DrvUpgradePrinterFunction = BOOL (*)(DWORD level, LPBYTE upgradeInfo);
 
-// Print jobs. StartDocPrinterW (level 1; an output file is not supported)
-// opens a job on the handle and answers its id: the job's bytes go into
-// the spool file "NNNNN.SPL" (NNNNN the id, the first free number from 1)
-// of the printer's "DefaultSpoolDirectory". EndDocPrinter completes the
-// job by writing its shadow file "NNNNN.SHD" beside it, lines of name "="
+// Print jobs. StartDocPrinterW (level 1) opens a job on the handle and
+// answers its id; it enters the printer's queue (winapi/spooler_jobs.h),
+// which also says where the bytes of a job with an output file go. The
+// job's bytes go into the spool file "NNNNN.SPL" (NNNNN the id, the first
+// free number from 1) of the printer's "DefaultSpoolDirectory".
+// EndDocPrinter completes a job to the port by writing its shadow file
+// "NNNNN.SHD" beside it, lines of name "="
 // value (JobId, Printer, Port, Document, Datatype, in UTF-8, control
 // characters escaped: see winapi/job_shadow.h): whatever serves the
 // printer's port takes the job up from there. One job per

@@ -92,6 +92,12 @@ std::filesystem::path MachineLayout::PrinterDataStore(std::u16string_view printe
     return PrinterDataFolder() / (FileNameFor(printerName) + ".store");
 }
 
+std::filesystem::path MachineLayout::JobQueueFolder() const { return root / "spooler" / "jobs"; }
+
+std::filesystem::path MachineLayout::JobQueueStore(std::u16string_view printerName) const {
+    return JobQueueFolder() / (FileNameFor(printerName) + ".store");
+}
+
 std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }
 std::filesystem::path MachineLayout::DriversStore() const { return root / "spooler" / "drivers.store"; }
 std::filesystem::path MachineLayout::PortsStore() const { return root / "spooler" / "ports.store"; }

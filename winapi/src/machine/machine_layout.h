@@ -17,6 +17,8 @@ struct MachineLayout {
     std::filesystem::path PrintersStore() const;
     std::filesystem::path PrinterDataFolder() const;
     std::filesystem::path PrinterDataStore(std::u16string_view printerName) const;
+    std::filesystem::path JobQueueFolder() const;
+    std::filesystem::path JobQueueStore(std::u16string_view printerName) const;
     std::filesystem::path FormsStore() const;
     std::filesystem::path DriversStore() const;
     std::filesystem::path PortsStore() const;

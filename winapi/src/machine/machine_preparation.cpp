@@ -53,6 +53,7 @@ DWORD MakeFolders(const MachineLayout& layout) {
         {layout.root, kFolderMode},
         {layout.root / "registry", kFolderMode},
         {layout.root / "spooler" / "printer-data", kFolderMode},
+        {layout.JobQueueFolder(), kFolderMode},
         {layout.SystemFolder(), kFolderMode},
         {layout.SpoolFolder(), kFolderMode},
         {layout.DriverFolder(), kFolderMode},

@@ -1,9 +1,9 @@
 // The core driver module's one export: the entry a graphics engine calls
 // first, after loading the module its spooler's driver record names, to
-// get the driver's function table.
+// get the driver's function table, through which it makes devices.
 #include <vector>
 
-#include "hosts/ps-driver/driver_functions.h"
+#include "hosts/ps-driver/engine_entries.h"
 #include "winapi/gdi_driver.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // The engine keeps the table's address, so the table lives as long as the
 // module.
 std::vector<DRVFN>& FunctionTable() {
-    static std::vector<DRVFN> table = psdriver::DriverFunctionTable({});
+    static std::vector<DRVFN> table = psdriver::EngineFunctionTable();
     return table;
 }
 

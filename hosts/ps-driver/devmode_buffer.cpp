@@ -30,6 +30,14 @@ DevmodeBuffer::DevmodeBuffer(std::uint32_t pluginPartSize)
     InitCorePart(CorePart());
 }
 
+std::optional<DevmodeBuffer> DevmodeBuffer::Copy(const DEVMODEW& devmode) {
+    if (devmode.dmSize != sizeof(DEVMODEW) || devmode.dmDriverExtra <= kCorePartLength) return std::nullopt;
+    DevmodeBuffer copy(0);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&devmode);
+    copy.bytes_.assign(bytes, bytes + sizeof(DEVMODEW) + devmode.dmDriverExtra);
+    return copy;
+}
+
 std::span<std::uint8_t> DevmodeBuffer::CorePart() { return {bytes_.data() + sizeof(DEVMODEW), kCorePartLength}; }
 
 std::span<std::uint8_t> DevmodeBuffer::PluginPart() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     // Public defaults (A4 portrait, 600 dpi, automatic source), a fresh core
     // part and a zero-filled plug-in part of the given size.
     explicit DevmodeBuffer(std::uint32_t pluginPartSize);
+    // A copy of a whole DEVMODE of this driver: the full public fields,
+    // then the core part and the plug-in's part; nothing for one with
+    // other public fields or without a plug-in's part behind its core part.
+    static std::optional<DevmodeBuffer> Copy(const DEVMODEW& devmode);
 
     DEVMODEW* Public() { return reinterpret_cast<DEVMODEW*>(bytes_.data()); }
     const DEVMODEW* Public() const { return reinterpret_cast<const DEVMODEW*>(bytes_.data()); }

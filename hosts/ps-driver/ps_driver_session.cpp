@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "hosts/ps-driver/device_fonts.h"
 #include "hosts/ps-driver/driver_functions.h"
-#include "hosts/ps-driver/engine_objects.h"
 #include "hosts/ps-driver/ps_number.h"
 
 namespace psdriver {
@@ -14,10 +14,37 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
+constexpr SHORT kCustomPaperCode = 0x7FFF;
+
 std::string AsciiText(const std::u16string& text) {
     std::string ascii;
     for (char16_t c : text) ascii.push_back(c >= 0x20 && c < 0x7F && c != '(' && c != ')' ? static_cast<char>(c) : '?');
     return ascii;
+}
+
+// The procedures through which a document's set-up selects its features:
+// each runs on its own, and one that fails leaves the rest going.
+constexpr char kFeatureProcedures[] =
+    "/featurebegin { countdictstack mark } bind def\n"
+    "/featurecleanup { stopped pop cleartomark countdictstack exch sub dup 0 gt { { end } repeat } { pop } ifelse }"
+    " bind def\n";
+
+std::string Feature(const std::string& keyword, const std::string& option, const std::string& code) {
+    return "featurebegin{\n%%BeginFeature: *" + keyword + " " + option + "\n" + code +
+           "%%EndFeature\n}featurecleanup\n";
+}
+
+// The option keyword of the DEVMODE's form: its name without blanks, or
+// the sheet's size in points for a custom size or a paper without a name.
+std::string PageSizeOption(const DEVMODEW& devmode, const std::string& width, const std::string& height) {
+    std::string name;
+    if (devmode.dmPaperSize != kCustomPaperCode && (devmode.dmFields & DM_FORMNAME) != 0) {
+        for (const char16_t c : devmode.dmFormName) {
+            if (c == u'\0') break;
+            if (c > 0x20 && c < 0x7F) name.push_back(static_cast<char>(c));
+        }
+    }
+    return name.empty() ? width + "x" + height : name;
 }
 
 }  // namespace
@@ -28,12 +55,16 @@ PsDriverSession::~PsDriverSession() {
     Disable();
     plugin_.Unload();
     if (helper_ != nullptr) helper_->Release();
-    if (printer_ != nullptr) ClosePrinter(printer_);
+    if (printer_ != nullptr && !EngineDriven()) ClosePrinter(printer_);
 }
 
 HRESULT PsDriverSession::Load() {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterW(options_.printerName.data(), &printer_, &defaults)) return E_FAIL;
+    if (EngineDriven()) {
+        printer_ = options_.enginePrinter;
+    } else if (!OpenPrinterW(options_.printerName.data(), &printer_, &defaults)) {
+        return E_FAIL;
+    }
     spool_.KeepTallies(options_.keepRecords);
     if (!HasPlugin()) return S_OK;
     if (!plugin_.LoadModule(options_.pluginPath)) return E_FAIL;
@@ -158,7 +189,8 @@ void PsDriverSession::DrawPage(int page) {
                   true};
     PATHOBJ square{{{2 * inset, 2 * inset}, {4 * inset, 2 * inset}, {4 * inset, 4 * inset}, {2 * inset, 4 * inset}},
                    true};
-    STROBJ caption{"Page " + std::to_string(page), {2 * inset, 6 * inset}};
+    const std::string number = std::to_string(page);
+    STROBJ caption{u"Page " + std::u16string(number.begin(), number.end()), {2 * inset, 6 * inset}};
     RECTL bar{2 * inset, 7 * inset, 6 * inset, 7 * inset + inset / 4};
     if (const auto realize = Entry<PFN_DrvRealizeBrush>(INDEX_DrvRealizeBrush)) {
         realize(nullptr, &surface_, nullptr, nullptr, nullptr, 0);
@@ -215,13 +247,42 @@ void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {
                     std::to_string(std::lround(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false))) + "\n");
     Inject(PSINJECT_COMMENTS);
     WriteDriverText("%%EndComments\n%%BeginProlog\n");
+    if (EngineDriven()) WriteDriverText(kFeatureProcedures + EncodingProlog());
     Inject(PSINJECT_BEGINPROLOG);
     Inject(PSINJECT_ENDPROLOG);
     WriteDriverText("%%EndProlog\n%%BeginSetup\n");
     Inject(PSINJECT_BEGINSETUP);
-    WriteDriverText("<< /PageSize [" + width + " " + height + "] >> setpagedevice\n");
+    if (EngineDriven()) {
+        WriteDriverText(DeviceSetupFeatures());
+    } else {
+        WriteDriverText("<< /PageSize [" + width + " " + height + "] >> setpagedevice\n");
+    }
     Inject(PSINJECT_ENDSETUP);
     WriteDriverText("%%EndSetup\n");
+}
+
+std::string PsDriverSession::DeviceSetupFeatures() const {
+    const std::string width = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
+    const std::string height = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
+    const std::string pageSize = "<</PageSize[" + width + " " + height + "]/ImagingBBox null>>setpagedevice\n";
+    return Feature("TROpCreator", "SimulatedPostScriptDriver", "") + Feature("TROpPPDVersion", "1", "") +
+           Feature("PageSize", PageSizeOption(*jobDevmode_->Public(), width, height), pageSize) +
+           Feature("Resolution", std::to_string(gdiInfo_.ulLogPixelsX) + "dpi", "") + "1 setlinecap 1 setlinejoin\n";
+}
+
+void PsDriverSession::BeginDocument(const std::u16string& name, DWORD jobId) {
+    if (EngineDriven()) spool_.Attach(printer_, jobId);
+    WriteDocumentHeader(name);
+}
+
+void PsDriverSession::EndDocumentPage() {
+    WritePageTrailer();
+    if (EngineDriven()) spool_.Flush();
+}
+
+void PsDriverSession::EndDocument(bool aborted) {
+    if (!aborted) WriteDocumentTrailer();
+    if (EngineDriven()) spool_.Release(!aborted);
 }
 
 void PsDriverSession::WritePageHeader() {

@@ -45,6 +45,12 @@ struct SessionOptions {
     bool keepRecords = true;
     // Called after each page has been sent, with its number.
     std::function<void(int page)> afterPage;
+    // Set when the graphics engine drives the session (a device context
+    // made through the driver module): the engine's printer handle, on
+    // which the engine starts and ends the jobs that the driver writes.
+    // Such a document's prolog defines the driver's procedures and its
+    // set-up selects the page through the device's features.
+    HANDLE enginePrinter = nullptr;
 };
 
 struct InjectionCall {
@@ -103,6 +109,13 @@ public:
         return index < engineTable_.size() ? reinterpret_cast<Function>(engineTable_[index]) : nullptr;
     }
 
+    // The document, its pages and its end as the driver functions see
+    // them: an engine-driven session takes up the engine's job first and
+    // hands each page to the spooler at its end.
+    void BeginDocument(const std::u16string& name, DWORD jobId);
+    void EndDocumentPage();
+    void EndDocument(bool aborted);
+
     // What the driver functions and the helper write.
     void WriteDriverText(std::string_view text);
     // False once the job has failed.
@@ -117,12 +130,14 @@ public:
     double PixelsToPoints(LONG pixels, bool horizontal) const;
 
     bool HasPlugin() const { return !options_.pluginPath.empty(); }
+    bool EngineDriven() const { return options_.enginePrinter != nullptr; }
 
 private:
     void TakeApplicationDevmode(DevmodeBuffer& applicationDevmode);
     void Inject(DWORD point);
     void DrawPage(int page);
     void BuildEngineTable();
+    std::string DeviceSetupFeatures() const;
 
     SessionOptions options_;
     HANDLE printer_ = nullptr;

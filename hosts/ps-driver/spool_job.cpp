@@ -59,6 +59,23 @@ bool SpoolJob::Open(HANDLE printer, const std::u16string& documentName) {
     return true;
 }
 
+void SpoolJob::Attach(HANDLE printer, DWORD jobId) {
+    error_ = ERROR_SUCCESS;
+    held_.clear();
+    printer_ = printer;
+    attached_ = true;
+    jobId_ = jobId;
+    path_ = SpoolFolder(printer) + u"/" + SpoolFileName(jobId);
+}
+
+bool SpoolJob::Release(bool writeHeld) {
+    if (!writeHeld) held_.clear();
+    const bool flushed = Flush();
+    printer_ = nullptr;
+    attached_ = false;
+    return flushed;
+}
+
 bool SpoolJob::Write(PieceOrigin origin, DWORD injectionPoint, const void* bytes, DWORD size) {
     if (error_ != ERROR_SUCCESS) return false;
     const std::string_view piece(static_cast<const char*>(bytes), size);
@@ -94,6 +111,7 @@ bool SpoolJob::Flush() {
 
 bool SpoolJob::Close() {
     if (printer_ == nullptr) return error_ == ERROR_SUCCESS;
+    if (attached_) return Release(true);
     const bool flushed = Flush();
     const HANDLE printer = printer_;
     printer_ = nullptr;

@@ -23,6 +23,11 @@ public:
     // Starts a RAW job of the document on the printer handle; false, with
     // the spooler's error, when it cannot be started.
     bool Open(HANDLE printer, const std::u16string& documentName);
+    // Takes up a job that the graphics engine started on the handle, and
+    // ends itself; Release hands what is held to the spooler (or, for an
+    // aborted job, drops it) and lets the job go.
+    void Attach(HANDLE printer, DWORD jobId);
+    bool Release(bool writeHeld);
     // Whether Tallies() counts what is written (the default); PieceCount()
     // always does.
     void KeepTallies(bool keep) { keepTallies_ = keep; }
@@ -33,7 +38,7 @@ public:
     bool Flush();
     // Flushes and ends the job; the spooler hands it on. A job whose bytes
     // could not all be written is not ended but left to the spooler as an
-    // abandoned job. False when the job failed.
+    // abandoned job. False when the job failed. An attached job is released.
     bool Close();
 
     // ERROR_SUCCESS, or the Win32 error of the first spooler call that failed.
@@ -51,6 +56,7 @@ private:
     bool Fail(DWORD error);
 
     HANDLE printer_ = nullptr;
+    bool attached_ = false;
     DWORD jobId_ = 0;
     DWORD error_ = 0;
     std::u16string path_;

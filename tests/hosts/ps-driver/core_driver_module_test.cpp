@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver/driver_functions.h"
+#include "hosts/ps-driver/engine_entries.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/gdi_driver.h"
 #include "winapi/loader.h"
@@ -64,17 +66,27 @@ TEST_F(CoreDriverModule, IsTheDriverRecordsModuleInTheDriverFolder) {
     EXPECT_TRUE(std::filesystem::equivalent(path.parent_path(), psdriverui::DriverFolder())) << path;
 }
 
-TEST_F(CoreDriverModule, GivesTheDriversFunctionTable) {
+TEST_F(CoreDriverModule, GivesTheEnginesFunctionTableWithEveryDriverFunction) {
     DRVENABLEDATA data{};
     ASSERT_TRUE(enableDriver_(DDI_DRIVER_VERSION_NT5, sizeof data, &data));
     EXPECT_EQ(data.iDriverVersion, DDI_DRIVER_VERSION_NT5);
     ASSERT_NE(data.pdrvfn, nullptr);
-    const std::vector<DRVFN> expected = psdriver::DriverFunctionTable({});
+    const std::vector<DRVFN> expected = psdriver::EngineFunctionTable();
     ASSERT_EQ(data.c, expected.size());
-    ASSERT_GT(data.c, 0u);
+    std::set<ULONG> offered;
     for (ULONG i = 0; i < data.c; ++i) {
         EXPECT_EQ(data.pdrvfn[i].iFunc, expected[i].iFunc) << i;
         EXPECT_NE(data.pdrvfn[i].pfn, nullptr) << i;
+        offered.insert(data.pdrvfn[i].iFunc);
+    }
+    for (const ULONG life : {INDEX_DrvEnablePDEV, INDEX_DrvCompletePDEV, INDEX_DrvEnableSurface,
+                             INDEX_DrvDisableSurface, INDEX_DrvDisablePDEV}) {
+        EXPECT_TRUE(offered.contains(life)) << life;
+    }
+    for (const DRVFN& function : psdriver::DriverFunctionTable({})) {
+        if (function.iFunc != INDEX_DrvRealizeBrush) {
+            EXPECT_TRUE(offered.contains(function.iFunc)) << function.iFunc;
+        }
     }
 }
 

@@ -83,5 +83,8 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID out);
 LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits);
 
-// FALSE with ERROR_INVALID_HANDLE for a handle that is no GDI object.
+// Any GDI object: bitmaps here, and the pens, brushes, fonts and regions of
+// winapi/gdi.h. FALSE with ERROR_INVALID_HANDLE for a handle that is no GDI
+// object; a stock object stays (TRUE), and an object still selected into a
+// device context is refused (ERROR_INVALID_PARAMETER).
 BOOL DeleteObject(HGDIOBJ object);

@@ -1,13 +1,16 @@
 // The graphics driver interface between the graphics engine and a printer
 // driver: surfaces, the device's capabilities (GDIINFO), the table of
 // driver functions (DRVENABLEDATA) with their indices, the signatures of
-// the driver functions that a rendering plug-in hooks, and the escapes.
+// the driver functions that the engine calls and a rendering plug-in
+// hooks, and the escapes.
 //
-// The engine's drawing objects (brushes, clip regions, paths, fonts...)
-// are only passed along here, so they stay incomplete types.
+// The engine's drawing objects are its own records
+// (winapi/gdi_engine_objects.h); the others it only passes along, so they
+// stay incomplete types.
 #pragma once
 
 #include "winapi/devmode.h"
+#include "winapi/gdi_engine_objects.h"
 #include "winapi/spooler.h"
 #include "winapi/types.h"
 
@@ -34,14 +37,8 @@ struct POINTFIX {
 
 static_assert(sizeof(POINTFIX) == 8);
 
-struct BRUSHOBJ;
-struct CLIPOBJ;
 struct XLATEOBJ;
 struct XFORMOBJ;
-struct STROBJ;
-struct FONTOBJ;
-struct PATHOBJ;
-struct LINEATTRS;
 struct BLENDOBJ;
 struct TRIVERTEX;
 struct COLORADJUSTMENT;
@@ -208,7 +205,19 @@ inline constexpr ULONG INDEX_DrvQueryDeviceSupport = 76;
 inline constexpr ULONG DDI_ERROR = 0xFFFFFFFF;
 inline constexpr LONG FD_ERROR = -1;
 
-// The signatures of the driver functions by index.
+// The signatures of the driver functions by index. A device's life: the
+// module's DrvEnableDriver gives the table, DrvEnablePDEV makes the device
+// for a DEVMODE (filling GDIINFO; `printer` is the engine's handle, through
+// which the driver writes the job), DrvCompletePDEV, DrvEnableSurface; at
+// the end DrvDisableSurface and DrvDisablePDEV.
+using PFN_DrvEnableDriver = BOOL (*)(ULONG engineVersion, ULONG size, DRVENABLEDATA* data);
+using PFN_DrvEnablePDEV = DHPDEV (*)(DEVMODEW* devmode, LPWSTR logAddress, ULONG patternCount, HSURF* patterns,
+                                     ULONG capsSize, ULONG* caps, ULONG devInfoSize, DEVINFO* devInfo, HDEV engine,
+                                     LPWSTR deviceName, HANDLE printer);
+using PFN_DrvCompletePDEV = void (*)(DHPDEV device, HDEV engine);
+using PFN_DrvEnableSurface = HSURF (*)(DHPDEV device);
+using PFN_DrvDisableSurface = void (*)(DHPDEV device);
+using PFN_DrvDisablePDEV = void (*)(DHPDEV device);
 using PFN_DrvRealizeBrush = BOOL (*)(BRUSHOBJ* brush, SURFOBJ* target, SURFOBJ* pattern, SURFOBJ* mask,
                                      XLATEOBJ* translate, ULONG hatch);
 using PFN_DrvCopyBits = BOOL (*)(SURFOBJ* destination, SURFOBJ* source, CLIPOBJ* clip, XLATEOBJ* translate,

@@ -1,6 +1,7 @@
 // The logical font record and the callback of the font-family
 // enumeration, as an enumerating caller hands them to its callback. The
-// text metrics are only passed along, so they stay an incomplete type.
+// text metrics are only passed along here; winapi/gdi.h, which reads them
+// from a device context, defines them.
 #pragma once
 
 #include "winapi/types.h"

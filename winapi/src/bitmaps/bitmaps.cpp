@@ -65,7 +65,3 @@ LONG SetBitmapBits(HBITMAP handle, DWORD count, const void* bits) {
     std::memcpy(bitmap->image.bits.data(), bits, copied);
     return static_cast<LONG>(copied);
 }
-
-BOOL DeleteObject(HGDIOBJ object) {
-    return RemoveHandleOf<GdiObject>(object) ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
-}

@@ -1,7 +1,9 @@
 // The objects behind bitmap and icon handles. GDI objects of every kind
+// (bitmaps here, pens, brushes, fonts and regions in gdi/gdi_objects.h)
 // derive from GdiObject, which DeleteObject removes.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "bitmaps/pixel_image.h"
@@ -14,6 +16,10 @@ namespace winapi {
 class GdiObject : public KernelObject {
 public:
     bool ClosesWithCloseHandle() const override { return false; }
+    // A stock object is made once per process and never deleted.
+    bool stock = false;
+    // Device contexts that have it selected.
+    std::atomic<int> selections{0};
 };
 
 class BitmapObject : public GdiObject {

@@ -13,6 +13,18 @@ namespace psdriver {
 namespace {
 
 constexpr char kGhostscript[] = "gs";
+constexpr std::string_view kPagesMarker = "%%PAGECOUNT ";
+constexpr char kReportPages[] = "(%%PAGECOUNT ) print currentpagedevice /PageCount get ==";
+
+// Takes the page count's line out of the output.
+int TakePageCount(std::string& output) {
+    const std::size_t at = output.rfind(kPagesMarker);
+    if (at == std::string::npos) return -1;
+    const std::size_t end = output.find('\n', at);
+    const int pages = std::atoi(output.c_str() + at + kPagesMarker.size());
+    output.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    return pages;
+}
 
 // A temporary file holding the text, removed with the object.
 class TemporaryFile {
@@ -57,15 +69,16 @@ GhostscriptRun RunGhostscript(std::string_view postscript, const std::string& pr
     GhostscriptRun run;
     const TemporaryFile job(postscript);
     hostprocess::ChildProcess ghostscript;
-    if (job.Path().empty() ||
-        !ghostscript.Start({.program = kGhostscript,
-                            .arguments = {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", prologuePath, job.Path()},
-                            .streams = hostprocess::ChildStreams::CapturedOutput})) {
+    if (job.Path().empty() || !ghostscript.Start({.program = kGhostscript,
+                                                  .arguments = {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage",
+                                                                prologuePath, job.Path(), "-c", kReportPages},
+                                                  .streams = hostprocess::ChildStreams::CapturedOutput})) {
         return run;
     }
     run.started = true;
     run.output = ghostscript.ReadOutput();
     run.exitStatus = ghostscript.Wait();
+    run.pages = TakePageCount(run.output);
     return run;
 }
 

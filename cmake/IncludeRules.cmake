@@ -100,6 +100,9 @@ include_rule(ui/controls/model settings winapi/types.h)
 include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})
 
+# The tab document engine.
+include_rule(tab settings winapi/*.h <wx>)
+
 # The plug-ins.
 include_rule(plugin-ui driver-shared ui/interface rules settings winapi/*.h resources)
 include_rule(plugin-render driver-shared rules settings winapi/*.h resources)

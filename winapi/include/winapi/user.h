@@ -309,6 +309,9 @@ inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CXFULLSCREEN = 16;
 inline constexpr int SM_CYFULLSCREEN = 17;
+// The rectangle around a first click within which a second one is a double click.
+inline constexpr int SM_CXDOUBLECLK = 36;
+inline constexpr int SM_CYDOUBLECLK = 37;
 int GetSystemMetrics(int index);
 
 namespace winapi {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kCaptionHeight = 23;
 constexpr int kTaskBarHeight = 40;
+constexpr int kDoubleClickSize = 4;
 
 struct ScreenSize {
     int width = 1920;
@@ -36,6 +37,8 @@ int GetSystemMetrics(int index) {
         case SM_CYSCREEN: return screen.height;
         case SM_CYCAPTION: return kCaptionHeight;
         case SM_CYFULLSCREEN: return screen.height - kCaptionHeight - kTaskBarHeight;
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK: return kDoubleClickSize;
         default: return 0;
     }
 }

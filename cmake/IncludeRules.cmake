@@ -86,7 +86,7 @@ include_rule(driver-shared settings rules winapi/*.h ui/interface/dev_mode_summa
 
 # The user-interface library: its contract with the plug-in, then its rooms.
 include_rule(ui/interface settings winapi/*.h)
-set(ui_room ui device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
+set(ui_room ui tab device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
 include_rule(ui/app ${ui_room})
 # The library's entry releases OpenSSL's per-thread state when a thread ends.
 include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)

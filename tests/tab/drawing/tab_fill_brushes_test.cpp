@@ -1,4 +1,4 @@
-#include "ui/app/tab_fill_brushes.h"
+#include "tab/tab_fill_brushes.h"
 
 #include <gtest/gtest.h>
 #include <wx/brush.h>
@@ -14,14 +14,14 @@ TEST(TabFillBrushes, TabsTakeTheElevenColoursInTurn) {
                  {5, 255, 255, 153}, {6, 51, 51, 204},    {7, 237, 219, 211}, {8, 255, 0, 0},     {9, 153, 51, 204},
                  {10, 204, 153, 0},  {11, 255, 251, 240}, {12, 253, 255, 0},  {23, 253, 255, 0}};
     for (const auto& c : cases) {
-        const wxBrush& brush = kestrum::TabFillBrush(c.tab);
+        const wxBrush& brush = tab::TabFillBrush(c.tab);
         EXPECT_EQ(brush.GetStyle(), wxBRUSHSTYLE_SOLID) << c.tab;
         EXPECT_EQ(brush.GetColour(), wxColour(c.red, c.green, c.blue)) << c.tab;
     }
 }
 
 TEST(TabFillBrushes, TheTwelfthTabSharesTheBrushOfTheFirst) {
-    EXPECT_EQ(&kestrum::TabFillBrush(11), &kestrum::TabFillBrush(0));
+    EXPECT_EQ(&tab::TabFillBrush(11), &tab::TabFillBrush(0));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace kestrum {
+namespace tab {
 
 inline constexpr std::size_t kTabFillBrushCount = 11;
 
@@ -14,4 +14,4 @@ inline constexpr std::size_t kTabFillBrushCount = 11;
 // repeat after kTabFillBrushCount tabs.
 const wxBrush& TabFillBrush(std::size_t tab);
 
-}  // namespace kestrum
+}  // namespace tab

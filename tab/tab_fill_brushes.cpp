@@ -1,11 +1,11 @@
-#include "ui/app/tab_fill_brushes.h"
+#include "tab/tab_fill_brushes.h"
 
 #include <wx/colour.h>
 
 #include <array>
 #include <cstdint>
 
-namespace kestrum {
+namespace tab {
 
 namespace {
 
@@ -35,4 +35,4 @@ const std::array<wxBrush, kTabFillBrushCount> g_tabFillBrushes = MakeBrushes();
 
 const wxBrush& TabFillBrush(std::size_t tab) { return g_tabFillBrushes[tab % kTabFillBrushCount]; }
 
-}  // namespace kestrum
+}  // namespace tab

@@ -134,6 +134,19 @@ BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER fileSize) {
     return TRUE;
 }
 
+BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER newPosition, DWORD moveMethod) {
+    const auto object = FindHandleOf<FileObject>(file);
+    if (!object) return FailWith(ERROR_INVALID_HANDLE, FALSE);
+    int whence = SEEK_SET;
+    if (moveMethod == FILE_CURRENT) whence = SEEK_CUR;
+    else if (moveMethod == FILE_END) whence = SEEK_END;
+    else if (moveMethod != FILE_BEGIN) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    const off_t position = ::lseek(object->fd, static_cast<off_t>(distance.QuadPart), whence);
+    if (position < 0) return FailWith(errno == EINVAL ? ERROR_NEGATIVE_SEEK : Win32ErrorFromErrno(errno), FALSE);
+    if (newPosition != nullptr) newPosition->QuadPart = position;
+    return TRUE;
+}
+
 BOOL CloseHandle(HANDLE object) {
     const bool closed =
         RemoveHandleIf(object, [](const KernelObject& candidate) { return candidate.ClosesWithCloseHandle(); });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hosts/ps-driver-ui/document_properties.h"
 #include "winapi/spooler.h"
 
 namespace psdriverui {
@@ -76,8 +77,9 @@ bool AddDriverPrinter(const std::u16string& name) {
     info.Attributes = PRINTER_ATTRIBUTE_LOCAL;
     printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
     if (printer == nullptr) return false;
+    const bool defaults = EnsurePrinterDevmode(printer);
     ClosePrinter(printer);
-    return true;
+    return defaults;
 }
 
 }  // namespace psdriverui

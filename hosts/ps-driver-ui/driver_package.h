@@ -30,8 +30,8 @@ std::filesystem::path DriverFolder();
 // be copied or the spooler refuses.
 bool InstallDriverPackage(const DriverPackage& package);
 
-// Adds a printer of the driver on a standard TCP/IP port; true when it
-// exists afterwards.
+// Adds a printer of the driver on a standard TCP/IP port with the driver's
+// default DEVMODE; true when it exists afterwards.
 bool AddDriverPrinter(const std::u16string& name);
 
 }  // namespace psdriverui

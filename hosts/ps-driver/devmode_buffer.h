@@ -28,6 +28,7 @@ public:
     std::span<const std::uint8_t> PluginPart() const;
 
     std::span<std::uint8_t> Bytes() { return bytes_; }
+    std::size_t Size() const { return bytes_.size(); }
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -125,6 +125,30 @@ TEST_F(SpoolerPrinters, LevelTwoCarriesTheRecordAndItsDevMode) {
     ClosePrinter(printer);
 }
 
+TEST_F(SpoolerPrinters, LevelEightSetsTheDefaultDevModeForAnAdministrator) {
+    AddTestPrinter(u"Office");
+    std::vector<BYTE> devMode(220 + 4, 0);
+    devMode[68] = 220;
+    devMode[70] = 4;
+    devMode[223] = 0x7E;
+    PRINTER_INFO_8W defaults{reinterpret_cast<LPDEVMODEW>(devMode.data())};
+    HANDLE user = OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
+    EXPECT_FALSE(SetPrinterW(user, 8, reinterpret_cast<LPBYTE>(&defaults), 0));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    HANDLE admin = OpenTestPrinter(u"Office", PRINTER_ALL_ACCESS);
+    EXPECT_FALSE(SetPrinterW(admin, 2, reinterpret_cast<LPBYTE>(&defaults), 0));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
+    ASSERT_TRUE(SetPrinterW(admin, 8, reinterpret_cast<LPBYTE>(&defaults), 0));
+    const auto read = RecordAt<PRINTER_INFO_2W>(QueryPrinter(user, 2), 0);
+    ASSERT_NE(read.pDevMode, nullptr);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(read.pDevMode)[223], 0x7E);
+    PRINTER_INFO_8W none{nullptr};
+    ASSERT_TRUE(SetPrinterW(admin, 8, reinterpret_cast<LPBYTE>(&none), 0));
+    EXPECT_EQ(RecordAt<PRINTER_INFO_2W>(QueryPrinter(user, 2), 0).pDevMode, nullptr);
+    ClosePrinter(admin);
+    ClosePrinter(user);
+}
+
 TEST_F(SpoolerPrinters, EnumeratesLocalPrintersInTheOrderAdded) {
     for (const char16_t* name : {u"Zulu", u"Alpha", u"Mike"}) AddTestPrinter(name);
     DWORD count = 0;

@@ -17,8 +17,9 @@ std::vector<ProbeCall> g_calls;
 int g_device = 0;
 
 ProbeCall& Record(const char* name) {
-    g_calls.push_back({name});
-    return g_calls.back();
+    ProbeCall& call = g_calls.emplace_back();
+    call.name = name;
+    return call;
 }
 
 DHPDEV EnablePdev(DEVMODEW* devmode, LPWSTR, ULONG, HSURF*, ULONG capsSize, ULONG* caps, ULONG, DEVINFO*, HDEV,

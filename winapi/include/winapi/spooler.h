@@ -148,6 +148,14 @@ BOOL DeletePrinter(HANDLE printer);
 // Levels 1, 2, 4 and 5.
 BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed);
 
+// The printer's default DEVMODE (level 8; a null one removes it), which
+// GetPrinterW level 2 hands out as pDevMode. Needs
+// PRINTER_ACCESS_ADMINISTER; the command must be 0.
+struct PRINTER_INFO_8W {
+    LPDEVMODEW pDevMode;
+};
+BOOL SetPrinterW(HANDLE printer, DWORD level, LPBYTE printerInfo, DWORD command);
+
 // PRINTER_ENUM_LOCAL (or PRINTER_ENUM_NAME without a name) lists the
 // printers in the order they were added; there are no connections.
 BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize,

@@ -141,6 +141,46 @@ TEST_F(PrinterPapers, CountsThatDisagreeOrAreNotPositiveGiveNoPapers) {
     EXPECT_FALSE(plugin::ReadPrinterPapers(&closed, &papers));
 }
 
+// A4, Letter under their paper codes and a size the user defined.
+const std::vector<ProbePaper> kThreePapers = {
+    {9, 2100, 2970, u"A4"}, {1, 2159, 2794, u"Letter"}, {0x7FFF, 1000, 1500, u"Custom"}};
+
+TEST_F(PrinterPapers, TakeTheDriversPapersInItsOrderWithTheirTableIds) {
+    probe.Papers(kThreePapers);
+    const std::vector<Paper> expected = {{0, 1, 210000, 297000, "A4", 9},
+                                         {0, 17, 215900, 279400, "Letter", 1},
+                                         {2, 36, 100000, 150000, "Custom", 0x7FFF}};
+    EXPECT_EQ(Read(), expected);
+}
+
+TEST_F(PrinterPapers, MarkAPaperEqualToAStoredCustomPaperAndKeepBuiltInForms) {
+    probe.Papers(kThreePapers);
+    // A custom paper of the device named "a4" of A4's size, as its record.
+    std::vector<std::uint8_t> record(settings::kPaperEntrySize, 0);
+    const std::uint32_t fields[] = {settings::kPaperKindDeviceCustom, 36, 297000, 210000};
+    std::memcpy(record.data(), fields, sizeof fields);
+    std::memcpy(record.data() + 16, "a4", 2);
+    ASSERT_EQ(settings::SetPrinterDataValue(&printer, u"LastCustomPapers", REG_BINARY, record.data(),
+                                            static_cast<DWORD>(record.size())),
+              0u);
+    std::vector<PaperEntry> entries;
+    ASSERT_TRUE(plugin::ReadPrinterPapers(&printer, &entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].kind, settings::kPaperKindDeviceCustom);
+    EXPECT_EQ(entries[0].paperId, 36u);
+    EXPECT_EQ(entries[1].paperId, 17u) << "Letter has the spooler's built-in form";
+    EXPECT_EQ(entries[2].kind, settings::kPaperKindCustomSize);
+}
+
+TEST_F(PrinterPapers, GiveNothingWithoutAPrinter) {
+    settings::PrinterHandle none;
+    std::vector<PaperEntry> entries{PaperEntry{}};
+    EXPECT_FALSE(plugin::ReadPrinterPapers(&none, &entries));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(plugin::ReadPrinterPapers(nullptr, &entries));
+    EXPECT_FALSE(plugin::ReadPrinterPapers(&printer, nullptr));
+}
+
 TEST_F(PrinterPapers, TheStoredListIsRefusedUnlessItHoldsWholeRecords) {
     for (const std::size_t size : {150u, 147u}) {
         const std::vector<std::uint8_t> bytes(size, 0);

@@ -101,7 +101,7 @@ include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})
 
 # The tab document engine.
-include_rule(tab settings winapi/*.h <wx>)
+include_rule(tab driver-shared settings winapi/*.h <wx>)
 
 # The plug-ins.
 include_rule(plugin-ui driver-shared ui/interface rules settings winapi/*.h resources)

@@ -1,7 +1,10 @@
 // The exports through which the driver's user-interface plug-in embeds the
 // settings user interface into its property page, applies it, removes it
-// and asks for the current help topic.
+// and asks for the current help topic, and the one through which the
+// rendering plug-in prints a tab sheet.
+#include "driver-shared/tab_document_call.h"
 #include "settings/localisation/language_file_path.h"
+#include "tab/tab_document.h"
 #include "ui/app/framework_lifecycle.h"
 #include "ui/app/help_identifier.h"
 #include "ui/app/module_state.h"
@@ -75,3 +78,13 @@ KESTRUM_EXPORT int GetLngFileName(WCHAR* buffer, int count) {
     return static_cast<int>(path.size());
 }
 #endif
+
+KESTRUM_EXPORT BYTE CreateTabDocument(HANDLE printer, const char16_t* printerName, const char16_t* outputFile,
+                                      const char16_t* documentName, DWORD mainJobId, std::int16_t orientation,
+                                      int scale, std::size_t tabSize, const void* tab, std::size_t settingsSize,
+                                      const settings::CoreData* settings, std::size_t privateOffset) {
+    return tab::CreateTabDocument(printer, printerName, outputFile, documentName, mainJobId, orientation, scale,
+                                  tabSize, tab, settingsSize, settings, privateOffset);
+}
+
+static_assert(std::is_same_v<decltype(&CreateTabDocument), plugin::CreateTabDocumentFunction>);

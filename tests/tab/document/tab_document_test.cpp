@@ -1,0 +1,120 @@
+// A tab sheet printed as a job of its own through the demo printer's
+// simulated driver, while the main job is spooling.
+#include "tab/tab_document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "driver-shared/tab_document_call.h"
+#include "hosts/demo/demo_printer.h"
+#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/ghostscript_run.h"
+#include "hosts/ps-driver/job_envelope.h"
+#include "plugin-render/tab_sheet_splice.h"
+#include "settings/defaults/default_record.h"
+#include "settings/record/core_data_fields.h"
+#include "tests/winapi/store_test_root.h"
+#include "winapi/spooler.h"
+#include "winapi/spooler_jobs.h"
+
+namespace {
+
+namespace field = settings::field;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class TabDocument : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        const auto printer = demo::InstallDemoPrinter(
+            {DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE}, error);
+        ASSERT_TRUE(printer) << error;
+        name_ = printer->printerName;
+        output_ = root_.path() / "Temp" / "TP1A0.tmp";
+        std::filesystem::create_directories(output_.parent_path());
+        std::ofstream(output_).close();
+        record_ = settings::DefaultCoreData();
+        settings::Set<field::Tab1PageSize>(record_, 0);
+        settings::Set<field::Tab1NumOfTabs>(record_, 5);
+        settings::Set<field::Tab1Height>(record_, 403000);
+        settings::Set<field::Tab1FontSize>(record_, 120);
+    }
+
+    // The main job, spooling on a handle of its own.
+    DWORD StartMainJob() {
+        mainHandle_ = testing_support::OpenTestPrinter(name_, PRINTER_ACCESS_USE);
+        std::u16string document = u"Report";
+        DOC_INFO_1W info{document.data(), nullptr, nullptr};
+        return StartDocPrinterW(mainHandle_, 1, reinterpret_cast<LPBYTE>(&info));
+    }
+    void TearDown() override {
+        if (mainHandle_ != nullptr) {
+            AbortPrinter(mainHandle_);
+            ClosePrinter(mainHandle_);
+        }
+    }
+
+    BYTE Print(DWORD mainJobId, std::uint8_t tabNumber, std::int16_t orientation = 1,
+               std::size_t privateOffset = psdriver::kCorePartLength) {
+        const std::u16string output = output_.u16string();
+        const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 0, 0, tabNumber, {}}, "Chapter\r\nThree");
+        return tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab on 3", mainJobId,
+                                      orientation, 100, tab.size(), tab.data(), settings::kCoreDataSize, &record_,
+                                      privateOffset);
+    }
+
+    testing_support::TemporaryMachineRoot root_;
+    std::u16string name_;
+    std::filesystem::path output_;
+    settings::CoreData record_;
+    HANDLE mainHandle_ = nullptr;
+};
+
+TEST_F(TabDocument, PrintsTheTabTextIntoTheOutputFileAsAPageThatSplicesAndRuns) {
+    const DWORD mainJob = StartMainJob();
+    ASSERT_GT(mainJob, 0u);
+    ASSERT_EQ(Print(mainJob, 3), 1);
+    const std::string job = ReadText(output_);
+    std::string error;
+    const auto envelope = psdriver::ParseJobEnvelope(job, error);
+    ASSERT_TRUE(envelope) << error;
+    for (const char* part : {"(Chapter) show", "(Three) show", "%%BeginFeature: *PageSize"}) {
+        EXPECT_NE(envelope->postscript.find(part), std::string::npos) << part;
+    }
+    std::string spliced;
+    EXPECT_TRUE(ostrak::SpliceTabPostScript(output_.u16string().c_str(), spliced));
+    if (!psdriver::GhostscriptAvailable()) GTEST_SKIP() << "gs is not installed";
+    const psdriver::GhostscriptRun run = psdriver::RunGhostscript(envelope->postscript, DEVICE_PROCEDURES_PATH);
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.pages, 1);
+}
+
+TEST_F(TabDocument, PrintsALandscapeTabWithoutAMainJobInTheQueue) {
+    ASSERT_EQ(Print(0, 1, 2), 1);
+    EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
+}
+
+TEST_F(TabDocument, RefusesBadArgumentsAndAPrivatePartOutsideTheDevmode) {
+    EXPECT_EQ(Print(0, 0), 0);
+    EXPECT_EQ(Print(0, 1, 1, 0), 0);
+    EXPECT_EQ(Print(0, 1, 1, 0xFFFF), 0);
+    EXPECT_EQ(Print(0, 1, 1, psdriver::kCorePartLength + 1), 0);
+    const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 2, 0, 1, {}}, "A");
+    EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), nullptr, nullptr, 0, 1, 100, tab.size(), tab.data(),
+                                     settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
+              0);
+    EXPECT_EQ(ReadText(output_), "");
+}
+
+}  // namespace

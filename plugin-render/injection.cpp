@@ -17,6 +17,7 @@
 #include "plugin-render/ps_setup_features.h"
 #include "plugin-render/spool_piece_writer.h"
 #include "plugin-render/tab_job_names.h"
+#include "plugin-render/tab_sheet_placement.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -31,6 +32,8 @@ struct Injection {
     std::optional<SpoolPieceWriter> writer;
     // The settings built for a device without state.
     std::unique_ptr<settings::CoreData> builtSettings;
+    // Where the tab sheets come from.
+    const TabSheetSource* tabSheets;
 };
 
 // The job's settings at this call, kept in the device's state where it has
@@ -88,9 +91,14 @@ void Comments(Injection& call) {
     if (user && !user->empty()) call.writer->Write(MakeDscComment("ForEx", *user));
 }
 
+TabSheetWrites TabWrites(Injection& call, const settings::CoreData& settings) {
+    return {*call.writer, *call.device, call.state, settings, *call.tabSheets};
+}
+
 void BeginSetup(Injection& call) {
     if (!call.writer) return;
     const settings::CoreData& settings = JobSettings(call);
+    WriteTabSetupCode(TabWrites(call, settings));
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildSetupFeatures(settings));
 }
 
@@ -99,7 +107,9 @@ void EndSetup(Injection& call) {
 }
 
 void Trailer(Injection& call) {
-    if (call.writer && call.state != nullptr) call.writer->Write(BuildTrailerCode());
+    if (!call.writer || call.state == nullptr) return;
+    call.writer->Write(BuildTrailerCode());
+    WriteTabsAfterDocument(TabWrites(call, JobSettings(call)), call.state->pageCount);
 }
 
 void EndStream(Injection& call) {
@@ -112,11 +122,15 @@ void BeginPageSetup(Injection& call) {
     ++call.state->pageCount;
     if (!call.writer) return;
     const settings::CoreData& settings = JobSettings(call);
+    WriteSaveAfterTabCode(TabWrites(call, settings));
     call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
+    WritePageTabSheets(TabWrites(call, settings), call.state->pageCount);
 }
 
 void PageTrailer(Injection& call) {
-    if (call.writer && call.state != nullptr) call.writer->Write(BuildPageTrailerCode());
+    if (!call.writer || call.state == nullptr) return;
+    WriteTabPageTrailerCode(TabWrites(call, JobSettings(call)));
+    call.writer->Write(BuildPageTrailerCode());
 }
 
 struct InjectionHandler {
@@ -143,10 +157,15 @@ const InjectionHandler* HandlerOf(DWORD point) {
 }  // namespace
 
 void HandleInjection(PDEVOBJ device, DWORD point, IPrintOemDriverPS* helper, DWORD* result) {
+    HandleInjection(device, point, helper, result, PrintedTabSheetSource());
+}
+
+void HandleInjection(PDEVOBJ device, DWORD point, IPrintOemDriverPS* helper, DWORD* result,
+                     const TabSheetSource& tabSheets) {
     const InjectionHandler* handler = HandlerOf(point);
     if (result != nullptr) *result = handler != nullptr ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED;
     if (handler == nullptr) return;
-    Injection call{device, DeviceState(device), std::nullopt, nullptr};
+    Injection call{device, DeviceState(device), std::nullopt, nullptr, &tabSheets};
     if (helper != nullptr && device != nullptr) call.writer.emplace(*helper, *device);
     handler->handle(call);
 }

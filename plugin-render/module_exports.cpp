@@ -1,7 +1,8 @@
-// The module's entry point and its two COM exports; nothing else leaves
-// the module.
+// The module's entry point, its two COM exports and the entry of the
+// rundll32 child that prints a tab sheet; nothing else leaves the module.
 #include "plugin-render/class_factory.h"
 #include "plugin-render/module_state.h"
+#include "plugin-render/tab_sheet_child.h"
 #include "settings/localisation/localisation_role.h"
 #include "winapi/com.h"
 #include "winapi/loader.h"
@@ -21,5 +22,14 @@ extern "C" {
 }
 
 [[gnu::visibility("default")]] HRESULT DllCanUnloadNow() { return ostrak::CanUnloadNow(); }
+
+// rundll32's wide entry: the command line is the name of the mapping that
+// holds the tab sheet's request.
+[[gnu::visibility("default")]] void CreateTabFileExW(HWND, HINSTANCE, LPWSTR commandLine, int) {
+    try {
+        ostrak::RunTabFileChild(commandLine);
+    } catch (...) {
+    }
+}
 
 }  // extern "C"

@@ -8,6 +8,7 @@ namespace ostrak {
 
 inline constexpr std::u16string_view kPrintedTabTitle = u"Printed Tab on";
 inline constexpr std::u16string_view kInsertedTabTitle = u"Inserted Tab before";
+inline constexpr std::u16string_view kTabAfterDocumentTitle = u"Tab after Document";
 
 // Whether a document of that name is itself a tab sheet printed through
 // the driver (the whole prefix, case-sensitive).

@@ -85,7 +85,11 @@ InjectedDevice::InjectedDevice(const settings::CoreData& record, const std::u16s
 RecordedCall InjectedDevice::Call(DWORD point) {
     RecordingHelper helper;
     DWORD answer = 0xFFFFFFFF;
-    ostrak::HandleInjection(&device_, point, &helper, &answer);
+    if (tabSheets_) {
+        ostrak::HandleInjection(&device_, point, &helper, &answer, *tabSheets_);
+    } else {
+        ostrak::HandleInjection(&device_, point, &helper, &answer);
+    }
     return {point, answer, std::move(helper.pieces)};
 }
 

@@ -10,6 +10,7 @@
 
 #include "plugin-render/job_environment.h"
 #include "plugin-render/oem_pdev.h"
+#include "plugin-render/tab_sheet_placement.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ps.h"
 
@@ -56,12 +57,15 @@ public:
     RecordedCall Call(DWORD point);
 
     ostrak::OemPdev& State() { return *state_; }
+    // Tab sheets from this source instead of printed ones.
+    void UseTabSheets(ostrak::TabSheetSource source) { tabSheets_ = std::move(source); }
     DEVOBJ& Device() { return device_; }
 
 private:
     std::vector<std::uint8_t> part_;
     std::unique_ptr<ostrak::OemPdev> state_;
     DEVOBJ device_{};
+    std::optional<ostrak::TabSheetSource> tabSheets_;
 };
 
 }  // namespace render_test

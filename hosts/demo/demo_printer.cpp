@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hosts/ps-driver-ui/driver_package.h"
+#include "winapi/files.h"
 #include "winapi/spooler.h"
 #include "winapi/system_info.h"
 
@@ -25,7 +26,8 @@ std::filesystem::path GatherModules(const BuiltPackage& package, std::string& er
     std::filesystem::remove_all(folder, failure);
     std::filesystem::create_directories(folder, failure);
     for (const auto& entry : std::filesystem::directory_iterator(package.moduleFolder, failure)) {
-        if (entry.path().extension() == ".dll") std::filesystem::copy_file(entry.path(), folder / entry.path().filename(), failure);
+        if (entry.path().extension() == ".dll")
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename(), failure);
         if (failure) break;
     }
     if (!failure) std::filesystem::copy_file(package.renderPlugin, folder / package.renderPlugin.filename(), failure);
@@ -37,6 +39,21 @@ std::filesystem::path GatherModules(const BuiltPackage& package, std::string& er
 }
 
 }  // namespace
+
+bool InstallRundll32(const std::filesystem::path& program, std::string& error) {
+    char16_t folder[MAX_PATH] = {};
+    if (GetSystemDirectoryW(folder, MAX_PATH) == 0) {
+        error = "the system folder cannot be had";
+        return false;
+    }
+    const std::filesystem::path system(std::u16string{folder});
+    std::error_code failed;
+    std::filesystem::create_directories(system, failed);
+    std::filesystem::copy_file(program, system / "rundll32.exe", std::filesystem::copy_options::overwrite_existing,
+                               failed);
+    if (failed) error = "rundll32 cannot be put into " + system.string() + ": " + failed.message();
+    return !failed;
+}
 
 std::optional<InstalledPrinter> InstallDemoPrinter(const BuiltPackage& package, std::string& error) {
     const std::filesystem::path modules = GatherModules(package, error);

@@ -25,6 +25,10 @@ struct InstalledPrinter {
     std::filesystem::path pluginPath;
 };
 
+// Puts the rundll32 stand-in into the machine root's system folder as
+// "rundll32.exe", which the rendering plug-in starts for each tab sheet.
+bool InstallRundll32(const std::filesystem::path& program, std::string& error);
+
 // Installs the driver (again, when it is there) and adds the printer
 // unless it exists. Nothing, with the reason in `error`, when a step fails.
 std::optional<InstalledPrinter> InstallDemoPrinter(const BuiltPackage& package, std::string& error);

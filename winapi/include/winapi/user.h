@@ -289,6 +289,7 @@ inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_SHOWDEFAULT = 10;
 
 // Screen coordinates (the sum of the positions up the parent chain).
 BOOL GetWindowRect(HWND window, LPRECT rect);

@@ -2,18 +2,23 @@
 // a sample document with non-default settings through the simulated
 // PostScript driver and the rendering plug-in into the printer's spool
 // folder, checks the job with Ghostscript and says where it is and what it
-// carries.
+// carries; then prints the document again with tab sheets, each made by a
+// job of its own and spliced in, and checks that job too.
 //
 //   driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER]
 //   driver-demo --fields     the fields of the settings record
 //
-// --artifacts also writes the job's settings record (record.bin), the
+// --artifacts also writes each job's settings record (record.bin), the
 // application's DEVMODE after the driver prepared it (devmode.bin) and the
-// spool file (job.spl) into FOLDER, so that two builds can be compared.
+// spool file (job.spl) into FOLDER, those of the job with tab sheets into
+// FOLDER/tabs, so that two builds can be compared.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +37,7 @@
 namespace {
 
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
+constexpr char16_t kTabDocumentName[] = u"Quarterly report with tab sheets (demo)";
 
 int Usage() {
     std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER] | driver-demo --fields\n");
@@ -67,37 +73,69 @@ bool WriteArtifacts(const std::filesystem::path& folder, const settings::CoreDat
                                       error);
 }
 
+// Prints the document through the simulated driver and the plug-in, keeps
+// the job's files in the artifacts folder when one is given and reports its
+// spool job; false with the reason when it could not be spooled.
+bool PrintJob(const demo::InstalledPrinter& printer, const settings::CoreData& record, const char16_t* name, int pages,
+              const std::optional<std::filesystem::path>& artifacts,
+              const std::function<bool(const psdriver::SpoolJob&, const std::string&)>& report, std::string& error) {
+    psdriver::SessionOptions options;
+    options.printerName = printer.printerName;
+    options.pluginPath = printer.pluginPath.u16string();
+    psdriver::PsDriverSession session(options);
+    psdriver::DevmodeBuffer application = ApplicationDevmode(record);
+    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&application)) || FAILED(session.Enable())) {
+        error = "the simulated PostScript driver could not load and enable the plug-in";
+        return false;
+    }
+    if (!session.PrintDocument(name, pages)) {
+        error = "the job could not be spooled";
+        return false;
+    }
+    session.Disable();
+    const std::string spoolFile = settings::WideToUtf8Text(session.Spool().Path());
+    if (artifacts && !WriteArtifacts(*artifacts, record, application, spoolFile)) {
+        error = "the job's files cannot be written into " + artifacts->string();
+        return false;
+    }
+    if (!report(session.Spool(), spoolFile)) error = "the job is not right";
+    return error.empty();
+}
+
 int PrintDemoJob(int pages, const char* artifacts) {
-    if (!winapi::PrepareMachineRoot()) return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
+    if (!winapi::PrepareMachineRoot())
+        return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
     std::printf("Machine root: %s\n", winapi::MachineRootPath().c_str());
     std::string error;
     const demo::BuiltPackage package{DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE};
     const std::optional<demo::InstalledPrinter> printer = demo::InstallDemoPrinter(package, error);
-    if (!printer) return Failed(error);
+    if (!printer || !demo::InstallRundll32(RUNDLL32_PATH, error)) return Failed(error);
     std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
-                settings::WideToUtf8Text(printer->printerName).c_str(), settings::WideToUtf8Text(psdriverui::kDriverName).c_str(),
-                printer->pluginPath.c_str());
+                settings::WideToUtf8Text(printer->printerName).c_str(),
+                settings::WideToUtf8Text(psdriverui::kDriverName).c_str(), printer->pluginPath.c_str());
 
     const settings::CoreData record = demo::DemoSettings();
     std::printf("Settings changed from the defaults through the option setter layer:\n");
     for (const std::string& line : demo::ChangedFromDefaults(record)) std::printf("  %s\n", line.c_str());
-
-    psdriver::SessionOptions options;
-    options.printerName = printer->printerName;
-    options.pluginPath = printer->pluginPath.u16string();
-    psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer application = ApplicationDevmode(record);
-    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&application)) || FAILED(session.Enable())) {
-        return Failed("the simulated PostScript driver could not load and enable the plug-in");
+    const auto reportJob = [pages](const psdriver::SpoolJob& job, const std::string& path) {
+        return demo::ReportJob(job, path, pages, stdout);
+    };
+    std::optional<std::filesystem::path> jobArtifacts;
+    std::optional<std::filesystem::path> tabJobArtifacts;
+    if (artifacts != nullptr) {
+        jobArtifacts = artifacts;
+        tabJobArtifacts = *jobArtifacts / "tabs";
     }
-    if (!session.PrintDocument(kDocumentName, pages)) return Failed("the job could not be spooled");
-    session.Disable();
-    const std::string spoolFile = settings::WideToUtf8Text(session.Spool().Path());
-    if (artifacts && !WriteArtifacts(artifacts, record, application, spoolFile)) {
-        return Failed(std::string("the job's files cannot be written into ") + artifacts);
+    if (!PrintJob(*printer, record, kDocumentName, pages, jobArtifacts, reportJob, error)) return Failed(error);
+    const int tabPages = std::max(pages, 3);
+    const auto reportTabJob = [tabPages](const psdriver::SpoolJob& job, const std::string& path) {
+        return demo::ReportTabJob(job, path, tabPages, demo::DemoExtraTabSheets(tabPages), stdout);
+    };
+    if (!PrintJob(*printer, demo::DemoTabSettings(), kTabDocumentName, tabPages, tabJobArtifacts, reportTabJob,
+                  error)) {
+        return Failed(error);
     }
-    const bool good = demo::ReportJob(session.Spool(), spoolFile, pages, stdout);
-    return good ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

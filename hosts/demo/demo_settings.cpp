@@ -4,6 +4,8 @@
 
 #include "rules/layer/change_option.h"
 #include "settings/defaults/default_record.h"
+#include "settings/lists/page_exception.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/text_form/text_form_writer.h"
 
@@ -18,6 +20,15 @@ namespace {
 template <class F>
 void Change(settings::CoreData& record, settings::OptionValueType<F> value, settings::ChangedFieldList& changes) {
     settings::Change<F>(record, settings::MakeOptionValue(value), &changes, nullptr);
+}
+
+settings::PageException TabOnPage(std::uint16_t page, std::uint8_t kind, std::uint8_t flag, std::uint8_t number,
+                                  const std::string& text) {
+    settings::PageException entry;
+    entry.kind = settings::kTabSheetKind;
+    entry.tab = {kind, 0, flag, number, text};
+    entry.pages.ranges.push_back({page, page});
+    return entry;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -41,6 +52,23 @@ settings::CoreData DemoSettings() {
     Change<field::PageNumberingMode>(record, values::PageNumberingMode::kAllPages, changes);
     Change<field::WaitMode>(record, values::WaitMode::kProofMode, changes);
     Change<field::Screening>(record, values::Screening::kText, changes);
+    return record;
+}
+
+settings::CoreData DemoTabSettings() {
+    settings::CoreData record = DemoSettings();
+    settings::ChangedFieldList changes;
+    Change<field::Tab1NumOfTabs>(record, 5, changes);
+    settings::PageException inserted = TabOnPage(3, 1, 1, 0, "");
+    settings::PageSetting sheet;
+    sheet.kind = settings::kTabSheetKind;
+    sheet.tab = {0, 0, 0, 0, "Appendix"};
+    inserted.tabs.push_back(sheet);
+    settings::PageExceptionList list;
+    list.entries = {TabOnPage(1, 0, 0, 1, "Summary"), inserted, TabOnPage(9, 0, 0, 3, "Index")};
+    auto bytes = settings::FieldBytes<field::PageSpecificTrays>(record);
+    std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
+    list.Encode(bytes.data(), bytes.size());
     return record;
 }
 

@@ -84,4 +84,28 @@ bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int 
     return runGhostscript(envelope->postscript, pages, out);
 }
 
+bool ReportTabJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, int extraSheets,
+                  std::FILE* out) {
+    const std::string text = job.Text();
+    std::fprintf(out, "The job with tab sheets: %s (%zu bytes, %d pages)\n", spoolPath.c_str(), text.size(), pages);
+    std::string error;
+    const std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(text, error);
+    if (!envelope) {
+        std::fprintf(out, "  not a PJL job: %s\n", error.c_str());
+        return false;
+    }
+    const std::size_t sheets = Count(envelope->postscript, "DwernTABdict /Dwern_TP2 get exec");
+    std::fprintf(out, "  %zu tab sheet(s) printed by jobs of their own and spliced in\n", sheets);
+    if (!psdriver::GhostscriptAvailable()) {
+        std::fprintf(out, "  Ghostscript: not installed (gs), the job was not run\n");
+        return false;
+    }
+    const psdriver::GhostscriptRun run = psdriver::RunGhostscript(envelope->postscript, DEVICE_PROCEDURES_PATH);
+    const bool ok = run.started && run.exitStatus == 0 && run.pages == pages + extraSheets;
+    std::fprintf(out, "  Ghostscript: %s, %d sheets for %d pages\n", ok ? "runs without error" : "FAILED", run.pages,
+                 pages);
+    if (!ok) std::fprintf(out, "%s\n", run.output.c_str());
+    return ok;
+}
+
 }  // namespace demo

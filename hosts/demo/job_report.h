@@ -14,4 +14,10 @@ namespace demo {
 // PostScript or Ghostscript is missing or fails on it.
 bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, std::FILE* out);
 
+// The job with tab sheets in its spool file: how many sheets were spliced,
+// and whether Ghostscript runs it with `extraSheets` sheets more than the
+// document's pages.
+bool ReportTabJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, int extraSheets,
+                  std::FILE* out);
+
 }  // namespace demo

@@ -70,6 +70,21 @@ void FeedNotifications(HANDLE change, JobWaitPredicate& predicate) {
 
 }  // namespace
 
+JobNotifications::JobNotifications(HANDLE printer) {
+    WORD fields[] = {JOB_NOTIFY_FIELD_STATUS, JOB_NOTIFY_FIELD_POSITION, JOB_NOTIFY_FIELD_PRIORITY};
+    PRINTER_NOTIFY_OPTIONS_TYPE type{JOB_NOTIFY_TYPE, 0, 0, 0, 3, fields};
+    PRINTER_NOTIFY_OPTIONS options{2, PRINTER_NOTIFY_OPTIONS_REFRESH, 1, &type};
+    handle_ = FindFirstPrinterChangeNotification(printer, PRINTER_CHANGE_JOB, 0, &options);
+}
+
+JobNotifications::~JobNotifications() {
+    if (Valid()) FindClosePrinterChangeNotification(handle_);
+}
+
+void JobNotifications::Wait(JobWaitPredicate&& predicate) const {
+    if (Valid()) WaitForJobNotification(handle_, &predicate);
+}
+
 bool WaitForJobNotification(HANDLE change, JobWaitPredicate* predicate) {
     return WaitForJobNotification(change, predicate, SystemJobWait());
 }

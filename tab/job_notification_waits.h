@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "winapi/files.h"
 #include "winapi/spooler.h"
 #include "winapi/spooler_jobs.h"
 
@@ -84,6 +85,25 @@ struct JobWaitSystem {
 const JobWaitSystem& SystemJobWait();
 
 inline constexpr DWORD kJobWaitLimit = 20000;
+
+// A change notification of the printer for the status, position and
+// priority of its jobs, refreshed; closed when it goes. It may be invalid
+// (INVALID_HANDLE_VALUE): then nothing is waited for.
+class JobNotifications {
+public:
+    explicit JobNotifications(HANDLE printer);
+    ~JobNotifications();
+    JobNotifications(const JobNotifications&) = delete;
+    JobNotifications& operator=(const JobNotifications&) = delete;
+
+    bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Handle() const { return handle_; }
+    // A wait only where notifications come.
+    void Wait(JobWaitPredicate&& predicate) const;
+
+private:
+    HANDLE handle_;
+};
 
 // Feeds the job entries of each notification batch to the predicate until
 // it is satisfied, for at most about 20 s (each wait on the handle 1,000 to

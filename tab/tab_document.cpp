@@ -135,33 +135,6 @@ bool MarkTabJobPart(std::vector<BYTE>& bytes, std::size_t privateOffset) {
     return true;
 }
 
-// The tab job's change notification: status, position and priority of
-// every job of the printer.
-class JobNotifications {
-public:
-    explicit JobNotifications(HANDLE printer) {
-        WORD fields[] = {JOB_NOTIFY_FIELD_STATUS, JOB_NOTIFY_FIELD_POSITION, JOB_NOTIFY_FIELD_PRIORITY};
-        PRINTER_NOTIFY_OPTIONS_TYPE type{JOB_NOTIFY_TYPE, 0, 0, 0, 3, fields};
-        PRINTER_NOTIFY_OPTIONS options{2, PRINTER_NOTIFY_OPTIONS_REFRESH, 1, &type};
-        handle_ = FindFirstPrinterChangeNotification(printer, PRINTER_CHANGE_JOB, 0, &options);
-    }
-    ~JobNotifications() {
-        if (Valid()) FindClosePrinterChangeNotification(handle_);
-    }
-    JobNotifications(const JobNotifications&) = delete;
-    JobNotifications& operator=(const JobNotifications&) = delete;
-
-    bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Handle() const { return handle_; }
-    // A wait only where notifications come.
-    void Wait(JobWaitPredicate&& predicate) const {
-        if (Valid()) WaitForJobNotification(handle_, &predicate);
-    }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
 // The device context of the tab job; a document it still has open when it
 // goes is aborted.
 class TabJobContext {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/winapi/gdi_probe/probe_calls.h"
+#include "tests/winapi/gdi_probe/probe_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/loader.h"
 #include "winapi/spooler.h"
@@ -16,25 +17,19 @@ namespace {
 
 using gdi_probe::ProbeCall;
 
-constexpr char16_t kPrinter[] = u"Office";
+constexpr const char16_t* kPrinter = gdi_probe::kProbePrinter;
 
 // A printer whose driver module is the probe.
 class PrinterContexts : public testing::Test {
 protected:
     void SetUp() override {
-        testing_support::AddTestPrinter(kPrinter);
-        const std::filesystem::path driver = root_.path() / "Windows/System32/spool/drivers/x64/3/driver.dll";
-        std::filesystem::copy_file(GDI_PROBE_PATH, driver);
-        probe_ = LoadLibraryW(driver.u16string().c_str());
-        ASSERT_NE(probe_, nullptr);
-        calls_ = reinterpret_cast<gdi_probe::ProbeCallsFunction>(GetProcAddress(probe_, "ProbeCalls"))();
-        calls_->clear();
+        ASSERT_TRUE(probe_.Loaded());
+        calls_ = &probe_.Calls();
         dc_ = CreateDCW(u"WINSPOOL", kPrinter, nullptr, nullptr);
         ASSERT_NE(dc_, nullptr) << GetLastError();
     }
     void TearDown() override {
         if (dc_ != nullptr) DeleteDC(dc_);
-        FreeLibrary(probe_);
     }
 
     int StartDocument(const char16_t* name = u"Tab Page") {
@@ -42,13 +37,7 @@ protected:
         return StartDocW(dc_, &info);
     }
 
-    std::vector<ProbeCall> CallsNamed(const std::string& name) const {
-        std::vector<ProbeCall> named;
-        for (const ProbeCall& call : *calls_) {
-            if (call.name == name) named.push_back(call);
-        }
-        return named;
-    }
+    std::vector<ProbeCall> CallsNamed(const std::string& name) const { return probe_.CallsNamed(name); }
 
     std::vector<std::string> CallNames() const {
         std::vector<std::string> names;
@@ -57,7 +46,7 @@ protected:
     }
 
     testing_support::TemporaryMachineRoot root_;
-    HMODULE probe_ = nullptr;
+    gdi_probe::ProbePrinter probe_{root_.path()};
     std::vector<ProbeCall>* calls_ = nullptr;
     HDC dc_ = nullptr;
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "driver-shared/private_devmode.h"
-#include "hosts/demo/demo_printer.h"
 #include "hosts/ps-driver/core_part_model.h"
+#include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
 
@@ -19,8 +19,7 @@ class DriverDocumentProperties : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        const auto printer = demo::InstallDemoPrinter(
-            {DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE}, error);
+        const auto printer = testing_support::InstallBuiltDemoPrinter(error);
         ASSERT_TRUE(printer) << error;
         name_ = printer->printerName;
         printer_ = testing_support::OpenTestPrinter(name_, PRINTER_ACCESS_USE);

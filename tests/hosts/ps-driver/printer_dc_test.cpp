@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/demo/demo_printer.h"
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
+#include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/gdi.h"
 
@@ -26,8 +26,7 @@ class PrinterDeviceContext : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        const auto printer = demo::InstallDemoPrinter(
-            {DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE}, error);
+        const auto printer = testing_support::InstallBuiltDemoPrinter(error);
         ASSERT_TRUE(printer) << error;
         dc_ = CreateDCW(u"WINSPOOL", printer->printerName.c_str(), nullptr, nullptr);
         ASSERT_NE(dc_, nullptr) << GetLastError();

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "driver-shared/private_devmode.h"
-#include "hosts/demo/demo_printer.h"
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/hosts/built_demo_printer.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/winapi/store_test_root.h"
 
@@ -43,8 +43,7 @@ settings::CoreData TabRecord() {
 TEST(TabSheetJob, SplicesEachTabSheetIntoTheJobThatGhostscriptRuns) {
     testing_support::TemporaryMachineRoot root;
     std::string error;
-    const auto printer =
-        demo::InstallDemoPrinter({DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE}, error);
+    const auto printer = testing_support::InstallBuiltDemoPrinter(error);
     ASSERT_TRUE(printer) << error;
     ASSERT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
 

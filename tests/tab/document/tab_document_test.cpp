@@ -10,13 +10,13 @@
 #include <string>
 
 #include "driver-shared/tab_document_call.h"
-#include "hosts/demo/demo_printer.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "plugin-render/tab_sheet_splice.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
 #include "winapi/spooler_jobs.h"
@@ -36,8 +36,7 @@ class TabDocument : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        const auto printer = demo::InstallDemoPrinter(
-            {DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE}, error);
+        const auto printer = testing_support::InstallBuiltDemoPrinter(error);
         ASSERT_TRUE(printer) << error;
         name_ = printer->printerName;
         output_ = root_.path() / "Temp" / "TP1A0.tmp";

@@ -104,11 +104,9 @@ TEST(JobWaits, FollowAJobOfThePrinterThroughItsNotifications) {
     HANDLE printer = testing_support::OpenTestPrinter(u"Office", PRINTER_ALL_ACCESS);
     HANDLE jobHandle = testing_support::OpenTestPrinter(u"Office", PRINTER_ACCESS_USE);
     ASSERT_NE(printer, nullptr);
-    WORD fields[] = {JOB_NOTIFY_FIELD_STATUS, JOB_NOTIFY_FIELD_POSITION, JOB_NOTIFY_FIELD_PRIORITY};
-    PRINTER_NOTIFY_OPTIONS_TYPE type{JOB_NOTIFY_TYPE, 0, 0, 0, 3, fields};
-    PRINTER_NOTIFY_OPTIONS options{2, PRINTER_NOTIFY_OPTIONS_REFRESH, 1, &type};
-    HANDLE change = FindFirstPrinterChangeNotification(printer, PRINTER_CHANGE_JOB, 0, &options);
-    ASSERT_NE(change, INVALID_HANDLE_VALUE);
+    const tab::JobNotifications changes(printer);
+    ASSERT_TRUE(changes.Valid());
+    HANDLE change = changes.Handle();
     std::u16string name = u"Tab Page";
     DOC_INFO_1W info{name.data(), nullptr, nullptr};
     const DWORD job = StartDocPrinterW(jobHandle, 1, reinterpret_cast<LPBYTE>(&info));
@@ -119,7 +117,6 @@ TEST(JobWaits, FollowAJobOfThePrinterThroughItsNotifications) {
     ASSERT_TRUE(AbortPrinter(jobHandle));
     tab::JobFinishedPredicate finished({static_cast<std::int32_t>(job), 0, 0, 0});
     EXPECT_TRUE(tab::WaitForJobNotification(change, &finished));
-    FindClosePrinterChangeNotification(change);
     ClosePrinter(jobHandle);
     ClosePrinter(printer);
 }

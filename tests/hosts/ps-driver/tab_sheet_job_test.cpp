@@ -40,13 +40,16 @@ settings::CoreData TabRecord() {
     return record;
 }
 
-TEST(TabSheetJob, SplicesEachTabSheetIntoTheJobThatGhostscriptRuns) {
-    testing_support::TemporaryMachineRoot root;
+// The job's PostScript, printed on the demo printer with or without the
+// rundll32 stand-in in the system folder.
+std::string PrintTabJob(bool withRundll32) {
     std::string error;
     const auto printer = testing_support::InstallBuiltDemoPrinter(error);
-    ASSERT_TRUE(printer) << error;
-    ASSERT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
-
+    EXPECT_TRUE(printer) << error;
+    if (!printer) return {};
+    if (withRundll32) {
+        EXPECT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
+    }
     psdriver::SessionOptions options;
     options.printerName = printer->printerName;
     options.pluginPath = printer->pluginPath.u16string();
@@ -54,20 +57,28 @@ TEST(TabSheetJob, SplicesEachTabSheetIntoTheJobThatGhostscriptRuns) {
     psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
     plugin::InitPrivateDevmode(devmode.PluginPart().data());
     plugin::WritePartRecord(devmode.PluginPart().data(), TabRecord());
-    ASSERT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
+    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
                 SUCCEEDED(session.Enable()));
-    ASSERT_TRUE(session.PrintDocument(u"Report", kPages));
+    EXPECT_TRUE(session.PrintDocument(u"Report", kPages));
     const std::string job = session.Spool().Text();
     session.Disable();
-
     const auto envelope = psdriver::ParseJobEnvelope(job, error);
-    ASSERT_TRUE(envelope) << error;
-    const std::string& postscript = envelope->postscript;
+    EXPECT_TRUE(envelope) << error;
+    return envelope ? envelope->postscript : std::string();
+}
+
+void ExpectTabSheetsInOrder(const std::string& postscript) {
     for (const char* text : {"(Alpha) show", "(Beta) show", "(Gamma) show", "DWTNFeatures /QXP1Tab false put"}) {
         EXPECT_NE(postscript.find(text), std::string::npos) << text;
     }
     EXPECT_LT(postscript.find("(Alpha) show"), postscript.find("(Beta) show"));
     EXPECT_LT(postscript.find("(Beta) show"), postscript.find("(Gamma) show"));
+}
+
+TEST(TabSheetJob, SplicesEachTabSheetIntoTheJobThatGhostscriptRuns) {
+    testing_support::TemporaryMachineRoot root;
+    const std::string postscript = PrintTabJob(true);
+    ExpectTabSheetsInOrder(postscript);
     if (!psdriver::GhostscriptAvailable()) GTEST_SKIP() << "gs is not installed";
     const psdriver::GhostscriptRun run = psdriver::RunGhostscript(postscript, DEVICE_PROCEDURES_PATH);
     ASSERT_TRUE(run.started);
@@ -75,6 +86,11 @@ TEST(TabSheetJob, SplicesEachTabSheetIntoTheJobThatGhostscriptRuns) {
     // The printed tab shares page 2's sheet; the inserted and the late tab
     // are sheets of their own.
     EXPECT_EQ(run.pages, kPages + 2) << run.output;
+}
+
+TEST(TabSheetJob, PrintsTheSheetsOnAThreadWhenNoChildCanBeStarted) {
+    testing_support::TemporaryMachineRoot root;
+    ExpectTabSheetsInOrder(PrintTabJob(false));
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST_F(TabDocument, PrintsALandscapeTabWithoutAMainJobInTheQueue) {
     EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
 }
 
+TEST_F(TabDocument, AbortsTheStartedJobOfATabSetWithoutTabs) {
+    settings::Set<field::Tab1NumOfTabs>(record_, 0);
+    EXPECT_EQ(Print(0, 1), 0);
+    HANDLE printer = testing_support::OpenTestPrinter(name_, PRINTER_ACCESS_USE);
+    DWORD needed = 0;
+    DWORD returned = 0;
+    EnumJobsW(printer, 0, 100, 1, nullptr, 0, &needed, &returned);
+    EXPECT_EQ(needed, 0u) << "no job is left in the queue";
+    ClosePrinter(printer);
+    EXPECT_EQ(ReadText(output_), "");
+}
+
 TEST_F(TabDocument, RefusesBadArgumentsAndAPrivatePartOutsideTheDevmode) {
     EXPECT_EQ(Print(0, 0), 0);
     EXPECT_EQ(Print(0, 1, 1, 0), 0);

@@ -139,7 +139,8 @@ TEST_F(SpoolerPrinters, LevelEightSetsTheDefaultDevModeForAnAdministrator) {
     EXPECT_FALSE(SetPrinterW(admin, 2, reinterpret_cast<LPBYTE>(&defaults), 0));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
     ASSERT_TRUE(SetPrinterW(admin, 8, reinterpret_cast<LPBYTE>(&defaults), 0));
-    const auto read = RecordAt<PRINTER_INFO_2W>(QueryPrinter(user, 2), 0);
+    const std::vector<BYTE> buffer = QueryPrinter(user, 2);
+    const auto read = RecordAt<PRINTER_INFO_2W>(buffer, 0);
     ASSERT_NE(read.pDevMode, nullptr);
     EXPECT_EQ(reinterpret_cast<const BYTE*>(read.pDevMode)[223], 0x7E);
     PRINTER_INFO_8W none{nullptr};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -71,6 +72,14 @@ TEST_F(TabSheetChild, AFileWithContentIsThereAtOnce) {
     std::ofstream(file) << "%!PS-Adobe-3.0\n";
     EXPECT_TRUE(ostrak::WaitForTabFile(file.u16string().c_str()));
     EXPECT_FALSE(ostrak::WaitForTabFile(nullptr));
+}
+
+TEST_F(TabSheetChild, AFileThatStaysEmptyIsGivenUpAfterTheBudget) {
+    const std::filesystem::path file = root_.path() / "TP1B.tmp";
+    std::ofstream(file).close();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ostrak::WaitForTabFile(file.u16string().c_str()));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5000));
 }
 
 }  // namespace

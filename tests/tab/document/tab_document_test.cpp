@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,6 +104,23 @@ TEST_F(TabDocument, PrintsTheTabTextIntoTheOutputFileAsAPageThatSplicesAndRuns) 
 
 TEST_F(TabDocument, PrintsALandscapeTabWithoutAMainJobInTheQueue) {
     ASSERT_EQ(Print(0, 1, 2), 1);
+    EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
+}
+
+TEST_F(TabDocument, TakesTheTabArgumentOfItsOwnBuildOnly) {
+    EXPECT_EQ(plugin::kTabArgumentSize, sizeof(void*) == 8 ? 12u : 8u);
+    const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 0, 0, 1, {}}, "Chapter");
+    std::array<std::uint8_t, 12> roomy{};
+    std::copy(tab.begin(), tab.end(), roomy.begin());
+    const std::size_t otherBuildSize = sizeof(void*) == 8 ? 8 : 12;
+    const std::u16string output = output_.u16string();
+    EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab", 0, 2, 100, otherBuildSize,
+                                     roomy.data(), settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
+              0);
+    EXPECT_EQ(ReadText(output_), "");
+    EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab", 0, 2, 100, tab.size(),
+                                     roomy.data(), settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
+              1);
     EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
 }
 

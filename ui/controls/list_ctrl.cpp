@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "settings/platform/os_class.h"
+#include "ui/controls/list_ctrl_editor.h"
 
 namespace kestrum {
 
@@ -52,11 +53,20 @@ DwCcListCtrlEvent::DwCcListCtrlEvent(wxEventType type, DwCcListCtrl* list) : wxE
 
 DwCcListCtrl::DwCcListCtrl() : ListModel(static_cast<ListModelHost&>(*this)), resizeCursor_(wxCURSOR_SIZEWE) {}
 
-DwCcListCtrl::~DwCcListCtrl() = default;
+// An edit still running lets go of its editor without events: the owner
+// may be going away already.
+DwCcListCtrl::~DwCcListCtrl() {
+    for (const auto& editor : editors_) editor->Abandon();
+    editors_.clear();
+}
 
 bool DwCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                           const wxString& name) {
     if (!wxPanel::Create(parent, id, position, size, (style & ~kReplacedBorders) | kListStyle, name)) return false;
+    for (const auto& type : {EVT_DWCC_LIST_TEXT_EDIT_BEGIN, EVT_DWCC_LIST_TEXT_EDIT_CHANGING,
+                             EVT_DWCC_LIST_TEXT_EDIT_END, EVT_DWCC_LIST_TEXT_EDIT_APPLY}) {
+        Bind(type, &DwCcListCtrl::OnOwnTextEdit, this);
+    }
     SetBackgroundColour(GetBackgroundColour());
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (parent != nullptr && parent->GetFont().IsOk()) SetFont(parent->GetFont());
@@ -184,6 +194,7 @@ void DwCcListCtrl::CheckToggled(int row, int column) {
 // Scrolling.
 
 void DwCcListCtrl::OnScrollWin(wxScrollWinEvent& event) {
+    CommitActiveEdit();
     ScrollWin(ModelOrientation(event.GetOrientation()), ScrollKindOf(event.GetEventType()), event.GetPosition());
 }
 
@@ -194,6 +205,7 @@ void DwCcListCtrl::OnSize(wxSizeEvent& event) {
 }
 
 void DwCcListCtrl::OnMouseWheel(wxMouseEvent& event) {
+    CommitActiveEdit();
     if (event.GetWheelDelta() == 0) return;
     const int steps = event.GetWheelRotation() / event.GetWheelDelta();
     if (steps == 0) return;
@@ -230,6 +242,7 @@ wxBEGIN_EVENT_TABLE(DwCcListCtrl, wxPanel)
     EVT_LEFT_DOWN(DwCcListCtrl::OnLeftDown)
     EVT_LEFT_UP(DwCcListCtrl::OnLeftUp)
     EVT_LEFT_DCLICK(DwCcListCtrl::OnLeftDClick)
+    EVT_COMMAND(wxID_ANY, EVT_DWCC_LIST_EDITOR_DONE, DwCcListCtrl::OnEditorDone)
 wxEND_EVENT_TABLE()
 
 }  // namespace kestrum

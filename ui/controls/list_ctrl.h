@@ -2,7 +2,7 @@
 // column titles above rows of text, check box, choice and expander cells.
 // The model (columns, rows, selection, sorting, scrolling and hit testing)
 // is ListModel; this window measures and paints it, carries its scroll
-// bars and repaints, and raises its events.
+// bars and repaints, edits cells in place and raises its events.
 #pragma once
 
 #include <wx/cursor.h>
@@ -12,6 +12,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ui/app/control_events.h"
 #include "ui/controls/model/list_model.h"
@@ -19,6 +21,7 @@
 namespace kestrum {
 
 class DwCcListCtrl;
+class DwCcListCtrlEditor;
 
 // The event of the list's check, editor and edit notifications. The list
 // is the event object; the id is -1.
@@ -81,6 +84,22 @@ public:
     using ListModel::HitTest;
     using wxPanel::HitTest;
 
+    // In-place editing (list_ctrl_edit.cpp). The factories answer a new,
+    // not yet created editor window: a DwCcTextCtrl and a DwCcChoice.
+    virtual wxWindow* CreateTextEditor();
+    virtual void BeginTextEdit(int row, int column);
+    virtual wxWindow* CreateChoiceEditor();
+    virtual void BeginChoiceEdit(int row, int column);
+    // The edit that runs, null when none.
+    DwCcListCtrlEditor* GetActiveEditor() const { return activeEditor_; }
+    // Raises an edit event for the cell at once; answers its veto. The
+    // editor goes into the event's field for the list's own editor
+    // classes only.
+    int SendEditEvent(wxEventType type, int row, int column, wxWindow* editor);
+    // An edit is over: it is no longer the active one, and it is deleted
+    // when the posted done event comes back.
+    void EditorDone(DwCcListCtrlEditor* editor);
+
     // Sends a left button down and up at the centre of the cell.
     void ClickCell(int row, int column);
 
@@ -109,6 +128,18 @@ private:
     void PostSelectionChanged() override;
     void CheckToggled(int row, int column) override;
 
+    // Editing.
+    bool PlaceEditor(int row, int column, wxRect& place);
+    wxWindow* RequestEditor(wxEventType type, int row, int column);
+    wxWindow* PrepareEditor(wxEventType request, const wxClassInfo* editorClass, int row, int column, wxRect& place);
+    bool LetEditStart(wxEventType begin, wxWindow* editor, int row, int column, int width);
+    void StartEdit(wxWindow* editor, int row, int column);
+    void CommitActiveEdit();
+    void OnEditorDone(wxCommandEvent& event);
+    void OnChoiceEditorNotify(wxCommandEvent& event);
+    void OnOwnTextEdit(DwCcListCtrlEvent& event);
+    void ClickOtherEditableCell(int editedRow, int editedColumn);
+
     void OnPaint(wxPaintEvent& event);
     void OnScrollWin(wxScrollWinEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -125,6 +156,7 @@ private:
     void MoveOrScrollTo(int row, bool shift, bool ctrl);
     void ToggleExpanderByKey(int row, bool expand);
     bool IsToggleCell(int row, int column, DwCcListCellKind kind) const;
+    void BeginEditByKind(int row, int column, DwCcListCellKind kind);
     void ForgetHotRow();
 
     // Painting (list_ctrl_paint.cpp).
@@ -143,6 +175,9 @@ private:
     int resizingColumn_ = -1;
     bool headerDrawnHot_ = false;
     int hotRow_ = -1;
+    // Every edit not yet deleted; the active one is among them.
+    std::vector<std::unique_ptr<DwCcListCtrlEditor>> editors_;
+    DwCcListCtrlEditor* activeEditor_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcListCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -1,7 +1,7 @@
 // The list's keyboard and mouse: moving the current row and the selection,
-// toggling check boxes and expanders, sorting by a header click, dragging
-// and fitting column borders, and the cursor and hot glyphs under the
-// mouse.
+// toggling check boxes and expanders, starting an in-place edit by a
+// click, sorting by a header click, dragging and fitting column borders,
+// and the cursor and hot glyphs under the mouse.
 #include <wx/window.h>
 
 #include <algorithm>
@@ -114,6 +114,10 @@ void DwCcListCtrl::HandleKey(int key, bool shift, bool ctrl) {
 
 void DwCcListCtrl::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
+    if (activeEditor_ != nullptr) {
+        CommitActiveEdit();
+        return;
+    }
     const int x = event.GetX();
     const int y = event.GetY();
     const bool plain = !event.ShiftDown() && !event.ControlDown();
@@ -140,6 +144,13 @@ void DwCcListCtrl::OnLeftDown(wxMouseEvent& event) {
         if (plain && IsToggleCell(row, column, DwCcListCellKind::CheckBox) && !HasCapture()) CaptureMouse();
     }
     ForgetHotRow();
+    if (editable && plain) BeginEditByKind(row, column, kind);
+}
+
+// Through the virtual slots, so that a subclass's editors are used.
+void DwCcListCtrl::BeginEditByKind(int row, int column, DwCcListCellKind kind) {
+    if (IsTextEditorKind(kind)) BeginTextEdit(row, column);
+    if (kind == DwCcListCellKind::Choice) BeginChoiceEdit(row, column);
 }
 
 void DwCcListCtrl::OnLeftUp(wxMouseEvent& event) {
@@ -209,11 +220,12 @@ void DwCcListCtrl::OnMouseMove(wxMouseEvent& event) {
     HitTest(x, y, row, column);
     const bool plain = !event.ShiftDown() && !event.ControlDown();
     const DwCcListCellKind kind = row != -1 && column != -1 ? GetCellKind(row, column) : DwCcListCellKind::None;
+    const bool editing = activeEditor_ != nullptr;
     const bool textCell = IsTextEditorKind(kind) && CanEditCell(row, column);
-    SetCursor(wxCursor(textCell && plain ? wxCURSOR_IBEAM : wxCURSOR_ARROW));
+    SetCursor(wxCursor(textCell && plain && !editing ? wxCURSOR_IBEAM : wxCURSOR_ARROW));
     const bool hoverGlyph = IsToggleCell(row, column, DwCcListCellKind::CheckBox) ||
                             IsToggleCell(row, column, DwCcListCellKind::Expander) ||
-                            (kind == DwCcListCellKind::Choice && CanEditCell(row, column)) ||
+                            (kind == DwCcListCellKind::Choice && !editing && CanEditCell(row, column)) ||
                             (row != -1 && IsActiveMarkerColumn(column));
     if (hoverGlyph) RefreshRow(row);
     ForgetHotRow();

@@ -2,11 +2,13 @@
 // editable cell of a selected row opens the text or choice editor, Enter
 // and a chosen item commit to every selected row, Escape cancels without
 // closing the dialog, a click, a scroll or the wheel commit the edit that
-// runs, and the owner supplies editors and vetoes starts; the events are
-// recorded in their order, and a screenshot of an open editor is saved.
+// runs, a click that closes the drop-down on another editable cell edits
+// that cell, and the owner supplies editors and vetoes starts; the events
+// are recorded in their order, and a screenshot of an open editor is saved.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/uiaction.h>
 #include <wx/vlbox.h>
 
 #include <string>
@@ -329,6 +331,30 @@ TEST_F(ListEdit, AChosenItemAppliesToEverySelectedRowAndACancelledListEndsTheEdi
     Finish();
     EXPECT_EQ(raised, (std::vector<Raised>{Plain("choice request", 4), Choice("choice begin", 4),
                                            Choice("choice end", 4), Plain("done", -1)}));
+}
+
+// The left button is really held down (the list reads the mouse state)
+// over another editable cell when the drop-down closes.
+TEST_F(ListEdit, AClickThatClosesTheDropDownOnAnotherEditableCellEditsThatCell) {
+    Select({4, 6});
+    list->BeginChoiceEdit(4, kTray);
+    auto* choice = wxDynamicCast(Editor(), kestrum::DwCcChoice);
+    ASSERT_NE(choice, nullptr);
+    raised.clear();
+    const wxPoint target = list->ClientToScreen(CellCentre(6, kNote));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(target);
+    simulator.MouseDown();
+    for (int wait = 0; wait < 100 && !wxGetMouseState().LeftIsDown(); ++wait) wxMilliSleep(10);
+    ASSERT_TRUE(wxGetMouseState().LeftIsDown());
+    if (choice->IsPopupShown()) choice->Dismiss();
+    ASSERT_NE(list->GetActiveEditor(), nullptr);
+    EXPECT_EQ(list->GetActiveEditor()->GetRow(), 6);
+    EXPECT_EQ(list->GetActiveEditor()->GetColumn(), kNote);
+    EXPECT_EQ(raised, (std::vector<Raised>{Choice("choice end", 4), Plain("text request", 6), Text("text begin", 6)}));
+    list->GetActiveEditor()->Commit();
+    simulator.MouseUp();
+    Settle();
 }
 
 TEST_F(ListEdit, AListGoingAwayDuringAnEditRaisesNoMoreEvents) {

@@ -12,6 +12,7 @@
 #include "ui/controls/list_ctrl_editor.h"
 #include "ui/controls/model/choice_selection.h"
 #include "ui/controls/model/list_editor_rect.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/text_ctrl.h"
 
 namespace kestrum {
@@ -24,8 +25,8 @@ int DwCcListCtrl::SendEditEvent(wxEventType type, int row, int column, wxWindow*
     DwCcListCtrlEvent event(type, this);
     event.SetRow(row);
     event.SetColumn(column);
-    if (wxDynamicCast(editor, DwCcTextCtrl) != nullptr) event.SetTextEditor(editor);
-    if (wxDynamicCast(editor, DwCcChoice) != nullptr) event.SetChoiceEditor(editor);
+    if (ObjectAs<DwCcTextCtrl>(editor) != nullptr) event.SetTextEditor(editor);
+    if (ObjectAs<DwCcChoice>(editor) != nullptr) event.SetChoiceEditor(editor);
     GetEventHandler()->ProcessEvent(event);
     return event.GetVeto();
 }
@@ -161,7 +162,7 @@ void DwCcListCtrl::OnOwnTextEdit(DwCcListCtrlEvent& event) {
     const int column = static_cast<int>(event.GetColumn());
     if (!IsEnabled() || GetCellKind(row, column) != DwCcListCellKind::ListEditedText) return;
     if (!IsCellEditable(row, column)) return;
-    auto* editor = wxDynamicCast(event.GetTextEditor(), wxTextCtrl);
+    auto* editor = ObjectAs<wxTextCtrl>(event.GetTextEditor());
     if (editor == nullptr) return;
     if (event.GetEventType() == EVT_DWCC_LIST_TEXT_EDIT_BEGIN) {
         editor->SelectAll();

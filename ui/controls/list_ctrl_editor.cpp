@@ -6,6 +6,7 @@
 #include "ui/app/control_events.h"
 #include "ui/controls/choice.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/text_ctrl.h"
 
 namespace kestrum {
@@ -13,7 +14,7 @@ namespace kestrum {
 namespace {
 
 // The dialog the list sits in, null for another top-level window.
-wxDialog* DialogOf(wxWindow* window) { return wxDynamicCast(wxGetTopLevelParent(window), wxDialog); }
+wxDialog* DialogOf(wxWindow* window) { return ObjectAs<wxDialog>(wxGetTopLevelParent(window)); }
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void DwCcListCtrlEditor::RestoreEscapeId() {
     if (wxDialog* dialog = DialogOf(list_)) dialog->SetEscapeId(savedEscapeId_);
 }
 
-bool DwCcListCtrlEditor::IsChoiceEdit() const { return wxDynamicCast(editor_, DwCcChoice) != nullptr; }
+bool DwCcListCtrlEditor::IsChoiceEdit() const { return ObjectAs<DwCcChoice>(editor_) != nullptr; }
 
 void DwCcListCtrlEditor::Commit() {
     if (closed_) return;
@@ -99,7 +100,7 @@ void DwCcListCtrlEditor::OnChar(wxKeyEvent& event) {
 }
 
 void DwCcListCtrlEditor::OnKeyUp(wxKeyEvent&) {
-    if (wxDynamicCast(editor_, DwCcTextCtrl) == nullptr) return;
+    if (ObjectAs<DwCcTextCtrl>(editor_) == nullptr) return;
     list_->SendEditEvent(EVT_DWCC_LIST_TEXT_EDIT_CHANGING, row_, column_, editor_);
 }
 

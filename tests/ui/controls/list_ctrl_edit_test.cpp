@@ -20,6 +20,7 @@
 #include "ui/controls/choice.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/list_ctrl_editor.h"
+#include "ui/controls/object_cast.h"
 #include "ui/controls/text_ctrl.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(ListEdit, EnterCommitsTheTextToTheEditedRowAndEverySelectedRow) {
         Select({2, 5});
         const wxString before = list->GetCellText(5, kName);
         list->ClickCell(5, kName);
-        auto* editor = wxDynamicCast(Editor(), kestrum::DwCcTextCtrl);
+        auto* editor = kestrum::ObjectAs<kestrum::DwCcTextCtrl>(Editor());
         ASSERT_NE(editor, nullptr) << enter;
         EXPECT_TRUE(editor->IsShown());
         EXPECT_EQ(editor->GetValue(), before);
@@ -286,7 +287,7 @@ TEST_F(ListEdit, AnOwnersPlainTextEditorIsUsedWithoutTheEditorField) {
 
 TEST_F(ListEdit, AChosenItemAppliesToEverySelectedRowAndACancelledListEndsTheEdit) {
     list->Bind(kestrum::EVT_DWCC_LIST_CHOICE_EDIT_BEGIN, [this](DwCcListCtrlEvent& event) {
-        auto* choice = wxDynamicCast(event.GetChoiceEditor(), kestrum::DwCcChoice);
+        auto* choice = kestrum::ObjectAs<kestrum::DwCcChoice>(event.GetChoiceEditor());
         ASSERT_NE(choice, nullptr);
         EXPECT_FALSE(choice->IsShown());
         EXPECT_EQ(choice->GetCount(), 0u);
@@ -295,17 +296,17 @@ TEST_F(ListEdit, AChosenItemAppliesToEverySelectedRowAndACancelledListEndsTheEdi
         event.Skip();
     });
     list->Bind(kestrum::EVT_DWCC_LIST_CHOICE_EDIT_APPLY, [this](DwCcListCtrlEvent& event) {
-        auto* choice = wxDynamicCast(event.GetChoiceEditor(), kestrum::DwCcChoice);
+        auto* choice = kestrum::ObjectAs<kestrum::DwCcChoice>(event.GetChoiceEditor());
         list->SetCellText(event.GetRow(), kTray, choice->GetString(choice->GetSelection()));
         event.Skip();
     });
     Select({7, 4});
     list->ClickCell(4, kTray);
-    auto* choice = wxDynamicCast(Editor(), kestrum::DwCcChoice);
+    auto* choice = kestrum::ObjectAs<kestrum::DwCcChoice>(Editor());
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->IsPopupShown());
     EXPECT_EQ(dialog->GetEscapeId(), wxID_NONE);
-    auto* items = wxDynamicCast(choice->GetPopupControl()->GetControl(), wxVListBox);
+    auto* items = kestrum::ObjectAs<wxVListBox>(choice->GetPopupControl()->GetControl());
     ASSERT_NE(items, nullptr);
     const wxRect third = items->GetItemRect(2);
     for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
@@ -323,7 +324,7 @@ TEST_F(ListEdit, AChosenItemAppliesToEverySelectedRowAndACancelledListEndsTheEdi
 
     raised.clear();
     list->BeginChoiceEdit(4, kTray);
-    choice = wxDynamicCast(Editor(), kestrum::DwCcChoice);
+    choice = kestrum::ObjectAs<kestrum::DwCcChoice>(Editor());
     ASSERT_NE(choice, nullptr);
     choice->Dismiss();
     EXPECT_EQ(list->GetActiveEditor(), nullptr);
@@ -338,7 +339,7 @@ TEST_F(ListEdit, AChosenItemAppliesToEverySelectedRowAndACancelledListEndsTheEdi
 TEST_F(ListEdit, AClickThatClosesTheDropDownOnAnotherEditableCellEditsThatCell) {
     Select({4, 6});
     list->BeginChoiceEdit(4, kTray);
-    auto* choice = wxDynamicCast(Editor(), kestrum::DwCcChoice);
+    auto* choice = kestrum::ObjectAs<kestrum::DwCcChoice>(Editor());
     ASSERT_NE(choice, nullptr);
     raised.clear();
     const wxPoint target = list->ClientToScreen(CellCentre(6, kNote));

@@ -1,8 +1,12 @@
 // The ports of the machine's port monitors: Standard TCP/IP ports with
 // their configuration, and WSD ports with the PnP-X identifier of their
 // device. What OpenPrinterW(",XcvPort ...") and XcvDataW (winapi/spooler.h)
-// answer comes from here; the ports are kept in the machine root, so that
-// every process of the machine sees the same.
+// answer comes from here. They are ports of the spooler like any other:
+// EnumPortsW lists them with their monitor, "Standard TCP/IP Port" or
+// "WSD Port", as monitor and description, and as type PORT_TYPE_WRITE |
+// PORT_TYPE_NET_ATTACHED; a machine's first WSD port installs the WSD
+// monitor. The ports are kept in the machine root, so that every process
+// of the machine sees the same.
 //
 // These are this system's own administration functions, for the tools,
 // tests and demo that set a machine up; Windows code uses XcvDataW.

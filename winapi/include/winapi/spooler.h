@@ -311,15 +311,74 @@ struct DRIVER_INFO_3W {
     LPWSTR pDefaultDataType;
 };
 
+struct DRIVER_INFO_1W {
+    LPWSTR pName;
+};
+
 // Levels 2 and 3; adding a driver of a name in use replaces it, and the
 // new driver's configuration module gets DrvUpgradePrinter for each
 // printer of it (see below).
 BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo);
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo,
                        DWORD bufferSize, LPDWORD needed);
+// Levels 1, 2 and 3 of the installed drivers, in the order they were
+// first installed; only the default environment has drivers.
+BOOL EnumPrinterDriversW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
+                         LPDWORD needed, LPDWORD returned);
 // Level 1: the folder as a terminated text.
 BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
                                 LPBYTE driverDirectory, DWORD bufferSize, LPDWORD needed);
+
+// Ports and port monitors. A fresh machine has the monitors "Local Port"
+// and "Standard TCP/IP Port" and the local ports LPT1: to LPT3:, COM1: to
+// COM4: and FILE:, each of monitor "Local Port"; the ports of the other
+// monitors are set up through winapi/port_monitors.h. Ports and monitors
+// are listed in the order they were added.
+struct PORT_INFO_1W {
+    LPWSTR pName;
+};
+
+struct PORT_INFO_2W {
+    LPWSTR pPortName;
+    LPWSTR pMonitorName;
+    LPWSTR pDescription;
+    DWORD fPortType;
+    DWORD Reserved;
+};
+
+static_assert(sizeof(PORT_INFO_2W) == (sizeof(void*) == 8 ? 32 : 20));
+
+inline constexpr DWORD PORT_TYPE_WRITE = 0x0001;
+inline constexpr DWORD PORT_TYPE_READ = 0x0002;
+inline constexpr DWORD PORT_TYPE_REDIRECTED = 0x0004;
+inline constexpr DWORD PORT_TYPE_NET_ATTACHED = 0x0008;
+
+struct MONITOR_INFO_1W {
+    LPWSTR pName;
+};
+
+struct MONITOR_INFO_2W {
+    LPWSTR pName;
+    LPWSTR pEnvironment;
+    LPWSTR pDLLName;
+};
+
+inline constexpr DWORD ERROR_INVALID_ENVIRONMENT = 1805;
+inline constexpr DWORD ERROR_PRINT_MONITOR_ALREADY_INSTALLED = 3006;
+inline constexpr DWORD ERROR_UNKNOWN_PRINT_MONITOR = 3000;
+inline constexpr DWORD ERROR_PRINT_MONITOR_IN_USE = 3008;
+
+// Levels 1 and 2, local server only (a null or empty name).
+BOOL EnumPortsW(LPWSTR serverName, DWORD level, LPBYTE ports, DWORD bufferSize, LPDWORD needed, LPDWORD returned);
+BOOL EnumMonitorsW(LPWSTR serverName, DWORD level, LPBYTE monitors, DWORD bufferSize, LPDWORD needed, LPDWORD returned);
+
+// Installs a monitor from a level-2 record (name and file name required,
+// the default environment); a name in use gives
+// ERROR_PRINT_MONITOR_ALREADY_INSTALLED. Deleting removes the monitor with
+// its ports; ERROR_PRINT_MONITOR_IN_USE while a printer uses one of them,
+// ERROR_UNKNOWN_PRINT_MONITOR for a monitor that is not installed.
+BOOL AddMonitorW(LPWSTR serverName, DWORD level, LPBYTE monitorInfo);
+BOOL DeleteMonitorW(LPWSTR serverName, LPWSTR environment, LPWSTR monitorName);
 
 // What the spooler hands the driver's configuration module (the
 // `pConfigFile` of the printer's driver) for DocumentPropertiesW.

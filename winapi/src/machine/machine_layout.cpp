@@ -101,6 +101,7 @@ std::filesystem::path MachineLayout::JobQueueStore(std::u16string_view printerNa
 std::filesystem::path MachineLayout::FormsStore() const { return root / "spooler" / "forms.store"; }
 std::filesystem::path MachineLayout::DriversStore() const { return root / "spooler" / "drivers.store"; }
 std::filesystem::path MachineLayout::PortsStore() const { return root / "spooler" / "ports.store"; }
+std::filesystem::path MachineLayout::MonitorsStore() const { return root / "spooler" / "monitors.store"; }
 std::filesystem::path MachineLayout::PnpxDevicesStore() const { return root / "spooler" / "pnpx-devices.store"; }
 
 std::filesystem::path MachineLayout::WindowsFolder() const { return root / "Windows"; }

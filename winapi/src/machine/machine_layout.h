@@ -22,6 +22,7 @@ struct MachineLayout {
     std::filesystem::path FormsStore() const;
     std::filesystem::path DriversStore() const;
     std::filesystem::path PortsStore() const;
+    std::filesystem::path MonitorsStore() const;
     std::filesystem::path PnpxDevicesStore() const;
 
     std::filesystem::path WindowsFolder() const;

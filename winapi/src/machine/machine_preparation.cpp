@@ -9,6 +9,7 @@
 #include "files/errno_error.h"
 #include "registry/registry_seed.h"
 #include "spooler/builtin_forms.h"
+#include "spooler/builtin_ports.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"
 #include "winapi/files.h"
@@ -20,7 +21,9 @@ namespace winapi {
 namespace {
 
 constexpr char16_t kLayoutVersionName[] = u"LayoutVersion";
-constexpr DWORD kLayoutVersion = 1;
+// Version 2 added the port monitors and local ports.
+constexpr DWORD kLayoutVersion = 2;
+constexpr DWORD kFirstVersionWithPorts = 2;
 
 constexpr mode_t kFolderMode = 0755;
 constexpr mode_t kPrivateFolderMode = 0700;
@@ -67,6 +70,22 @@ DWORD MakeFolders(const MachineLayout& layout) {
     return ERROR_SUCCESS;
 }
 
+// 0 for a root not laid out yet.
+DWORD StoredLayoutVersion(const store::StoreKey& top) {
+    const store::StoreValue* value = top.FindValue(kLayoutVersionName);
+    if (value == nullptr) return 0;
+    return store::DwordFromValueBytes(value->data).value_or(1);
+}
+
+DWORD SeedFreshRoot(const MachineLayout& layout) {
+    // The user's hive is the user's own; every later write keeps its mode.
+    if (const DWORD error = store::CreateStore(layout.HiveStore(Hive::CurrentUser), store::kPrivateStoreMode)) {
+        return error;
+    }
+    if (const DWORD error = SeedBuiltinForms(layout)) return error;
+    return SeedWellKnownRegistryValues(layout);
+}
+
 }  // namespace
 
 DWORD PrepareLayoutOnce(const MachineLayout& layout) {
@@ -75,13 +94,14 @@ DWORD PrepareLayoutOnce(const MachineLayout& layout) {
     // version value marks a root that is complete.
     const DWORD result = store::UpdateStore(layout.root / "machine.store", [&](store::KeyTree& tree) {
         store::StoreKey& top = *tree.FindKey(u"");
-        if (top.FindValue(kLayoutVersionName) != nullptr) return ERROR_ALREADY_EXISTS;
-        // The user's hive is the user's own; every later write keeps its mode.
-        if (const DWORD error = store::CreateStore(layout.HiveStore(Hive::CurrentUser), store::kPrivateStoreMode)) {
-            return error;
+        const DWORD version = StoredLayoutVersion(top);
+        if (version >= kLayoutVersion) return ERROR_ALREADY_EXISTS;
+        if (version == 0) {
+            if (const DWORD error = SeedFreshRoot(layout)) return error;
         }
-        if (const DWORD error = SeedBuiltinForms(layout)) return error;
-        if (const DWORD error = SeedWellKnownRegistryValues(layout)) return error;
+        if (version < kFirstVersionWithPorts) {
+            if (const DWORD error = SeedBuiltinPorts(layout)) return error;
+        }
         top.SetValue(kLayoutVersionName, REG_DWORD, store::DwordValueBytes(kLayoutVersion));
         return ERROR_SUCCESS;
     });

@@ -1,5 +1,7 @@
 #include "spooler/driver_records.h"
 
+#include "spooler/store_records.h"
+#include "store/name_compare.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"
 #include "winapi/kernel.h"
@@ -76,6 +78,14 @@ DWORD ReadDriverRecord(const MachineLayout& layout, std::u16string_view name, Dr
     if (key == nullptr) return ERROR_UNKNOWN_PRINTER_DRIVER;
     driver = LoadDriverRecord(*key);
     return ERROR_SUCCESS;
+}
+
+DWORD ReadDriverRecords(const MachineLayout& layout, std::vector<DriverRecord>& drivers) {
+    return ReadStoreRecords(layout.DriversStore(), LoadDriverRecord, drivers);
+}
+
+bool IsDefaultEnvironment(LPCWSTR environment) {
+    return environment == nullptr || *environment == u'\0' || store::SameName(environment, kDefaultEnvironment);
 }
 
 }  // namespace winapi

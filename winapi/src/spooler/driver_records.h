@@ -31,5 +31,11 @@ DriverRecord LoadDriverRecord(const store::StoreKey& key);
 
 // ERROR_UNKNOWN_PRINTER_DRIVER when no driver of that name is installed.
 DWORD ReadDriverRecord(const MachineLayout& layout, std::u16string_view name, DriverRecord& driver);
+// Every installed driver, in the order they were first installed.
+DWORD ReadDriverRecords(const MachineLayout& layout, std::vector<DriverRecord>& drivers);
+
+// Null, empty and the default environment's name (in any case) all mean
+// the default environment, the only one this spooler has.
+bool IsDefaultEnvironment(LPCWSTR environment);
 
 }  // namespace winapi

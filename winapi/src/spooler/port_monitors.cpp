@@ -2,7 +2,9 @@
 #include "winapi/port_monitors.h"
 
 #include "machine/machine_layout.h"
+#include "spooler/builtin_ports.h"
 #include "spooler/port_records.h"
+#include "spooler/store_records.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"
 
@@ -10,13 +12,14 @@ namespace winapi {
 
 namespace {
 
-// Port names are keys of the port store, so they cannot hold its separator.
-bool IsPortName(std::u16string_view name) { return !name.empty() && name.find(u'\\') == std::u16string_view::npos; }
+// A network monitor's port writes to a device on the network.
+constexpr DWORD kNetworkPortType = PORT_TYPE_WRITE | PORT_TYPE_NET_ATTACHED;
 
 DWORD StorePort(const PortRecord& port) {
-    if (!IsPortName(port.name)) return ERROR_INVALID_PARAMETER;
+    if (!IsRecordName(port.name)) return ERROR_INVALID_PARAMETER;
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return error;
+    if (const DWORD error = InstallKnownMonitor(layout, port.monitorName)) return error;
     return store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
         StorePortRecord(tree, port);
         return ERROR_SUCCESS;
@@ -26,39 +29,24 @@ DWORD StorePort(const PortRecord& port) {
 }  // namespace
 
 DWORD SetStandardTcpIpPort(std::u16string_view portName, const StandardTcpIpPort& port) {
-    PortRecord record;
-    record.name = portName;
-    record.monitor = PortMonitor::StandardTcpIp;
+    PortRecord record = MonitorPortRecord(portName, kStandardTcpIpMonitor, kNetworkPortType);
     record.tcpIp = port;
     return StorePort(record);
 }
 
 DWORD SetWsdPort(std::u16string_view portName, std::u16string_view pnpxId) {
-    PortRecord record;
-    record.name = portName;
-    record.monitor = PortMonitor::Wsd;
+    PortRecord record = MonitorPortRecord(portName, kWsdMonitor, kNetworkPortType);
     record.pnpxId = pnpxId;
     return StorePort(record);
 }
 
 DWORD DeleteMonitorPort(std::u16string_view portName) {
-    if (!IsPortName(portName)) return ERROR_UNKNOWN_PORT;
+    if (!IsRecordName(portName)) return ERROR_UNKNOWN_PORT;
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return error;
     return store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
         return tree.DeleteKey(portName) ? ERROR_SUCCESS : ERROR_UNKNOWN_PORT;
     });
-}
-
-DWORD ReadPortRecord(const MachineLayout& layout, std::u16string_view portName, PortRecord& port) {
-    if (!IsPortName(portName)) return ERROR_UNKNOWN_PORT;
-    store::KeyTree tree;
-    if (const DWORD error = store::ReadStore(layout.PortsStore(), tree)) return error;
-    const store::StoreKey* key = tree.FindKey(portName);
-    std::optional<PortRecord> record = key != nullptr ? LoadPortRecord(*key) : std::nullopt;
-    if (!record) return ERROR_UNKNOWN_PORT;
-    port = std::move(*record);
-    return ERROR_SUCCESS;
 }
 
 }  // namespace winapi

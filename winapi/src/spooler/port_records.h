@@ -1,33 +1,55 @@
-// A port as the port store keeps it: one key per port, the monitor that
-// serves it and that monitor's configuration of it.
+// Ports and port monitors as the spooler keeps them: one key per port with
+// its monitor, description and type and what its monitor keeps of it (a
+// Standard TCP/IP port's configuration, a WSD port's device), one key per
+// monitor with its file, each store in the order the entries were added.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "machine/machine_layout.h"
 #include "store/key_tree.h"
 #include "winapi/port_monitors.h"
+#include "winapi/spooler.h"
 
 namespace winapi {
 
-enum class PortMonitor : DWORD {
-    StandardTcpIp = 1,
-    Wsd = 2,
-};
+// The monitors whose ports this spooler knows, by the names EnumPortsW and
+// EnumMonitorsW report.
+inline constexpr char16_t kLocalPortMonitor[] = u"Local Port";
+inline constexpr char16_t kStandardTcpIpMonitor[] = u"Standard TCP/IP Port";
+inline constexpr char16_t kWsdMonitor[] = u"WSD Port";
 
 struct PortRecord {
     std::u16string name;
-    PortMonitor monitor = PortMonitor::StandardTcpIp;
-    StandardTcpIpPort tcpIp;  // a Standard TCP/IP port's configuration
-    std::u16string pnpxId;    // a WSD port's device
+    std::u16string monitorName;
+    std::u16string description;
+    DWORD portType = PORT_TYPE_WRITE;
+    StandardTcpIpPort tcpIp;  // kept for a port of the Standard TCP/IP monitor
+    std::u16string pnpxId;    // kept for a port of the WSD monitor
 };
 
-void StorePortRecord(store::KeyTree& tree, const PortRecord& port);
-// Nothing when the key holds no port of a known monitor.
-std::optional<PortRecord> LoadPortRecord(const store::StoreKey& key);
+struct MonitorRecord {
+    std::u16string name;
+    std::u16string dllName;
+};
 
+// A port of the monitor, described by the monitor's name.
+PortRecord MonitorPortRecord(std::u16string_view name, std::u16string_view monitorName, DWORD portType);
+
+bool IsStandardTcpIpPort(const PortRecord& port);
+bool IsWsdPort(const PortRecord& port);
+
+void StorePortRecord(store::KeyTree& tree, const PortRecord& port);
+void StoreMonitorRecord(store::KeyTree& tree, const MonitorRecord& monitor);
+
+DWORD ReadPortRecords(const MachineLayout& layout, std::vector<PortRecord>& ports);
+DWORD ReadMonitorRecords(const MachineLayout& layout, std::vector<MonitorRecord>& monitors);
 // ERROR_UNKNOWN_PORT when the machine has no such port.
 DWORD ReadPortRecord(const MachineLayout& layout, std::u16string_view portName, PortRecord& port);
+
+// Removes every port of the monitor.
+DWORD DeletePortRecordsOfMonitor(const MachineLayout& layout, std::u16string_view monitorName);
 
 }  // namespace winapi

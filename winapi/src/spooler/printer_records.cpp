@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "spooler/store_records.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"
 #include "winapi/kernel.h"
@@ -94,11 +95,7 @@ DWORD ReadPrinterRecord(const MachineLayout& layout, std::u16string_view name, P
 }
 
 DWORD ReadPrinterRecords(const MachineLayout& layout, std::vector<PrinterRecord>& printers) {
-    store::KeyTree tree;
-    if (const DWORD error = store::ReadStore(layout.PrintersStore(), tree)) return error;
-    printers.clear();
-    for (const store::StoreKey* key : tree.Subkeys(u"")) printers.push_back(LoadPrinterRecord(*key));
-    return ERROR_SUCCESS;
+    return ReadStoreRecords(layout.PrintersStore(), LoadPrinterRecord, printers);
 }
 
 std::size_t DevModeLength(const DEVMODEW* devMode) {

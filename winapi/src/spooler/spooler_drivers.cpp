@@ -9,7 +9,6 @@
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
-#include "store/name_compare.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
@@ -18,12 +17,6 @@
 using namespace winapi;
 
 namespace {
-
-constexpr DWORD kErrorInvalidEnvironment = 1805;
-
-bool IsDefaultEnvironment(LPCWSTR environment) {
-    return environment == nullptr || *environment == u'\0' || store::SameName(environment, kDefaultEnvironment);
-}
 
 // A bare file name means a file of the driver folder.
 std::u16string DriverFilePath(const MachineLayout& layout, LPCWSTR file) {
@@ -66,7 +59,7 @@ DWORD CheckNewDriver(DWORD level, LPBYTE info) {
         return ERROR_INVALID_PARAMETER;
     }
     if (std::u16string_view(given.pName).find(u'\\') != std::u16string_view::npos) return ERROR_INVALID_NAME;
-    return IsDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : kErrorInvalidEnvironment;
+    return IsDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : ERROR_INVALID_ENVIRONMENT;
 }
 
 std::u16string MultiText(const std::vector<std::u16string>& texts) {
@@ -88,6 +81,22 @@ void FillDriverInfo(const DriverRecord& driver, InfoPacker& packer, Info& info) 
         info.pDependentFiles = packer.Text(MultiText(driver.dependentFiles));
         info.pMonitorName = packer.Text(driver.monitorName);
         info.pDefaultDataType = packer.Text(driver.defaultDataType);
+    }
+}
+
+void FillDriverName(const DriverRecord& driver, InfoPacker& packer, DRIVER_INFO_1W& info) {
+    info.pName = packer.Text(driver.name);
+}
+
+BOOL PackDriverLevel(DWORD level, const std::vector<DriverRecord>& drivers, LPBYTE buffer, DWORD size, LPDWORD needed,
+                     LPDWORD returned) {
+    switch (level) {
+    case 1: return PackInfoRecords<DRIVER_INFO_1W>(drivers, FillDriverName, buffer, size, needed, returned);
+    case 2:
+        return PackInfoRecords<DRIVER_INFO_2W>(drivers, FillDriverInfo<DRIVER_INFO_2W>, buffer, size, needed, returned);
+    case 3:
+        return PackInfoRecords<DRIVER_INFO_3W>(drivers, FillDriverInfo<DRIVER_INFO_3W>, buffer, size, needed, returned);
+    default: return FailWith(ERROR_INVALID_LEVEL, FALSE);
     }
 }
 
@@ -116,19 +125,27 @@ BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE d
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     if (level != 2 && level != 3) return FailWith(ERROR_INVALID_LEVEL, FALSE);
-    if (!IsDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(ERROR_INVALID_ENVIRONMENT, FALSE);
     PrinterRecord record;
     if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
     DriverRecord driver;
     const DWORD error = ReadDriverRecord(object->layout, record.driverName.value_or(u""), driver);
     if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
-    const std::vector<DriverRecord> drivers{driver};
-    if (level == 2) {
-        return PackInfoRecords<DRIVER_INFO_2W>(drivers, FillDriverInfo<DRIVER_INFO_2W>, driverInfo, bufferSize,
-                                               needed, nullptr);
-    }
-    return PackInfoRecords<DRIVER_INFO_3W>(drivers, FillDriverInfo<DRIVER_INFO_3W>, driverInfo, bufferSize, needed,
-                                           nullptr);
+    return PackDriverLevel(level, {driver}, driverInfo, bufferSize, needed, nullptr);
+}
+
+BOOL EnumPrinterDriversW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
+                         LPDWORD needed, LPDWORD returned) {
+    if (needed == nullptr || returned == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    *returned = 0;
+    if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (level < 1 || level > 3) return FailWith(ERROR_INVALID_LEVEL, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(ERROR_INVALID_ENVIRONMENT, FALSE);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
+    std::vector<DriverRecord> drivers;
+    if (const DWORD error = ReadDriverRecords(layout, drivers)) return FailWith(error, FALSE);
+    return PackDriverLevel(level, drivers, driverInfo, bufferSize, needed, returned);
 }
 
 BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
@@ -136,7 +153,7 @@ BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD lev
     if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
     if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
-    if (!IsDefaultEnvironment(environment)) return FailWith(kErrorInvalidEnvironment, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(ERROR_INVALID_ENVIRONMENT, FALSE);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     const std::u16string folder = LayoutPathText(layout.DriverFolder());

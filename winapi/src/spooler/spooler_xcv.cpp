@@ -73,10 +73,10 @@ MonitorAnswer GetPnpxId(const PortRecord& port, BYTE* output, DWORD outputSize) 
 
 MonitorAnswer RunCommand(const PortRecord& port, std::u16string_view command, const BYTE* input, DWORD inputSize,
                          BYTE* output, DWORD outputSize) {
-    if (port.monitor == PortMonitor::StandardTcpIp && command == u"GetConfigInfo") {
+    if (IsStandardTcpIpPort(port) && command == u"GetConfigInfo") {
         return GetConfigInfo(port, input, inputSize, output, outputSize);
     }
-    if (port.monitor == PortMonitor::Wsd && command == u"PnPXID") return GetPnpxId(port, output, outputSize);
+    if (IsWsdPort(port) && command == u"PnPXID") return GetPnpxId(port, output, outputSize);
     return {ERROR_NOT_SUPPORTED, 0};
 }
 

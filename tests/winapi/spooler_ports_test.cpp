@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
+#include "winapi/kernel.h"
+#include "winapi/port_monitors.h"
+#include "winapi/spooler.h"
+
+namespace {
+
+class SpoolerPorts : public testing::Test {
+protected:
+    testing_support::TemporaryMachineRoot root;
+};
+
+template <class Info>
+Info RecordAt(const std::vector<BYTE>& buffer, std::size_t index) {
+    Info info;
+    std::memcpy(&info, buffer.data() + index * sizeof(Info), sizeof info);
+    return info;
+}
+
+// The size query, then the call with a buffer of that size.
+template <class Enumerate>
+std::vector<BYTE> Enumerated(Enumerate enumerate, DWORD& count) {
+    DWORD needed = 0;
+    count = 99;
+    const BOOL sized = enumerate(nullptr, 0, &needed, &count);
+    EXPECT_EQ(count, 0u);
+    std::vector<BYTE> buffer(needed);
+    if (!sized) {
+        EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    }
+    EXPECT_TRUE(enumerate(buffer.data(), needed, &needed, &count));
+    return buffer;
+}
+
+template <class Info>
+std::vector<std::u16string> Names(const std::vector<BYTE>& buffer, DWORD count, LPWSTR Info::*name) {
+    std::vector<std::u16string> names;
+    for (DWORD i = 0; i < count; ++i) names.emplace_back(RecordAt<Info>(buffer, i).*name);
+    return names;
+}
+
+std::vector<std::u16string> PortNames() {
+    DWORD count = 0;
+    const auto buffer =
+        Enumerated([](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPortsW(nullptr, 1, b, s, n, r); }, count);
+    return Names(buffer, count, &PORT_INFO_1W::pName);
+}
+
+std::vector<std::u16string> MonitorNames() {
+    DWORD count = 0;
+    const auto buffer = Enumerated(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumMonitorsW(nullptr, 1, b, s, n, r); }, count);
+    return Names(buffer, count, &MONITOR_INFO_1W::pName);
+}
+
+BOOL DeleteMonitor(std::u16string name) { return DeleteMonitorW(nullptr, nullptr, name.data()); }
+
+HANDLE OpenPortMonitor(std::u16string portName) {
+    std::u16string name = u",XcvPort " + portName;
+    HANDLE xcv = nullptr;
+    return OpenPrinterW(name.data(), &xcv, nullptr) ? xcv : nullptr;
+}
+
+TEST_F(SpoolerPorts, AFreshMachineHasTheLocalPortsAndTwoMonitors) {
+    EXPECT_EQ(PortNames(), (std::vector<std::u16string>{u"LPT1:", u"LPT2:", u"LPT3:", u"COM1:", u"COM2:", u"COM3:",
+                                                        u"COM4:", u"FILE:"}));
+    EXPECT_EQ(MonitorNames(), (std::vector<std::u16string>{u"Local Port", u"Standard TCP/IP Port"}));
+
+    DWORD count = 0;
+    const auto ports =
+        Enumerated([](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPortsW(nullptr, 2, b, s, n, r); }, count);
+    ASSERT_EQ(count, 8u);
+    const auto file = RecordAt<PORT_INFO_2W>(ports, 7);
+    EXPECT_EQ(std::u16string(file.pPortName), u"FILE:");
+    EXPECT_EQ(std::u16string(file.pMonitorName), u"Local Port");
+    EXPECT_EQ(file.fPortType, PORT_TYPE_WRITE);
+
+    const auto monitors = Enumerated(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumMonitorsW(nullptr, 2, b, s, n, r); }, count);
+    ASSERT_EQ(count, 2u);
+    const auto tcp = RecordAt<MONITOR_INFO_2W>(monitors, 1);
+    EXPECT_EQ(std::u16string(tcp.pName), u"Standard TCP/IP Port");
+    EXPECT_EQ(std::u16string(tcp.pEnvironment), u"Windows x64");
+    EXPECT_EQ(std::u16string(tcp.pDLLName), u"tcpmon.dll");
+}
+
+TEST_F(SpoolerPorts, EnumerationsRefuseWhatTheyCannotAnswer) {
+    std::u16string server = u"\\\\elsewhere";
+    DWORD needed = 7, returned = 7;
+    const struct {
+        BOOL result;
+        DWORD error;
+    } cases[] = {
+        {EnumPortsW(server.data(), 1, nullptr, 0, &needed, &returned), ERROR_INVALID_NAME},
+        {EnumPortsW(nullptr, 3, nullptr, 0, &needed, &returned), ERROR_INVALID_LEVEL},
+        {EnumMonitorsW(nullptr, 0, nullptr, 0, &needed, &returned), ERROR_INVALID_LEVEL},
+        {EnumMonitorsW(nullptr, 1, nullptr, 0, nullptr, &returned), ERROR_INVALID_PARAMETER},
+        {EnumPrinterDriversW(nullptr, nullptr, 4, nullptr, 0, &needed, &returned), ERROR_INVALID_LEVEL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.result);
+        EXPECT_EQ(returned, 0u);
+    }
+    SetLastError(0);
+    EXPECT_FALSE(EnumPortsW(nullptr, 1, nullptr, 0, &needed, &returned));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    std::vector<BYTE> small(needed - 1);
+    EXPECT_FALSE(EnumPortsW(nullptr, 1, small.data(), needed - 1, &needed, &returned));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(returned, 0u);
+}
+
+TEST_F(SpoolerPorts, AMonitorGoesWithItsPortsUnlessAPrinterUsesOne) {
+    std::u16string name = u"Test Monitor", dll = u"testmon.dll";
+    MONITOR_INFO_2W monitor{name.data(), nullptr, dll.data()};
+    ASSERT_TRUE(AddMonitorW(nullptr, 2, reinterpret_cast<LPBYTE>(&monitor)));
+    EXPECT_FALSE(AddMonitorW(nullptr, 2, reinterpret_cast<LPBYTE>(&monitor)));
+    EXPECT_EQ(GetLastError(), ERROR_PRINT_MONITOR_ALREADY_INSTALLED);
+    EXPECT_EQ(MonitorNames().back(), u"Test Monitor");
+
+    testing_support::AddTestPrinter(u"On LPT1", winapi::PrinterUserAccess::Full, u"config.dll", u"LPT1:");
+    EXPECT_FALSE(DeleteMonitor(u"local port"));
+    EXPECT_EQ(GetLastError(), ERROR_PRINT_MONITOR_IN_USE);
+
+    EXPECT_TRUE(DeleteMonitor(u"Standard TCP/IP Port"));
+    EXPECT_TRUE(DeleteMonitor(u"Test Monitor"));
+    EXPECT_FALSE(DeleteMonitor(u"Test Monitor"));
+    EXPECT_EQ(GetLastError(), ERROR_UNKNOWN_PRINT_MONITOR);
+    EXPECT_EQ(MonitorNames(), std::vector<std::u16string>{u"Local Port"});
+    EXPECT_EQ(PortNames().size(), 8u);
+}
+
+TEST_F(SpoolerPorts, WithoutMonitorsThereAreNoPorts) {
+    EXPECT_TRUE(DeleteMonitor(u"Local Port"));
+    EXPECT_TRUE(DeleteMonitor(u"Standard TCP/IP Port"));
+    EXPECT_TRUE(MonitorNames().empty());
+    EXPECT_TRUE(PortNames().empty());
+}
+
+TEST_F(SpoolerPorts, DriversAreListedInTheOrderTheyWereInstalled) {
+    DWORD count = 7;
+    DWORD needed = 0;
+    EXPECT_TRUE(EnumPrinterDriversW(nullptr, nullptr, 1, nullptr, 0, &needed, &count));
+    EXPECT_EQ(count, 0u);
+
+    ASSERT_TRUE(testing_support::AddTestDriver(u"Second", u"second.dll"));
+    ASSERT_TRUE(testing_support::AddTestDriver(u"First", u"first.dll"));
+    ASSERT_TRUE(testing_support::AddTestDriver(u"Second", u"again.dll"));
+    const auto names = Enumerated(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPrinterDriversW(nullptr, nullptr, 1, b, s, n, r); },
+        count);
+    EXPECT_EQ(Names(names, count, &DRIVER_INFO_1W::pName), (std::vector<std::u16string>{u"Second", u"First"}));
+
+    const auto full = Enumerated(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPrinterDriversW(nullptr, nullptr, 3, b, s, n, r); },
+        count);
+    ASSERT_EQ(count, 2u);
+    EXPECT_NE(std::u16string(RecordAt<DRIVER_INFO_3W>(full, 0).pConfigFile).find(u"again.dll"), std::u16string::npos);
+
+    std::u16string other = u"Windows NT x86";
+    EXPECT_FALSE(EnumPrinterDriversW(nullptr, other.data(), 1, nullptr, 0, &needed, &count));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_ENVIRONMENT);
+}
+
+TEST_F(SpoolerPorts, TheNetworkMonitorsPortsAreListedAmongTheOthersAndGoWithTheirMonitor) {
+    winapi::StandardTcpIpPort tcpIp;
+    tcpIp.hostAddress = u"press.example";
+    ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_press", tcpIp), ERROR_SUCCESS);
+    ASSERT_EQ(winapi::SetWsdPort(u"WSD-1", u"urn:uuid:1"), ERROR_SUCCESS);
+    EXPECT_EQ(MonitorNames(), (std::vector<std::u16string>{u"Local Port", u"Standard TCP/IP Port", u"WSD Port"}))
+        << "the first WSD port brings its monitor";
+
+    DWORD count = 0;
+    const auto ports =
+        Enumerated([](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPortsW(nullptr, 2, b, s, n, r); }, count);
+    ASSERT_EQ(count, 10u);
+    const auto tcp = RecordAt<PORT_INFO_2W>(ports, 8);
+    EXPECT_EQ(std::u16string(tcp.pPortName), u"IP_press");
+    EXPECT_EQ(std::u16string(tcp.pMonitorName), u"Standard TCP/IP Port");
+    EXPECT_EQ(std::u16string(tcp.pDescription), u"Standard TCP/IP Port");
+    EXPECT_EQ(tcp.fPortType, PORT_TYPE_WRITE | PORT_TYPE_NET_ATTACHED);
+    const auto wsd = RecordAt<PORT_INFO_2W>(ports, 9);
+    EXPECT_EQ(std::u16string(wsd.pPortName), u"WSD-1");
+    EXPECT_EQ(std::u16string(wsd.pMonitorName), u"WSD Port");
+    EXPECT_EQ(std::u16string(wsd.pDescription), u"WSD Port");
+
+    // A local port's monitor opens too, but knows neither network command.
+    HANDLE local = OpenPortMonitor(u"LPT1:");
+    ASSERT_NE(local, nullptr);
+    DWORD needed = 0;
+    DWORD status = 0;
+    EXPECT_TRUE(XcvDataW(local, u"PnPXID", nullptr, 0, nullptr, 0, &needed, &status));
+    EXPECT_EQ(status, ERROR_NOT_SUPPORTED);
+    ClosePrinter(local);
+
+    EXPECT_TRUE(DeleteMonitor(u"Standard TCP/IP Port"));
+    EXPECT_EQ(PortNames().size(), 9u);
+    EXPECT_EQ(OpenPortMonitor(u"IP_press"), nullptr) << "the monitor's port went with it";
+    HANDLE kept = OpenPortMonitor(u"WSD-1");
+    EXPECT_NE(kept, nullptr);
+    ClosePrinter(kept);
+}
+
+}  // namespace

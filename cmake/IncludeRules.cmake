@@ -111,6 +111,9 @@ include_rule(plugin-render driver-shared rules settings winapi/*.h resources)
 # sees the toolkit; both include nothing of the libraries' rooms.
 include_rule(installer resources settings/util settings/platform winapi/*.h)
 include_rule(installer/mfc <wx> ${gtk})
+# Its network helpers reach the device through the device layer's sockets
+# and SNMP.
+include_rule(installer/network device/net device/snmp)
 
 # The programs that play the Windows side; nothing else includes them.
 include_rule(hosts *)

@@ -1,5 +1,6 @@
 #include "installer/installation.h"
 
+#include "installer/network/device_probe.h"
 #include "winapi/format_message.h"
 
 namespace installer {
@@ -10,7 +11,7 @@ InstallationSteps ProgramInstallationSteps() {
         [](const PrinterGroup&, const ConnectionGroup&, const DriverGroup&, ProfileList&) -> DWORD {
             return ERROR_CALL_NOT_IMPLEMENTED;
         },
-        [](const ConnectionGroup&) {},
+        [](const ConnectionGroup& connection) { ProbeConnection(connection); },
     };
 }
 

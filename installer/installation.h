@@ -32,9 +32,8 @@ struct InstallationSteps {
 };
 
 // The steps the program runs. Until the driver, port and printer
-// installation and the device probe are part of the program, the two
-// installation steps answer ERROR_CALL_NOT_IMPLEMENTED and the probe sends
-// nothing.
+// installation are part of the program, the two installation steps answer
+// ERROR_CALL_NOT_IMPLEMENTED.
 InstallationSteps ProgramInstallationSteps();
 
 }  // namespace installer

@@ -39,4 +39,8 @@ void ProbeHostTexts(std::u16string_view hostName, std::u16string_view address, s
     if (typed != address && typed != hostName) ProbeText(typed, agentPort);
 }
 
+void ProbeConnection(const ConnectionGroup& connection, std::uint16_t agentPort) {
+    ProbeHostTexts(connection.HostName, connection.Address, connection.Host, agentPort);
+}
+
 }  // namespace installer

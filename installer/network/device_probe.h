@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "installer/wizard_state.h"
+
 namespace installer {
 
 // Where the device's SNMP agent listens.
@@ -22,5 +24,8 @@ void SendSnmpProbe(const std::string& host, std::uint16_t agentPort = kSnmpAgent
 // when it differs from both.
 void ProbeHostTexts(std::u16string_view hostName, std::u16string_view address, std::u16string_view typed,
                     std::uint16_t agentPort = kSnmpAgentPort);
+
+// The bursts to the host the connection names.
+void ProbeConnection(const ConnectionGroup& connection, std::uint16_t agentPort = kSnmpAgentPort);
 
 }  // namespace installer

@@ -79,4 +79,13 @@ LookedUpHost LookUpTypedHost(std::u16string_view typed, const HostResolver& reso
     return found;
 }
 
+bool ResolveHost(std::u16string_view typed, ConnectionGroup& connection, const HostResolver& resolver) {
+    LookedUpHost found = LookUpTypedHost(typed, resolver);
+    connection.Host = std::move(found.name);
+    connection.HostName = std::move(found.hostName);
+    connection.Address = std::move(found.address);
+    connection.Resolved = found.resolved;
+    return true;
+}
+
 }  // namespace installer

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "device/net/address_resolver.h"
+#include "installer/wizard_state.h"
 #include "winapi/winsock.h"
 
 namespace installer {
@@ -40,5 +41,11 @@ struct LookedUpHost {
 };
 
 LookedUpHost LookUpTypedHost(std::u16string_view typed, const HostResolver& resolver = SystemHostResolver());
+
+// Fills the connection from the look-up of the typed host; true whatever
+// the look-up found (an unknown host leaves Resolved off and all three
+// texts the typed one).
+bool ResolveHost(std::u16string_view typed, ConnectionGroup& connection,
+                 const HostResolver& resolver = SystemHostResolver());
 
 }  // namespace installer

@@ -54,6 +54,21 @@ TEST(LookUpTypedHost, FillsTheNamesAndAddressFromTheLookUp) {
     }
 }
 
+TEST(ResolveHost, AnUnknownHostLeavesTheTypedTextEverywhere) {
+    const TableResolver resolver(installer_test::HostAddresses{{"prn01", {"192.0.2.5"}}}, {{"192.0.2.5", "printer"}});
+    installer::ConnectionGroup connection{u"old", u"old", u"old", true};
+    EXPECT_TRUE(installer::ResolveHost(u"unknown", connection, resolver));
+    EXPECT_EQ(connection.Host, u"unknown");
+    EXPECT_EQ(connection.HostName, u"unknown");
+    EXPECT_EQ(connection.Address, u"unknown");
+    EXPECT_FALSE(connection.Resolved);
+    EXPECT_TRUE(installer::ResolveHost(u"prn01", connection, resolver));
+    EXPECT_EQ(connection.Host, u"prn01");
+    EXPECT_EQ(connection.HostName, u"prn01");
+    EXPECT_EQ(connection.Address, u"192.0.2.5");
+    EXPECT_TRUE(connection.Resolved);
+}
+
 TEST(LookUpHostAddress, LeavesTheOutsAloneWhenThereIsNothingForThem) {
     const TableResolver resolver(installer_test::HostAddresses{{"10.9.9.9", {"10.9.9.9"}}});
     std::string numeric = "before";

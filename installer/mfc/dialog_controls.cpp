@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -36,7 +37,18 @@ wxSize SizeOf(const winapi::DialogTemplate& dialog) {
                   winapi::VerticalDialogUnitsToPixels(dialog.cy, base));
 }
 
-enum class ControlKind { PushButton, CheckBox, RadioButton, GroupBox, Picture, LeftText, CentredText, RightText, Edit };
+enum class ControlKind {
+    PushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    Picture,
+    LeftText,
+    CentredText,
+    RightText,
+    Edit,
+    ListView
+};
 
 std::optional<ControlKind> ButtonKind(DWORD style) {
     switch (style & BS_TYPEMASK) {
@@ -67,6 +79,7 @@ std::optional<ControlKind> KindOf(const winapi::DialogItem& item) {
     case kButtonClassOrdinal: return ButtonKind(item.style);
     case kStaticClassOrdinal: return StaticKind(item.style);
     case kEditClassOrdinal: return ControlKind::Edit;
+    case 0: return item.className == kListViewClass ? std::optional(ControlKind::ListView) : std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -105,6 +118,8 @@ wxWindow* MakeControl(ControlKind kind, const Placement& at) {
     case ControlKind::CentredText: return MakeText(at, wxALIGN_CENTRE_HORIZONTAL);
     case ControlKind::RightText: return MakeText(at, wxALIGN_RIGHT);
     case ControlKind::Edit: return new wxTextCtrl(at.parent, at.id, "", at.position, at.size);
+    case ControlKind::ListView:
+        return new wxListCtrl(at.parent, at.id, at.position, at.size, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     }
     return nullptr;
 }

@@ -3,12 +3,14 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "installer/mfc/control_text.h"
 #include "installer/mfc/font.h"
 #include "installer/mfc/message_boxes.h"
 #include "installer/mfc/toolkit_images.h"
+#include "winapi/controls.h"
 
 namespace mfc {
 
@@ -101,6 +103,49 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
     return before != after ? TRUE : FALSE;
 }
 
+void CWnd::GetWindowRect(RECT* rect) const {
+    if (window_ == nullptr || rect == nullptr) return;
+    const wxPoint origin = window_->GetScreenPosition();
+    const wxSize size = window_->GetSize();
+    *rect = RECT{origin.x, origin.y, origin.x + size.x, origin.y + size.y};
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+    if (window_ == nullptr || rect == nullptr) return;
+    const wxSize size = window_->GetClientSize();
+    *rect = RECT{0, 0, size.x, size.y};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const {
+    if (window_ == nullptr || rect == nullptr) return;
+    const wxPoint topLeft = window_->ScreenToClient(wxPoint(rect->left, rect->top));
+    const wxPoint bottomRight = window_->ScreenToClient(wxPoint(rect->right, rect->bottom));
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL repaint) {
+    if (window_ == nullptr) return;
+    window_->SetSize(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (repaint) window_->Refresh();
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* previous = nullptr;
+    if (parent_ != nullptr && wxWindow::FindFocus() != nullptr) {
+        previous = parent_->GetDlgItem(wxWindow::FindFocus()->GetId());
+    }
+    if (window_ != nullptr) window_->SetFocus();
+    return previous;
+}
+
+LRESULT CWnd::EditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(window_);
+    if (edit == nullptr) return 0;
+    if (message == EM_SETSEL) edit->SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
+    if (message == EM_LIMITTEXT) edit->SetMaxLength(static_cast<unsigned long>(wParam));
+    return 0;
+}
+
 void CWnd::SetFont(CFont* font, BOOL redraw) {
     font_ = font;
     if (window_ == nullptr || font == nullptr || !font->IsCreated()) return;
@@ -175,6 +220,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETICON: return reinterpret_cast<LRESULT>(GetIcon(wParam == ICON_BIG));
     case WM_SETFONT: SetFont(reinterpret_cast<CFont*>(wParam), lParam != 0 ? TRUE : FALSE); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(GetFont());
+    case EM_SETSEL:
+    case EM_LIMITTEXT: return EditMessage(message, wParam, lParam);
     default: return 0;
     }
 }

@@ -52,6 +52,18 @@ public:
     DWORD GetStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add);
 
+    // The window's rectangle in screen coordinates, and its client area
+    // (left and top 0).
+    void GetWindowRect(RECT* rect) const;
+    void GetClientRect(RECT* rect) const;
+    // From screen coordinates into this window's client coordinates.
+    void ScreenToClient(RECT* rect) const;
+    // Places the window at `rect` in its parent's client coordinates.
+    void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
+    // Returns the window that had the focus (null when it was none of the
+    // class library's).
+    CWnd* SetFocus();
+
     // The font is not owned; it must live while the window uses it.
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
@@ -77,7 +89,8 @@ public:
 
 protected:
     // WM_SETICON and WM_GETICON; WM_SETFONT and WM_GETFONT, whose font is
-    // a CFont*; every other message answers 0.
+    // a CFont*; EM_SETSEL and EM_LIMITTEXT of an edit field; every other
+    // message answers 0.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The class library's windows are made by their owners.
@@ -87,6 +100,8 @@ protected:
     void DetachWindow();
 
 private:
+    LRESULT EditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
     wxWindow* window_ = nullptr;
     CWnd* parent_ = nullptr;
     CFont* font_ = nullptr;

@@ -1,6 +1,7 @@
 // The styles of the standard controls that dialog templates name: buttons
 // (check boxes, radio buttons and group boxes among them), static texts
-// and pictures, and edit fields.
+// and pictures, edit fields and list views; and the messages of edit
+// fields.
 #pragma once
 
 #include "winapi/types.h"
@@ -30,3 +31,18 @@ inline constexpr DWORD SS_EDITCONTROL = 0x2000;
 
 inline constexpr DWORD ES_LEFT = 0x0;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
+
+// Selects the characters from wParam up to lParam (-1: to the end).
+inline constexpr UINT EM_SETSEL = 0x00B1;
+// At most wParam characters can be typed.
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+
+// List views (class "SysListView32").
+inline constexpr char16_t kListViewClass[] = u"SysListView32";
+inline constexpr DWORD LVS_REPORT = 0x0001;
+inline constexpr DWORD LVS_SINGLESEL = 0x0004;
+inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+inline constexpr DWORD LVS_ALIGNLEFT = 0x0800;
+inline constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+inline constexpr int LVCFMT_LEFT = 0;

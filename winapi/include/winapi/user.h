@@ -304,9 +304,10 @@ BOOL IsWindowVisible(HWND window);
 // System metrics. The screen is the one the environment variable
 // WINAPI_SCREEN_SIZE gives as "WIDTHxHEIGHT" (read on each call; default
 // 1920x1080). The full-screen client area leaves out a caption of 23 and a
-// task bar of 40 pixels.
+// task bar of 40 pixels; a vertical scroll bar is 17 pixels wide.
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CXFULLSCREEN = 16;
 inline constexpr int SM_CYFULLSCREEN = 17;

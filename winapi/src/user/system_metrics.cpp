@@ -8,6 +8,7 @@ namespace {
 constexpr int kCaptionHeight = 23;
 constexpr int kTaskBarHeight = 40;
 constexpr int kDoubleClickSize = 4;
+constexpr int kVerticalScrollBarWidth = 17;
 
 struct ScreenSize {
     int width = 1920;
@@ -36,6 +37,7 @@ int GetSystemMetrics(int index) {
         case SM_CXFULLSCREEN: return screen.width;
         case SM_CYSCREEN: return screen.height;
         case SM_CYCAPTION: return kCaptionHeight;
+        case SM_CXVSCROLL: return kVerticalScrollBarWidth;
         case SM_CYFULLSCREEN: return screen.height - kCaptionHeight - kTaskBarHeight;
         case SM_CXDOUBLECLK:
         case SM_CYDOUBLECLK: return kDoubleClickSize;

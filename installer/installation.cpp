@@ -1,6 +1,7 @@
 #include "installer/installation.h"
 
 #include "installer/network/device_probe.h"
+#include "installer/network/host_lookup.h"
 #include "winapi/format_message.h"
 
 namespace installer {
@@ -12,6 +13,7 @@ InstallationSteps ProgramInstallationSteps() {
             return ERROR_CALL_NOT_IMPLEMENTED;
         },
         [](const ConnectionGroup& connection) { ProbeConnection(connection); },
+        [](std::u16string_view typed, ConnectionGroup& connection) { ResolveHost(typed, connection); },
     };
 }
 

@@ -1,7 +1,7 @@
-// What Finish does and what the completion page asks of the device: the
-// driver from the INF, then the port and printer, and the probe of the
-// chosen device. The wizard is handed one set of these steps; tests hand
-// their own.
+// What Finish does and what the pages ask of the network: the driver from
+// the INF, then the port and printer, the look-up of the host the user
+// names and the probe of the chosen device. The wizard is handed one set of
+// these steps; tests hand their own.
 #pragma once
 
 #include <functional>
@@ -27,8 +27,11 @@ struct InstallationSteps {
     std::function<DWORD(const PrinterGroup& printer, const ConnectionGroup& connection, const DriverGroup& driver,
                         ProfileList& profiles)>
         installPrinter;
-    // Sent each time the completion page shows; its outcome is not used.
+    // Sent when the network page accepts a host and each time the
+    // completion page shows; its outcome is not used.
     std::function<void(const ConnectionGroup& connection)> probeConnection;
+    // Fills the connection from the look-up of the typed host.
+    std::function<void(std::u16string_view typed, ConnectionGroup& connection)> resolveHost;
 };
 
 // The steps the program runs. Until the driver, port and printer

@@ -10,6 +10,15 @@ inline constexpr int kWelcomeText = 1004;
 inline constexpr int kWelcomeContinue = 1001;
 inline constexpr int kWelcomeVersion = 1052;
 
+// Network search (dialog 11).
+inline constexpr int kNetworkSearchRadio = 1031;
+inline constexpr int kNetworkFoundList = 1032;
+inline constexpr int kNetworkHostRadio = 1033;
+inline constexpr int kNetworkHostText = 1034;
+inline constexpr int kNetworkOtherRadio = 1035;
+inline constexpr int kNetworkSearchButton = 1015;
+inline constexpr int kNetworkOtherNote = 1036;
+
 // Existing driver (dialog 13).
 inline constexpr int kExistSelectOption = 1027;
 inline constexpr int kExistKeepDriver = 1028;

@@ -25,7 +25,7 @@ std::optional<winapi::DialogTemplate> Dialog(std::int64_t id) {
     return winapi::ReadDialogTemplate({bytes, SizeofResource(nullptr, resource)});
 }
 
-enum class Kind { Text, RightText, Radio, Picture };
+enum class Kind { Text, RightText, Radio, Picture, PushButton, Edit, ListView };
 
 bool IsKind(const winapi::DialogItem& item, Kind kind) {
     switch (kind) {
@@ -34,6 +34,10 @@ bool IsKind(const winapi::DialogItem& item, Kind kind) {
     case Kind::Radio:
         return item.classOrdinal == kButtonClassOrdinal && (item.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
     case Kind::Picture: return item.classOrdinal == kStaticClassOrdinal && (item.style & SS_TYPEMASK) == SS_BITMAP;
+    case Kind::PushButton:
+        return item.classOrdinal == kButtonClassOrdinal && (item.style & BS_TYPEMASK) == BS_PUSHBUTTON;
+    case Kind::Edit: return item.classOrdinal == kEditClassOrdinal;
+    case Kind::ListView: return item.classOrdinal == 0 && item.className == kListViewClass;
     }
     return false;
 }
@@ -48,6 +52,13 @@ TEST(InstallerResources, EveryControlThePagesAddressIsInItsDialog) {
         {kWelcomeDialog, kWelcomeText, Kind::Text},
         {kWelcomeDialog, kWelcomeContinue, Kind::Text},
         {kWelcomeDialog, kWelcomeVersion, Kind::RightText},
+        {kNetworkSearchDialog, kNetworkSearchRadio, Kind::Radio},
+        {kNetworkSearchDialog, kNetworkFoundList, Kind::ListView},
+        {kNetworkSearchDialog, kNetworkHostRadio, Kind::Radio},
+        {kNetworkSearchDialog, kNetworkHostText, Kind::Edit},
+        {kNetworkSearchDialog, kNetworkOtherRadio, Kind::Radio},
+        {kNetworkSearchDialog, kNetworkSearchButton, Kind::PushButton},
+        {kNetworkSearchDialog, kNetworkOtherNote, Kind::Text},
         {kExistDriverDialog, kExistSelectOption, Kind::Text},
         {kExistDriverDialog, kExistKeepDriver, Kind::Radio},
         {kExistDriverDialog, kExistReplaceDriver, Kind::Radio},

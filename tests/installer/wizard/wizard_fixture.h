@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,11 @@ struct RecordedSteps {
     DWORD printerCode = 0;
     int driverCalls = 0;
     int printerCalls = 0;
-    int probes = 0;
+    // The hosts the look-up knows, by their typed texts; any other does
+    // not resolve.
+    std::map<std::u16string, installer::ConnectionGroup> knownHosts;
+    std::vector<std::u16string> lookedUp;
+    std::vector<installer::ConnectionGroup> probed;
 
     installer::InstallationSteps Steps() {
         return {
@@ -94,21 +99,28 @@ struct RecordedSteps {
                 ++printerCalls;
                 return printerCode;
             },
-            [this](const installer::ConnectionGroup&) { ++probes; },
+            [this](const installer::ConnectionGroup& connection) { probed.push_back(connection); },
+            [this](std::u16string_view typed, installer::ConnectionGroup& connection) {
+                lookedUp.emplace_back(typed);
+                const auto known = knownHosts.find(std::u16string(typed));
+                connection = known != knownHosts.end()
+                                 ? known->second
+                                 : installer::ConnectionGroup{std::u16string(typed), std::u16string(typed),
+                                                              std::u16string(typed), false};
+            },
         };
     }
 };
 
-// The installer's sheet, shown, with stand-ins for the network search
-// (other connection chosen), other-port and model pages (a model whose
-// driver is installed), so that every page of the wizard can be reached.
+// The installer's sheet, shown, with other connection chosen on the
+// network search page and stand-ins for the other-port and model pages (a
+// model whose driver is installed), so that every page of the wizard can
+// be reached.
 class WizardTest : public testing::Test {
 protected:
     WizardTest()
         : header_(installer::LoadHeaderBitmap()),
           sheet_(u"Tolvane", state_, steps_.Steps(), nullptr, header_),
-          network_(installer::kNetworkSearchDialog, state_,
-                   [](installer::WizardState& state) { state.NetworkChoice = installer::kOtherConnectionChoice; }),
           otherPort_(installer::kOtherPortDialog, state_,
                      [](installer::WizardState& state) { state.Printer.PortName = u"LPT1:"; }),
           model_(installer::kListModelDialog, state_,
@@ -118,7 +130,7 @@ protected:
                      state.DriverInstalled = driverInstalled_;
                  }),
           driver_(sheet_) {
-        sheet_.AddPage(&network_);
+        state_.NetworkChoice = installer::kOtherConnectionChoice;
         sheet_.AddPage(&otherPort_);
         sheet_.AddPage(&model_);
     }
@@ -144,7 +156,6 @@ protected:
     RecordedSteps steps_;
     HBITMAP header_;
     installer::CTV2Sheet sheet_;
-    StandInPage network_;
     StandInPage otherPort_;
     StandInPage model_;
     tolvanedriver::WizardDriver driver_;

@@ -110,10 +110,10 @@ TEST_F(WizardTest, TheExistingDriverPageKeepsTheChoiceAcrossBackAndNext) {
 TEST_F(WizardTest, TheCompletionPageProbesTheDeviceEachTimeItShows) {
     Open();
     GoToCompletion();
-    EXPECT_EQ(steps_.probes, 1);
+    EXPECT_EQ(steps_.probed.size(), 1u);
     ASSERT_TRUE(driver_.Press(PSBTN_BACK));
     ASSERT_TRUE(driver_.Press(PSBTN_NEXT));
-    EXPECT_EQ(steps_.probes, 2);
+    EXPECT_EQ(steps_.probed.size(), 2u);
 }
 
 TEST_F(WizardTest, TheSheetAnswersForItsIconOnceTheMainWindowExists) {

@@ -144,6 +144,39 @@ TEST_F(SpoolerPorts, WithoutMonitorsThereAreNoPorts) {
     EXPECT_TRUE(PortNames().empty());
 }
 
+TEST_F(SpoolerPorts, AddPortAsksTheMonitorsDialogForTheName) {
+    std::vector<std::u16string> asked;
+    std::optional<std::u16string> answer = u"PORT9:";
+    winapi::SetPortNamePrompt([&](HWND, std::u16string_view monitor) {
+        asked.emplace_back(monitor);
+        return answer;
+    });
+    std::u16string local = u"Local Port", unknown = u"No Such Monitor";
+    EXPECT_TRUE(AddPortW(nullptr, nullptr, local.data()));
+    EXPECT_EQ(PortNames().back(), u"PORT9:");
+    const struct {
+        std::u16string* monitor;
+        std::optional<std::u16string> answer;
+        DWORD error;
+    } refused[] = {
+        {&local, u"port9:", ERROR_ALREADY_EXISTS},
+        {&local, std::nullopt, ERROR_CANCELLED},
+        {&local, u"", ERROR_INVALID_NAME},
+        {&unknown, u"PORT10:", ERROR_UNKNOWN_PRINT_MONITOR},
+    };
+    for (const auto& c : refused) {
+        answer = c.answer;
+        EXPECT_FALSE(AddPortW(nullptr, nullptr, c.monitor->data()));
+        EXPECT_EQ(GetLastError(), c.error);
+    }
+    EXPECT_EQ(asked, std::vector<std::u16string>(4, u"Local Port"));
+    EXPECT_EQ(PortNames().size(), 9u);
+
+    winapi::SetPortNamePrompt({});
+    EXPECT_FALSE(AddPortW(nullptr, nullptr, local.data()));
+    EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
+}
+
 TEST_F(SpoolerPorts, DriversAreListedInTheOrderTheyWereInstalled) {
     DWORD count = 7;
     DWORD needed = 0;

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "winapi/files.h"
+#include "winapi/kernel.h"
 #include "winapi/registry.h"
 #include "winapi/types.h"
 
@@ -169,7 +170,6 @@ UINT SetupDefaultQueueCallbackW(PVOID context, UINT notification, UINT_PTR param
 // in all, then stops; FILEOP_SKIP goes on; FILEOP_ABORT stops). Destination folders are
 // made as needed. Fails with the aborted operation's error
 // (ERROR_CANCELLED when a start is refused). A committed queue is empty.
-inline constexpr DWORD ERROR_CANCELLED = 1223;
 BOOL SetupCommitFileQueueW(HWND owner, HSPFILEQ queue, PSP_FILE_CALLBACK_W msgHandler, PVOID context);
 
 // Install sections. Only SPINST_REGISTRY is offered (other flags:

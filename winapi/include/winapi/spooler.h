@@ -20,6 +20,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "winapi/kernel.h"
 #include "winapi/message_box.h"
@@ -379,6 +383,25 @@ BOOL EnumMonitorsW(LPWSTR serverName, DWORD level, LPBYTE monitors, DWORD buffer
 // ERROR_UNKNOWN_PRINT_MONITOR for a monitor that is not installed.
 BOOL AddMonitorW(LPWSTR serverName, DWORD level, LPBYTE monitorInfo);
 BOOL DeleteMonitorW(LPWSTR serverName, LPWSTR environment, LPWSTR monitorName);
+
+// Adds a port through the monitor's own dialog, which asks the user for
+// the port's name (the prompt the program installs; see below). A monitor
+// that is not installed gives ERROR_UNKNOWN_PRINT_MONITOR, no prompt
+// ERROR_NOT_SUPPORTED, a cancelled dialog ERROR_CANCELLED, an empty name
+// ERROR_INVALID_NAME and a port of that name ERROR_ALREADY_EXISTS.
+BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName);
+
+namespace winapi {
+
+// The monitors' dialog: the port name the user gave, nothing when the
+// dialog was cancelled.
+using PortNamePrompt = std::function<std::optional<std::u16string>(HWND owner, std::u16string_view monitorName)>;
+
+// Installs the prompt (an empty one removes it) and returns the one it
+// replaces.
+PortNamePrompt SetPortNamePrompt(PortNamePrompt prompt);
+
+}  // namespace winapi
 
 // What the spooler hands the driver's configuration module (the
 // `pConfigFile` of the printer's driver) for DocumentPropertiesW.

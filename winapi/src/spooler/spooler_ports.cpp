@@ -1,5 +1,7 @@
 // The ports and port monitors of the local spooler.
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "last_error_result.h"
 #include "spooler/driver_records.h"
@@ -49,6 +51,31 @@ DWORD CheckEnumeration(LPCWSTR serverName, DWORD level, LPDWORD needed, LPDWORD 
 }
 
 bool HasName(LPCWSTR text) { return text != nullptr && *text != u'\0'; }
+
+struct PromptSlot {
+    std::mutex lock;
+    PortNamePrompt prompt;
+};
+
+PromptSlot& ThePrompt() {
+    static PromptSlot slot;
+    return slot;
+}
+
+PortNamePrompt CurrentPrompt() {
+    PromptSlot& slot = ThePrompt();
+    const std::lock_guard guard(slot.lock);
+    return slot.prompt;
+}
+
+bool MonitorInstalled(const MachineLayout& layout, std::u16string_view name, DWORD& error) {
+    std::vector<MonitorRecord> monitors;
+    error = ReadMonitorRecords(layout, monitors);
+    for (const MonitorRecord& monitor : monitors) {
+        if (store::SameName(monitor.name, name)) return true;
+    }
+    return false;
+}
 
 // Whether a printer of the machine prints to one of the monitor's ports.
 bool MonitorInUse(const MachineLayout& layout, std::u16string_view monitorName, DWORD& error) {
@@ -127,3 +154,36 @@ BOOL DeleteMonitorW(LPWSTR serverName, LPWSTR environment, LPWSTR monitorName) {
     if (error == ERROR_SUCCESS) error = DeletePortRecordsOfMonitor(layout, name);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
+
+BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName) {
+    if (!IsLocalServer(serverName)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    const std::u16string_view monitor = WideView(monitorName);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
+    DWORD error = ERROR_SUCCESS;
+    if (monitor.empty() || !MonitorInstalled(layout, monitor, error)) {
+        return FailWith(error != ERROR_SUCCESS ? error : ERROR_UNKNOWN_PRINT_MONITOR, FALSE);
+    }
+    const PortNamePrompt prompt = CurrentPrompt();
+    if (!prompt) return FailWith(ERROR_NOT_SUPPORTED, FALSE);
+    const std::optional<std::u16string> name = prompt(window, monitor);
+    if (!name) return FailWith(ERROR_CANCELLED, FALSE);
+    if (!IsRecordName(*name)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    const PortRecord port = MonitorPortRecord(*name, monitor, PORT_TYPE_WRITE);
+    error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
+        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
+        StorePortRecord(tree, port);
+        return ERROR_SUCCESS;
+    });
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
+}
+
+namespace winapi {
+
+PortNamePrompt SetPortNamePrompt(PortNamePrompt prompt) {
+    PromptSlot& slot = ThePrompt();
+    const std::lock_guard guard(slot.lock);
+    return std::exchange(slot.prompt, std::move(prompt));
+}
+
+}  // namespace winapi

@@ -16,6 +16,8 @@ struct ControlRecord : wxClientData {
     ControlRecord(DWORD style, std::u16string text) : style(style), text(std::move(text)) {}
     DWORD style;
     std::u16string text;
+    // In pixels; a drop-down list's holds its open list too.
+    int templateHeight = 0;
 };
 
 // Null for a window the class library did not make from a template.

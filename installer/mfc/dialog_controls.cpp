@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -47,7 +48,8 @@ enum class ControlKind {
     CentredText,
     RightText,
     Edit,
-    ListView
+    ListView,
+    DropDownList
 };
 
 std::optional<ControlKind> ButtonKind(DWORD style) {
@@ -79,6 +81,9 @@ std::optional<ControlKind> KindOf(const winapi::DialogItem& item) {
     case kButtonClassOrdinal: return ButtonKind(item.style);
     case kStaticClassOrdinal: return StaticKind(item.style);
     case kEditClassOrdinal: return ControlKind::Edit;
+    case kComboBoxClassOrdinal:
+        return (item.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST ? std::optional(ControlKind::DropDownList)
+                                                               : std::nullopt;
     case 0: return item.className == kListViewClass ? std::optional(ControlKind::ListView) : std::nullopt;
     default: return std::nullopt;
     }
@@ -93,6 +98,7 @@ struct Placement {
     HINSTANCE instance;
     WORD pictureId;
     bool startsRadioGroup;
+    DWORD style;
 };
 
 wxWindow* MakePicture(const Placement& at) {
@@ -118,6 +124,9 @@ wxWindow* MakeControl(ControlKind kind, const Placement& at) {
     case ControlKind::CentredText: return MakeText(at, wxALIGN_CENTRE_HORIZONTAL);
     case ControlKind::RightText: return MakeText(at, wxALIGN_RIGHT);
     case ControlKind::Edit: return new wxTextCtrl(at.parent, at.id, "", at.position, at.size);
+    case ControlKind::DropDownList:
+        return new wxChoice(at.parent, at.id, at.position, wxSize(at.size.x, -1), 0, nullptr,
+                            (at.style & CBS_SORT) != 0 ? wxCB_SORT : 0);
     case ControlKind::ListView:
         return new wxListCtrl(at.parent, at.id, at.position, at.size, wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     }
@@ -162,10 +171,13 @@ std::optional<wxSize> CreateDialogControls(wxWindow* parent, HINSTANCE instance,
                                   winapi::VerticalDialogUnitsToPixels(item.cy, base)),
                            instance,
                            item.titleOrdinal,
-                           radio && groupSinceLastRadio};
+                           radio && groupSinceLastRadio,
+                           item.style};
         if (radio) groupSinceLastRadio = false;
         wxWindow* control = MakeControl(kinds[i], at);
-        control->SetClientObject(new ControlRecord(item.style, {}));
+        auto* record = new ControlRecord(item.style, {});
+        record->templateHeight = at.size.y;
+        control->SetClientObject(record);
         if (!item.titleIsOrdinal && !item.title.empty()) ShowText(control, item.title);
         if ((item.style & WS_VISIBLE) == 0) control->Hide();
         if ((item.style & WS_DISABLED) != 0) control->Disable();

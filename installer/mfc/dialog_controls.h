@@ -1,7 +1,7 @@
 // The controls of a dialog template, made as toolkit controls: buttons of
 // each kind (push, check, radio, group box), static texts and pictures,
-// edit fields and report list views, each with its template identifier,
-// place and style.
+// edit fields, drop-down lists and report list views, each with its
+// template identifier, place and style.
 #pragma once
 
 #include <wx/gdicmn.h>

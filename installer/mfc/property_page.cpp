@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 
+#include "installer/mfc/combo_box.h"
 #include "installer/mfc/dialog_controls.h"
 #include "installer/mfc/property_sheet.h"
 #include "installer/mfc/win_app.h"
@@ -69,6 +70,7 @@ void CPropertyPage::BindCommands() {
     panel_->Bind(wxEVT_CHECKBOX, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
     panel_->Bind(wxEVT_RADIOBUTTON, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
     panel_->Bind(wxEVT_TEXT, [report](wxCommandEvent& event) { report(event, EN_CHANGE); });
+    panel_->Bind(wxEVT_CHOICE, [report](wxCommandEvent& event) { report(event, CBN_SELENDOK); });
 }
 
 void CPropertyPage::DestroyPage() {

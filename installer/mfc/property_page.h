@@ -3,7 +3,8 @@
 // where to go: 0 the neighbouring page, -1 stay, else the dialog
 // identifier of the page to show; Finish asks whether the sheet may close.
 // The page's controls report to OnCommand as their Windows kinds would
-// (BN_CLICKED for buttons, EN_CHANGE for edit fields).
+// (BN_CLICKED for buttons, EN_CHANGE for edit fields, CBN_SELENDOK for a
+// choice in a drop-down list).
 #pragma once
 
 #include <wx/panel.h>

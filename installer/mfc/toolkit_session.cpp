@@ -4,7 +4,9 @@
 #include <wx/init.h>
 
 #include "installer/mfc/message_boxes.h"
+#include "installer/mfc/port_name_prompt.h"
 #include "winapi/message_box.h"
+#include "winapi/spooler.h"
 
 namespace mfc {
 
@@ -20,11 +22,14 @@ public:
 ToolkitSession::ToolkitSession(int argc, char** argv) {
     wxApp::SetInstance(new ToolkitApp);
     started_ = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    if (started_) PresentSystemMessageBoxes();
+    if (!started_) return;
+    PresentSystemMessageBoxes();
+    PresentPortNamePrompts();
 }
 
 ToolkitSession::~ToolkitSession() {
     winapi::SetMessageBoxPresenter({});
+    winapi::SetPortNamePrompt({});
     if (started_) wxTheApp->OnExit();
     wxEntryCleanup();
 }

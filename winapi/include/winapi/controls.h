@@ -1,7 +1,7 @@
 // The styles of the standard controls that dialog templates name: buttons
 // (check boxes, radio buttons and group boxes among them), static texts
-// and pictures, edit fields and list views; and the messages of edit
-// fields.
+// and pictures, edit fields, combo boxes and list views; and the
+// messages of edit fields.
 #pragma once
 
 #include "winapi/types.h"
@@ -36,6 +36,11 @@ inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 // At most wParam characters can be typed.
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+
+// Combo boxes; only the drop-down list kind.
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_TYPEMASK = 0x0003;
+inline constexpr DWORD CBS_SORT = 0x0100;
 
 // List views (class "SysListView32").
 inline constexpr char16_t kListViewClass[] = u"SysListView32";

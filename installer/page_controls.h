@@ -19,6 +19,22 @@ inline constexpr int kNetworkOtherRadio = 1035;
 inline constexpr int kNetworkSearchButton = 1015;
 inline constexpr int kNetworkOtherNote = 1036;
 
+// Other port (dialog 8).
+inline constexpr int kPortUncRadio = 1037;
+inline constexpr int kPortUrlRadio = 1038;
+inline constexpr int kPortExistingRadio = 1039;
+inline constexpr int kPortNewRadio = 1040;
+inline constexpr int kPortUncText = 1016;
+inline constexpr int kPortUrlText = 1017;
+inline constexpr int kPortExistingList = 1030;
+inline constexpr int kPortUncLabel = 1041;
+inline constexpr int kPortUrlLabel = 1043;
+inline constexpr int kPortUncExample = 1042;
+inline constexpr int kPortUrlExample = 1044;
+inline constexpr int kPortMonitorList = 1010;
+inline constexpr int kPortPrinterNameText = 1056;
+inline constexpr int kPortPrinterNameLabel = 1055;
+
 // Existing driver (dialog 13).
 inline constexpr int kExistSelectOption = 1027;
 inline constexpr int kExistKeepDriver = 1028;

@@ -25,7 +25,7 @@ std::optional<winapi::DialogTemplate> Dialog(std::int64_t id) {
     return winapi::ReadDialogTemplate({bytes, SizeofResource(nullptr, resource)});
 }
 
-enum class Kind { Text, RightText, Radio, Picture, PushButton, Edit, ListView };
+enum class Kind { Text, RightText, Radio, Picture, PushButton, Edit, ListView, DropDownList };
 
 bool IsKind(const winapi::DialogItem& item, Kind kind) {
     switch (kind) {
@@ -38,6 +38,8 @@ bool IsKind(const winapi::DialogItem& item, Kind kind) {
         return item.classOrdinal == kButtonClassOrdinal && (item.style & BS_TYPEMASK) == BS_PUSHBUTTON;
     case Kind::Edit: return item.classOrdinal == kEditClassOrdinal;
     case Kind::ListView: return item.classOrdinal == 0 && item.className == kListViewClass;
+    case Kind::DropDownList:
+        return item.classOrdinal == kComboBoxClassOrdinal && (item.style & CBS_TYPEMASK) == CBS_DROPDOWNLIST;
     }
     return false;
 }
@@ -59,6 +61,20 @@ TEST(InstallerResources, EveryControlThePagesAddressIsInItsDialog) {
         {kNetworkSearchDialog, kNetworkOtherRadio, Kind::Radio},
         {kNetworkSearchDialog, kNetworkSearchButton, Kind::PushButton},
         {kNetworkSearchDialog, kNetworkOtherNote, Kind::Text},
+        {kOtherPortDialog, kPortUncRadio, Kind::Radio},
+        {kOtherPortDialog, kPortUrlRadio, Kind::Radio},
+        {kOtherPortDialog, kPortExistingRadio, Kind::Radio},
+        {kOtherPortDialog, kPortNewRadio, Kind::Radio},
+        {kOtherPortDialog, kPortUncText, Kind::Edit},
+        {kOtherPortDialog, kPortUrlText, Kind::Edit},
+        {kOtherPortDialog, kPortExistingList, Kind::DropDownList},
+        {kOtherPortDialog, kPortMonitorList, Kind::DropDownList},
+        {kOtherPortDialog, kPortUncLabel, Kind::Text},
+        {kOtherPortDialog, kPortUrlLabel, Kind::Text},
+        {kOtherPortDialog, kPortUncExample, Kind::Text},
+        {kOtherPortDialog, kPortUrlExample, Kind::Text},
+        {kOtherPortDialog, kPortPrinterNameText, Kind::Edit},
+        {kOtherPortDialog, kPortPrinterNameLabel, Kind::Text},
         {kExistDriverDialog, kExistSelectOption, Kind::Text},
         {kExistDriverDialog, kExistKeepDriver, Kind::Radio},
         {kExistDriverDialog, kExistReplaceDriver, Kind::Radio},

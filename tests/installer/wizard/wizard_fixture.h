@@ -17,6 +17,7 @@
 
 #include "hosts/tolvane-driver/wizard_driver.h"
 #include "installer/mfc/toolkit_session.h"
+#include "installer/page_controls.h"
 #include "installer/tv2_app.h"
 #include "installer/tv2_sheet.h"
 #include "installer/wizard_flow.h"
@@ -113,16 +114,14 @@ struct RecordedSteps {
 };
 
 // The installer's sheet, shown, with other connection chosen on the
-// network search page and stand-ins for the other-port and model pages (a
-// model whose driver is installed), so that every page of the wizard can
-// be reached.
+// network search page, the port LPT1: on the other-port page and a
+// stand-in for the model page (a model whose driver is installed), so that
+// every page of the wizard can be reached.
 class WizardTest : public testing::Test {
 protected:
     WizardTest()
         : header_(installer::LoadHeaderBitmap()),
           sheet_(u"Tolvane", state_, steps_.Steps(), nullptr, header_),
-          otherPort_(installer::kOtherPortDialog, state_,
-                     [](installer::WizardState& state) { state.Printer.PortName = u"LPT1:"; }),
           model_(installer::kListModelDialog, state_,
                  [this](installer::WizardState& state) {
                      state.Printer.DriverName = u"Production Printer PS";
@@ -131,7 +130,8 @@ protected:
                  }),
           driver_(sheet_) {
         state_.NetworkChoice = installer::kOtherConnectionChoice;
-        sheet_.AddPage(&otherPort_);
+        state_.PortChoice = installer::kPortExistingRadio;
+        state_.Printer.PortName = u"LPT1:";
         sheet_.AddPage(&model_);
     }
     ~WizardTest() override {
@@ -156,7 +156,6 @@ protected:
     RecordedSteps steps_;
     HBITMAP header_;
     installer::CTV2Sheet sheet_;
-    StandInPage otherPort_;
     StandInPage model_;
     tolvanedriver::WizardDriver driver_;
 };

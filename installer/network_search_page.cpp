@@ -13,15 +13,6 @@ namespace {
 
 // The controls that take the subnet search's place when it is hidden.
 constexpr int kMovedControls[] = {kNetworkHostRadio, kNetworkOtherRadio, kNetworkHostText, kNetworkOtherNote};
-// The page's texts, each in the sheet's font.
-constexpr struct {
-    int control;
-    LngKey key;
-} kTexts[] = {
-    {kNetworkSearchRadio, LngKey::IDS_RADIO_UDP},      {kNetworkHostRadio, LngKey::IDS_RADIO_NETPRNAME},
-    {kNetworkOtherRadio, LngKey::IDS_RADIO_OTHERPRT},  {kNetworkOtherNote, LngKey::IDS_LA_OTHERPORTINFO},
-    {kNetworkSearchButton, LngKey::IDS_BT_UDP_SEARCH},
-};
 // The found-printer list's columns share its width 3 to 2.
 constexpr int kNameColumnShare = 3;
 constexpr int kAddressColumnShare = 2;
@@ -91,7 +82,13 @@ void CNetworkSearchPage::ResetFoundList() {
 }
 
 void CNetworkSearchPage::SetTexts() {
-    for (const auto& text : kTexts) SetLngText(text.control, text.key);
+    SetLngTexts({
+        {kNetworkSearchRadio, LngKey::IDS_RADIO_UDP},
+        {kNetworkHostRadio, LngKey::IDS_RADIO_NETPRNAME},
+        {kNetworkOtherRadio, LngKey::IDS_RADIO_OTHERPRT},
+        {kNetworkOtherNote, LngKey::IDS_LA_OTHERPORTINFO},
+        {kNetworkSearchButton, LngKey::IDS_BT_UDP_SEARCH},
+    });
     foundList_.SetFont(SheetFont());
 }
 

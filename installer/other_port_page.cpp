@@ -19,20 +19,6 @@ namespace installer {
 namespace {
 
 constexpr int kUrlControls[] = {kPortUrlText, kPortUrlRadio, kPortUrlLabel, kPortUrlExample};
-constexpr struct {
-    int control;
-    LngKey key;
-} kTexts[] = {
-    {kPortUncRadio, LngKey::IDS_RADIO_UNC},
-    {kPortUrlRadio, LngKey::IDS_RADIO_URL},
-    {kPortExistingRadio, LngKey::IDS_RADIO_EXISTPRT},
-    {kPortNewRadio, LngKey::IDS_RADIO_NEWPRT},
-    {kPortUncExample, LngKey::IDS_LA_UNC_EG},
-    {kPortUrlExample, LngKey::IDS_LA_URL_EG},
-    {kPortUncLabel, LngKey::IDS_LA_UNC},
-    {kPortUrlLabel, LngKey::IDS_LA_URL},
-    {kPortPrinterNameLabel, LngKey::IDS_LA_CPRINAME},
-};
 // The printer-name field takes as many characters as a printer's name may
 // have on the system.
 constexpr int kShortPrinterName = 31;
@@ -83,7 +69,17 @@ void COtherPortPage::ResetPrinterName() {
 }
 
 void COtherPortPage::SetTexts() {
-    for (const auto& text : kTexts) SetLngText(text.control, text.key);
+    SetLngTexts({
+        {kPortUncRadio, LngKey::IDS_RADIO_UNC},
+        {kPortUrlRadio, LngKey::IDS_RADIO_URL},
+        {kPortExistingRadio, LngKey::IDS_RADIO_EXISTPRT},
+        {kPortNewRadio, LngKey::IDS_RADIO_NEWPRT},
+        {kPortUncExample, LngKey::IDS_LA_UNC_EG},
+        {kPortUrlExample, LngKey::IDS_LA_URL_EG},
+        {kPortUncLabel, LngKey::IDS_LA_UNC},
+        {kPortUrlLabel, LngKey::IDS_LA_URL},
+        {kPortPrinterNameLabel, LngKey::IDS_LA_CPRINAME},
+    });
     for (const int id : {kPortUncRadio, kPortUrlRadio, kPortExistingRadio, kPortNewRadio, kPortUncLabel,
                          kPortUncExample, kPortUrlLabel, kPortUrlExample, kPortExistingList, kPortMonitorList,
                          kPortPrinterNameLabel, kPortPrinterNameText}) {

@@ -40,6 +40,10 @@ void CPropertyPageExEx::SetText(int id, const std::u16string& text) {
 
 void CPropertyPageExEx::SetLngText(int id, LngKey key) { SetText(id, LngText(key)); }
 
+void CPropertyPageExEx::SetLngTexts(std::initializer_list<ControlText> texts) {
+    for (const ControlText& text : texts) SetLngText(text.control, text.key);
+}
+
 LRESULT CPropertyPageExEx::LeaveForward(std::int64_t next) {
     PushPage(state_, TemplateId());
     return static_cast<LRESULT>(next);

@@ -30,6 +30,12 @@ protected:
     mfc::CFont* SheetFont();
     // Control `id` gets the text of `key` in the sheet's font.
     void SetLngText(int id, LngKey key);
+    // A control and the text it shows.
+    struct ControlText {
+        int control;
+        LngKey key;
+    };
+    void SetLngTexts(std::initializer_list<ControlText> texts);
     void SetText(int id, const std::u16string& text);
 
     // Next: this page goes on the history; returns `next`.

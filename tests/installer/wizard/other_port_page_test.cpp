@@ -158,5 +158,19 @@ TEST_F(OtherPortPage, UsesAnExistingPortOrOneTheMonitorAdds) {
     EXPECT_EQ(state_.Printer.PortKind, installer::kPortNetworkHost);
 }
 
+// Runs as its own entry with the oldest system class (WINAPI_OS_VERSION
+// 4.10.1998.1): no URL, and printer names of at most 31 characters.
+TEST_F(OtherPortPage, DISABLED_TheOldestSystemsHaveNoUrlChoice) {
+    OpenPage();
+    for (const int id :
+         {installer::kPortUrlText, installer::kPortUrlRadio, installer::kPortUrlLabel, installer::kPortUrlExample}) {
+        EXPECT_FALSE(Page().GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    EXPECT_TRUE(Page().GetDlgItem(installer::kPortUncText)->IsWindowEnabled());
+    auto* name = static_cast<wxTextCtrl*>(Page().GetDlgItem(installer::kPortPrinterNameText)->Window());
+    for (int typed = 0; typed < 40; ++typed) name->WriteText("x");
+    EXPECT_EQ(name->GetValue().size(), 31u);
+}
+
 }  // namespace
 }  // namespace wizard_test

@@ -29,6 +29,7 @@ TEST(FormatAddressText, WritesTheLeftmostLongestZeroRunAsDoubleColon) {
         {Inet6({0x2001, 0xdb8, 0, 0, 1, 0, 0, 1}), "2001:db8::1:0:0:1"},
         {Inet6({1, 0, 2, 3, 4, 5, 6, 7}), "1:0:2:3:4:5:6:7"},
         {Inet6({0, 0, 0, 0, 0, 0, 0, 0}), "::"},
+        {Inet6({1, 0, 0, 0, 0, 0, 0, 0}), "1::"},
         {Inet6({0xfe80, 0, 0, 0, 0xabc, 0, 0, 0}), "fe80::abc:0:0:0"},
         {Inet6({1, 2, 3, 4, 5, 6, 0, 0}), "1:2:3:4:5:6::"},
     };

@@ -82,9 +82,9 @@ TEST(CheckPrinterUrl, APrinterThatDoesNotAnswerCostsTheTimeOut) {
     const LoopbackListener listener(true);
     ASSERT_TRUE(listener.QueueFull());
     device_test::Elapsed elapsed;
-    EXPECT_EQ(CheckPrinterUrl(LoopbackUrl(listener.Port()), 300), UrlCheck::Unreachable);
-    EXPECT_GE(elapsed.Milliseconds(), 290);
-    EXPECT_LT(elapsed.Milliseconds(), 1500);
+    EXPECT_EQ(CheckPrinterUrl(LoopbackUrl(listener.Port())), UrlCheck::Unreachable);
+    EXPECT_GE(elapsed.Milliseconds(), installer::kUrlConnectTimeoutMs - 10);
+    EXPECT_LT(elapsed.Milliseconds(), installer::kUrlConnectTimeoutMs + 1000);
 }
 
 TEST(CheckPrinterUrl, TheIpv4AddressAnswersWhenTheIpv6OneListedFirstRefuses) {

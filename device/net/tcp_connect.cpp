@@ -38,6 +38,15 @@ struct PendingConnect {
     SocketAddressRecord record;
 };
 
+// A socket reported writable has connected only when its pending error
+// is none.
+bool Connected(const DwSocket& socket) {
+    int error = 0;
+    int length = sizeof error;
+    return getsockopt(socket.Handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) == 0 &&
+           error == 0;
+}
+
 }  // namespace
 
 SharedSocket ConnectTcp(const std::string& host, std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs,
@@ -92,7 +101,8 @@ SharedSocket ConnectToAddresses(const SharedAddressInfoList& list, const DwSocke
     for (const PendingConnect& connect : pending) writable.push_back(connect.socket);
     if (SocketSelect(nullptr, &writable, nullptr, timeout) != kSocketsReady || writable.empty()) return nullptr;
     for (PendingConnect& connect : pending) {
-        if (std::find(writable.begin(), writable.end(), connect.socket) != writable.end()) {
+        if (std::find(writable.begin(), writable.end(), connect.socket) != writable.end() &&
+            Connected(*connect.socket)) {
             return Finish(std::move(connect.socket), params, connect.record);
         }
     }

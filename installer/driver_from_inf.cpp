@@ -4,6 +4,7 @@
 
 #include "installer/auto_closer.h"
 #include "installer/inf_file.h"
+#include "installer/trimmed_text.h"
 #include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr char16_t kDestinationDirs[] = u"DestinationDirs";
 constexpr char16_t kDefaultDestDir[] = u"DefaultDestDir";
-constexpr std::u16string_view kBlanks = u" \t\r\n\v\f";
 
 using QueueCloser = AutoCloserFn<void*, BOOL (*)(HSPFILEQ)>;
 using ContextCloser = AutoCloserFn<void*, void (*)(PVOID)>;
@@ -164,12 +164,6 @@ DWORD InstallIncludedInfs(HWND owner, const std::vector<std::u16string>& include
     return ERROR_SUCCESS;
 }
 
-std::u16string Trimmed(std::u16string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::u16string_view::npos) return {};
-    return std::u16string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
-
 std::u16string InDriverFolder(const DriverDirectories& directories, const std::u16string& name) {
     return directories.driver + u"\\" + name;
 }
@@ -288,8 +282,8 @@ DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
     driver.helpFile = InDriverFolderUnlessEmpty(directories, values.helpFile);
     const std::size_t comma = values.monitor.find(u',');
     if (comma != std::u16string::npos) {
-        driver.monitorName = Trimmed(std::u16string_view(values.monitor).substr(0, comma));
-        driver.monitorDll = Trimmed(std::u16string_view(values.monitor).substr(comma + 1));
+        driver.monitorName = TrimmedText(std::u16string_view(values.monitor).substr(0, comma));
+        driver.monitorDll = TrimmedText(std::u16string_view(values.monitor).substr(comma + 1));
     }
 
     if (const DWORD error =

@@ -1,6 +1,7 @@
 #include "installer/inf_discovery.h"
 
 #include "installer/text_file.h"
+#include "installer/trimmed_text.h"
 #include "settings/util/wide_text.h"
 #include "winapi/command_line.h"
 #include "winapi/crypt.h"
@@ -11,7 +12,6 @@ namespace installer {
 
 namespace {
 
-constexpr std::u16string_view kWhiteSpace = u" \t\r\n\v\f";
 constexpr std::u16string_view kInfExtension = u".inf";
 
 std::u16string InFolder(const InfSearchPlaces& places, std::u16string_view name) {
@@ -38,13 +38,8 @@ std::u16string LastInfOfUninstallLog(const InfSearchPlaces& places) {
     while (start < log.size()) {
         std::size_t end = log.find_first_of(u"\r\n", start);
         if (end == std::u16string::npos) end = log.size();
-        std::u16string_view token = std::u16string_view(log).substr(start, end - start);
-        const std::size_t first = token.find_first_not_of(kWhiteSpace);
-        if (first != std::u16string_view::npos) {
-            token = token.substr(first, token.find_last_not_of(kWhiteSpace) - first + 1);
-            const std::u16string candidate(token);
-            if (EndsWithInfIgnoringCase(candidate) && IsUsableFile(candidate)) chosen = candidate;
-        }
+        const std::u16string candidate = TrimmedText(std::u16string_view(log).substr(start, end - start));
+        if (EndsWithInfIgnoringCase(candidate) && IsUsableFile(candidate)) chosen = candidate;
         start = end + 1;
     }
     return chosen;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "installer/lng_escapes.h"
+#include "installer/trimmed_text.h"
 #include "winapi/command_line.h"
 #include "winapi/crypt.h"
 #include "winapi/profile.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr char16_t kSection[] = u"Tolvane2";
 constexpr char16_t kFileName[] = u"Tolvane.lng";
-constexpr std::u16string_view kWhiteSpace = u" \t\r\n\v\f";
 
 struct LngRow {
     std::string_view name;
@@ -24,15 +24,6 @@ constexpr LngRow kLngRows[] = {
 #define LNG_TEXT(key, text) {#key, text},
 #include "resources/installer/language_texts.def"
 };
-
-void Trim(std::u16string& text) {
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::u16string::npos) {
-        text.clear();
-        return;
-    }
-    text = text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 std::u16string FirstCommandLineArgument() {
     int count = 0;
@@ -57,11 +48,11 @@ std::u16string LngFilePathFor(std::u16string argument) {
         argument.erase(0, 1);
         argument.erase(argument.find(u'"'), 1);
     }
-    Trim(argument);
+    argument = TrimmedText(argument);
     if (argument.size() > 2 && argument.front() == u'"' && argument.back() == u'"') {
         argument = argument.substr(1, argument.size() - 2);
     }
-    Trim(argument);
+    argument = TrimmedText(argument);
     const std::size_t folderEnd = argument.find_last_of(u"\\/");
     if (folderEnd == std::u16string::npos) return kFileName;
     return argument.substr(0, folderEnd) + u"\\" + kFileName;

@@ -73,8 +73,7 @@ DriverRecord LoadDriverRecord(const store::StoreKey& key) {
 DWORD ReadDriverRecord(const MachineLayout& layout, std::u16string_view name, DriverRecord& driver) {
     store::KeyTree tree;
     if (const DWORD error = store::ReadStore(layout.DriversStore(), tree)) return error;
-    const bool nameable = !name.empty() && name.find(u'\\') == std::u16string_view::npos;
-    const store::StoreKey* key = nameable ? tree.FindKey(name) : nullptr;
+    const store::StoreKey* key = IsRecordName(name) ? tree.FindKey(name) : nullptr;
     if (key == nullptr) return ERROR_UNKNOWN_PRINTER_DRIVER;
     driver = LoadDriverRecord(*key);
     return ERROR_SUCCESS;

@@ -87,8 +87,7 @@ PrinterRecord LoadPrinterRecord(const store::StoreKey& key) {
 DWORD ReadPrinterRecord(const MachineLayout& layout, std::u16string_view name, PrinterRecord& printer) {
     store::KeyTree tree;
     if (const DWORD error = store::ReadStore(layout.PrintersStore(), tree)) return error;
-    const bool nameable = !name.empty() && name.find(u'\\') == std::u16string_view::npos;
-    const store::StoreKey* key = nameable ? tree.FindKey(name) : nullptr;
+    const store::StoreKey* key = IsRecordName(name) ? tree.FindKey(name) : nullptr;
     if (key == nullptr) return ERROR_INVALID_PRINTER_NAME;
     printer = LoadPrinterRecord(*key);
     return ERROR_SUCCESS;

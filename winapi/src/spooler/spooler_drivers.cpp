@@ -9,6 +9,7 @@
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
+#include "spooler/store_records.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
@@ -58,7 +59,7 @@ DWORD CheckNewDriver(DWORD level, LPBYTE info) {
     if (!named(given.pName) || !named(given.pDriverPath) || !named(given.pDataFile) || !named(given.pConfigFile)) {
         return ERROR_INVALID_PARAMETER;
     }
-    if (std::u16string_view(given.pName).find(u'\\') != std::u16string_view::npos) return ERROR_INVALID_NAME;
+    if (!IsRecordName(given.pName)) return ERROR_INVALID_NAME;
     return IsDefaultEnvironment(given.pEnvironment) ? ERROR_SUCCESS : ERROR_INVALID_ENVIRONMENT;
 }
 

@@ -5,6 +5,7 @@
 #include "spooler/form_records.h"
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
+#include "spooler/store_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
@@ -16,10 +17,6 @@ using namespace winapi;
 namespace {
 
 BOOL Answer(DWORD error) { return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE); }
-
-bool IsFormName(std::u16string_view name) {
-    return !name.empty() && name.find(u'\\') == std::u16string_view::npos;
-}
 
 void FillFormInfo(const FormRecord& form, InfoPacker& packer, FORM_INFO_1W& info) {
     info.Flags = form.flags;
@@ -49,7 +46,7 @@ DWORD ChangeForms(HANDLE printer, const std::function<DWORD(store::KeyTree&)>& c
 
 // A changeable form of that name in the tree: a user's or a printer's form.
 DWORD FindChangeableForm(store::KeyTree& tree, std::u16string_view name) {
-    const store::StoreKey* key = IsFormName(name) ? tree.FindKey(name) : nullptr;
+    const store::StoreKey* key = IsRecordName(name) ? tree.FindKey(name) : nullptr;
     const std::optional<FormRecord> form = key != nullptr ? LoadFormRecord(*key) : std::nullopt;
     if (!form) return ERROR_INVALID_FORM_NAME;
     return form->flags == FORM_BUILTIN ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
@@ -60,7 +57,7 @@ DWORD ReadNewForm(DWORD level, LPBYTE form, FormRecord& record) {
     if (form == nullptr) return ERROR_INVALID_PARAMETER;
     FORM_INFO_1W info;
     std::memcpy(&info, form, sizeof info);
-    if (!IsFormName(WideView(info.pName))) return ERROR_INVALID_FORM_NAME;
+    if (!IsRecordName(WideView(info.pName))) return ERROR_INVALID_FORM_NAME;
     if (info.Flags != FORM_USER && info.Flags != FORM_PRINTER) return ERROR_INVALID_PARAMETER;
     record = FormRecord{info.pName, info.Flags, info.Size, info.ImageableArea};
     return ERROR_SUCCESS;

@@ -11,15 +11,9 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/process.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The probe program installed in the machine root's system folder.
 class ChildProcesses : public testing::Test {
@@ -68,7 +62,7 @@ TEST_F(ChildProcesses, TheChildGetsItsCommandLineWholeAndEndsWithItsCode) {
 
     ASSERT_TRUE(Start(u"record \"C:\\x y\\rundll32.exe\" a,b c"));
     EXPECT_EQ(WaitAndExitCode(), 0u);
-    EXPECT_EQ(ReadText(record_), "2 record \"C:\\x y\\rundll32.exe\" a,b c");
+    EXPECT_EQ(testing_support::ReadFileText(record_), "2 record \"C:\\x y\\rundll32.exe\" a,b c");
     CloseChild();
 }
 
@@ -83,7 +77,7 @@ TEST_F(ChildProcesses, ASuspendedChildRunsOnlyOnceResumed) {
     EXPECT_EQ(ResumeThread(child_.hThread), 1u);
     EXPECT_EQ(ResumeThread(child_.hThread), 0u);
     EXPECT_EQ(WaitAndExitCode(), 0u);
-    EXPECT_EQ(ReadText(record_), "2 record");
+    EXPECT_EQ(testing_support::ReadFileText(record_), "2 record");
     CloseChild();
 }
 

@@ -12,6 +12,7 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/process.h"
 #include "winapi/spooler.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
 
@@ -36,13 +37,6 @@ std::optional<JobState> ReadJob(HANDLE printer, DWORD id) {
     JOB_INFO_2W info;
     std::memcpy(&info, buffer.data(), sizeof info);
     return JobState{info.pDocument, info.pUserName, info.pNotifyName, info.Status, info.Priority, info.Position};
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 struct Change {
@@ -169,10 +163,10 @@ TEST_F(SpoolerJobQueue, AJobIntoAnOutputFileIsPrintedThereWholeOnceItIsNotPaused
     ASSERT_TRUE(WritePrinter(JobHandle(0), bytes, sizeof bytes - 1, &written));
     ASSERT_TRUE(EndDocPrinter(JobHandle(0)));
 
-    EXPECT_EQ(ReadText(output), "") << "a paused job is not printed";
+    EXPECT_EQ(testing_support::ReadFileText(output), "") << "a paused job is not printed";
     EXPECT_EQ(ReadJob(printer_, id)->status, JOB_STATUS_PAUSED);
     ASSERT_TRUE(SetJobW(printer_, id, 0, nullptr, JOB_CONTROL_RESUME));
-    EXPECT_EQ(ReadText(output), "%!PS-Adobe-3.0\n%%EOF\n");
+    EXPECT_EQ(testing_support::ReadFileText(output), "%!PS-Adobe-3.0\n%%EOF\n");
     EXPECT_FALSE(ReadJob(printer_, id)) << "printed, it left the queue";
     for (const auto& entry : std::filesystem::directory_iterator(root_.path() / "Windows/System32/spool/PRINTERS")) {
         ADD_FAILURE() << "left in the spool folder: " << entry.path();

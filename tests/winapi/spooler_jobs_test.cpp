@@ -18,17 +18,11 @@
 #include "winapi/job_shadow.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
 
 using testing_support::OpenTestPrinter;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class SpoolerJobs : public testing::Test {
 protected:
@@ -71,8 +65,8 @@ TEST_F(SpoolerJobs, AJobIsItsSpoolFileAndCompletesWithItsShadowFile) {
     EXPECT_FALSE(std::filesystem::exists(Spool("00001.SHD"))) << "not complete before EndDocPrinter";
     ASSERT_TRUE(EndDocPrinter(printer));
 
-    EXPECT_EQ(ReadText(Spool("00001.SPL")), "\033%-12345X@PJL\r\ndata");
-    EXPECT_EQ(ReadText(Spool("00001.SHD")),
+    EXPECT_EQ(testing_support::ReadFileText(Spool("00001.SPL")), "\033%-12345X@PJL\r\ndata");
+    EXPECT_EQ(testing_support::ReadFileText(Spool("00001.SHD")),
               "JobId=1\nPrinter=Office\nPort=IP_192.0.2.7\nDocument=Report\nDatatype=RAW\n");
     EXPECT_EQ(Start(printer), 2u) << "the next job takes the next free number";
     EXPECT_TRUE(EndDocPrinter(printer));
@@ -368,7 +362,7 @@ TEST_F(SpoolerJobs, NoFieldOfAJobCanAddLinesToItsShadowFile) {
         ASSERT_EQ(StartDocPrinterW(printer, 1, reinterpret_cast<LPBYTE>(&job)), 1u) << c.what;
         ASSERT_TRUE(EndDocPrinter(printer)) << c.what;
 
-        const std::string text = ReadText(Spool("00001.SHD"));
+        const std::string text = testing_support::ReadFileText(Spool("00001.SHD"));
         EXPECT_EQ(text, c.shadowText) << c.what;
         const auto read = winapi::ReadJobShadowText(text);
         ASSERT_TRUE(read.has_value()) << c.what;

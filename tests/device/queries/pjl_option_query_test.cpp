@@ -13,6 +13,7 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ constexpr char kStatus[] =
     "INTRAY=FEEDER\r\n"
     "@PJL SET PUNCHKIT = \"QL-401(3H)\"\r\n"
     "STAPLEKIT=ENABLE\r\n";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::size_t CountFiles(const std::filesystem::path& folder, const std::string& prefix) {
     std::size_t count = 0;
@@ -99,11 +93,11 @@ TEST_F(PjlOptionQuery, APortThatNeverAnswersFailsAndLeavesNoAnswerFile) {
     EXPECT_FALSE(device::PjlOptionQuery(kPrinter, w1, w3, w2));
     EXPECT_EQ(CountFiles(TempFolder(), "USB"), 0u);
 
-    const std::string job = ReadText(SpoolFolder() / "00001.SPL");
+    const std::string job = testing_support::ReadFileText(SpoolFolder() / "00001.SPL");
     const std::string head = "\033%-12345X@PJL\r\n@PJL INFO TNOPTSTATUS\r\n@PJL COMMENT = \"" + TempFolder().string();
     EXPECT_EQ(job.rfind(head, 0), 0u) << job;
     EXPECT_EQ(job.substr(job.size() - 12), "\"\r\n\033%-12345X");
-    const std::string shadow = ReadText(SpoolFolder() / "00001.SHD");
+    const std::string shadow = testing_support::ReadFileText(SpoolFolder() / "00001.SHD");
     EXPECT_NE(shadow.find("Document=Printer Configuration\n"), std::string::npos);
     EXPECT_NE(shadow.find("Datatype=RAW\n"), std::string::npos);
     EXPECT_NE(shadow.find("Port=USB001\n"), std::string::npos);

@@ -10,15 +10,9 @@
 #include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/gdi.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The demo's printer with the whole driver package, its device context
 // made through the driver's module.
@@ -65,7 +59,7 @@ TEST_F(PrinterDeviceContext, PrintsTurnedTextInADeviceFontThatGhostscriptRuns) {
     ASSERT_EQ(EndPage(dc_), 1);
     ASSERT_EQ(EndDoc(dc_), 1);
 
-    const std::string job = ReadText(output_);
+    const std::string job = testing_support::ReadFileText(output_);
     std::string error;
     const auto envelope = psdriver::ParseJobEnvelope(job, error);
     ASSERT_TRUE(envelope) << error;

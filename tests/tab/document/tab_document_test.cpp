@@ -23,17 +23,11 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
 #include "winapi/spooler_jobs.h"
+#include "tests/winapi/file_text.h"
 
 namespace {
 
 namespace field = settings::field;
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class TabDocument : public testing::Test {
 protected:
@@ -86,7 +80,7 @@ TEST_F(TabDocument, PrintsTheTabTextIntoTheOutputFileAsAPageThatSplicesAndRuns) 
     const DWORD mainJob = StartMainJob();
     ASSERT_GT(mainJob, 0u);
     ASSERT_EQ(Print(mainJob, 3), 1);
-    const std::string job = ReadText(output_);
+    const std::string job = testing_support::ReadFileText(output_);
     std::string error;
     const auto envelope = psdriver::ParseJobEnvelope(job, error);
     ASSERT_TRUE(envelope) << error;
@@ -104,7 +98,7 @@ TEST_F(TabDocument, PrintsTheTabTextIntoTheOutputFileAsAPageThatSplicesAndRuns) 
 
 TEST_F(TabDocument, PrintsALandscapeTabWithoutAMainJobInTheQueue) {
     ASSERT_EQ(Print(0, 1, 2), 1);
-    EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
+    EXPECT_NE(testing_support::ReadFileText(output_).find("(Chapter) show"), std::string::npos);
 }
 
 TEST_F(TabDocument, TakesTheTabArgumentOfItsOwnBuildOnly) {
@@ -117,11 +111,11 @@ TEST_F(TabDocument, TakesTheTabArgumentOfItsOwnBuildOnly) {
     EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab", 0, 2, 100, otherBuildSize,
                                      roomy.data(), settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
               0);
-    EXPECT_EQ(ReadText(output_), "");
+    EXPECT_EQ(testing_support::ReadFileText(output_), "");
     EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab", 0, 2, 100, tab.size(),
                                      roomy.data(), settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
               1);
-    EXPECT_NE(ReadText(output_).find("(Chapter) show"), std::string::npos);
+    EXPECT_NE(testing_support::ReadFileText(output_).find("(Chapter) show"), std::string::npos);
 }
 
 TEST_F(TabDocument, AbortsTheStartedJobOfATabSetWithoutTabs) {
@@ -133,7 +127,7 @@ TEST_F(TabDocument, AbortsTheStartedJobOfATabSetWithoutTabs) {
     EnumJobsW(printer, 0, 100, 1, nullptr, 0, &needed, &returned);
     EXPECT_EQ(needed, 0u) << "no job is left in the queue";
     ClosePrinter(printer);
-    EXPECT_EQ(ReadText(output_), "");
+    EXPECT_EQ(testing_support::ReadFileText(output_), "");
 }
 
 TEST_F(TabDocument, RefusesBadArgumentsAndAPrivatePartOutsideTheDevmode) {
@@ -145,7 +139,7 @@ TEST_F(TabDocument, RefusesBadArgumentsAndAPrivatePartOutsideTheDevmode) {
     EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), nullptr, nullptr, 0, 1, 100, tab.size(), tab.data(),
                                      settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
               0);
-    EXPECT_EQ(ReadText(output_), "");
+    EXPECT_EQ(testing_support::ReadFileText(output_), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the application keeps of the device: its installed units as
 // printer data, its authentication capability in the user's configuration.
-#include <vector>
+#include <string>
 
 #include "device/queries/installed_options_query.h"
 #include "rules/layer/authentication_change_apply.h"
@@ -27,13 +27,9 @@ bool PrinterDriverApp::LoadAuthCapability() {
     wxConfigBase* config = GetConfig(false);
     wxString stored;
     if (config == nullptr || !config->Read(kUserAuthenticationSettingsKey, &stored)) return false;
-    std::vector<std::uint8_t> decoded(settings::DeviceAuthCapability::kSize, 0);
-    std::uint64_t length = 0;
-    const std::string text(stored.utf8_str());
-    std::uint64_t total = 0;
-    const bool decodes = settings::Base64Decode(text, nullptr, 0, &total) &&
-                         settings::Base64Decode(text, decoded.data(), decoded.size(), &length);
-    if (decodes && total == settings::DeviceAuthCapability::kSize) {
+    std::string decoded;
+    if (settings::Base64DecodeAll(std::string(stored.utf8_str()), decoded) &&
+        decoded.size() == settings::DeviceAuthCapability::kSize) {
         std::copy(decoded.begin(), decoded.end(), authCapability_.Bytes().begin());
         return true;
     }

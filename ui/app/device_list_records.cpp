@@ -67,14 +67,10 @@ device::PaperNameEntry DecodePaper(ConstPaperRecord record) {
 
 // The decoded bytes when the text is Base64 of whole records.
 std::optional<std::vector<std::uint8_t>> DecodeRecords(const std::string& text, std::size_t recordSize) {
-    std::vector<std::uint8_t> bytes;
-    if (text.empty()) return bytes;
-    std::uint64_t size = 0;
-    if (!settings::Base64Decode(text, nullptr, 0, &size) || size % recordSize != 0) return std::nullopt;
-    bytes.assign(size, 0);
-    std::uint64_t decoded = 0;
-    if (!settings::Base64Decode(text, bytes.data(), bytes.size(), &decoded) || decoded != size) return std::nullopt;
-    return bytes;
+    if (text.empty()) return std::vector<std::uint8_t>();
+    std::string decoded;
+    if (!settings::Base64DecodeAll(text, decoded) || decoded.size() % recordSize != 0) return std::nullopt;
+    return std::vector<std::uint8_t>(decoded.begin(), decoded.end());
 }
 
 }  // namespace

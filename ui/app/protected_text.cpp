@@ -35,11 +35,9 @@ std::optional<std::string> ProtectText(const std::string& text) {
 }
 
 std::optional<std::string> UnprotectText(std::string_view stored) {
-    std::uint64_t size = 0;
-    if (!settings::Base64Decode(stored, nullptr, 0, &size) || size == 0 || size > 0xFFFFFFFF) return std::nullopt;
-    std::vector<BYTE> sealed(size);
-    if (!settings::Base64Decode(stored, sealed.data(), sealed.size())) return std::nullopt;
-    DATA_BLOB in{static_cast<DWORD>(sealed.size()), sealed.data()};
+    std::string sealed;
+    if (!settings::Base64DecodeAll(stored, sealed) || sealed.empty() || sealed.size() > 0xFFFFFFFF) return std::nullopt;
+    DATA_BLOB in{static_cast<DWORD>(sealed.size()), reinterpret_cast<BYTE*>(sealed.data())};
     LocalBlob plain;
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &plain.blob)) {
         return std::nullopt;

@@ -109,8 +109,9 @@ TEST_F(GlobalSettings, StoreWritesAllTwelveAndProtectsThePasswords) {
     }
     const std::string password(Stored("/", "GLOBAL5").utf8_str());
     EXPECT_EQ(kestrum::UnprotectText(password), std::optional<std::string>("abcdefgh"));
-    std::string plain;
-    EXPECT_FALSE(settings::Base64DecodeString(password, plain));
+    std::string sealed;
+    ASSERT_TRUE(settings::Base64DecodeAll(password, sealed));
+    EXPECT_EQ(sealed.find("abcdefgh"), std::string::npos);
     EXPECT_EQ(Stored(printerGroup, "GLOBAL11"),
               wxString(settings::Base64EncodeString(std::string(2 * settings::kRelayServerSettingsSize, '0'))));
 }

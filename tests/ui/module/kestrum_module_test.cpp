@@ -260,8 +260,9 @@ TEST_F(KestrumEmbedding, TakesTheUsersGlobalSettingsAndStoresThemProtectedOnAppl
 
     const std::string stored = ReadConfigText(kConfigKey, u"GLOBAL5");
     EXPECT_NE(stored, settings::Base64EncodeString("secret12"));
-    std::string text;
-    EXPECT_FALSE(settings::Base64DecodeString(stored, text));
+    std::string sealed;
+    ASSERT_TRUE(settings::Base64DecodeAll(stored, sealed));
+    EXPECT_EQ(sealed.find("secret12"), std::string::npos);
     EXPECT_EQ(ReadConfigText(printerGroup, u"GLOBAL13"), settings::Base64EncodeString("0"));
     library.unembed();
 }

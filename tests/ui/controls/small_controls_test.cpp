@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <wx/bmpbuttn.h>
 #include <wx/sizer.h>
 
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/app/control_events.h"
+#include "ui/controls/bitmap_button.h"
 #include "ui/controls/radio_button.h"
 #include "ui/controls/radio_panel.h"
 #include "ui/controls/slider.h"
@@ -177,8 +177,11 @@ protected:
         if (tools == nullptr) return;
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         for (int i = 0; i < 5; ++i) {
-            auto* button = new wxBitmapButton(tools, wxID_ANY, wxBitmap(54, 72), wxDefaultPosition, wxSize(62, 80));
+            auto* button =
+                new kestrum::DwCcBitmapButton(tools, wxID_ANY, wxBitmap(54, 72), wxDefaultPosition, wxSize(62, 80));
             sizer->Add(button);
+            // A window between the buttons is neither counted nor measured.
+            if (i == 0) sizer->Add(new wxWindow(tools, wxID_ANY, wxDefaultPosition, wxSize(100, 80)));
         }
         tools->SetSizer(sizer);
         tools->SetScrollRate(62, 0);

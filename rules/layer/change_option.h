@@ -21,6 +21,7 @@
 #include "rules/engine/run_change.h"
 #include "rules/engine/setter_frame.h"
 #include "rules/layer/change_families.h"
+#include "rules/units/fold_value_allowed.h"
 #include "rules/units/unit_requirements.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
@@ -50,6 +51,18 @@ bool RefusedByInstalledUnits(OptionValueType<F> value, const InstallableOptions*
     }
 }
 
+// Whether an entry point stores the value: it is set and, with installed
+// units given, one they can give. Fold asks the fold test that the fold
+// group change makes too.
+template <class F>
+bool EntryTakes(const OptionValue<OptionValueType<F>>& value, const InstallableOptions* installed) noexcept {
+    if constexpr (std::is_same_v<F, field::Fold>) {
+        return FoldValueAllowed(value, installed);
+    } else {
+        return !value.unset && !RefusedByInstalledUnits<F>(value.value, installed);
+    }
+}
+
 template <class F>
 void RunOptionSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
     if constexpr (kHasSetter<F>) {
@@ -64,7 +77,7 @@ void Change(CoreData& record, const OptionValue<OptionValueType<F>>& value, Chan
             const InstallableOptions* installed) {
     static_assert(kFamiliesOf<F>.HasChange(), "the field has no change entry point");
     RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
-        if (value.unset || RefusedByInstalledUnits<F>(value.value, installed)) return;
+        if (!EntryTakes<F>(value, installed)) return;
         const SetterValue<F> stored = ToSetterValue<F>(value.value);
         OpenRoot<F>(record, stored, tracker);
         RunOptionSetter<F>(record, stored, tracker);

@@ -1,0 +1,79 @@
+// The device's screening defaults for the two resolutions, as the Screen
+// page keeps them, and what they mean for a record: which of the record's
+// two screening sets each belongs to, the changes that write them, and
+// whether the record still matches them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "rules/layer/screening_group_changes.h"
+#include "settings/record/core_data.h"
+#include "settings/record/enum_values.h"
+
+namespace settings {
+
+inline constexpr std::size_t kScreenDefaultToneCurveSize = 512;
+
+// The frequency each resolution screens at until the device says otherwise.
+inline constexpr std::uint8_t kBuiltInScreenFreq600 = values::ScreenFreq::k100;
+inline constexpr std::uint8_t kBuiltInScreenFreq1200 = values::ScreenFreq::k120;
+
+// One resolution's defaults: value indices of Screening, ScreenFreq,
+// ScreenAngle and ScreenDot, and a terminated tone-curve name ("OFF" for
+// none). `valid`: the device reported the set in the last query.
+struct ScreenDefaultSet {
+    std::int32_t method = 0;
+    std::int32_t frequency = 0;
+    std::int32_t angle = 0;
+    std::int32_t dot = 0;
+    char toneCurve[kScreenDefaultToneCurveSize] = {};
+    bool valid = false;
+};
+
+struct ScreenDefaults {
+    ScreenDefaultSet dpi600;
+    ScreenDefaultSet dpi1200;
+    bool gathered = false;  // the last query succeeded
+};
+
+// Before any query: Photo, 45.0 degrees, Round and no tone curve at both
+// resolutions, 100 lpi at 600 dpi and 120 lpi at 1200 dpi; neither set
+// valid, nothing gathered.
+ScreenDefaults BuiltInScreenDefaults() noexcept;
+
+// The defaults that the record's current set and its other set belong to,
+// by the record's Resolution.
+struct ScreenDefaultsPairing {
+    const ScreenDefaultSet& current;
+    const ScreenDefaultSet& other;
+};
+// None for a Resolution that is neither 600dpi nor 1200dpi.
+std::optional<ScreenDefaultsPairing> PairScreenDefaults(const ScreenDefaults& defaults,
+                                                        const CoreData& record) noexcept;
+
+// The whole-set value that writes `set`: the low byte of each index and the
+// set's own tone-curve name, which must outlive the value.
+ScreeningGroupValue ScreeningGroupOf(const ScreenDefaultSet& set) noexcept;
+
+// What a successful query writes into the record: the valid defaults of the
+// selected resolution into the current set, those of the other resolution
+// into the other set. Nothing for an unknown Resolution.
+struct ScreenDefaultsChanges {
+    std::optional<ScreeningGroupValue> current;
+    std::optional<ScreeningGroupValue> other;
+};
+ScreenDefaultsChanges ScreenDefaultsChangesFor(const ScreenDefaults& defaults, const CoreData& record) noexcept;
+
+// Whether there is anything to say about the defaults: gathered, and at
+// least one set valid.
+bool ScreenDefaultsKnown(const ScreenDefaults& defaults) noexcept;
+
+// Whether each valid set equals the record's set it belongs to: the four
+// indices equal and the tone-curve names equal up to their end within the
+// record field's size (a name that fills the field without ending differs).
+// An unknown Resolution matches.
+bool RecordMatchesScreenDefaults(const CoreData& record, const ScreenDefaults& defaults) noexcept;
+
+}  // namespace settings

@@ -16,6 +16,7 @@
 #include "device/net/address_resolver.h"
 #include "device/snmp/snmp_target.h"
 #include "settings/lists/device_auth_capability.h"
+#include "settings/lists/screen_defaults.h"
 #include "settings/record/text_rows.h"
 
 class wxImage;
@@ -24,7 +25,6 @@ namespace device {
 
 struct PaperNameEntry;
 struct PaperEntry;
-struct DeviceScreenDefaults;
 struct ToneCurveName;
 
 // The device's identity object, asked to learn whether the device answers.
@@ -80,7 +80,7 @@ public:
     std::uint32_t QueryPunchDetails();
     bool QueryPaperNames(std::vector<PaperNameEntry>& list);
     bool QueryCustomPaperSizes(std::vector<PaperEntry>& list);
-    bool QueryScreenDefaults(DeviceScreenDefaults& defaults);
+    bool QueryScreenDefaults(settings::ScreenDefaults& defaults);
     bool QueryToneCurves(std::vector<ToneCurveName>& list);
 
     // Once a description has sent the SOAP interface to TLS, requests that

@@ -5,10 +5,10 @@
 
 #include "device/link/device_link.h"
 #include "device/queries/device_objects.h"
-#include "device/queries/device_screen_defaults.h"
 #include "device/queries/device_value_maps.h"
 #include "device/queries/screen_value_search.h"
 #include "device/queries/table_rows.h"
+#include "settings/lists/screen_defaults.h"
 #include "settings/util/text.h"
 
 namespace device {
@@ -25,15 +25,15 @@ std::optional<std::int32_t> RowInteger(const SnmpResultList& results, const char
     return value;
 }
 
-void ReadScreenSet(const SnmpResultList& results, int set, DeviceScreenDefaults& defaults) {
+void ReadScreenSet(const SnmpResultList& results, int set, settings::ScreenDefaults& defaults) {
     const std::optional<std::int32_t> kind = RowInteger(results, kScreenKindPrefix, set);
     if (!kind || (*kind != kFirstSetKind && *kind != kSecondSetKind)) return;
-    DeviceScreenEntry& entry = defaults.entries[*kind == kFirstSetKind ? 0 : 1];
-    entry.valid = 1;
+    settings::ScreenDefaultSet& entry = *kind == kFirstSetKind ? defaults.dpi600 : defaults.dpi1200;
+    entry.valid = true;
     if (const std::optional<std::int32_t> method = RowInteger(results, kScreenMethodPrefix, set)) {
         const std::optional<std::int32_t> screening =
             ScreeningFromDevice(*method, RowInteger(results, kScreenDetailPrefix, set));
-        if (screening) entry.screening = *screening;
+        if (screening) entry.method = *screening;
     }
     if (const std::optional<std::int32_t> frequency = RowInteger(results, kScreenFrequencyPrefix, set)) {
         entry.frequency = NearestScreenFrequency(*frequency);
@@ -53,9 +53,10 @@ void ReadScreenSet(const SnmpResultList& results, int set, DeviceScreenDefaults&
 
 }  // namespace
 
-bool DeviceLink::QueryScreenDefaults(DeviceScreenDefaults& defaults) {
+bool DeviceLink::QueryScreenDefaults(settings::ScreenDefaults& defaults) {
     if (!CheckReachable()) return false;
-    for (DeviceScreenEntry& entry : defaults.entries) entry.valid = 0;
+    defaults.dpi600.valid = false;
+    defaults.dpi1200.valid = false;
     std::vector<SnmpRequestItem> items;
     for (int set = 1; set <= kScreenSets; ++set) {
         for (const char* prefix : {kScreenKindPrefix, kScreenMethodPrefix, kScreenDetailPrefix, kScreenFrequencyPrefix,
@@ -67,7 +68,7 @@ bool DeviceLink::QueryScreenDefaults(DeviceScreenDefaults& defaults) {
     SnmpResultList results;
     QueryObjects(items, results);
     for (int set = 1; set <= kScreenSets; ++set) ReadScreenSet(results, set, defaults);
-    return defaults.entries[0].valid != 0 || defaults.entries[1].valid != 0;
+    return defaults.dpi600.valid || defaults.dpi1200.valid;
 }
 
 }  // namespace device

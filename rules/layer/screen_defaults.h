@@ -1,42 +1,21 @@
-// The device's screening defaults for the two resolutions, as the Screen
-// page keeps them, and what they mean for a record: which of the record's
-// two screening sets each belongs to, the changes that write them, and
-// whether the record still matches them.
+// What the device's screening defaults mean for a record: which of the
+// record's two screening sets each belongs to, the changes that write them,
+// and whether the record still matches them.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "rules/layer/screening_group_changes.h"
+#include "settings/lists/screen_defaults.h"
 #include "settings/record/core_data.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
 
-inline constexpr std::size_t kScreenDefaultToneCurveSize = 512;
-
 // The frequency each resolution screens at until the device says otherwise.
 inline constexpr std::uint8_t kBuiltInScreenFreq600 = values::ScreenFreq::k100;
 inline constexpr std::uint8_t kBuiltInScreenFreq1200 = values::ScreenFreq::k120;
-
-// One resolution's defaults: value indices of Screening, ScreenFreq,
-// ScreenAngle and ScreenDot, and a terminated tone-curve name ("OFF" for
-// none). `valid`: the device reported the set in the last query.
-struct ScreenDefaultSet {
-    std::int32_t method = 0;
-    std::int32_t frequency = 0;
-    std::int32_t angle = 0;
-    std::int32_t dot = 0;
-    char toneCurve[kScreenDefaultToneCurveSize] = {};
-    bool valid = false;
-};
-
-struct ScreenDefaults {
-    ScreenDefaultSet dpi600;
-    ScreenDefaultSet dpi1200;
-    bool gathered = false;  // the last query succeeded
-};
 
 // Before any query: Photo, 45.0 degrees, Round and no tone curve at both
 // resolutions, 100 lpi at 600 dpi and 120 lpi at 1200 dpi; neither set

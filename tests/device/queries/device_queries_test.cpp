@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "device/link/device_contact_records.h"
-#include "device/queries/device_screen_defaults.h"
+#include "settings/lists/screen_defaults.h"
 #include "device/queries/installed_options_query.h"
 #include "device/queries/paper_entry.h"
 #include "device/queries/paper_name_entry.h"
@@ -141,22 +141,22 @@ TEST_P(DeviceQueries, CustomSizesNeedANameAndBothDimensions) {
 
 TEST_P(DeviceQueries, ScreenDefaultsFillOnlyWhatTheDeviceGave) {
     device::DeviceLink link = device.Link();
-    device::DeviceScreenDefaults defaults;
-    for (auto& entry : defaults.entries) {
-        entry = {9, 99, 99, 99, {}, 0};
-        std::strcpy(entry.toneCurve, "caller's curve");
+    settings::ScreenDefaults defaults;
+    for (settings::ScreenDefaultSet* entry : {&defaults.dpi600, &defaults.dpi1200}) {
+        *entry = {9, 99, 99, 99, {}, false};
+        std::strcpy(entry->toneCurve, "caller's curve");
     }
     ASSERT_TRUE(link.QueryScreenDefaults(defaults));
-    const device::DeviceScreenEntry& kindSix = defaults.entries[0];
-    EXPECT_EQ(kindSix.valid, 1);
-    EXPECT_EQ(kindSix.screening, 3) << "Dot";
+    const settings::ScreenDefaultSet& kindSix = defaults.dpi600;
+    EXPECT_TRUE(kindSix.valid);
+    EXPECT_EQ(kindSix.method, 3) << "Dot";
     EXPECT_EQ(kindSix.frequency, 19) << "110 lpi is nearest to 109";
     EXPECT_EQ(kindSix.dot, 99) << "an unknown dot shape leaves the caller's";
     EXPECT_EQ(kindSix.angle, 6);
     EXPECT_STREQ(kindSix.toneCurve, "OFF");
-    const device::DeviceScreenEntry& kindEight = defaults.entries[1];
-    EXPECT_EQ(kindEight.valid, 1);
-    EXPECT_EQ(kindEight.screening, 1) << "Text";
+    const settings::ScreenDefaultSet& kindEight = defaults.dpi1200;
+    EXPECT_TRUE(kindEight.valid);
+    EXPECT_EQ(kindEight.method, 1) << "Text";
     EXPECT_EQ(kindEight.frequency, 20);
     EXPECT_EQ(kindEight.dot, 11) << "Ellipse";
     EXPECT_EQ(kindEight.angle, 1);
@@ -188,8 +188,8 @@ TEST(DeviceQueriesOf, AClosedGateOrAMissingDeviceLeavesEverythingUntouched) {
     std::vector<device::PaperNameEntry> papers(1);
     std::vector<device::PaperEntry> sizes(1);
     std::vector<device::ToneCurveName> curves(1);
-    device::DeviceScreenDefaults defaults;
-    defaults.entries[0].valid = 1;
+    settings::ScreenDefaults defaults;
+    defaults.dpi600.valid = true;
     device::DeviceTrayTable table;
     settings::InstallableOptions options;
     options.Set(InstalledUnit::Stapler, 1);
@@ -200,7 +200,7 @@ TEST(DeviceQueriesOf, AClosedGateOrAMissingDeviceLeavesEverythingUntouched) {
     EXPECT_FALSE(device::QueryTrayPapers(&application, &table));
     EXPECT_FALSE(device::QueryInstalledOptions(&application, &options));
     EXPECT_EQ(papers.size() + sizes.size() + curves.size(), 3u);
-    EXPECT_EQ(defaults.entries[0].valid, 1);
+    EXPECT_TRUE(defaults.dpi600.valid);
     EXPECT_EQ(table[0].size, 0);
     EXPECT_EQ(options[InstalledUnit::Stapler], 1);
     EXPECT_TRUE(application.calls.empty());
@@ -222,7 +222,7 @@ TEST(DeviceQueriesOf, ADeviceThatOnlyKnowsItsIdentity) {
         EXPECT_EQ(tray.size, 37);
         EXPECT_EQ(tray.sizeKnown + tray.typeKnown + tray.trayNameKnown, 0);
     }
-    device::DeviceScreenDefaults defaults;
+    settings::ScreenDefaults defaults;
     EXPECT_FALSE(application.Link().QueryScreenDefaults(defaults));
     std::vector<device::PaperNameEntry> papers(2);
     EXPECT_TRUE(application.Link().QueryPaperNames(papers)) << "an empty catalogue is no failure";

@@ -66,6 +66,7 @@ include_rule(rules/units rules/engine)
 include_rule(rules/paper rules/engine)
 include_rule(rules/options rules/engine rules/units rules/paper)
 include_rule(rules/layer rules/engine rules/units rules/paper)
+include_rule(rules/page_entries rules/engine rules/units rules/paper)
 
 # Device communication, in floors; net-snmp stays behind the SNMP adapter.
 include_rule(device settings winapi/*.h ${wx_base} <openssl>)

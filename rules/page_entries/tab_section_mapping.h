@@ -1,0 +1,15 @@
+// Mapping the tab entries onto a new list of section pages: entries on a
+// page that stays keep it, the others move to the nearest new page with
+// their settings, new pages get new entries and surplus entries go.
+#pragma once
+
+#include "settings/lists/page_exception.h"
+#include "settings/lists/page_range_list.h"
+
+namespace settings {
+
+// `entries` holds tab entries of one page each; afterwards it holds one
+// entry per page of `pages`, sorted.
+void ApplySections(PageExceptionList& entries, const PageRangeList& pages);
+
+}  // namespace settings

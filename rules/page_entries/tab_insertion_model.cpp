@@ -4,17 +4,12 @@
 #include <iterator>
 #include <set>
 
+#include "rules/page_entries/stored_page_entries.h"
 #include "rules/page_entries/tab_section_mapping.h"
-#include "settings/lists/page_exception_bytes.h"
-#include "settings/record/enum_values.h"
 
 namespace settings {
 
 namespace {
-
-bool ShiftsTabImages(const CoreData& record) {
-    return Get<field::TabImageShift>(record) == values::TabImageShift::kTrue;
-}
 
 // Whether the sorted rows hold `row`.
 bool Holds(std::span<const int> rows, int row) { return std::binary_search(rows.begin(), rows.end(), row); }
@@ -45,11 +40,6 @@ std::size_t RemoveCollectedSheets(PageException& owner, const std::set<const Pag
 }
 
 }  // namespace
-
-void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list) {
-    const auto stored = FieldBytes<field::PageSpecificTrays>(record);
-    DecodePageExceptions(stored.data(), stored.size(), list, ShiftsTabImages(record), false);
-}
 
 std::optional<std::vector<std::uint8_t>> MergeTabEntries(const CoreData& record, const PageExceptionList& working) {
     PageExceptionList merged;

@@ -31,10 +31,6 @@ struct RememberedRow {
     friend bool operator==(const RememberedRow&, const RememberedRow&) = default;
 };
 
-// The record's page-specific list as the tab pages read it: decoded with
-// the tab-image-shift reduction when TabImageShift is True.
-void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list);
-
 // The record's page-specific list with its tab entries replaced by the
 // working list; a page that the working list prints on tab paper leaves the
 // other entries' pages. Empty when the list does not fit the field.

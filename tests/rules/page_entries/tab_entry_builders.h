@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +14,22 @@
 #include "settings/record/core_data_fields.h"
 
 namespace settings::testing {
+
+// A paper of the device's catalogue, in the shape the paper-name rules read.
+struct CataloguePaper {
+    char name[89] = {};
+    std::int32_t type = 0;
+    std::int32_t weight = 0;
+    std::int32_t color = 0;
+    std::int32_t prepunched = 0;
+};
+
+inline CataloguePaper Paper(const char* name, std::int32_t type, std::int32_t weight, std::int32_t color,
+                            std::int32_t prepunched) {
+    CataloguePaper paper{{}, type, weight, color, prepunched};
+    std::snprintf(paper.name, sizeof paper.name, "%s", name);
+    return paper;
+}
 
 inline PageRangeList Pages(std::initializer_list<PageRange> ranges) { return PageRangeList{ranges}; }
 

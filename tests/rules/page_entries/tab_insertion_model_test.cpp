@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/page_range_text.h"
 #include "settings/record/enum_values.h"
 #include "tests/rules/page_entries/tab_entry_builders.h"
 
@@ -70,6 +72,17 @@ TEST(TabCommit, AnEntryLeftWithoutPagesStays) {
     ASSERT_EQ(stored.entries.size(), 2u);
     EXPECT_EQ(stored.entries.front().kind, 4);
     EXPECT_TRUE(stored.entries.front().pages.Empty());
+}
+
+TEST(TabCommit, AnEmptyWorkingListKeepsTheBlankSheetsAndDropsStoredTabs) {
+    CoreData record;
+    StoreList(record, ListOf({PageSettingEntry(1, Pages({})), TabEntry(3), PageSettingEntry(2, Pages({{3, 3}}))}));
+    TabInsertionModel model;
+    const PageExceptionList stored = CommitAndRead(model, record);
+    ASSERT_EQ(stored.entries.size(), 2u);
+    EXPECT_EQ(stored.entries.front().kind, 1);
+    EXPECT_EQ(stored.entries.back().kind, 2);
+    EXPECT_EQ(stored.entries.back().pages, Pages({{3, 3}}));
 }
 
 TEST(TabCommit, AListThatDoesNotFitStoresNothingAndShowsTheRecordAgain) {
@@ -174,6 +187,17 @@ TEST(TabRows, SectionsListTheSinglePageEntries) {
     model.CollectSectionPages(sections);
     EXPECT_EQ(sections, Pages({{2, 2}, {5, 5}, {7, 7}}));
     EXPECT_EQ(model.SectionsText(), "2,5,7,");
+}
+
+TEST(TabRows, SectionsFromTextGiveOnePageRowEachAndTheSameTextBack) {
+    TabInsertionModel model;
+    PageRangeList sections;
+    ParsePageRanges("1-3,10", &sections, 100);
+    model.ApplySections(sections);
+    EXPECT_EQ(model.RowCount(), 4u);
+    for (const auto& [page, row] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 2}, std::pair{10, 3}})
+        EXPECT_EQ(model.PageRowIndex(static_cast<std::uint16_t>(page)), row) << page;
+    EXPECT_EQ(ParsePageRanges(model.SectionsText(), nullptr, kNoPageLimit), "1-3,10");
 }
 
 TEST(TabRows, MoveEntryToPageMovesOnlyThatEntryOfTheList) {

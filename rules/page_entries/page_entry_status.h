@@ -38,6 +38,7 @@ inline constexpr std::array<RowStatusColor, 7> kRowStatusColors{{
     {false, 255, 0, 0},
     {false, 255, 0, 0},
 }};
+static_assert(kRowStatusColors.size() == static_cast<std::size_t>(RowStatus::TooManyTexts) + 1);
 
 inline constexpr unsigned kMaxPageTexts = 100;
 inline constexpr std::size_t kPageTextLength = 20;

@@ -1,7 +1,5 @@
 #include "rules/page_entries/stored_page_entries.h"
 
-#include <iterator>
-
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

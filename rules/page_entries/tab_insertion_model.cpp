@@ -1,7 +1,6 @@
 #include "rules/page_entries/tab_insertion_model.h"
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 
 #include "rules/page_entries/stored_page_entries.h"

@@ -80,7 +80,6 @@ public:
     // The rows that the remembered pairs still name, ascending.
     std::vector<int> RowsOf(std::span<const RememberedRow> remembered);
     std::vector<RememberedRow> PairsOf(std::span<const int> selectedRows);
-    void ForgetSelection() { remembered_.clear(); }
 
     // The user changed the selection of the tab list.
     void NoteSelectionChanged() noexcept { selectionChanged_ = true; }

@@ -82,6 +82,34 @@ void ChangeEngine::UserChangeTargetPaperSize(const settings::PageSizeValue& valu
               });
 }
 
+void ChangeEngine::UserSetBookletFold() {
+    RunChange(ChangeScope::Compound, FieldAddress<settings::field::Fold>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeFoldGroup(record, settings::kBookletFold, &changes, &installed_);
+              });
+}
+
+void ChangeEngine::UserSetScreeningGroup(const settings::ScreeningGroupValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::Screening>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeScreeningGroup(record, value, &changes, &installed_);
+              });
+}
+
+void ChangeEngine::UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::OtherScreening>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeOtherScreeningGroup(record, value, &changes, &installed_);
+              });
+}
+
+void ChangeEngine::UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::ScreenFreq>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeScreenFreqPair(record, value, &changes, &installed_);
+              });
+}
+
 void ChangeEngine::UserSetRelayServerSettings(const std::uint8_t* block) {
     UserSet<settings::field::RelayServerSettings>(reinterpret_cast<const char*>(block), ChangeScope::Programmatic);
 }

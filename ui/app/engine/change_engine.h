@@ -23,6 +23,8 @@
 #include "rules/layer/change_families.h"
 #include "rules/layer/change_option.h"
 #include "rules/layer/change_paper_group.h"
+#include "rules/layer/fold_group_change.h"
+#include "rules/layer/screening_group_changes.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
@@ -124,6 +126,14 @@ public:
     // fields whatever parts are set.
     void UserChangePageSize(const settings::PageSizeValue& value);
     void UserChangeTargetPaperSize(const settings::PageSizeValue& value);
+    // The booklet's four fold fields, counted into the user change just
+    // recorded (the Layout change that asked for them).
+    void UserSetBookletFold();
+    // Whole screening sets and the two frequencies, recorded under the
+    // set's first field.
+    void UserSetScreeningGroup(const settings::ScreeningGroupValue& value);
+    void UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value);
+    void UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value);
     // Always changes by the program.
     void UserSetRelayServerSettings(const std::uint8_t* block);
     void UserSetRelayServerScreenId(const char* text);

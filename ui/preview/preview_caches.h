@@ -148,6 +148,21 @@ FormsPreviewCacheType& FormsPreviewCache();
 CoverPreviewCacheType& CoverPreviewCache();
 PerfectBindingPreviewCacheType& PerfectBindingPreviewCache();
 
+// The cached picture of the key, composed and stored first when the cache
+// has none.
+template <class Cache, class Key, class Compose>
+wxImage CachedPicture(Cache& cache, const Key& key, Compose compose) {
+    const int index = cache.Find(key);
+    return index >= 0 ? cache.Get(index) : cache.Add(compose(), key);
+}
+
+// The same for a scaled cache: the picture fitted into the size.
+template <class Cache, class Key, class Compose>
+wxImage CachedScaledPicture(Cache& cache, const Key& key, const wxSize& size, Compose compose) {
+    const int index = cache.Find(key);
+    return index >= 0 ? cache.GetScaled(index, size) : cache.AddScaled(compose(), key, size);
+}
+
 // The composed pictures of the numbers of two or more digits, never trimmed.
 class NumberImageStore {
 public:

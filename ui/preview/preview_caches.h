@@ -39,7 +39,6 @@ public:
     }
 
     std::size_t Count() const { return entries_.size(); }
-    const Key& KeyAt(std::size_t index) const { return entries_[index].key; }
 
 protected:
     // Exchanges the entry with the newest one; false for a bad index.
@@ -170,7 +169,6 @@ public:
     // there is none, for the caller to compose into.
     wxImage& ImageFor(std::uint64_t number) { return images_[number]; }
     bool Holds(std::uint64_t number) const { return images_.count(number) != 0; }
-    std::size_t Count() const { return images_.size(); }
 
 private:
     std::map<std::uint64_t, wxImage> images_;

@@ -69,6 +69,19 @@ TEST(NumberImage, JoinsTheDigitsOnceAndKeepsTheResult) {
     for (int y = 0; y < 42; ++y) EXPECT_EQ(twelve.GetAlpha(twelve.GetWidth() - 1, y), two2.GetAlpha(32, y)) << y;
 }
 
+TEST(PrintPreviewImages, TakeTheCellsOrientation) {
+    struct Case {
+        const wxImage& image;
+        wxSize size;
+    };
+    const Case cases[] = {
+        {kestrum::PrintPreviewHalfPageImage(true), {159, 104}}, {kestrum::PrintPreviewHalfPageImage(false), {107, 156}},
+        {kestrum::PrintPreviewEighthPageImage(true), {73, 48}}, {kestrum::PrintPreviewEighthPageImage(false), {53, 76}},
+        {kestrum::PrintPreviewTargetImage(true), {390, 328}},   {kestrum::PrintPreviewTargetImage(false), {329, 378}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.image.GetSize(), c.size);
+}
+
 TEST(PreviewContentRect, ShortensTheLongSideForSixCellsWithoutLayout) {
     const wxImage portrait(193, 265);
     const wxImage landscape(265, 193);

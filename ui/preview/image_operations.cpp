@@ -198,7 +198,9 @@ void PasteWithAlpha(const wxImage& source, wxImage& target, int x, int y, PasteM
     else PasteOpaque(source, target, x, y, area);
 }
 
-wxImage TurnedImage(const wxImage& image) { return image.Mirror(true).Mirror(false); }
+wxImage PrivateCopy(const wxImage& image) { return IsEmpty(image) ? wxImage() : image.Copy(); }
+
+wxImage TurnedImage(const wxImage& image) { return IsEmpty(image) ? wxImage() : image.Mirror(true).Mirror(false); }
 
 std::int32_t TurnedAlignment(std::int32_t alignment) {
     constexpr std::int32_t kTurned[][2] = {{0, 34},  {1, 33}, {2, 32}, {16, 18}, {17, 17},

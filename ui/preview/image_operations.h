@@ -51,6 +51,9 @@ void MakeTransparentCanvas(wxImage& image);
 // (x, y), clipped to the target.
 void PasteWithAlpha(const wxImage& source, wxImage& target, int x, int y, PasteMode mode = PasteMode::kBlend);
 
+// A copy whose pixels are its own; empty for an empty image.
+wxImage PrivateCopy(const wxImage& image);
+
 // The 180-degree turn of the image (mirrored left to right, then top to
 // bottom).
 wxImage TurnedImage(const wxImage& image);

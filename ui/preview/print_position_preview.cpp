@@ -23,7 +23,7 @@ wxPoint SheetOffset(std::uint8_t position) {
 // A tray picture without alpha is made opaque first: pasting a picture with
 // alpha onto it would otherwise turn it transparent white.
 wxImage TrayCanvas() {
-    wxImage tray = PreviewImage("PRINTPOS_IMG_TRAY").Copy();
+    wxImage tray = PrivateCopy(PreviewImage("PRINTPOS_IMG_TRAY"));
     if (tray.IsOk() && !tray.HasAlpha()) tray.InitAlpha();
     return tray;
 }

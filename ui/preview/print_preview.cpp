@@ -91,7 +91,7 @@ wxImage NumberedEar(const wxImage& ear, const DogEarPlan& plan, std::uint64_t nu
     if (!digits.IsOk()) return ear;
     digits = digits.Rotate90(plan.numberClockwise);
     if (plan.numberTurned) digits = digits.Mirror(false).Mirror(true);
-    wxImage numbered = ear.Copy();
+    wxImage numbered = PrivateCopy(ear);
     PasteAligned(digits, numbered, wxRect(0, 0, ear.GetWidth(), ear.GetHeight()), plan.numberAlignment);
     return numbered;
 }
@@ -111,7 +111,7 @@ void PaintDogEars(const DogEarPlan& plan, std::int32_t corner, std::array<wxImag
 // The last sheet at the top right, the middle one centred, the first on
 // top at the bottom left.
 wxImage FannedOut(const std::array<wxImage, 3>& sheets, bool sheetLandscape) {
-    wxImage target = PrintPreviewTargetImage(sheetLandscape).Copy();
+    wxImage target = PrivateCopy(PrintPreviewTargetImage(sheetLandscape));
     const int width = target.GetWidth();
     const int height = target.GetHeight();
     const wxImage& first = sheets[0];

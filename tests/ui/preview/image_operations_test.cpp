@@ -67,6 +67,14 @@ TEST(MakeTransparentCanvas, TurnsAnImageWithoutAlphaTransparentWhite) {
     EXPECT_EQ(PixelAt(translucent, 0, 0), (Rgba{1, 2, 3, 4}));
 }
 
+TEST(PrivateCopy, GivesPixelsOfItsOwnAndNothingForAnEmptyImage) {
+    const wxImage image = FilledImage(2, 1, {1, 2, 3, 4});
+    const wxImage copy = kestrum::PrivateCopy(image);
+    EXPECT_NE(copy.GetRefData(), image.GetRefData());
+    EXPECT_EQ(PixelAt(copy, 1, 0), (Rgba{1, 2, 3, 4}));
+    EXPECT_FALSE(kestrum::PrivateCopy(wxImage()).IsOk());
+}
+
 TEST(PasteWithAlpha, ClipsToTheTarget) {
     const wxImage source = OpaqueImage(10, 10, 200, 0, 0);
     wxImage target = FilledImage(20, 20, {0, 0, 0, 0});

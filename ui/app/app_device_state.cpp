@@ -3,8 +3,6 @@
 #include <string>
 
 #include "device/queries/installed_options_query.h"
-#include "rules/layer/authentication_change_apply.h"
-#include "settings/lists/authentication_change.h"
 #include "settings/util/base64.h"
 #include "ui/app/config_keys.h"
 #include "ui/app/installed_options_store.h"
@@ -65,9 +63,7 @@ std::uint8_t PrinterDriverApp::RefreshAuthCapability() {
         ForgetAuthCapability();
         authCapability_.Reset();
     }
-    settings::CoreData& live = engine_.Live();
-    settings::ApplyAuthenticationChange(live, settings::AuthenticationChangeFromCapability(authCapability_, live),
-                                        nullptr, &engine_.Installed());
+    ApplyAuthCapability(authCapability_, &engine_);
     return result;
 }
 

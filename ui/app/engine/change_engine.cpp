@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "rules/engine/run_change.h"
+#include "rules/layer/authentication_change_apply.h"
 #include "rules/layer/change_entry_points.h"
 #include "rules/layer/ui_change_entry_points.h"
 #include "settings/defaults/default_record.h"
@@ -108,6 +109,18 @@ void ChangeEngine::UserSetScreenFreqPair(const settings::ScreenFreqPairValue& va
               [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
                   settings::ChangeScreenFreqPair(record, value, &changes, &installed_);
               });
+}
+
+void ChangeEngine::SetAuthenticationSettings(const settings::AuthenticationChange& change) {
+    RunChange(ChangeScope::Programmatic, nullptr,
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ApplyAuthenticationChange(record, change, &changes, &installed_);
+              });
+}
+
+void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, ChangeEngine* engine) {
+    if (engine == nullptr) return;
+    engine->SetAuthenticationSettings(settings::AuthenticationChangeFromCapability(capability, engine->Live()));
 }
 
 void ChangeEngine::UserSetRelayServerSettings(const std::uint8_t* block) {

@@ -25,6 +25,7 @@
 #include "rules/layer/change_paper_group.h"
 #include "rules/layer/fold_group_change.h"
 #include "rules/layer/screening_group_changes.h"
+#include "settings/lists/authentication_change.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
@@ -134,6 +135,10 @@ public:
     void UserSetScreeningGroup(const settings::ScreeningGroupValue& value);
     void UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value);
     void UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value);
+    // The device's answer about authentication, applied by the program to
+    // the live record and to every snapshot, so that no undo brings back
+    // what the device no longer offers.
+    void SetAuthenticationSettings(const settings::AuthenticationChange& change);
     // Always changes by the program.
     void UserSetRelayServerSettings(const std::uint8_t* block);
     void UserSetRelayServerScreenId(const char* text);
@@ -178,5 +183,10 @@ private:
 // application (as a change by the program) and into the record, each when
 // given; a text of odd length changes nothing.
 void ApplyRelayServerSettingsText(const std::string& text, ChangeEngine* engine, settings::CoreData* record);
+
+// Turns the device's authentication capability into one change of the
+// authentication options (SetAuthenticationSettings); nothing without an
+// engine.
+void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, ChangeEngine* engine);
 
 }  // namespace kestrum

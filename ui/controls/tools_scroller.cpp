@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/app/control_events.h"
+#include "ui/controls/bitmap_button.h"
 #include "ui/controls/object_cast.h"
 
 namespace kestrum {
@@ -17,8 +18,11 @@ wxBEGIN_EVENT_TABLE(DwCcToolsScroller, wxScrolledWindow) EVT_MOUSEWHEEL(DwCcTool
         namespace {
     constexpr int kMinWidth = 30;
 
-    // The page buttons of the strip are picture buttons.
-    bool IsPageButton(const wxWindow* window) { return ObjectAs<wxBitmapButton>(window) != nullptr; }
+    // The page buttons of the strip are picture buttons, the toolkit's or
+    // our own.
+    bool IsPageButton(const wxWindow* window) {
+        return ObjectAs<DwCcBitmapButton>(window) != nullptr || ObjectAs<wxBitmapButton>(window) != nullptr;
+    }
 
 }  // namespace
 

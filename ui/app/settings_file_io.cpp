@@ -10,7 +10,7 @@ namespace kestrum {
 
 bool WriteSettingsFileText(const wxString& path, const std::string& text) {
     wxFile file;
-    if (!file.Create(path, true, wxS_IRUSR | wxS_IWUSR)) return false;
+    if (!file.Open(path, wxFile::write, wxS_IRUSR | wxS_IWUSR)) return false;
     const bool written = file.Write(text.data(), text.size()) == text.size();
     if (written && !file.Flush()) return false;
     return file.Close() && written;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
+#include "settings/util/hex.h"
 #include "tests/ui/app/running_app.h"
 #include "tests/ui/controls/drop_down_test_support.h"
+#include "tests/winapi/file_text.h"
 #include "ui/app/engine/printer_favorite_store.h"
 #include "ui/app/favorite_config_store.h"
 #include "ui/app/global_settings.h"
@@ -306,6 +309,89 @@ TEST_F(FavoritesBox, TheModifiedNoteIsDrawnWhileTheSettingsDifferFromTheSelectio
     SetOrientation(1);
     EXPECT_EQ(box->Baseline(), nullptr);
     EXPECT_FALSE(box->IsSelectionModified());
+}
+
+// The body of a settings file as it was written.
+std::string DecodedFile(const std::filesystem::path& path) {
+    std::string body;
+    EXPECT_TRUE(settings::Base64DecodeAll(testing_support::ReadFileText(path), body));
+    return body;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& body) {
+    std::ofstream(path, std::ios::binary) << settings::Base64Encode(body.data(), body.size());
+}
+
+TEST_F(FavoritesBox, AnExportedFileHoldsTheSixLinesAndLoadsBack) {
+    PdCcFavoritesComboBox* box = MakeBox();
+    SetOrientation(1);
+    const CoreData exported = app->LiveSettings();
+    const std::filesystem::path path = root.path() / "booklet.pdcfg";
+    ASSERT_TRUE(box->ExportSettingsFileTo(path.string()));
+
+    const std::string body = DecodedFile(path);
+    std::vector<std::string> keys;
+    std::istringstream lines(body);
+    for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.find('=')));
+    EXPECT_EQ(keys, (std::vector<std::string>{"SavedSettingsVersionNumber", "CoreDataVersion", "CoreDataDescription",
+                                              "CoreData", "Platform", "PlatformData"}));
+    EXPECT_EQ(body.back(), '\n');
+
+    SetOrientation(0);
+    const std::uint64_t beeps = kestrum::RefusalBeepCount();
+    ASSERT_TRUE(box->ImportSettingsFileFrom(path.string()));
+    EXPECT_EQ(dialog->loads, 1);
+    EXPECT_FALSE(dialog->loadedDefaults);
+    EXPECT_TRUE(dialog->loadedSummary);
+    EXPECT_TRUE(settings::EquivalentCoreData(app->LiveSettings(), exported, app->InstalledOptions()));
+    EXPECT_EQ(kestrum::RefusalBeepCount(), beeps);
+    EXPECT_TRUE(box->IsSelectionModified()) << "Default Settings stay selected";
+}
+
+TEST_F(FavoritesBox, ADamagedFileIsRefusedWithABeepAndChangesNothing) {
+    PdCcFavoritesComboBox* box = MakeBox();
+    const std::filesystem::path good = root.path() / "good.pdcfg";
+    ASSERT_TRUE(box->ExportSettingsFileTo(good.string()));
+    const std::string body = DecodedFile(good);
+    const std::string digits = kestrum::GetSettingsFileValue(body, "CoreData");
+    std::string oddDigits = body;
+    oddDigits.replace(oddDigits.find(digits), digits.size(), digits.substr(1));
+
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"missing", [](const std::filesystem::path&) {}},
+        {"empty", [](const std::filesystem::path& path) { std::ofstream{path}; }},
+        {"not Base64", [](const std::filesystem::path& path) { std::ofstream(path) << "#!"; }},
+        {"no version",
+         [&body](const std::filesystem::path& path) { WriteFile(path, body.substr(body.find('\n') + 1)); }},
+        {"odd CoreData digits", [&oddDigits](const std::filesystem::path& path) { WriteFile(path, oddDigits); }},
+    };
+    SetOrientation(1);
+    for (const auto& c : cases) {
+        const std::filesystem::path path = root.path() / (std::string(c.what) + ".pdcfg");
+        c.make(path);
+        const std::uint64_t beeps = kestrum::RefusalBeepCount();
+        EXPECT_FALSE(box->ImportSettingsFileFrom(path.string())) << c.what;
+        EXPECT_EQ(kestrum::RefusalBeepCount(), beeps + 1) << c.what;
+        EXPECT_EQ(dialog->loads, 0) << c.what;
+        EXPECT_EQ(settings::Get<field::Orientation>(app->LiveSettings()), 1) << c.what;
+    }
+}
+
+TEST_F(FavoritesBox, AFileOfAnotherPlatformLoadsTheRecordWithoutThePaper) {
+    PdCcFavoritesComboBox* box = MakeBox();
+    SetOrientation(1);
+    const std::filesystem::path path = root.path() / "other.pdcfg";
+    ASSERT_TRUE(box->ExportSettingsFileTo(path.string()));
+    std::string body = DecodedFile(path);
+    body.replace(body.find("Platform=Windows"), 16, "Platform=Other");
+    WriteFile(path, body);
+    SetOrientation(0);
+    ASSERT_TRUE(box->ImportSettingsFileFrom(path.string()));
+    EXPECT_FALSE(dialog->loadedSummary);
+    EXPECT_EQ(settings::Get<field::Orientation>(app->LiveSettings()), 1);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
     }
     engine_.NotifyChanges(every, change_flags::kAllReloaded);
     SendChangedToSheet();
+    if (mainDialog_ != nullptr) mainDialog_->RefreshFavoriteSelection(true);
 }
 
 void PrinterDriverApp::SendChangedToSheet() {

@@ -3,6 +3,7 @@
 // shown.
 #include "ui/pages/main_dialog.h"
 
+#include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -10,13 +11,13 @@
 
 #include "settings/record/text_rows.h"
 #include "ui/app/control_events.h"
+#include "ui/app/engine/favorite_slots.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/window_layout.h"
 #include "ui/app/xml_resources.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/object_cast.h"
 #include "ui/controls/resource_images.h"
-#include "ui/controls/tools_scroller.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/strip_geometry.h"
@@ -33,6 +34,9 @@ constexpr char kClientName[] = "MAIN_PNL_CLIENT4OTHERS";
 constexpr char kPreviousName[] = "MAIN_BTN_PREV";
 constexpr char kNextName[] = "MAIN_BTN_NEXT";
 constexpr char kSettingsLabelName[] = "MAIN_LBL_SETTINGS";
+constexpr char kFavoritesName[] = "MAIN_CB_DEVMODELIST";
+constexpr char kLoadName[] = "MAIN_BTN_LOAD";
+constexpr char kSaveName[] = "MAIN_BTN_SAVE";
 // The dialog's width as the host's page is laid out for it.
 constexpr int kBestWidth = 656;
 
@@ -100,18 +104,18 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
 }
 
 bool MainDialog::FindFrameWindows() {
-    strip_ = FindNamed<DwCcToolsScroller>(this, kStripName);
+    strip_ = FindNamed<PdCcToolsScroller>(this, kStripName);
     client_ = FindNamed<wxPanel>(this, kClientName);
-    prevButton_ = FindNamed<DwCcBitmapButton>(this, kPreviousName);
-    nextButton_ = FindNamed<DwCcBitmapButton>(this, kNextName);
+    prevButton_ = FindNamed<PdCcBitmapButton>(this, kPreviousName);
+    nextButton_ = FindNamed<PdCcBitmapButton>(this, kNextName);
     return strip_ != nullptr && client_ != nullptr && prevButton_ != nullptr && nextButton_ != nullptr;
 }
 
 void MainDialog::SetUpPageButtons(bool smallScreen) {
     const std::int32_t driverKind = app_ ? app_->identity.DriverKind() : 0;
     for (PageEntry& row : pages_) {
-        row.button = FindNamed<DwCcBitmapButton>(strip_, row.buttonName);
-        DwCcBitmapButton* button = row.button;
+        row.button = FindNamed<PdCcBitmapButton>(strip_, row.buttonName);
+        PdCcBitmapButton* button = row.button;
         if (button == nullptr) continue;
         if (&row == &pages_.front()) stepWidth_ = button->GetSize().GetWidth();
         button->SetGroupMember(true);
@@ -131,7 +135,7 @@ void MainDialog::SetUpPageButtons(bool smallScreen) {
 }
 
 void MainDialog::SetUpArrowButtons(bool smallScreen) {
-    for (DwCcBitmapButton* arrow : {prevButton_, nextButton_}) {
+    for (PdCcBitmapButton* arrow : {prevButton_, nextButton_}) {
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~wxBU_AUTODRAW);
         arrow->SetGroupMember(true);
     }
@@ -142,7 +146,7 @@ void MainDialog::SetUpArrowButtons(bool smallScreen) {
                 contentHeight = std::max(contentHeight, row.button->GetContentSize().GetHeight());
         }
         const double factor = ArrowFactor(prevButton_->GetBitmap(DwCcBitmapButton::kNormal).GetHeight(), contentHeight);
-        for (DwCcBitmapButton* arrow : {prevButton_, nextButton_}) {
+        for (PdCcBitmapButton* arrow : {prevButton_, nextButton_}) {
             const wxSize size(static_cast<int>(arrow->GetSize().GetWidth() * factor), contentHeight);
             arrow->SetMinSize(size);
             arrow->SetSize(size);
@@ -158,6 +162,16 @@ void MainDialog::SetUpArrowButtons(bool smallScreen) {
     nextButton_->Bind(wxEVT_BUTTON, &MainDialog::OnNextButton, this);
     prevButton_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
     nextButton_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
+}
+
+// The favourites box loads through this dialog; without an application it
+// hides itself and its buttons.
+void MainDialog::AttachFavorites() {
+    favorites_ = FindNamed<PdCcFavoritesComboBox>(this, kFavoritesName);
+    if (favorites_ == nullptr) return;
+    favorites_->SetDialog(this);
+    favorites_->AttachButtons(app_ ? wxAppConsole::GetInstance() : nullptr, FindNamed<wxButton>(this, kLoadName),
+                              FindNamed<wxButton>(this, kSaveName));
 }
 
 void MainDialog::CreatePages() {
@@ -245,7 +259,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
 // The current button shows its pushed picture in every state and a bold
 // label; a button left goes back to its own pictures.
 void MainDialog::HighlightButton(PageEntry& row, bool highlighted) {
-    DwCcBitmapButton* button = row.button;
+    PdCcBitmapButton* button = row.button;
     if (button == nullptr) return;
     if (highlighted) {
         button->MakeStateBitmaps();
@@ -296,7 +310,10 @@ Base4Panels* MainDialog::GetCurrentPage() const {
 
 bool MainDialog::CommitSettings(int mode, bool closing) {
     if (Base4Panels* page = GetCurrentPage()) page->OnPageLeave();
-    if (mode == 1 && app_) TransferGlobalSettings(app_->globals, kGlobalStore, &app_->globals, nullptr);
+    if (mode == 1 && app_) {
+        CommitFavoriteSelection();
+        TransferGlobalSettings(app_->globals, kGlobalStore, &app_->globals, nullptr);
+    }
     if (closing) {
         for (PageEntry& row : pages_) {
             if (row.page != nullptr && row.controlsCreated) row.page->OnApply();
@@ -305,16 +322,42 @@ bool MainDialog::CommitSettings(int mode, bool closing) {
     return true;
 }
 
-void MainDialog::LoadSettings(bool defaultsLoaded, settings::CoreData* record, summary::DevModeSummary* summary) {
+// The header names the favourite selected, so that the next opening can
+// select it again; without a favourites box it stays as it is.
+void MainDialog::CommitFavoriteSelection() {
+    if (favorites_ == nullptr) return;
+    const int selection = favorites_->GetSelection();
+    const std::uint32_t slot = selection > 0 ? static_cast<std::uint32_t>(selection) : 0;
+    SetFavoriteHeader(app_->changes.Changes().Live(), slot, favorites_->GetValue().utf8_string());
+}
+
+void MainDialog::LoadSettings(bool defaultsLoaded, const settings::CoreData* record,
+                              const summary::DevModeSummary* summary) {
     if (!app_) return;
-    if (record != nullptr) TransferGlobalSettings(app_->globals, kGlobalCopy, &app_->globals, record);
-    app_->embedding.LoadSettings(summary, record);
+    std::optional<settings::CoreData> loaded;
+    if (record != nullptr) {
+        loaded = *record;
+        TransferGlobalSettings(app_->globals, kGlobalCopy, &app_->globals, &*loaded);
+    }
+    app_->embedding.LoadSettings(summary, loaded ? &*loaded : nullptr);
     for (PageEntry& row : pages_) {
         if (row.page != nullptr && row.controlsCreated) row.page->OnSettingsLoaded(defaultsLoaded);
     }
 }
 
-void MainDialog::RefreshFavoriteSelection(bool) {}
+void MainDialog::FinishListEditing() {
+    if (Base4Panels* page = GetCurrentPage()) FinishListCtrlEditing(page);
+}
+
+void MainDialog::RefreshFavoriteSelection(bool reselect) {
+    if (favorites_ == nullptr) return;
+    favorites_->UpdateButtons();
+    if (!reselect || !app_) return;
+    const settings::CoreData& live = app_->live.LiveSettings();
+    const std::uint32_t slot = live.FavoriteIndex();
+    if (slot >= favorites_->GetCount()) return;
+    if (HeaderNamesFavorite(live, slot, favorites_->GetString(slot).utf8_string())) favorites_->SetSelection(slot);
+}
 
 wxString MainDialog::GetCurrentHelpFile() const {
     if (current_ == nullptr) return wxString();

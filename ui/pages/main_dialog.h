@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "settings/record/core_data.h"
+#include "ui/controls/favorites_combo_box.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "ui/pages/page_app.h"
 #include "winapi/user.h"
@@ -25,8 +26,8 @@
 namespace kestrum {
 
 class Base4Panels;
-class DwCcBitmapButton;
-class DwCcToolsScroller;
+class PdCcBitmapButton;
+class PdCcToolsScroller;
 
 // One row of the page table (page_table.def) and what became of it.
 struct PageEntry {
@@ -36,7 +37,7 @@ struct PageEntry {
     const char* helpFile = "";
     std::int64_t labelRow = 0;
     Base4Panels* page = nullptr;
-    DwCcBitmapButton* button = nullptr;
+    PdCcBitmapButton* button = nullptr;
     bool controlsCreated = false;
     bool shownOnce = false;
 };
@@ -48,7 +49,7 @@ const std::vector<PageEntry>& PageTable();
 // known (0), else when the row's mask holds the kind.
 bool IsPageOffered(const PageEntry& row, std::int32_t driverKind);
 
-class MainDialog : public wxPanel {
+class MainDialog : public wxPanel, public FavoritesDialog {
 public:
     // For the class registry; a dialog made so has no application.
     MainDialog() = default;
@@ -83,11 +84,15 @@ public:
     // the record's header and stores the printer-wide global settings;
     // closing runs OnApply of every page whose controls exist. True.
     bool CommitSettings(int mode, bool closing);
-    // Loads the record (keeping the application's global settings in it)
-    // and the summary, then tells every page whose controls exist.
-    void LoadSettings(bool defaultsLoaded, settings::CoreData* record, summary::DevModeSummary* summary);
+    // Loads the record (with the application's global settings in place
+    // of its own) and the summary, each when given, then tells every page
+    // whose controls exist.
+    void LoadSettings(bool defaultsLoaded, const settings::CoreData* record,
+                      const summary::DevModeSummary* summary) override;
+    // Commits the open cell edits of the current page's lists.
+    void FinishListEditing() override;
     // Rebuilds the favourites' button menus; with reselect selects the
-    // favourite the record's header names.
+    // favourite the live record's header names.
     void RefreshFavoriteSelection(bool reselect);
     // The current row's help file; empty before any selection.
     wxString GetCurrentHelpFile() const;
@@ -95,9 +100,10 @@ public:
     void ClickSheetOkButton();
 
     PageApp* App() { return app_ ? &*app_ : nullptr; }
-    DwCcToolsScroller* Strip() const { return strip_; }
-    DwCcBitmapButton* PreviousButton() const { return prevButton_; }
-    DwCcBitmapButton* NextButton() const { return nextButton_; }
+    PdCcToolsScroller* Strip() const { return strip_; }
+    PdCcFavoritesComboBox* Favorites() const { return favorites_; }
+    PdCcBitmapButton* PreviousButton() const { return prevButton_; }
+    PdCcBitmapButton* NextButton() const { return nextButton_; }
     int StepWidth() const { return stepWidth_; }
     double ButtonScale() const { return scale_; }
 
@@ -116,6 +122,8 @@ private:
     bool FindFrameWindows();
     void SetUpPageButtons(bool smallScreen);
     void SetUpArrowButtons(bool smallScreen);
+    void AttachFavorites();
+    void CommitFavoriteSelection();
     void CreatePages();
     Base4Panels* CreatePage(const PageEntry& row);
     void ShowInitialPage();
@@ -124,8 +132,8 @@ private:
     void FitArrowButtons();
     int ViewStart() const;
     int ShownButtonsLeftOfView() const;
-    DwCcBitmapButton* FirstPageButton() const;
-    DwCcBitmapButton* LastPageButton() const;
+    PdCcBitmapButton* FirstPageButton() const;
+    PdCcBitmapButton* LastPageButton() const;
 
     void OnPageButton(wxCommandEvent& event);
     void OnPrevButton(wxCommandEvent& event);
@@ -136,15 +144,16 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnArrowClicked(int direction);
-    void UpdateArrow(wxUpdateUIEvent& event, DwCcBitmapButton* arrow, bool enabled, DwCcBitmapButton* focusTarget);
+    void UpdateArrow(wxUpdateUIEvent& event, PdCcBitmapButton* arrow, bool enabled, PdCcBitmapButton* focusTarget);
 
     PageEntry* current_ = nullptr;
-    DwCcToolsScroller* strip_ = nullptr;
+    PdCcToolsScroller* strip_ = nullptr;
     int stepWidth_ = 0;
     wxPanel* client_ = nullptr;
-    DwCcBitmapButton* prevButton_ = nullptr;
-    DwCcBitmapButton* nextButton_ = nullptr;
+    PdCcBitmapButton* prevButton_ = nullptr;
+    PdCcBitmapButton* nextButton_ = nullptr;
     std::optional<PageApp> app_;
+    PdCcFavoritesComboBox* favorites_ = nullptr;
     double scale_ = 1.0;
     std::vector<PageEntry> table_ = PageTable();
     std::vector<PageEntry> pages_;

@@ -4,9 +4,8 @@
 #include <wx/sizer.h>
 
 #include "ui/app/window_layout.h"
-#include "ui/controls/bitmap_button.h"
+#include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/object_cast.h"
-#include "ui/controls/tools_scroller.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/main_dialog.h"
@@ -91,8 +90,8 @@ void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
 
 // The arrow takes its state at once; one that loses its usability while it
 // has the focus hands the focus to the page button at its end of the strip.
-void MainDialog::UpdateArrow(wxUpdateUIEvent& event, DwCcBitmapButton* arrow, bool enabled,
-                             DwCcBitmapButton* focusTarget) {
+void MainDialog::UpdateArrow(wxUpdateUIEvent& event, PdCcBitmapButton* arrow, bool enabled,
+                             PdCcBitmapButton* focusTarget) {
     const bool shown = ArrowsShown(GetClientSize().GetWidth(), strip_->GetVirtualSize().GetWidth());
     event.Enable(enabled);
     event.Show(shown);
@@ -103,14 +102,14 @@ void MainDialog::UpdateArrow(wxUpdateUIEvent& event, DwCcBitmapButton* arrow, bo
     if (ShowWindowIfChanged(arrow, shown)) RelayoutWindow(arrow);
 }
 
-DwCcBitmapButton* MainDialog::FirstPageButton() const {
+PdCcBitmapButton* MainDialog::FirstPageButton() const {
     for (const PageEntry& row : pages_) {
         if (row.button != nullptr) return row.button;
     }
     return nullptr;
 }
 
-DwCcBitmapButton* MainDialog::LastPageButton() const {
+PdCcBitmapButton* MainDialog::LastPageButton() const {
     for (auto row = pages_.rbegin(); row != pages_.rend(); ++row) {
         if (row->button != nullptr) return row->button;
     }
@@ -146,7 +145,7 @@ void MainDialog::FitArrowButtons() {
 
 void MainDialog::ScaleButtons(bool smallScreen) {
     if (!ShouldScaleButtons(smallScreen, scale_)) return;
-    auto scale = [this](DwCcBitmapButton* button) {
+    auto scale = [this](PdCcBitmapButton* button) {
         if (button == nullptr) return;
         button->ScaleSize(scale_);
         button->SetBitmapScale(scale_);
@@ -189,7 +188,7 @@ bool MainDialog::ShowPageButton(const wxString& className, bool show) {
     strip_->FitInside();
     RelayoutWindow(strip_);
     if (leftOfView >= row - pages_.data()) ScrollButtonsTo(show ? leftOfView + 1 : leftOfView - 1);
-    for (DwCcBitmapButton* button : {prevButton_, nextButton_, current_ != nullptr ? current_->button : nullptr}) {
+    for (PdCcBitmapButton* button : {prevButton_, nextButton_, current_ != nullptr ? current_->button : nullptr}) {
         if (button != nullptr) button->Refresh();
     }
     RefreshArrowButtons();

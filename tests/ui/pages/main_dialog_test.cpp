@@ -8,8 +8,7 @@
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bitmap_button.h"
-#include "ui/controls/tools_scroller.h"
+#include "ui/controls/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
 
 namespace {
@@ -239,7 +238,7 @@ TEST_F(MainDialogPages, OnASmallScreenThePageButtonsShowTextOnly) {
     // At the width that fits ten buttons, so that the large screen's
     // buttons keep their size.
     MainDialog* small = NewDialog(PageTable(), 658, 600);
-    const DwCcBitmapButton* button = small->Pages()[1].button;
+    const PdCcBitmapButton* button = small->Pages()[1].button;
     EXPECT_FALSE(button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
     EXPECT_EQ(button->GetSize().GetHeight(), 80 - 58);
     EXPECT_DOUBLE_EQ(small->ButtonScale(), 1.0);

@@ -89,6 +89,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     if (app_)
         app_->texts.SetWindowLabel(FindNamed<wxStaticText>(this, kSettingsLabelName),
                                    settings::text::L10N_MAIN_LBL_SETTINGS);
+    AttachFavorites();
     RouteMouseWheel(this);
     strip_->Bind(EVT_DWCC_TOOLS_SCROLLED, &MainDialog::OnStripScrolled, this);
     if (!smallScreen) {

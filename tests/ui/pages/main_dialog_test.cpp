@@ -7,7 +7,9 @@
 
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/core_data_fields.h"
+#include "tests/ui/controls/drop_down_test_support.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "ui/app/engine/favorite_slots.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
 
@@ -272,6 +274,59 @@ TEST_F(MainDialogPages, AWheelOverAPageButtonScrollsTheStripAndOverThePageGoesOn
     const wxPoint overButton = shown->Pages()[1].button->GetScreenRect().GetPosition() + wxPoint(5, 5);
     EXPECT_FALSE(wheel(overButton));
     EXPECT_EQ(ViewStart(*shown), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using kestrum::FavoriteNameChecksum;
+
+class MainDialogFavorites : public testing_support::PageFixture {
+protected:
+    kestrum::PdCcFavoritesComboBox& Box() { return *dialog->Favorites(); }
+    const settings::CoreData& Live() { return app->LiveSettings(); }
+};
+
+TEST_F(MainDialogFavorites, ACommitNamesTheSelectedFavoriteInTheHeader) {
+    ASSERT_NE(dialog->Favorites(), nullptr);
+    ASSERT_GT(Box().GetCount(), 3u);
+    testing_support::PickWithMouse(&Box(), 3);
+    ASSERT_EQ(Box().GetSelection(), 3);
+    ASSERT_TRUE(dialog->CommitSettings(1, false));
+    EXPECT_EQ(Live().FavoriteIndex(), 3);
+    EXPECT_EQ(Live().FavoriteCheck(), FavoriteNameChecksum(Box().GetValue().utf8_string()));
+
+    testing_support::PickWithMouse(&Box(), 0);
+    ASSERT_TRUE(dialog->CommitSettings(1, false));
+    EXPECT_EQ(Live().FavoriteIndex(), 0);
+    EXPECT_EQ(Live().FavoriteCheck(), 0xFFFFFFFFu);
+}
+
+TEST_F(MainDialogFavorites, AClosingCommitLeavesTheHeaderAsItIs) {
+    testing_support::PickWithMouse(&Box(), 2);
+    app->Changes().Live().SetFavoriteIndex(7);
+    ASSERT_TRUE(dialog->CommitSettings(0, true));
+    EXPECT_EQ(Live().FavoriteIndex(), 7);
+}
+
+TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
+    ASSERT_GT(Box().GetCount(), 4u);
+    Box().SetSelection(0);
+    settings::CoreData& live = app->Changes().Live();
+    live.SetFavoriteIndex(4);
+    live.SetFavoriteCheck(FavoriteNameChecksum(Box().GetString(4).utf8_string()) ^ 1);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 0);
+    live.SetFavoriteCheck(FavoriteNameChecksum(Box().GetString(4).utf8_string()));
+    dialog->RefreshFavoriteSelection(false);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 0);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 4);
+    live.SetFavoriteIndex(static_cast<std::uint8_t>(Box().GetCount()));
+    Box().SetSelection(1);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 1);
 }
 
 }  // namespace

@@ -104,6 +104,12 @@ void Base4Panels::AppendFeature(FeatureList& features, unsigned flags, int featu
     features.emplace_back(GetClassInfo()->GetClassName(), featureId);
 }
 
+WindowGroup Base4Panels::GroupOf(const std::vector<wxWindow*>& windows) const {
+    WindowGroup group(App());
+    for (wxWindow* window : windows) group.Add(window);
+    return group;
+}
+
 void Base4Panels::ObserveGroup(const FieldList& fields, const WindowGroup& group,
                                void (Base4Panels::*notify)(int, const WindowGroup&)) {
     SharedPtr<SettingsObserver> observer = MakeWindowGroupObserver(this, notify, group);
@@ -116,9 +122,7 @@ void Base4Panels::RefreshWindowOnChange(const FieldList& fields, wxWindow* windo
 }
 
 void Base4Panels::RefreshWindowsOnChange(const FieldList& fields, const std::vector<wxWindow*>& windows) {
-    WindowGroup group(App());
-    for (wxWindow* window : windows) group.Add(window);
-    ObserveGroup(fields, group, &Base4Panels::RepaintOnValueChange);
+    ObserveGroup(fields, GroupOf(windows), &Base4Panels::RepaintOnValueChange);
 }
 
 void Base4Panels::RefreshWindowOnFields(const FieldListBuilder& builder, wxWindow* window) {
@@ -134,9 +138,7 @@ void Base4Panels::FollowFieldState(const FieldList& fields, wxWindow* window) {
 }
 
 void Base4Panels::FollowFieldStateWindows(const FieldList& fields, const std::vector<wxWindow*>& windows) {
-    WindowGroup group(App());
-    for (wxWindow* window : windows) group.Add(window);
-    ObserveGroup(fields, group, &Base4Panels::ApplyGroupState);
+    ObserveGroup(fields, GroupOf(windows), &Base4Panels::ApplyGroupState);
 }
 
 void Base4Panels::BindStateRule(const FieldList& fields, wxWindow* window, SharedPtr<StateRule> rule) {

@@ -120,6 +120,7 @@ protected:
     void FinishEditingHook();
 
 private:
+    WindowGroup GroupOf(const std::vector<wxWindow*>& windows) const;
     void ObserveGroup(const FieldList& fields, const WindowGroup& group,
                       void (Base4Panels::*notify)(int, const WindowGroup&));
 

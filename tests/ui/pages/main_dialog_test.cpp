@@ -12,6 +12,7 @@
 #include "ui/app/engine/favorite_slots.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
+#include "winapi/wizard_sheet.h"
 
 namespace {
 
@@ -327,6 +328,24 @@ TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
     Box().SetSelection(1);
     dialog->RefreshFavoriteSelection(true);
     EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MainDialogSheetButtons : public testing_support::PageFixture {};
+
+TEST_F(MainDialogSheetButtons, TheOkClickGoesToTheHostsSheet) {
+    kestrum::MainDialog unattached;
+    unattached.ClickSheetOkButton();
+    MSG message{};
+    EXPECT_FALSE(PeekMessageW(&message, host->Sheet(), PSM_PRESSBUTTON, PSM_PRESSBUTTON, PM_REMOVE));
+
+    dialog->ClickSheetOkButton();
+    ASSERT_TRUE(PeekMessageW(&message, host->Sheet(), PSM_PRESSBUTTON, PSM_PRESSBUTTON, PM_REMOVE));
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>(PSBTN_OK));
+    EXPECT_EQ(message.lParam, 0);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // The workers of the exports: binding the application to a printer,
 // loading settings into it, the main dialog in the host's page, and the
 // commit of an apply.
-#include <wx/panel.h>
-#include <wx/xrc/xmlres.h>
-
 #include <vector>
 
 #include "settings/defaults/validation.h"
@@ -15,7 +12,8 @@
 #include "ui/app/port_address_resolver.h"
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
-#include "ui/app/xml_resources.h"
+#include "ui/pages/main_dialog.h"
+#include "ui/pages/page_app.h"
 #include "winapi/property_sheet.h"
 
 namespace kestrum {
@@ -96,6 +94,7 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
     }
     engine_.NotifyChanges(every, change_flags::kAllReloaded);
     SendChangedToSheet();
+    if (mainDialog_ != nullptr) mainDialog_->RefreshFavoriteSelection(true);
 }
 
 void PrinterDriverApp::SendChangedToSheet() {
@@ -109,18 +108,27 @@ bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
     hostPage_ = hostPage;
     hostWindow_ = new wxFrame(nullptr, wxID_ANY, wxString());
     SetTopWindow(hostWindow_);
-    mainDialog_ = wxXmlResource::Get()->LoadPanel(hostWindow_, kMainDialogObject);
-    if (mainDialog_ == nullptr) return false;
+    mainDialog_ = new kestrum::MainDialog(MakePageApp(*this));
+    mainDialog_->SetHostPage(hostPage);
+    if (!mainDialog_->Create(hostWindow_)) {
+        mainDialog_->Destroy();
+        mainDialog_ = nullptr;
+        return false;
+    }
     MoveIntoHostWidget(mainDialog_, winapi::GetWindowNativeWidget(hostPage));
-    mainDialog_->Show();
+    mainDialog_->Show(true);
     return true;
 }
 
 void PrinterDriverApp::DestroyHostWindow() {
     if (hostWindow_ == nullptr) return;
-    // The main dialog's widget may live in the host's page: it goes now,
-    // while the host's widget still exists.
-    if (mainDialog_ != nullptr) mainDialog_->Destroy();
+    // The pages hear that the embedding ends; the main dialog's widget may
+    // live in the host's page: it goes now, while the host's widget still
+    // exists.
+    if (mainDialog_ != nullptr) {
+        if (!mainDialog_->IsBeingDeleted()) mainDialog_->CommitSettings(0, true);
+        mainDialog_->Destroy();
+    }
     mainDialog_ = nullptr;
     SetTopWindow(nullptr);
     hostWindow_->Destroy();
@@ -128,11 +136,11 @@ void PrinterDriverApp::DestroyHostWindow() {
     hostPage_ = nullptr;
 }
 
-// The global settings go into the configuration in one batch: nobody sees
-// half of them, and the store is written once.
+// The main dialog stores the global settings into the configuration in
+// one batch: nobody sees half of them, and the store is written once.
 bool PrinterDriverApp::CommitMainDialog() {
     RegistryConfig::Batch batch(ApplicationConfig());
-    TransferGlobalSettings(*this, kGlobalStore, this, nullptr);
+    mainDialog_->CommitSettings(1, false);
     return batch.Commit();
 }
 
@@ -145,7 +153,10 @@ bool PrinterDriverApp::ApplyToHost(std::uint64_t recordSize, settings::CoreData*
     return false;
 }
 
-// The main dialog holds no pages yet, so no page with a help file is shown.
-wxString PrinterDriverApp::GetCurrentHelpFile() const { return wxString(); }
+wxWindow* PrinterDriverApp::MainDialog() const { return mainDialog_; }
+
+wxString PrinterDriverApp::GetCurrentHelpFile() const {
+    return mainDialog_ != nullptr ? mainDialog_->GetCurrentHelpFile() : wxString();
+}
 
 }  // namespace kestrum

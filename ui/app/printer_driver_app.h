@@ -47,6 +47,8 @@
 
 namespace kestrum {
 
+class MainDialog;
+
 class PrinterDriverApp : public wxApp,
                          public GlobalSettingsApp,
                          public LiveSettingsApp,
@@ -84,7 +86,7 @@ public:
                      summary::DevModeSummary* summary) override;
     wxString GetCurrentHelpFile() const override;
     void LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) override;
-    wxWindow* MainDialog() const override { return mainDialog_; }
+    wxWindow* MainDialog() const override;
 
     const wxString& PrinterName() const override { return printerName_; }
     const wxString& PortName() const override { return portName_; }
@@ -189,7 +191,7 @@ private:
 
     ChangeEngine engine_{*this};
     summary::DevModeSummary summary_;
-    wxWindow* mainDialog_ = nullptr;
+    kestrum::MainDialog* mainDialog_ = nullptr;
     wxString printerName_;
     wxString portName_;
     wxString driverDataFile_;

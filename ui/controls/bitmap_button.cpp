@@ -57,7 +57,9 @@ bool DwCcBitmapButton::CreateFromXrc(const XrcObject& object) {
                 object.Style(wxBU_AUTODRAW), object.Name())) {
         return false;
     }
-    SetBitmap(object.Bitmap("selected"), kPushed);
+    // The pushed picture is "pressed" in the toolkit's current documents,
+    // "selected" in older ones.
+    SetBitmap(object.Bitmap(object.HasProperty("pressed") ? "pressed" : "selected"), kPushed);
     SetBitmap(object.Bitmap("focus"), kFocused);
     SetBitmap(object.Bitmap("disabled"), kDisabled);
     SetBitmap(object.Bitmap("hover"), kHover);

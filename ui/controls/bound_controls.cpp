@@ -1,6 +1,10 @@
-// The change events of the simple option-bound controls.
+// The option-bound controls: their change events, their value-list
+// filling and the texts of their label, unit and linked windows.
 #include "ui/controls/bound_controls.h"
 
+#include <cstring>
+
+#include "settings/util/arithmetic.h"
 #include "ui/app/control_events.h"
 
 namespace kestrum {
@@ -15,6 +19,151 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcSpinCtrl, DwCcSpinCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcTextCtrl, DwCcTextCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPasswordCtrl, DwCcPasswordCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcStaticText, DwCcStaticText);
+
+namespace {
+
+// The window follows the control's enabled and shown state from now on.
+wxWindow* MatchState(wxWindow* window, const wxWindow& control) {
+    if (window == nullptr) return nullptr;
+    window->Enable(control.IsEnabled());
+    window->Show(control.IsShown());
+    return window;
+}
+
+// The index of the first entry whose PPD option keyword is the text; the
+// default entry for no text or no match.
+std::uint64_t EntryIndexOfKeyword(const settings::EnumTable& table, const char* keyword) {
+    if (keyword == nullptr) return table.defaultIndex;
+    for (std::uint32_t entry = 0; entry < table.valueCount; ++entry) {
+        const char* option = table.entries[entry].ppdOption;
+        if (option != nullptr && std::strcmp(option, keyword) == 0) return entry;
+    }
+    return table.defaultIndex;
+}
+
+// Each step through the control's own operations, so that a subclass's
+// takes part.
+template <class Control>
+void FillControl(Control& control, const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    const bool handlingWasEnabled = control.ClearItems(1);
+    const int item = control.AppendEnumItems(table, app, index);
+    control.SelectFilledItem(item, handlingWasEnabled);
+}
+
+}  // namespace
+
+wxWindow* PdCcChoice::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
+    SetLabelWindow(label);
+    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
+    return label;
+}
+
+bool PdCcChoice::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
+
+int PdCcChoice::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    return AppendEnumEntries(*this, labels_, table, app, index);
+}
+
+void PdCcChoice::SelectFilledItem(int item, bool handlingWasEnabled) { EndEnumRefill(*this, item, handlingWasEnabled); }
+
+void PdCcChoice::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    FillControl(*this, table, app, index);
+}
+
+void PdCcChoice::FillFromEnumTableByName(const settings::EnumTable& table, TextsApp* app, const char* keyword) {
+    FillFromEnumTable(table, app, EntryIndexOfKeyword(table, keyword));
+}
+
+wxWindow* PdCcBitmapChoice::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
+    SetLabelWindow(label);
+    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
+    return MatchState(label, *this);
+}
+
+bool PdCcBitmapChoice::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
+
+int PdCcBitmapChoice::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    return AppendEnumEntries(*this, labels_, table, app, index);
+}
+
+void PdCcBitmapChoice::SelectFilledItem(int item, bool handlingWasEnabled) {
+    EndEnumRefill(*this, item, handlingWasEnabled);
+}
+
+void PdCcBitmapChoice::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    FillControl(*this, table, app, index);
+}
+
+wxWindow* PdCcComboBox::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
+    SetLabelWindow(label);
+    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
+    return MatchState(label, *this);
+}
+
+bool PdCcComboBox::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
+
+int PdCcComboBox::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    return AppendEnumEntries(*this, labels_, table, app, index);
+}
+
+void PdCcComboBox::SelectFilledItem(int item, bool handlingWasEnabled) {
+    EndEnumRefill(*this, item, handlingWasEnabled);
+}
+
+void PdCcComboBox::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    FillControl(*this, table, app, index);
+}
+
+void PdCcSpinCtrl::SetScaleValueAndUnit(std::uint64_t scale, std::uint64_t step, std::uint64_t fewestDecimals,
+                                        std::uint64_t mostDecimals, TextsApp* app, std::uint64_t unitRow) {
+    const SpinScaleAndValue current = GetScaleAndValue();
+    SpinScaleAndValue next = current;
+    next.unitDivisor = scale;
+    next.value = settings::RescaleSigned(current.value, static_cast<std::uint32_t>(current.unitDivisor),
+                                         static_cast<std::uint32_t>(scale));
+    next.upStepDivisor = step;
+    next.downStepDivisor = step;
+    next.minimumDecimals = fewestDecimals;
+    next.maximumDecimals = mostDecimals;
+    SetScaleAndValue(next);
+    SetUnitText(app, unitRow);
+}
+
+void PdCcSpinCtrl::SetUnitText(TextsApp* app, std::uint64_t row) {
+    if (app != nullptr && GetTrailingWindow() != nullptr) app->SetWindowLabel(GetTrailingWindow(), row);
+    SyncFromSpinButton(1);
+}
+
+wxWindow* PdCcSpinCtrl::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
+    SetLinkedWindows(label, GetTrailingWindow());
+    return FollowWithText(label, app, row);
+}
+
+wxWindow* PdCcSpinCtrl::SetUnitWindowText(wxWindow* unit, TextsApp* app, std::uint64_t row) {
+    SetLinkedWindows(GetLeadingWindow(), unit);
+    return FollowWithText(unit, app, row);
+}
+
+wxWindow* PdCcSpinCtrl::FollowWithText(wxWindow* window, TextsApp* app, std::uint64_t row) {
+    if (window == nullptr || app == nullptr) return window;
+    app->SetWindowLabel(window, row);
+    return MatchState(window, *this);
+}
+
+void PdCcTextCtrl::SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row) {
+    SetLinkedWindow(window);
+    if (app != nullptr && window != nullptr) app->SetWindowLabel(window, row);
+}
+
+void PdCcStaticText::SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row) {
+    SetLinkedWindow(window);
+    if (app != nullptr && window != nullptr) app->SetWindowLabel(window, row);
+}
+
+void PdCcStaticText::SetTextFromEnumEntry(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+    if (app == nullptr || table.valueCount == 0) return;
+    app->SetWindowLabel(this, static_cast<std::uint64_t>(table.entries[EnumEntryIndex(table, index)].textId));
+}
 
 void PdCcCheckBox::ConnectChangeHandler(const ChangeHandlerPtr& handler) {
     Handlers().Connect(*this, {wxEVT_CHECKBOX}, handler);

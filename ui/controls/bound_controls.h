@@ -1,12 +1,23 @@
-// The option-bound controls that add to their base control only the
-// binding: each connects its change handlers to its own change events.
-// Their value observers and change handlers are made by the pages.
+// The option-bound controls: each connects its change handlers to its own
+// change events; the drop-downs fill themselves from an option's value
+// list, and the labels, units and linked windows take their texts from the
+// localised table. Their value observers and change handlers are made by
+// the pages (bound_reactions.h has the common ones).
 #pragma once
 
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <cstdint>
+
+#include "settings/record/enum_table.h"
+#include "ui/app/text_bound_controls.h"
+#include "ui/app/texts_app.h"
 #include "ui/controls/bitmap_choice.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/choice.h"
 #include "ui/controls/combo_box.h"
+#include "ui/controls/enum_filling.h"
 #include "ui/controls/option_binding.h"
 #include "ui/controls/password_ctrl.h"
 #include "ui/controls/radio_button.h"
@@ -29,21 +40,60 @@ private:
     wxDECLARE_DYNAMIC_CLASS(PdCcCheckBox);
 };
 
+// A refill is ClearItems, AppendEnumItems, SelectFilledItem, each of which
+// a subclass may take over.
 class PdCcChoice : public DwCcChoice, public PdCcOptionBinding {
 public:
     using DwCcChoice::DwCcChoice;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
+    // The label window follows the control; its text follows the language
+    // when an application is given.
+    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
+    // Whether event handling was on; off until SelectFilledItem.
+    virtual bool ClearItems(int mode);
+    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
+
+    // Refills the control with the table's values and selects the one of
+    // `index` (the default for an index past the values) without an event.
+    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    // The same for the value whose PPD option keyword is `keyword`.
+    void FillFromEnumTableByName(const settings::EnumTable& table, TextsApp* app, const char* keyword);
+    bool SetItemTextIfChanged(int item, const wxString& text) {
+        return kestrum::SetItemTextIfChanged(*this, item, text);
+    }
+
+protected:
+    EnumItemLabels& ItemLabels() { return labels_; }
+
 private:
+    EnumItemLabels labels_;
+
     wxDECLARE_DYNAMIC_CLASS(PdCcChoice);
 };
 
+// Its items start without a picture.
 class PdCcBitmapChoice : public DwCcBitmapChoice, public PdCcOptionBinding {
 public:
     using DwCcBitmapChoice::DwCcBitmapChoice;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
+    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
+    virtual bool ClearItems(int mode);
+    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
+    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    bool SetItemTextIfChanged(int item, const wxString& text) {
+        return kestrum::SetItemTextIfChanged(*this, item, text);
+    }
+
+protected:
+    EnumItemLabels& ItemLabels() { return labels_; }
+
 private:
+    EnumItemLabels labels_;
+
     wxDECLARE_DYNAMIC_CLASS(PdCcBitmapChoice);
 };
 
@@ -52,7 +102,18 @@ public:
     using DwCcComboBox::DwCcComboBox;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
+    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
+    virtual bool ClearItems(int mode);
+    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
+    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
+    bool SetItemTextIfChanged(int item, const wxString& text) {
+        return kestrum::SetItemTextIfChanged(*this, item, text);
+    }
+
 private:
+    EnumItemLabels labels_;
+
     wxDECLARE_DYNAMIC_CLASS(PdCcComboBox);
 };
 
@@ -75,10 +136,32 @@ private:
     wxDECLARE_DYNAMIC_CLASS(PdCcSlider);
 };
 
-class PdCcSpinCtrl : public DwCcSpinCtrl, public PdCcOptionBinding {
+// Its label window leads it and its unit window trails it; both are shown
+// and enabled with it.
+class PdCcSpinCtrl : public DwCcSpinCtrl, public PdCcOptionBinding, public UnitSpinControl {
 public:
     using DwCcSpinCtrl::DwCcSpinCtrl;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
+
+    // Keeps the shown quantity: the value is re-expressed in `scale`, the
+    // step is the line and page step, and the text shows between the
+    // fewest and the most decimals; the unit window takes the row's text.
+    virtual void SetScaleValueAndUnit(std::uint64_t scale, std::uint64_t step, std::uint64_t fewestDecimals,
+                                      std::uint64_t mostDecimals, TextsApp* app, std::uint64_t unitRow);
+    virtual void SetUnitText(TextsApp* app, std::uint64_t row);
+    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
+    virtual wxWindow* SetUnitWindowText(wxWindow* unit, TextsApp* app, std::uint64_t row);
+
+    wxWindow& SpinWindow() override { return *this; }
+    void SetScaleValueAndUnit(std::uint64_t scale, std::uint64_t step, std::uint64_t fewestDecimals,
+                              std::uint64_t mostDecimals, TextsApp& app, std::uint64_t unitRow) override {
+        SetScaleValueAndUnit(scale, step, fewestDecimals, mostDecimals, &app, unitRow);
+    }
+
+private:
+    // Shown and enabled with the control, with the row's text when an
+    // application is given.
+    wxWindow* FollowWithText(wxWindow* window, TextsApp* app, std::uint64_t row);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(PdCcSpinCtrl);
@@ -88,6 +171,8 @@ class PdCcTextCtrl : public DwCcTextCtrl, public PdCcOptionBinding {
 public:
     using DwCcTextCtrl::DwCcTextCtrl;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
+
+    virtual void SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(PdCcTextCtrl);
@@ -108,6 +193,11 @@ class PdCcStaticText : public DwCcStaticText, public PdCcOptionBinding {
 public:
     using DwCcStaticText::DwCcStaticText;
     void ConnectChangeHandler(const ChangeHandlerPtr&) override {}
+
+    virtual void SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row);
+    // The label becomes the text of the entry's row (the default entry's
+    // for an index past the values), following the language.
+    virtual void SetTextFromEnumEntry(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(PdCcStaticText);

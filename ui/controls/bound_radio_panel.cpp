@@ -1,15 +1,26 @@
-// The radio panel's buttons: their names and their change handlers.
+// The radio panel's buttons: their names, rows and change handlers, and
+// the panel's kept minimum width.
 #include "ui/controls/bound_radio_panel.h"
 
-#include <wx/sizer.h>
+#include <algorithm>
 
 #include "ui/controls/object_cast.h"
+#include "ui/controls/owned_callback.h"
 
 namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcRadioPanel, DwCcRadioPanel);
 
 namespace {
+
+constexpr int kRowGap = 2;
+
+// The borders of a row in a vertical box: the rows are kRowGap apart.
+int RowBorders(int index, int count) {
+    if (index == 0) return wxBOTTOM;
+    if (index == count - 1) return wxTOP;
+    return wxTOP | wxBOTTOM;
+}
 
 // The window a sizer item stands for: itself, or the one window of a
 // nested sizer.
@@ -48,6 +59,40 @@ bool PdCcRadioPanel::VisitRadioButtons(const std::function<bool(PdCcRadioButton&
         visited = true;
     }
     return visited;
+}
+
+wxBoxSizer* PdCcRadioPanel::CreateRadioButtonRow(PdCcRadioButton* button, const wxString& name, int index) {
+    button->Create(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0,
+                   wxDefaultValidator, name);
+    button->DisableFocusFromKeyboard();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(button, 1, wxEXPAND);
+    return row;
+}
+
+void PdCcRadioPanel::AddRadioButtonRow(wxSizer* row, int index, int count) {
+    if (GetSizer() == nullptr) return;
+    const auto* box = dynamic_cast<wxBoxSizer*>(GetSizer());
+    const bool spaced = box != nullptr && box->GetOrientation() == wxVERTICAL && count > 1;
+    GetSizer()->Add(row, 1, wxEXPAND | (spaced ? RowBorders(index, count) : 0), spaced ? kRowGap : 0);
+}
+
+void PdCcRadioPanel::KeepMinWidth(TextsApp* app) {
+    if (keptMinWidth_ != -1 || GetSizer() == nullptr || GetMinSize().GetWidth() <= 0) return;
+    keptMinWidth_ = GetMinSize().GetWidth();
+    wxPanel::Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        ApplyKeptMinWidth();
+    });
+    if (app != nullptr) app->BindText(MakeOwnedCallback(*this, [this](int) { ApplyKeptMinWidth(); }), true, 0);
+}
+
+// A wider minimum than the sizer needs goes back to the kept width.
+void PdCcRadioPanel::ApplyKeptMinWidth() {
+    const wxSize current = GetMinSize();
+    const int needed = std::max(keptMinWidth_, GetSizer() != nullptr ? GetSizer()->CalcMin().GetWidth() : 0);
+    const int width = current.GetWidth() > needed ? keptMinWidth_ : needed;
+    if (width != current.GetWidth()) SetMinSize(wxSize(width, current.GetHeight()));
 }
 
 }  // namespace kestrum

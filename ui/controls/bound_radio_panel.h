@@ -1,12 +1,14 @@
 // The option-bound radio panel: one radio button per value of its field,
-// named after the panel. The panel itself has no change event; its change
-// handler goes to each of its buttons.
+// named after the panel, each in a row of its own. The panel itself has no
+// change event; its change handler goes to each of its buttons.
 #pragma once
 
+#include <wx/sizer.h>
 #include <wx/string.h>
 
 #include <functional>
 
+#include "ui/app/texts_app.h"
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/option_binding.h"
 #include "ui/controls/radio_panel.h"
@@ -29,7 +31,24 @@ public:
     // answer.
     bool VisitRadioButtons(const std::function<bool(PdCcRadioButton&)>& visitor);
 
+    // Creates the button in the panel with no label and the name, the
+    // first of its group for index 0 and out of the Tab order; the row
+    // that holds it.
+    wxBoxSizer* CreateRadioButtonRow(PdCcRadioButton* button, const wxString& name, int index);
+    // Adds the row to the panel's sizer; in a vertical box of more than one
+    // row, the rows are 2 pixels apart.
+    void AddRadioButtonRow(wxSizer* row, int index, int count);
+    // Once, for a panel with a sizer and a minimum width: keeps at least
+    // that width through size events and language switches.
+    void KeepMinWidth(TextsApp* app);
+    // -1 until KeepMinWidth took the width.
+    int GetKeptMinWidth() const { return keptMinWidth_; }
+
 private:
+    void ApplyKeptMinWidth();
+
+    int keptMinWidth_ = -1;
+
     wxDECLARE_DYNAMIC_CLASS(PdCcRadioPanel);
 };
 

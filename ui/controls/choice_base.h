@@ -64,6 +64,7 @@ public:
     void SetString(unsigned int index, const wxString& text) override;
 
     void SetLabelWindow(wxWindow* window);
+    wxWindow* GetLabelWindow() const { return labelWindow_; }
     bool Enable(bool enable = true) override;
     bool Show(bool show = true) override;
     void SetFocusFromKbd() override;

@@ -107,6 +107,8 @@ public:
     // before the range.
     void SetValueScale(std::uint32_t scale) { scale_.valueScale = scale; }
     void SetLinkedWindows(wxWindow* leading, wxWindow* trailing);
+    wxWindow* GetLeadingWindow() const { return leading_; }
+    wxWindow* GetTrailingWindow() const { return trailing_; }
     void ClearText();
 
     DwCcSpinText* GetTextPart() const { return text_; }

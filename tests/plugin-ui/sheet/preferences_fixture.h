@@ -3,10 +3,13 @@
 // way the simulated driver opens them.
 #pragma once
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +29,30 @@
 namespace testing_support {
 
 inline constexpr char16_t kPreferencesPrinter[] = u"731RX-4";
+
+// The distinct colours the X server shows in the widget's area of the
+// screenshot.
+inline std::size_t ColoursShown(const std::filesystem::path& screenshot, GtkWidget* window, GtkWidget* widget) {
+    GdkPixbuf* picture = gdk_pixbuf_new_from_file(screenshot.c_str(), nullptr);
+    if (picture == nullptr) return 0;
+    int left = 0;
+    int top = 0;
+    gtk_widget_translate_coordinates(widget, window, 0, 0, &left, &top);
+    const int width = std::min(gtk_widget_get_allocated_width(widget), gdk_pixbuf_get_width(picture) - left);
+    const int height = std::min(gtk_widget_get_allocated_height(widget), gdk_pixbuf_get_height(picture) - top);
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    const int channels = gdk_pixbuf_get_n_channels(picture);
+    const guchar* pixels = gdk_pixbuf_read_pixels(picture);
+    std::set<std::uint32_t> colours;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const guchar* pixel = pixels + y * stride + x * channels;
+            colours.insert(std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[2]);
+        }
+    }
+    g_object_unref(picture);
+    return colours.size();
+}
 
 class PreferencesFixture : public testing::Test {
 protected:

@@ -2,7 +2,6 @@
 #include <wx/app.h>
 
 #include <algorithm>
-#include <set>
 
 #include "driver-shared/ppd_feature_options.h"
 #include "settings/record/core_data_fields.h"
@@ -15,30 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::PreferencesFixture;
 namespace field = settings::field;
-
-// The distinct colours the X server shows in the widget's area of the
-// screenshot.
-std::size_t ColoursShown(const std::filesystem::path& screenshot, GtkWidget* window, GtkWidget* widget) {
-    GdkPixbuf* picture = gdk_pixbuf_new_from_file(screenshot.c_str(), nullptr);
-    if (picture == nullptr) return 0;
-    int left = 0;
-    int top = 0;
-    gtk_widget_translate_coordinates(widget, window, 0, 0, &left, &top);
-    const int width = std::min(gtk_widget_get_allocated_width(widget), gdk_pixbuf_get_width(picture) - left);
-    const int height = std::min(gtk_widget_get_allocated_height(widget), gdk_pixbuf_get_height(picture) - top);
-    const int stride = gdk_pixbuf_get_rowstride(picture);
-    const int channels = gdk_pixbuf_get_n_channels(picture);
-    const guchar* pixels = gdk_pixbuf_read_pixels(picture);
-    std::set<std::uint32_t> colours;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            const guchar* pixel = pixels + y * stride + x * channels;
-            colours.insert(std::uint32_t{pixel[0]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[2]);
-        }
-    }
-    g_object_unref(picture);
-    return colours.size();
-}
 
 void WriteGlobalSetting(const char16_t* name, const std::string& text) {
     HKEY key = nullptr;
@@ -67,7 +42,7 @@ TEST_F(PrintingPreferencesSheet, ShowsTheSettingsPanelInsideThePluginsPage) {
     std::filesystem::create_directories(SCREENSHOT_FOLDER);
     const std::filesystem::path screenshot = std::filesystem::path(SCREENSHOT_FOLDER) / "printing-preferences.png";
     ASSERT_TRUE(sheet.SaveScreenshot(screenshot));
-    EXPECT_GT(ColoursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
+    EXPECT_GT(testing_support::ColoursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
     sheet.Cancel();
     EXPECT_EQ(wxApp::GetInstance(), nullptr);
 }

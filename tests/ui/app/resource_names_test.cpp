@@ -25,6 +25,8 @@
 
 #include "tests/ui/app/resource_test_support.h"
 #include "ui/app/xrc_subclass.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/favorites_combo_box.h"
 
 namespace {
 

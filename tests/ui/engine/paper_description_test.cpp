@@ -30,6 +30,7 @@ TEST(FormatLength, EachUnitShowsItsDecimalsRoundedHalfUp) {
         {297000, 1000, kestrum::kLengthInches, u"11.69"},
         {25400, 1000, kestrum::kLengthInches, u"1.00"},
         {25400, 1000, kestrum::kLengthPoints, u"72"},
+        {1000000, 1000, kestrum::kLengthPoints, u"2834"},
         {210000, 1000, 1, u"21"},
         {215900, 1000, 1, u"21.59"},
         {215000, 1000, 7, u"21.5"},

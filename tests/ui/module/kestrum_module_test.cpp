@@ -198,9 +198,10 @@ TEST_F(KestrumEmbedding, HelpIdentifierIsMinusOneWithoutAnApplication) {
     EXPECT_EQ(library.help(buffer, 4), -1);
     EXPECT_EQ(buffer[0], u'x');
     ASSERT_EQ(Embed(), 1);
-    EXPECT_EQ(library.help(nullptr, 0), 1);
-    EXPECT_EQ(library.help(buffer, 4), 1);
-    EXPECT_TRUE(std::all_of(buffer, buffer + 4, [](WCHAR c) { return c == u'\0'; }));
+    // The first page is shown, with its help file.
+    EXPECT_EQ(library.help(nullptr, 0), 12);
+    EXPECT_EQ(library.help(buffer, 4), 12);
+    EXPECT_EQ(std::u16string(buffer, 4), std::u16string(u"gen\0", 4));
     library.unembed();
     EXPECT_EQ(library.help(nullptr, 0), -1);
 }

@@ -9,7 +9,8 @@ namespace {
 
 // The smallest step of the shown figure, as steps per millimetre
 // (numerator / denominator): tenths of a millimetre, hundredths of an inch
-// (25.4 mm), whole points (72 per inch), hundredths of a centimetre.
+// (25.4 mm), whole points of 0.3528 mm (the device's rounded point, not
+// 1/72 inch), hundredths of a centimetre.
 struct Scale {
     std::uint64_t numerator;
     std::uint64_t denominator;
@@ -21,7 +22,7 @@ Scale ScaleOf(std::int32_t unit) {
     switch (unit) {
     case kLengthMillimetres: return {10, 1, 1, false};
     case kLengthInches: return {1000, 254, 2, false};
-    case kLengthPoints: return {720, 254, 0, false};
+    case kLengthPoints: return {5000, 1764, 0, false};
     default: return {10, 1, 2, true};
     }
 }

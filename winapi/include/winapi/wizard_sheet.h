@@ -74,6 +74,7 @@ inline constexpr DWORD PSWIZB_DISABLEDFINISH = 0x8;
 inline constexpr int PSBTN_BACK = 0;
 inline constexpr int PSBTN_NEXT = 1;
 inline constexpr int PSBTN_FINISH = 2;
+inline constexpr int PSBTN_OK = 3;
 inline constexpr int PSBTN_CANCEL = 5;
 
 // What a wizard's modal run answers when it ends with Finish.

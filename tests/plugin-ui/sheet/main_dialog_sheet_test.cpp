@@ -1,0 +1,92 @@
+// The main dialog in the printing preferences: its page strip switches the
+// page shown, and neither switching nor cancelling changes the settings.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include "tests/plugin-ui/sheet/preferences_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::GtkHostPage;
+using testing_support::PreferencesFixture;
+
+class MainDialogSheet : public PreferencesFixture {
+protected:
+    static wxWindow* MainDialog() { return wxWindow::FindWindowByName("MainDialogAsPanel"); }
+    static wxWindow* Named(const char* name) {
+        wxWindow* dialog = MainDialog();
+        return dialog != nullptr ? wxWindow::FindWindowByName(name, dialog) : nullptr;
+    }
+    static void Click(const char* buttonName) {
+        wxWindow* button = Named(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName;
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        GtkHostPage::Pump(50ms);
+    }
+};
+
+TEST_F(MainDialogSheet, TheSheetOpensWithTheMainDialogShowingItsFirstPage) {
+    Install();
+    auto preferences = Open();
+    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
+    wxWindow* dialog = MainDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->GetClassInfo()->GetClassName(), L"MainDialog");
+    ASSERT_NE(Named("GenericPanel"), nullptr);
+    EXPECT_TRUE(Named("GenericPanel")->IsShown());
+    ASSERT_NE(Named("AboutPanel"), nullptr);
+    EXPECT_FALSE(Named("AboutPanel")->IsShown());
+
+    std::filesystem::create_directories(SCREENSHOT_FOLDER);
+    const std::filesystem::path screenshot =
+        std::filesystem::path(SCREENSHOT_FOLDER) / "printing-preferences-main-dialog.png";
+    ASSERT_TRUE(sheet.SaveScreenshot(screenshot));
+    EXPECT_GT(testing_support::ColoursShown(screenshot, sheet.Window(), sheet.PageContainer(0)), 3u);
+    sheet.Cancel();
+}
+
+TEST_F(MainDialogSheet, APageButtonSwitchesThePageShown) {
+    Install();
+    auto preferences = Open();
+    Click("MAIN_BTN_FOLD");
+    EXPECT_TRUE(Named("FoldPanel")->IsShown());
+    EXPECT_FALSE(Named("GenericPanel")->IsShown());
+    Click("MAIN_BTN_SCREEN");
+    EXPECT_TRUE(Named("ScreenPanel")->IsShown());
+    EXPECT_FALSE(Named("FoldPanel")->IsShown());
+    preferences->Sheet().Cancel();
+}
+
+TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsThePage) {
+    Install();
+    auto preferences = Open();
+    const std::optional<settings::CoreData> shown = RecordOf(preferences->Devmode().Bytes());
+    ASSERT_TRUE(shown.has_value());
+    Click("MAIN_BTN_FOLD");
+    Click("MAIN_BTN_COVER");
+    ASSERT_TRUE(preferences->Sheet().Apply());
+    EXPECT_EQ(preferences->DevmodeWrites(), 1);
+    const std::optional<settings::CoreData> stored = StoredRecord();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(std::equal(stored->Bytes() + 9, stored->Bytes() + settings::kCoreDataSize, shown->Bytes() + 9));
+    EXPECT_TRUE(Named("CoverPanel")->IsShown());
+    preferences->Sheet().Cancel();
+}
+
+TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {
+    Install();
+    auto preferences = Open();
+    Click("MAIN_BTN_OUTPUT");
+    Click("MAIN_BTN_NEXT");
+    preferences->Sheet().Cancel();
+    EXPECT_FALSE(preferences->Sheet().IsOpen());
+    EXPECT_EQ(preferences->DevmodeWrites(), 0);
+    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+    EXPECT_EQ(MainDialog(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+#include "ui/pages/main_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <cstring>
+
+#include "settings/localisation/builtin_text_table.h"
+#include "settings/record/core_data_fields.h"
+#include "tests/ui/controls/drop_down_test_support.h"
+#include "tests/ui/pages/page_fixture.h"
+#include "ui/app/engine/favorite_slots.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/pages/base4_panels.h"
+#include "winapi/wizard_sheet.h"
+
+namespace {
+
+using namespace kestrum;
+using testing_support::HookLog;
+using testing_support::HooksOf;
+using Hooks = std::vector<std::string>;
+namespace field = settings::field;
+
+constexpr std::size_t kFoldRow = 3;
+constexpr std::size_t kScreenRow = 11;
+// The large screen of the virtual display.
+constexpr int kLargeScreen = 1024;
+
+class MainDialogPages : public testing_support::PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, wxString());
+    }
+    void TearDown() override {
+        frame->Destroy();
+        PageFixture::TearDown();
+    }
+
+    // The built-in table with three rows whose pages record their hooks.
+    static std::vector<PageEntry> RecordingTable() {
+        std::vector<PageEntry> table = PageTable();
+        table[0].className = "TestFirstPage";
+        table[kFoldRow].className = "TestSecondPage";
+        table[kScreenRow].className = "TestThirdPage";
+        return table;
+    }
+
+    MainDialog* NewDialog(std::vector<PageEntry> table = PageTable(), int clientWidth = 700,
+                          int screenHeight = kLargeScreen) {
+        frame->SetClientSize(clientWidth, 500);
+        auto* made = new MainDialog(MakePageApp(*app), std::move(table));
+        EXPECT_TRUE(made->Create(frame, screenHeight));
+        return made;
+    }
+
+    static void Click(wxWindow* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    static int ViewStart(MainDialog& shown) {
+        int x = 0;
+        int y = 0;
+        shown.Strip()->GetViewStart(&x, &y);
+        return x;
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+TEST(PageTable, HoldsTheNineteenPagesInButtonOrderWithTheirButtonLabels) {
+    const std::vector<PageEntry>& table = PageTable();
+    ASSERT_EQ(table.size(), 19u);
+    EXPECT_STREQ(table.front().className, "GenericPanel");
+    EXPECT_STREQ(table[kScreenRow].className, "ScreenPanel");
+    EXPECT_STREQ(table[kScreenRow].helpFile, "screening.htm");
+    EXPECT_STREQ(table.back().helpFile, "about.htm");
+    for (const PageEntry& row : table) {
+        EXPECT_EQ(row.modeMask, 3u) << row.className;
+        EXPECT_EQ(std::string(settings::BuiltinTextKey(row.labelRow)), std::string("L10N_") + row.buttonName)
+            << row.className;
+        EXPECT_EQ(row.page, nullptr);
+        EXPECT_FALSE(row.controlsCreated);
+    }
+}
+
+TEST(PageTable, APageIsOfferedForEveryKindInItsMaskAndBeforeTheKindIsKnown) {
+    PageEntry row;
+    row.modeMask = 1;
+    EXPECT_TRUE(IsPageOffered(row, 0));
+    EXPECT_TRUE(IsPageOffered(row, 1));
+    EXPECT_FALSE(IsPageOffered(row, 2));
+    row.modeMask = 3;
+    EXPECT_TRUE(IsPageOffered(row, 2));
+}
+
+TEST_F(MainDialogPages, TheEmbeddedDialogHasEveryPageAndShowsTheFirst) {
+    ASSERT_EQ(dialog->Pages().size(), 19u);
+    for (const PageEntry& row : dialog->Pages()) {
+        ASSERT_NE(row.page, nullptr) << row.className;
+        EXPECT_EQ(row.page->GetName(), row.className);
+        EXPECT_EQ(row.page->Owner(), dialog);
+        EXPECT_EQ(row.page->IsShown(), &row == &dialog->Pages().front()) << row.className;
+        EXPECT_NE(row.button, nullptr) << row.className;
+        EXPECT_EQ(row.button->GetLabel(), app->GetText(static_cast<std::uint64_t>(row.labelRow)));
+    }
+    EXPECT_EQ(dialog->GetCurrentPage(), dialog->Pages().front().page);
+    EXPECT_TRUE(dialog->Pages().front().page->HasControls());
+    EXPECT_FALSE(dialog->Pages()[1].page->HasControls());
+    EXPECT_EQ(app->GetCurrentHelpFile(), "general.htm");
+}
+
+TEST_F(MainDialogPages, TheHelpFileIsThatOfTheCurrentPage) {
+    MainDialog* fresh = NewDialog();
+    EXPECT_EQ(fresh->GetCurrentHelpFile(), "");
+    EXPECT_EQ(fresh->CurrentRow(), nullptr);
+    for (PageEntry& row : fresh->Pages()) {
+        ASSERT_TRUE(fresh->SelectPage(row));
+        EXPECT_EQ(fresh->GetCurrentHelpFile(), row.helpFile);
+    }
+    ASSERT_TRUE(fresh->SelectPage(fresh->Pages()[kScreenRow]));
+    EXPECT_EQ(fresh->GetCurrentHelpFile(), "screening.htm");
+}
+
+TEST_F(MainDialogPages, APageGetsItsControlsOnItsFirstShowingOnly) {
+    MainDialog* shown = NewDialog(RecordingTable());
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageCreated"}));
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"OnPageCreated"}));
+    HookLog().clear();
+    shown->Show(true);
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"CreateControls", "OnPageShow(first)"}));
+
+    HookLog().clear();
+    Click(shown->Pages()[kFoldRow].button);
+    EXPECT_EQ(shown->CurrentRow(), &shown->Pages()[kFoldRow]);
+    EXPECT_FALSE(shown->Pages()[0].page->IsShown());
+    EXPECT_TRUE(shown->Pages()[kFoldRow].page->IsShown());
+    EXPECT_TRUE(shown->Pages()[kFoldRow].button->IsHighlighted());
+    EXPECT_FALSE(shown->Pages()[0].button->IsHighlighted());
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageLeave"}));
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"CreateControls", "OnPageShow(first)"}));
+
+    HookLog().clear();
+    Click(shown->Pages()[0].button);
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageShow"}));
+    HookLog().clear();
+    EXPECT_TRUE(shown->SelectPage(shown->Pages()[0]));
+    EXPECT_TRUE(HookLog().empty());
+    EXPECT_TRUE(HooksOf("TestThirdPage").empty());
+}
+
+TEST_F(MainDialogPages, OnlyPagesThatWereShownHearOfLoadsAndOfTheEnd) {
+    MainDialog* shown = NewDialog(RecordingTable());
+    shown->Show(true);
+    Click(shown->Pages()[kFoldRow].button);
+    HookLog().clear();
+
+    shown->LoadSettings(true, nullptr, nullptr);
+    EXPECT_EQ(HookLog(),
+              (Hooks{"TestFirstPage:OnSettingsLoaded(defaults)", "TestSecondPage:OnSettingsLoaded(defaults)"}));
+    HookLog().clear();
+    EXPECT_TRUE(shown->CommitSettings(1, false));
+    EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave"}));
+    HookLog().clear();
+    EXPECT_TRUE(shown->CommitSettings(0, true));
+    EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply"}));
+}
+
+TEST_F(MainDialogPages, ALoadedRecordKeepsTheApplicationsGlobalSettings) {
+    auto department = [](settings::CoreData& record, const char* text) {
+        auto bytes = settings::FieldBytes<field::AccountTrackDepartmentName>(record);
+        std::fill(bytes.begin(), bytes.end(), 0);
+        std::memcpy(bytes.data(), text, std::strlen(text));
+    };
+    department(app->Changes().Live(), "DEPT1");
+    settings::CoreData loaded = app->LiveSettings();
+    department(loaded, "OTHER");
+    settings::Set<field::Staple>(loaded, 2);
+    dialog->LoadSettings(false, &loaded, nullptr);
+    EXPECT_EQ(settings::GetText<field::AccountTrackDepartmentName>(app->LiveSettings()), "DEPT1");
+    EXPECT_EQ(settings::Get<field::Staple>(app->LiveSettings()), 2);
+}
+
+TEST_F(MainDialogPages, OnlyARowWithAPageCanBeSelected) {
+    MainDialog* fresh = NewDialog();
+    PageEntry orphan;
+    EXPECT_FALSE(fresh->SelectPage(orphan));
+    EXPECT_EQ(fresh->CurrentRow(), nullptr);
+    EXPECT_EQ(fresh->FindPageEntry("FoldPanel"), &fresh->Pages()[kFoldRow]);
+    EXPECT_EQ(fresh->FindPageEntry("foldpanel"), nullptr);
+    EXPECT_EQ(fresh->FindPageEntry(""), nullptr);
+}
+
+TEST_F(MainDialogPages, APageButtonHidesAndShowsOnlyWhenItsStateChanges) {
+    MainDialog* shown = NewDialog();
+    shown->Show(true);
+    EXPECT_TRUE(shown->ShowPageButton("OutputPanel", false));
+    EXPECT_FALSE(shown->Pages()[4].button->IsShown());
+    EXPECT_FALSE(shown->ShowPageButton("OutputPanel", false));
+    EXPECT_TRUE(shown->ShowPageButton("OutputPanel", true));
+    EXPECT_FALSE(shown->ShowPageButton("NoSuchPanel", true));
+}
+
+TEST_F(MainDialogPages, TheNextArrowStopsWithTheLastButtonAtMostAtTheLeftEdge) {
+    MainDialog* shown = NewDialog(PageTable(), 400);
+    shown->Show(true);
+    int previous = -1;
+    for (int click = 0; click < 25 && ViewStart(*shown) != previous; ++click) {
+        previous = ViewStart(*shown);
+        Click(shown->NextButton());
+    }
+    EXPECT_GT(ViewStart(*shown), 0);
+    EXPECT_LE(ViewStart(*shown), 18);
+    Click(shown->NextButton());
+    EXPECT_EQ(ViewStart(*shown), previous);
+    for (int click = 0; click < 25; ++click) Click(shown->PreviousButton());
+    EXPECT_EQ(ViewStart(*shown), 0);
+}
+
+TEST_F(MainDialogPages, TheButtonsScaleToAWiderDialog) {
+    // Ten buttons of 62 pixels, two arrows of 18 and the strip's frame.
+    const int exact = 658;
+
+    MainDialog* fitting = NewDialog(PageTable(), exact);
+    EXPECT_DOUBLE_EQ(fitting->ButtonScale(), 1.0);
+    EXPECT_EQ(fitting->StepWidth(), 62);
+    EXPECT_EQ(fitting->Pages()[1].button->GetSize().GetWidth(), 62);
+    fitting->Destroy();
+
+    const int wider = exact * 105 / 100;
+    MainDialog* scaled = NewDialog(PageTable(), wider);
+    EXPECT_NEAR(scaled->ButtonScale(), 1.05, 0.01);
+    EXPECT_EQ(scaled->StepWidth(), static_cast<int>(62 * scaled->ButtonScale()));
+    EXPECT_EQ(scaled->Pages()[1].button->GetSize().GetWidth(), scaled->StepWidth());
+}
+
+TEST_F(MainDialogPages, OnASmallScreenThePageButtonsShowTextOnly) {
+    // At the width that fits ten buttons, so that the large screen's
+    // buttons keep their size.
+    MainDialog* small = NewDialog(PageTable(), 658, 600);
+    const PdCcBitmapButton* button = small->Pages()[1].button;
+    EXPECT_FALSE(button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
+    EXPECT_EQ(button->GetSize().GetHeight(), 80 - 58);
+    EXPECT_DOUBLE_EQ(small->ButtonScale(), 1.0);
+    small->Destroy();
+
+    MainDialog* large = NewDialog(PageTable(), 658, 601);
+    EXPECT_TRUE(large->Pages()[1].button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
+    EXPECT_EQ(large->Pages()[1].button->GetSize().GetHeight(), 80);
+}
+
+TEST_F(MainDialogPages, AWheelOverAPageButtonScrollsTheStripAndOverThePageGoesOn) {
+    MainDialog* shown = NewDialog(PageTable(), 400);
+    shown->Show(true);
+    frame->Show();
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
+    Base4Panels* page = shown->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+
+    auto wheel = [&](const wxPoint& screen) {
+        wxMouseEvent turn(wxEVT_MOUSEWHEEL);
+        turn.m_wheelRotation = -120;
+        turn.m_wheelDelta = 120;
+        turn.SetPosition(page->ScreenToClient(screen));
+        turn.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(turn);
+        return turn.GetSkipped();
+    };
+    const wxPoint overPage = page->GetScreenRect().GetPosition() + wxPoint(5, 5);
+    EXPECT_TRUE(wheel(overPage));
+    EXPECT_EQ(ViewStart(*shown), 0);
+    const wxPoint overButton = shown->Pages()[1].button->GetScreenRect().GetPosition() + wxPoint(5, 5);
+    EXPECT_FALSE(wheel(overButton));
+    EXPECT_EQ(ViewStart(*shown), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using kestrum::FavoriteNameChecksum;
+
+class MainDialogFavorites : public testing_support::PageFixture {
+protected:
+    kestrum::PdCcFavoritesComboBox& Box() { return *dialog->Favorites(); }
+    const settings::CoreData& Live() { return app->LiveSettings(); }
+};
+
+TEST_F(MainDialogFavorites, ACommitNamesTheSelectedFavoriteInTheHeader) {
+    ASSERT_NE(dialog->Favorites(), nullptr);
+    ASSERT_GT(Box().GetCount(), 3u);
+    testing_support::PickWithMouse(&Box(), 3);
+    ASSERT_EQ(Box().GetSelection(), 3);
+    ASSERT_TRUE(dialog->CommitSettings(1, false));
+    EXPECT_EQ(Live().FavoriteIndex(), 3);
+    EXPECT_EQ(Live().FavoriteCheck(), FavoriteNameChecksum(Box().GetValue().utf8_string()));
+
+    testing_support::PickWithMouse(&Box(), 0);
+    ASSERT_TRUE(dialog->CommitSettings(1, false));
+    EXPECT_EQ(Live().FavoriteIndex(), 0);
+    EXPECT_EQ(Live().FavoriteCheck(), 0xFFFFFFFFu);
+}
+
+TEST_F(MainDialogFavorites, AClosingCommitLeavesTheHeaderAsItIs) {
+    testing_support::PickWithMouse(&Box(), 2);
+    app->Changes().Live().SetFavoriteIndex(7);
+    ASSERT_TRUE(dialog->CommitSettings(0, true));
+    EXPECT_EQ(Live().FavoriteIndex(), 7);
+}
+
+TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
+    ASSERT_GT(Box().GetCount(), 4u);
+    Box().SetSelection(0);
+    settings::CoreData& live = app->Changes().Live();
+    live.SetFavoriteIndex(4);
+    live.SetFavoriteCheck(FavoriteNameChecksum(Box().GetString(4).utf8_string()) ^ 1);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 0);
+    live.SetFavoriteCheck(FavoriteNameChecksum(Box().GetString(4).utf8_string()));
+    dialog->RefreshFavoriteSelection(false);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 0);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 4);
+    live.SetFavoriteIndex(static_cast<std::uint8_t>(Box().GetCount()));
+    Box().SetSelection(1);
+    dialog->RefreshFavoriteSelection(true);
+    EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class MainDialogSheetButtons : public testing_support::PageFixture {};
+
+TEST_F(MainDialogSheetButtons, TheOkClickGoesToTheHostsSheet) {
+    kestrum::MainDialog unattached;
+    unattached.ClickSheetOkButton();
+    MSG message{};
+    EXPECT_FALSE(PeekMessageW(&message, host->Sheet(), PSM_PRESSBUTTON, PSM_PRESSBUTTON, PM_REMOVE));
+
+    dialog->ClickSheetOkButton();
+    ASSERT_TRUE(PeekMessageW(&message, host->Sheet(), PSM_PRESSBUTTON, PSM_PRESSBUTTON, PM_REMOVE));
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>(PSBTN_OK));
+    EXPECT_EQ(message.lParam, 0);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Test support: the running application with its main dialog in a host's
+// page, and the feature page's layout loaded beside the library's own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/fs_mem.h>
+#include <wx/xrc/xmlres.h>
+
+#include <cstring>
+
+#include "tests/ui/app/running_app.h"
+#include "tests/ui/pages/test_pages.h"
+#include "ui/controls/object_cast.h"
+#include "ui/pages/main_dialog.h"
+
+namespace testing_support {
+
+class PageFixture : public RunningApp {
+protected:
+    void SetUp() override {
+        app = &StartWithMainDialog(u"Office");
+        dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+        ASSERT_NE(dialog, nullptr);
+        wxMemoryFSHandler::AddFileWithMimeType(kLayoutFile, kTestFeatureLayout, std::strlen(kTestFeatureLayout),
+                                               "text/xml");
+        ASSERT_TRUE(wxXmlResource::Get()->Load(wxString("memory:") + kLayoutFile));
+        HookLog().clear();
+    }
+    void TearDown() override {
+        wxXmlResource::Get()->Unload(wxString("memory:") + kLayoutFile);
+        wxMemoryFSHandler::RemoveFile(kLayoutFile);
+    }
+
+    // A feature page of the dialog's, built from its layout.
+    TestFeaturePage* NewFeaturePage() {
+        auto* page = new TestFeaturePage();
+        page->SetOwner(dialog);
+        EXPECT_TRUE(wxXmlResource::Get()->LoadPanel(page, dialog, "TestFeaturePage"));
+        return page;
+    }
+
+    static constexpr char kLayoutFile[] = "XRC/test_feature_page";
+
+    kestrum::PrinterDriverApp* app = nullptr;
+    kestrum::MainDialog* dialog = nullptr;
+};
+
+}  // namespace testing_support

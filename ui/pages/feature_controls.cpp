@@ -1,0 +1,18 @@
+// The sizer placement of a feature's further windows.
+#include "ui/pages/feature_controls.h"
+
+#include <algorithm>
+
+namespace kestrum {
+
+void FeatureControls::AddWindow(wxWindow* window, int newBorder) {
+    if (window == nullptr) return;
+    if ((flags & ~kBorderSides) == 0) border = std::max(0, std::min(newBorder, border));
+    extras.push_back(new wxSizerItem(window, 0, kAddedWindowFlags, kAddedWindowBorder));
+}
+
+void FeatureControls::AddItem(wxSizerItem* item) {
+    if (item != nullptr) extras.push_back(item);
+}
+
+}  // namespace kestrum

@@ -1,0 +1,28 @@
+// The hidden stand-alone controls that a page creates when another page
+// (the general page) asks for a feature's controls inside a parent of its
+// own. Each is created hidden, with a default position and size; each
+// returns null without a parent.
+#pragma once
+
+#include <wx/window.h>
+
+namespace kestrum {
+
+class PdCcChoice;
+class PdCcCheckBox;
+class PdCcSpinCtrl;
+class PdCcRadioPanel;
+class PdCcStaticText;
+
+// Named "choice", no items, style 0.
+PdCcChoice* CreateHiddenChoice(wxWindow* parent);
+// Named "check", an empty label, style 0.
+PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent);
+// Named "SpinCtrl", the default style.
+PdCcSpinCtrl* CreateHiddenSpinCtrl(wxWindow* parent);
+// Named "panel", style wxTAB_TRAVERSAL|wxNO_BORDER.
+PdCcRadioPanel* CreateHiddenRadioPanel(wxWindow* parent);
+// The label substitute: named "staticText", an empty label, style 0.
+PdCcStaticText* CreateHiddenStaticText(wxWindow* parent);
+
+}  // namespace kestrum

@@ -1,0 +1,388 @@
+// The main dialog: its creation from the layout, the pages of the page
+// table, page selection, and the commit, load and help file of the page
+// shown.
+#include "ui/pages/main_dialog.h"
+
+#include <wx/button.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "settings/record/text_rows.h"
+#include "ui/app/control_events.h"
+#include "ui/app/engine/favorite_slots.h"
+#include "ui/app/global_settings.h"
+#include "ui/app/window_layout.h"
+#include "ui/app/xml_resources.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/object_cast.h"
+#include "ui/controls/resource_images.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/pages/base4_panels.h"
+#include "ui/pages/strip_geometry.h"
+#include "winapi/wizard_sheet.h"
+
+namespace kestrum {
+
+wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxPanel);
+
+namespace {
+
+constexpr char kStripName[] = "MAIN_PNL_TOOLSSCROLLER";
+constexpr char kClientName[] = "MAIN_PNL_CLIENT4OTHERS";
+constexpr char kPreviousName[] = "MAIN_BTN_PREV";
+constexpr char kNextName[] = "MAIN_BTN_NEXT";
+constexpr char kSettingsLabelName[] = "MAIN_LBL_SETTINGS";
+constexpr char kFavoritesName[] = "MAIN_CB_DEVMODELIST";
+constexpr char kLoadName[] = "MAIN_BTN_LOAD";
+constexpr char kSaveName[] = "MAIN_BTN_SAVE";
+// The dialog's width as the host's page is laid out for it.
+constexpr int kBestWidth = 656;
+
+constexpr DwCcBitmapButton::State kAllStates[] = {DwCcBitmapButton::kNormal, DwCcBitmapButton::kHover,
+                                                  DwCcBitmapButton::kPushed, DwCcBitmapButton::kDisabled,
+                                                  DwCcBitmapButton::kFocused};
+
+template <class Window>
+Window* FindNamed(wxWindow* window, const char* name) {
+    return ObjectAs<Window>(FindWindowByNameAndClass(window, name, wxCLASSINFO(Window)));
+}
+
+// The page of the row's class; an empty page when the class does not exist
+// (its page is not built yet) or is no page.
+Base4Panels* NewPageOfClass(const char* className) {
+    const wxClassInfo* info = wxClassInfo::FindClass(className);
+    if (info != nullptr && info->IsKindOf(wxCLASSINFO(Base4Panels))) {
+        if (auto* page = ObjectAs<Base4Panels>(info->CreateObject())) return page;
+    }
+    return new Base4Panels();
+}
+
+}  // namespace
+
+const std::vector<PageEntry>& PageTable() {
+    static const std::vector<PageEntry> table = {
+#define PAGE_ROW(button, className, helpFile, labelKey, modeMask) \
+    {modeMask, button, className, helpFile, settings::text::labelKey},
+#include "ui/pages/page_table.def"
+    };
+    return table;
+}
+
+bool IsPageOffered(const PageEntry& row, std::int32_t driverKind) {
+    return driverKind == 0 || (static_cast<std::uint32_t>(driverKind) & ~row.modeMask) == 0;
+}
+
+bool MainDialog::Create(wxWindow* parent, int screenHeight) {
+    pages_ = table_;
+    current_ = nullptr;
+    if (!wxXmlResource::Get()->LoadPanel(this, parent, kMainDialogObject)) return false;
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    if (!FindFrameWindows()) return false;
+    if (screenHeight < 0) screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    const bool smallScreen = IsSmallScreen(screenHeight);
+    SetUpPageButtons(smallScreen);
+    SetUpArrowButtons(smallScreen);
+    CreatePages();
+    if (parent != nullptr) SetSize(parent->GetClientSize());
+    if (app_)
+        app_->texts.SetWindowLabel(FindNamed<wxStaticText>(this, kSettingsLabelName),
+                                   settings::text::L10N_MAIN_LBL_SETTINGS);
+    AttachFavorites();
+    RouteMouseWheel(this);
+    strip_->Bind(EVT_DWCC_TOOLS_SCROLLED, &MainDialog::OnStripScrolled, this);
+    if (!smallScreen) {
+        scale_ = StripScale(GetClientSize().GetWidth(), stepWidth_, prevButton_->GetSize().GetWidth(),
+                            nextButton_->GetSize().GetWidth());
+    }
+    ScaleButtons(smallScreen);
+    FitArrowButtons();
+    strip_->SetScrollRate(stepWidth_, 0);
+    Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
+    Layout();
+    return true;
+}
+
+bool MainDialog::FindFrameWindows() {
+    strip_ = FindNamed<PdCcToolsScroller>(this, kStripName);
+    client_ = FindNamed<wxPanel>(this, kClientName);
+    prevButton_ = FindNamed<PdCcBitmapButton>(this, kPreviousName);
+    nextButton_ = FindNamed<PdCcBitmapButton>(this, kNextName);
+    return strip_ != nullptr && client_ != nullptr && prevButton_ != nullptr && nextButton_ != nullptr;
+}
+
+void MainDialog::SetUpPageButtons(bool smallScreen) {
+    const std::int32_t driverKind = app_ ? app_->identity.DriverKind() : 0;
+    for (PageEntry& row : pages_) {
+        row.button = FindNamed<PdCcBitmapButton>(strip_, row.buttonName);
+        PdCcBitmapButton* button = row.button;
+        if (button == nullptr) continue;
+        if (&row == &pages_.front()) stepWidth_ = button->GetSize().GetWidth();
+        button->SetGroupMember(true);
+        if (app_) app_->texts.SetWindowLabel(button, static_cast<std::uint64_t>(row.labelRow));
+        button->Bind(wxEVT_BUTTON, &MainDialog::OnPageButton, this);
+        if (!IsPageOffered(row, driverKind)) button->Hide();
+        if (smallScreen) {
+            // Text only: the pictures go, and the button loses their height.
+            const int pictureHeight = button->GetBitmap(DwCcBitmapButton::kNormal).GetHeight();
+            for (DwCcBitmapButton::State state : kAllStates) button->SetBitmap(wxNullBitmap, state);
+            const wxSize size(button->GetSize().GetWidth(), button->GetSize().GetHeight() - pictureHeight);
+            button->SetMinSize(size);
+            button->SetSize(size);
+            RelayoutWindow(button);
+        }
+    }
+}
+
+void MainDialog::SetUpArrowButtons(bool smallScreen) {
+    for (PdCcBitmapButton* arrow : {prevButton_, nextButton_}) {
+        arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~wxBU_AUTODRAW);
+        arrow->SetGroupMember(true);
+    }
+    if (smallScreen) {
+        int contentHeight = 0;
+        for (const PageEntry& row : pages_) {
+            if (row.button != nullptr)
+                contentHeight = std::max(contentHeight, row.button->GetContentSize().GetHeight());
+        }
+        const double factor = ArrowFactor(prevButton_->GetBitmap(DwCcBitmapButton::kNormal).GetHeight(), contentHeight);
+        for (PdCcBitmapButton* arrow : {prevButton_, nextButton_}) {
+            const wxSize size(static_cast<int>(arrow->GetSize().GetWidth() * factor), contentHeight);
+            arrow->SetMinSize(size);
+            arrow->SetSize(size);
+            if (factor == 1.0) continue;
+            for (DwCcBitmapButton::State state : {DwCcBitmapButton::kNormal, DwCcBitmapButton::kDisabled}) {
+                const wxBitmap picture = arrow->GetBitmap(state);
+                if (picture.IsOk())
+                    arrow->SetBitmap(wxBitmap(ScaleImageByFactor(picture.ConvertToImage(), factor)), state);
+            }
+        }
+    }
+    prevButton_->Bind(wxEVT_BUTTON, &MainDialog::OnPrevButton, this);
+    nextButton_->Bind(wxEVT_BUTTON, &MainDialog::OnNextButton, this);
+    prevButton_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
+    nextButton_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
+}
+
+// The favourites box loads through this dialog; without an application it
+// hides itself and its buttons.
+void MainDialog::AttachFavorites() {
+    favorites_ = FindNamed<PdCcFavoritesComboBox>(this, kFavoritesName);
+    if (favorites_ == nullptr) return;
+    favorites_->SetDialog(this);
+    favorites_->AttachButtons(app_ ? wxAppConsole::GetInstance() : nullptr, FindNamed<wxButton>(this, kLoadName),
+                              FindNamed<wxButton>(this, kSaveName));
+}
+
+void MainDialog::CreatePages() {
+    if (client_ == nullptr) return;
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr) continue;
+        Base4Panels* page = CreatePage(row);
+        if (page == nullptr) continue;
+        row.page = page;
+        if (page->GetSizer() != nullptr && page->GetContainingSizer() == nullptr) {
+            client_->GetSizer()->Add(page, 1, wxEXPAND, 0);
+            page->Hide();
+            page->OnPageCreated();
+        }
+    }
+}
+
+// A page without a layout of its own yet is an empty panel with an empty
+// sizer, named by its class.
+Base4Panels* MainDialog::CreatePage(const PageEntry& row) {
+    Base4Panels* page = NewPageOfClass(row.className);
+    page->SetOwner(this);
+    if (wxXmlResource::Get()->GetResourceNode(row.className) != nullptr) {
+        if (wxXmlResource::Get()->LoadPanel(page, client_, row.className)) return page;
+        delete page;
+        return nullptr;
+    }
+    page->Hide();
+    if (!page->Create(client_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, row.className)) {
+        delete page;
+        return nullptr;
+    }
+    page->SetSizer(new wxBoxSizer(wxVERTICAL));
+    return page;
+}
+
+bool MainDialog::Show(bool show) {
+    if (show && current_ == nullptr) ShowInitialPage();
+    return wxPanel::Show(show);
+}
+
+void MainDialog::ShowInitialPage() {
+    RefreshFavoriteSelection(true);
+    for (PageEntry& row : pages_) {
+        if (SelectPage(row)) break;
+    }
+    RefreshArrowButtons();
+    if (prevButton_ == nullptr || !prevButton_->IsShown()) ScrollButtonsTo(0);
+}
+
+bool MainDialog::SelectPage(PageEntry& row) {
+    if (&row == current_) return true;
+    if (row.page == nullptr) return false;
+    if (current_ != nullptr && strip_ != nullptr) HighlightButton(*current_, false);
+    HighlightButton(row, true);
+    if (current_ != nullptr) {
+        current_->page->Hide();
+        current_->page->OnPageLeave();
+    }
+    current_ = &row;
+    Base4Panels& page = *row.page;
+    const bool firstTime = !row.controlsCreated;
+    if (firstTime) {
+        page.CreateControls();
+        page.Layout();
+        RouteMouseWheel(&page);
+        row.controlsCreated = true;
+    }
+    client_->Hide();
+    page.Show();
+    if (strip_ != nullptr) strip_->Update();
+    wxSizeEvent resize(GetBestSize(), client_->GetId());
+    resize.SetEventObject(client_);
+    client_->GetEventHandler()->ProcessEvent(resize);
+    client_->Layout();
+    page.Layout();
+    if (firstTime && app_) app_->changes.Changes().NotifyChanges(std::span<const void* const>());
+    page.OnPageShow(!row.shownOnce);
+    row.shownOnce = true;
+    client_->Show();
+    RefreshArrowButtons();
+    return true;
+}
+
+// The current button shows its pushed picture in every state and a bold
+// label; a button left goes back to its own pictures.
+void MainDialog::HighlightButton(PageEntry& row, bool highlighted) {
+    PdCcBitmapButton* button = row.button;
+    if (button == nullptr) return;
+    if (highlighted) {
+        button->MakeStateBitmaps();
+        button->SetHighlighted(true);
+        button->SetFocus();
+        return;
+    }
+    if (button->IsSelectedLookApplied()) {
+        for (DwCcBitmapButton::State state : {DwCcBitmapButton::kNormal, DwCcBitmapButton::kFocused,
+                                              DwCcBitmapButton::kPushed, DwCcBitmapButton::kHover}) {
+            button->SetBitmap(button->GetSavedBitmap(state), state);
+        }
+        button->SetSelectedLookApplied(false);
+    }
+    button->SetHighlighted(false);
+}
+
+void MainDialog::OnPageButton(wxCommandEvent& event) {
+    for (PageEntry& row : pages_) {
+        if (row.button != nullptr && row.button->GetId() == event.GetId()) {
+            SelectPage(row);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+PageEntry* MainDialog::FindPageEntry(const wxString& className) {
+    if (className.empty()) return nullptr;
+    for (PageEntry& row : pages_) {
+        if (className == row.className) return &row;
+    }
+    return nullptr;
+}
+
+const PageEntry* MainDialog::FindPageEntryOf(const Base4Panels* page) const {
+    if (page == nullptr) return nullptr;
+    for (const PageEntry& row : pages_) {
+        if (row.page == page) return &row;
+    }
+    return nullptr;
+}
+
+Base4Panels* MainDialog::GetCurrentPage() const {
+    if (current_ == nullptr || current_->page == nullptr || !current_->page->IsShown()) return nullptr;
+    return current_->page;
+}
+
+bool MainDialog::CommitSettings(int mode, bool closing) {
+    if (Base4Panels* page = GetCurrentPage()) page->OnPageLeave();
+    if (mode == 1 && app_) {
+        CommitFavoriteSelection();
+        TransferGlobalSettings(app_->globals, kGlobalStore, &app_->globals, nullptr);
+    }
+    if (closing) {
+        for (PageEntry& row : pages_) {
+            if (row.page != nullptr && row.controlsCreated) row.page->OnApply();
+        }
+    }
+    return true;
+}
+
+// The header names the favourite selected, so that the next opening can
+// select it again; without a favourites box it stays as it is.
+void MainDialog::CommitFavoriteSelection() {
+    if (favorites_ == nullptr) return;
+    const int selection = favorites_->GetSelection();
+    const std::uint32_t slot = selection > 0 ? static_cast<std::uint32_t>(selection) : 0;
+    SetFavoriteHeader(app_->changes.Changes().Live(), slot, favorites_->GetValue().utf8_string());
+}
+
+void MainDialog::LoadSettings(bool defaultsLoaded, const settings::CoreData* record,
+                              const summary::DevModeSummary* summary) {
+    if (!app_) return;
+    std::optional<settings::CoreData> loaded;
+    if (record != nullptr) {
+        loaded = *record;
+        TransferGlobalSettings(app_->globals, kGlobalCopy, &app_->globals, &*loaded);
+    }
+    app_->embedding.LoadSettings(summary, loaded ? &*loaded : nullptr);
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr && row.controlsCreated) row.page->OnSettingsLoaded(defaultsLoaded);
+    }
+}
+
+void MainDialog::FinishListEditing() {
+    if (Base4Panels* page = GetCurrentPage()) FinishListCtrlEditing(page);
+}
+
+void MainDialog::RefreshFavoriteSelection(bool reselect) {
+    if (favorites_ == nullptr) return;
+    favorites_->UpdateButtons();
+    if (!reselect || !app_) return;
+    const settings::CoreData& live = app_->live.LiveSettings();
+    const std::uint32_t slot = live.FavoriteIndex();
+    if (slot >= favorites_->GetCount()) return;
+    if (HeaderNamesFavorite(live, slot, favorites_->GetString(slot).utf8_string())) favorites_->SetSelection(slot);
+}
+
+wxString MainDialog::GetCurrentHelpFile() const {
+    if (current_ == nullptr) return wxString();
+    return current_->helpFile;
+}
+
+void MainDialog::ClickSheetOkButton() {
+    if (hostPage_ == nullptr) return;
+    PostMessageW(::GetParent(hostPage_), PSM_PRESSBUTTON, PSBTN_OK, 0);
+}
+
+// Computed once for the life of the library: the pages' layouts do not
+// change, and the host lays its page out once for this size.
+wxSize MainDialog::DoGetBestSize() const {
+    static std::optional<wxSize> best;
+    if (best) return *best;
+    int pagesHeight = 0;
+    for (const PageEntry& row : pages_) {
+        if (row.page == nullptr) continue;
+        pagesHeight = std::max(pagesHeight, row.page->GetEffectiveMinSize().GetHeight());
+    }
+    const int clientHeight = client_ != nullptr ? client_->GetSize().GetHeight() : 0;
+    best = wxSize(kBestWidth, GetClientSize().GetHeight() - clientHeight + pagesHeight);
+    return *best;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,229 @@
+// The main dialog's page strip: scrolling by whole buttons, the arrows'
+// state and width, scaling to the dialog's width, showing and hiding page
+// buttons, and wheel input over the strip.
+#include <wx/sizer.h>
+
+#include "ui/app/window_layout.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/object_cast.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/pages/base4_panels.h"
+#include "ui/pages/main_dialog.h"
+#include "ui/pages/strip_geometry.h"
+
+namespace kestrum {
+
+namespace {
+
+// The deepest shown window at or below `window` that holds the point (in
+// screen coordinates); null when the window does not.
+wxWindow* FindShownWindowAt(wxWindow* window, const wxPoint& point) {
+    if (!window->IsShown() || !window->GetScreenRect().Contains(point)) return nullptr;
+    const wxWindowList& children = window->GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->IsTopLevel()) continue;
+        if (wxWindow* found = FindShownWindowAt(*child, point)) return found;
+    }
+    return window;
+}
+
+}  // namespace
+
+int MainDialog::ViewStart() const {
+    int x = 0;
+    int y = 0;
+    strip_->GetViewStart(&x, &y);
+    return x;
+}
+
+void MainDialog::ScrollButtonsBy(int delta) {
+    if (strip_ == nullptr) return;
+    int x = 0;
+    int y = 0;
+    strip_->GetViewStart(&x, &y);
+    strip_->Scroll(ClampViewStart(x + delta), y);
+}
+
+void MainDialog::ScrollButtonsTo(int viewStart) {
+    if (strip_ == nullptr) return;
+    int x = 0;
+    int y = 0;
+    strip_->GetViewStart(&x, &y);
+    strip_->Scroll(viewStart, y);
+    RefreshArrowButtons();
+}
+
+void MainDialog::OnPrevButton(wxCommandEvent&) { OnArrowClicked(-1); }
+void MainDialog::OnNextButton(wxCommandEvent&) { OnArrowClicked(1); }
+
+void MainDialog::OnArrowClicked(int direction) {
+    RefreshArrowButtons();
+    ScrollButtonsBy(direction * ArrowScrollStep(strip_->CountFittingButtons()));
+    RefreshArrowButtons();
+}
+
+void MainDialog::RefreshArrowButtons() {
+    if (prevButton_ == nullptr || nextButton_ == nullptr || strip_ == nullptr) return;
+    wxUpdateUIEvent previous(prevButton_->GetId());
+    previous.SetEventObject(prevButton_);
+    OnUpdatePrevButton(previous);
+    wxUpdateUIEvent next(nextButton_->GetId());
+    next.SetEventObject(nextButton_);
+    OnUpdateNextButton(next);
+}
+
+void MainDialog::OnUpdatePrevButton(wxUpdateUIEvent& event) {
+    const int clientWidth = GetClientSize().GetWidth();
+    const int virtualWidth = strip_->GetVirtualSize().GetWidth();
+    UpdateArrow(event, prevButton_, PreviousArrowEnabled(clientWidth, virtualWidth, ViewStart()), FirstPageButton());
+}
+
+void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
+    int rateX = 0;
+    int rateY = 0;
+    strip_->GetScrollPixelsPerUnit(&rateX, &rateY);
+    const bool enabled =
+        NextArrowEnabled(GetClientSize().GetWidth(), strip_->GetVirtualSize().GetWidth(),
+                         nextButton_->GetSize().GetWidth(), ViewStart(), rateX, prevButton_->GetSize().GetWidth());
+    UpdateArrow(event, nextButton_, enabled, LastPageButton());
+}
+
+// The arrow takes its state at once; one that loses its usability while it
+// has the focus hands the focus to the page button at its end of the strip.
+void MainDialog::UpdateArrow(wxUpdateUIEvent& event, PdCcBitmapButton* arrow, bool enabled,
+                             PdCcBitmapButton* focusTarget) {
+    const bool shown = ArrowsShown(GetClientSize().GetWidth(), strip_->GetVirtualSize().GetWidth());
+    event.Enable(enabled);
+    event.Show(shown);
+    const bool hadFocus = wxWindow::FindFocus() == arrow;
+    if (EnableWindowIfChanged(arrow, enabled) && !enabled && hadFocus && focusTarget != nullptr) {
+        focusTarget->SetFocus();
+    }
+    if (ShowWindowIfChanged(arrow, shown)) RelayoutWindow(arrow);
+}
+
+PdCcBitmapButton* MainDialog::FirstPageButton() const {
+    for (const PageEntry& row : pages_) {
+        if (row.button != nullptr) return row.button;
+    }
+    return nullptr;
+}
+
+PdCcBitmapButton* MainDialog::LastPageButton() const {
+    for (auto row = pages_.rbegin(); row != pages_.rend(); ++row) {
+        if (row->button != nullptr) return row->button;
+    }
+    return nullptr;
+}
+
+void MainDialog::OnStripScrolled(wxMouseEvent& event) {
+    event.Skip();
+    RefreshArrowButtons();
+}
+
+void MainDialog::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    FitArrowButtons();
+}
+
+// The arrows take up what whole buttons leave of the width, so that the
+// strip shows whole buttons.
+void MainDialog::FitArrowButtons() {
+    RefreshArrowButtons();
+    if (prevButton_ == nullptr || nextButton_ == nullptr) return;
+    if (!prevButton_->IsShown() || !nextButton_->IsShown() || stepWidth_ == 0) return;
+    const auto [previousWidth, nextWidth] = ArrowWidths(GetClientSize().GetWidth(), stepWidth_);
+    bool changed = false;
+    for (auto [arrow, width] : {std::pair{prevButton_, previousWidth}, std::pair{nextButton_, nextWidth}}) {
+        const wxSize least = arrow->GetEffectiveMinSize();
+        if (least.GetWidth() == width) continue;
+        arrow->SetInitialSize(wxSize(width, least.GetHeight()));
+        changed = true;
+    }
+    if (changed) Layout();
+}
+
+void MainDialog::ScaleButtons(bool smallScreen) {
+    if (!ShouldScaleButtons(smallScreen, scale_)) return;
+    auto scale = [this](PdCcBitmapButton* button) {
+        if (button == nullptr) return;
+        button->ScaleSize(scale_);
+        button->SetBitmapScale(scale_);
+    };
+    scale(prevButton_);
+    scale(nextButton_);
+    for (const PageEntry& row : pages_) scale(row.button);
+    if (pages_.front().button != nullptr) stepWidth_ = pages_.front().button->GetSize().GetWidth();
+    const wxSize strip = strip_->GetVirtualSize();
+    const float factor = static_cast<float>(scale_);
+    strip_->SetVirtualSize(static_cast<int>(static_cast<float>(strip.GetWidth()) * factor),
+                           static_cast<int>(static_cast<float>(strip.GetHeight()) * factor));
+}
+
+// The shown page buttons wholly left of the view, in child order.
+int MainDialog::ShownButtonsLeftOfView() const {
+    int rateX = 0;
+    int rateY = 0;
+    strip_->GetScrollPixelsPerUnit(&rateX, &rateY);
+    const int scrolled = ViewStart() * rateX;
+    int count = 0;
+    for (wxWindow* child : strip_->GetChildren()) {
+        if (!child->IsShown() || ObjectAs<DwCcBitmapButton>(child) == nullptr) continue;
+        if (strip_->CalcUnscrolledPosition(child->GetPosition()).x >= scrolled) break;
+        ++count;
+    }
+    return count;
+}
+
+bool MainDialog::ShowPageButton(const wxString& className, bool show) {
+    PageEntry* row = FindPageEntry(className);
+    if (row == nullptr) return false;
+    const std::int32_t driverKind = app_ ? app_->identity.DriverKind() : 0;
+    if (show && !IsPageOffered(*row, driverKind)) return false;
+    if (row->button == nullptr || strip_ == nullptr) return false;
+    const int leftOfView = ShownButtonsLeftOfView();
+    if (!ShowWindowIfChanged(row->button, show)) return false;
+    row->button->Layout();
+    strip_->Layout();
+    strip_->FitInside();
+    RelayoutWindow(strip_);
+    if (leftOfView >= row - pages_.data()) ScrollButtonsTo(show ? leftOfView + 1 : leftOfView - 1);
+    for (PdCcBitmapButton* button : {prevButton_, nextButton_, current_ != nullptr ? current_->button : nullptr}) {
+        if (button != nullptr) button->Refresh();
+    }
+    RefreshArrowButtons();
+    strip_->Refresh();
+    return true;
+}
+
+bool MainDialog::IsButtonStripWindow(const wxWindow* window) const {
+    if (window == nullptr || strip_ == nullptr) return false;
+    if (window == strip_ || window == prevButton_ || window == nextButton_) return true;
+    return strip_->IsDescendant(const_cast<wxWindow*>(window));
+}
+
+void MainDialog::RouteMouseWheel(wxWindow* window) {
+    if (window == nullptr) return;
+    for (wxWindow* child : window->GetChildren()) RouteMouseWheel(child);
+    if (IsButtonStripWindow(window)) return;
+    window->Unbind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    window->Bind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+}
+
+// Wheel input goes to the window that has it; over the strip it scrolls
+// the strip instead.
+void MainDialog::OnMouseWheel(wxMouseEvent& event) {
+    event.Skip();
+    auto* source = ObjectAs<wxWindow>(event.GetEventObject());
+    if (source == nullptr || strip_ == nullptr) return;
+    const wxPoint point = source->ClientToScreen(event.GetPosition());
+    wxWindow* under = FindShownWindowAt(this, point);
+    if (!IsButtonStripWindow(under)) return;
+    wxMouseEvent forwarded(event);
+    forwarded.SetPosition(strip_->ScreenToClient(point));
+    forwarded.SetEventObject(strip_);
+    strip_->GetEventHandler()->ProcessEvent(forwarded);
+    event.Skip(false);
+}
+
+}  // namespace kestrum

@@ -1,0 +1,29 @@
+// The application as the main dialog and its pages see it: one handle over
+// the narrow views of the application object that they use.
+#pragma once
+
+#include "ui/app/embedding_app.h"
+#include "ui/app/global_settings.h"
+#include "ui/app/live_settings_app.h"
+#include "ui/app/printer_identity_app.h"
+#include "ui/app/settings_change_app.h"
+#include "ui/app/texts_app.h"
+
+namespace kestrum {
+
+struct PageApp {
+    SettingsChangeApp& changes;
+    TextsApp& texts;
+    PrinterIdentityApp& identity;
+    LiveSettingsApp& live;
+    GlobalSettingsApp& globals;
+    EmbeddingApp& embedding;
+};
+
+// The handle over an application object that has every view.
+template <class App>
+PageApp MakePageApp(App& app) {
+    return PageApp{app, app, app, app, app, app};
+}
+
+}  // namespace kestrum

@@ -169,7 +169,13 @@ private:
 
 class PdCcTextCtrl : public DwCcTextCtrl, public PdCcOptionBinding {
 public:
-    using DwCcTextCtrl::DwCcTextCtrl;
+    PdCcTextCtrl() = default;
+    // Created with no style.
+    PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxValidator& validator,
+                 const wxString& name)
+        : DwCcTextCtrl(parent, value, 0, validator, name) {
+        SetId(id);
+    }
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
     virtual void SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row);

@@ -1,7 +1,6 @@
 // The colour and weight choices, the split button and the mismatch panel
 // on a test page of their own.
 #include <gtest/gtest.h>
-#include <wx/sizer.h>
 
 #include <string>
 #include <vector>
@@ -18,21 +17,7 @@ namespace {
 
 constexpr std::uint64_t kMultiFoldCanceledRow = 1210;
 
-class BoundChoicesPage : public testing_support::BoundPage {
-protected:
-    void SetUp() override {
-        BoundPage::SetUp();
-        sizer = new wxBoxSizer(wxVERTICAL);
-        page->SetSizer(sizer);
-    }
-    template <class W>
-    W* Add(W* window) {
-        sizer->Add(window, 0, wxALL, 4);
-        return window;
-    }
-
-    wxBoxSizer* sizer = nullptr;
-};
+using BoundChoicesPage = testing_support::BoundPage;
 
 wxColour CentreOf(const wxBitmap& bitmap) {
     const wxImage image = bitmap.ConvertToImage();
@@ -67,13 +52,13 @@ TEST_F(BoundChoicesPage, EachColourValueShowsASwatchOfItsKeyword) {
 }
 
 // The user's weight unit is read when the application is made.
-class BoundWeightPage : public BoundChoicesPage {
+class BoundWeightPage : public testing_support::BoundPage {
 protected:
     static constexpr std::int32_t kUnit = 3;
     void SetUp() override {
         Config("/").Write(kestrum::kWeightKey, static_cast<long>(kUnit));
         Config().Flush();
-        BoundChoicesPage::SetUp();
+        BoundPage::SetUp();
     }
 };
 

@@ -35,8 +35,12 @@ public:
     }
     void OnDismiss() override {
         wxVListBoxComboPopup::OnDismiss();
-        owner_.ListClosed();
+        if (!ownerGone_) owner_.ListClosed();
     }
+
+    // The toolkit closes a list that is open when its control is destroyed
+    // from the base's destructor, when the control is gone already.
+    void ForgetOwner() { ownerGone_ = true; }
 
 private:
     void OnLeftUp(wxMouseEvent& event) {
@@ -62,6 +66,7 @@ private:
     }
 
     DwCcChoiceBase& owner_;
+    bool ownerGone_ = false;
 
     wxDECLARE_EVENT_TABLE();
 };
@@ -108,7 +113,10 @@ DwCcChoiceItemData* DwCcChoiceBase::NewItemDataForObject(ChoiceKey key, void* ob
 
 DwCcChoiceBase::DwCcChoiceBase() = default;
 
-DwCcChoiceBase::~DwCcChoiceBase() { DestroyHoverToolTip(); }
+DwCcChoiceBase::~DwCcChoiceBase() {
+    if (auto* popup = dynamic_cast<Popup*>(GetPopupControl())) popup->ForgetOwner();
+    DestroyHoverToolTip();
+}
 
 bool DwCcChoiceBase::CreateDropDown(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& position,
                                     const wxSize& size, long style, const wxString& name) {

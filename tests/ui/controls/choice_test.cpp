@@ -158,6 +158,16 @@ TEST_F(Choice, APickOfADisabledItemIsRefusedAndReportedAsACloseUp) {
     EXPECT_EQ(events, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
+TEST_F(Choice, AChoiceDestroyedWithItsListOpenSendsNothing) {
+    AppendValues(3);
+    RecordEvents();
+    choice->ShowPopup();
+    ASSERT_TRUE(choice->IsPopupShown());
+    events.clear();
+    delete choice;
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(Choice, ATypedLetterSelectsTheNextItemStartingWithItUnlessItIsDisabled) {
     AppendValues(3);
     choice->Append("Booklet", DwCcChoice::NewItemData(3, "BOOKLET", {}));

@@ -24,8 +24,8 @@ PaperEntry Paper(std::uint32_t kind, std::uint32_t id, std::uint32_t width, std:
     return PaperEntry{kind, id, height, width, name, code};
 }
 
-const PaperEntry kA4 = Paper(0, 8, 210000, 297000, "A4", 9);
-const PaperEntry kLetter = Paper(0, 0, 215900, 279400, "Letter", 1);
+const PaperEntry kA4 = Paper(0, 1, 210000, 297000, "A4", 9);
+const PaperEntry kLetter = Paper(0, 17, 215900, 279400, "Letter", 1);
 const PaperEntry kPostScriptCustom = Paper(2, 36, 100000, 150000, "", summary::kPostScriptCustomPaperCode);
 const PaperEntry kDeviceCustom = Paper(1, 36, 200000, 300000, "Poster", 256);
 
@@ -61,8 +61,8 @@ TEST(PaperTexts, ACustomSizesTooltipNamesWhereItWasDefined) {
 }
 
 TEST(PaperKeys, AStandardPaperIsKeyedByItsTargetCodeAndACustomOneAsTheCustomTarget) {
-    EXPECT_EQ(kestrum::TargetIndexOfPaper(kA4), 9);
-    EXPECT_EQ(kestrum::TargetIndexOfPaper(kLetter), 1);
+    EXPECT_EQ(kestrum::TargetIndexOfPaper(kA4), 2);
+    EXPECT_EQ(kestrum::TargetIndexOfPaper(kLetter), 18);
     EXPECT_EQ(kestrum::TargetIndexOfPaper(kDeviceCustom), 37);
 }
 
@@ -115,7 +115,7 @@ settings::CoreData TargetRecord(std::uint8_t target, std::uint32_t width, std::u
 TEST(TargetPaper, TheRecordsTargetPicksTheItem) {
     const PaperEntry unnamed = Paper(2, 36, 200000, 300000, "", 0x7FFF);
     const std::vector<kestrum::TargetPaperItem> items = {
-        {0, nullptr}, {1, &kLetter}, {9, &kA4}, {37, &unnamed}, {37, &kDeviceCustom}};
+        {0, nullptr}, {18, &kLetter}, {2, &kA4}, {37, &unnamed}, {37, &kDeviceCustom}};
     const struct {
         const char* what;
         settings::CoreData record;
@@ -125,8 +125,8 @@ TEST(TargetPaper, TheRecordsTargetPicksTheItem) {
     } cases[] = {
         {"Default already selected", TargetRecord(0, 0, 0, ""), 0, -1, 0},
         {"Default", TargetRecord(0, 0, 0, ""), 2, 0, 0},
-        {"A4", TargetRecord(9, 0, 0, ""), 0, 2, 2},
-        {"A4 already selected", TargetRecord(9, 0, 0, ""), 2, -1, 2},
+        {"A4", TargetRecord(2, 0, 0, ""), 0, 2, 2},
+        {"A4 already selected", TargetRecord(2, 0, 0, ""), 2, -1, 2},
         {"custom by name and size", TargetRecord(37, 2000000, 3000000, "Poster"), 0, 4, 4},
         {"selected custom of no name", TargetRecord(37, 2000000, 3000000, "Poster"), 3, -1, 4},
         {"custom by size alone", TargetRecord(37, 2000000, 3000000, "Gone"), 0, 3, 4},
@@ -139,7 +139,7 @@ TEST(TargetPaper, TheRecordsTargetPicksTheItem) {
 }
 
 TEST(CustomSizeFields, ShowThePublicCustomSizeOrTheListedPaperRoundedToATenth) {
-    const kestrum::PaperList papers = {kA4, Paper(0, 3, 182049, 257051, "B5", 13)};
+    const kestrum::PaperList papers = {kA4, Paper(0, 4, 182049, 257051, "B5 (JIS)", 13)};
     DevModeSummary summary;
     summary.SetCustomWidth(1000);
     summary.SetCustomHeight(1500);

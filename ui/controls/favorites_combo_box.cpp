@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 
 #include <chrono>
+#include <tuple>
 #include <utility>
 
 #include "rules/layer/record_comparison.h"
@@ -30,6 +31,7 @@
 #include "ui/app/settings_file_io.h"
 #include "ui/app/texts_app.h"
 #include "ui/app/wide_text.h"
+#include "ui/controls/app_views.h"
 #include "ui/controls/refusal_beep.h"
 #include "ui/controls/window_observer.h"
 
@@ -74,12 +76,9 @@ PdCcFavoritesComboBox::~PdCcFavoritesComboBox() {
 }
 
 void PdCcFavoritesComboBox::AttachButtons(wxAppConsole* application, wxWindow* loadButton, wxWindow* saveButton) {
-    app_ = AppViews{dynamic_cast<GlobalSettingsApp*>(application), dynamic_cast<PrinterIdentityApp*>(application),
-                    dynamic_cast<TextsApp*>(application),          dynamic_cast<InstalledUnitsApp*>(application),
-                    dynamic_cast<SettingsChangeApp*>(application), dynamic_cast<LiveSettingsApp*>(application)};
-    if (app_.printer == nullptr || app_.texts == nullptr || app_.units == nullptr || app_.changes == nullptr ||
-        app_.live == nullptr)
-        app_ = AppViews{};
+    const auto views = FindAppViews<GlobalSettingsApp, PrinterIdentityApp, TextsApp, InstalledUnitsApp,
+                                    SettingsChangeApp, LiveSettingsApp>(application);
+    app_ = views ? std::make_from_tuple<AppViews>(*views) : AppViews{};
     loadButton_ = loadButton;
     saveButton_ = saveButton;
     if (!HasApp() || loadButton == nullptr || saveButton == nullptr) {

@@ -2,6 +2,7 @@
 // of the two paper choices, the custom size fields and the paper label.
 #include "ui/controls/page_size_controls.h"
 
+#include <tuple>
 #include <vector>
 
 #include "settings/paper/paper_size_table.h"
@@ -12,6 +13,7 @@
 #include "settings/record/text_rows.h"
 #include "settings/util/arithmetic.h"
 #include "ui/app/wide_text.h"
+#include "ui/controls/app_views.h"
 #include "ui/controls/bound_reactions.h"
 #include "ui/controls/window_observer.h"
 
@@ -32,16 +34,10 @@ constexpr std::uint32_t kTenthsPerMillimetre = 10;
 
 template <class View>
 std::optional<PaperControlsApp> ViewsOf(View* view) {
-    if (view == nullptr) return std::nullopt;
-    PaperControlsApp app{dynamic_cast<SettingsChangeApp*>(view),  dynamic_cast<PapersApp*>(view),
-                         dynamic_cast<LiveSettingsApp*>(view),    dynamic_cast<PrinterIdentityApp*>(view),
-                         dynamic_cast<UserPreferencesApp*>(view), dynamic_cast<TextsApp*>(view),
-                         dynamic_cast<EmbeddingApp*>(view)};
-    const bool complete = app.changes != nullptr && app.papers != nullptr && app.live != nullptr &&
-                          app.printer != nullptr && app.preferences != nullptr && app.texts != nullptr &&
-                          app.embedding != nullptr;
-    if (!complete) return std::nullopt;
-    return app;
+    const auto views = FindAppViews<SettingsChangeApp, PapersApp, LiveSettingsApp, PrinterIdentityApp,
+                                    UserPreferencesApp, TextsApp, EmbeddingApp>(view);
+    if (!views) return std::nullopt;
+    return std::make_from_tuple<PaperControlsApp>(*views);
 }
 
 const settings::PaperEntry* PaperOf(const DwCcChoiceBase& choice, int item) {
@@ -88,6 +84,17 @@ bool SummaryNamesPaper(const summary::DevModeSummary& summary) {
     constexpr std::uint32_t kSize = summary::kSummaryPaperLengthField | summary::kSummaryPaperWidthField;
     return (fields & (summary::kSummaryPaperCodeField | summary::kSummaryFormNameField)) != 0 ||
            (fields & kSize) == kSize;
+}
+
+// The application, when a paper choice is bound to its own field F and the
+// printer lists papers; otherwise the choice is bound as a plain one.
+template <class F>
+std::optional<PaperControlsApp> PaperBinding(PdCcOptionBinding& choice, SettingsChangeApp* app, const void* field,
+                                             const SettingsObserverPtr& observer, const ChangeHandlerPtr& handler) {
+    std::optional<PaperControlsApp> views = PaperControlsOf(app);
+    if (views && !views->papers->GetPaperList().empty() && field == app->Changes().FieldAddress<F>()) return views;
+    choice.PdCcOptionBinding::Bind(app, field, observer, handler);
+    return std::nullopt;
 }
 
 // The observers both paper choices register beside their field's: a
@@ -181,11 +188,8 @@ void UpdateCustomPaperToolTip(DwCcChoiceBase& choice, const PaperControlsApp& ap
 
 void PdCcPageSizeChoice::Bind(SettingsChangeApp* app, const void* field, const SettingsObserverPtr& observer,
                               const ChangeHandlerPtr& handler) {
-    const std::optional<PaperControlsApp> views = PaperControlsOf(app);
-    if (!views || views->papers->GetPaperList().empty() || field != app->Changes().FieldAddress<field::PageSize>()) {
-        PdCcOptionBinding::Bind(app, field, observer, handler);
-        return;
-    }
+    const std::optional<PaperControlsApp> views = PaperBinding<field::PageSize>(*this, app, field, observer, handler);
+    if (!views) return;
     const PaperControlsApp papers = *views;
     const auto own = std::make_shared<ChangeHandler>([this, papers](wxEvent& event) {
         event.Skip();
@@ -231,12 +235,9 @@ void PdCcTargetPaperSizeChoice::SelectRecordTarget(const settings::CoreData& rec
 
 void PdCcTargetPaperSizeChoice::Bind(SettingsChangeApp* app, const void* field, const SettingsObserverPtr& observer,
                                      const ChangeHandlerPtr& handler) {
-    const std::optional<PaperControlsApp> views = PaperControlsOf(app);
-    if (!views || views->papers->GetPaperList().empty() ||
-        field != app->Changes().FieldAddress<field::TargetPaperSize>()) {
-        PdCcOptionBinding::Bind(app, field, observer, handler);
-        return;
-    }
+    const std::optional<PaperControlsApp> views =
+        PaperBinding<field::TargetPaperSize>(*this, app, field, observer, handler);
+    if (!views) return;
     const PaperControlsApp papers = *views;
     const auto own = std::make_shared<ChangeHandler>([this, papers](wxEvent& event) {
         event.Skip();

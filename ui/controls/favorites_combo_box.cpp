@@ -231,7 +231,8 @@ void PdCcFavoritesComboBox::OnLanguageChanged() {
         if (GetString(n) != name) SetString(n, name);
     }
     Thaw();
-    Refresh();
+    // The menus' entries are in the language they were made in.
+    UpdateButtons();
 }
 
 std::optional<FavoriteContent> PdCcFavoritesComboBox::ReadSlot(FavoriteSource source, std::uint32_t n) {

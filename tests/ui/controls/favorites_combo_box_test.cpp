@@ -16,6 +16,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/text_rows.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"
 #include "tests/ui/app/running_app.h"
@@ -244,6 +245,28 @@ TEST_F(FavoritesBox, TheMenusFollowTheSelectionAndTheReadOnlyFlag) {
         EXPECT_EQ(box->IsEditable(), c.editable) << int{c.readOnly} << " " << c.slot;
         box->Destroy();
     }
+}
+
+TEST_F(FavoritesBox, ALanguageSwitchRenamesDefaultSettingsTheEmptySlotsAndTheButtons) {
+    DevModeSummary summary;
+    summary::InitDevModeSummary(summary);
+    kestrum::ConfigFavoriteStore user(Config("/"));
+    ASSERT_TRUE(kestrum::StoreFavoriteSlot(user, 2, "Mine", settings::DefaultCoreData(), summary, 5));
+    PdCcFavoritesComboBox* box = MakeBox();
+    testing_support::PickWithMouse(box, 4);
+
+    constexpr std::uint8_t kGerman = 1;
+    app->SetLanguage(kGerman);
+    const wxString untitled = app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_UNTITLED);
+    EXPECT_NE(untitled, "Untitled");
+    EXPECT_EQ(box->GetString(0), app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_DEFAULTSETTINGS));
+    EXPECT_EQ(box->GetString(1), untitled + " 1");
+    EXPECT_EQ(box->GetString(2), "Mine") << "a favourite keeps its name";
+    EXPECT_EQ(box->GetString(30), untitled + " 30");
+    EXPECT_EQ(box->GetSelection(), 4);
+    EXPECT_EQ(load->GetLabel(), app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_LOAD));
+    EXPECT_EQ(box->SaveEntries().back().label, app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_SAVETOFILE))
+        << "the menus follow the language";
 }
 
 TEST_F(FavoritesBox, TheFaceOfTheLoadButtonLoadsTheSelectedItem) {

@@ -225,11 +225,15 @@ int PdCcTargetPaperSizeChoice::FirstPaperItem() const {
     return defaultListed ? 1 : 0;
 }
 
-void PdCcTargetPaperSizeChoice::SelectRecordTarget(const settings::CoreData& record) {
+std::vector<TargetPaperItem> PdCcTargetPaperSizeChoice::TargetItems() const {
     std::vector<TargetPaperItem> items;
     for (unsigned int item = 0; item < GetCount(); ++item)
         items.push_back({GetItemKey(static_cast<int>(item)), PaperOf(*this, static_cast<int>(item))});
-    const int found = FindTargetPaperItem(items, GetSelection(), record);
+    return items;
+}
+
+void PdCcTargetPaperSizeChoice::SelectRecordTarget(const settings::CoreData& record) {
+    const int found = FindTargetPaperItem(TargetItems(), GetSelection(), record);
     if (found >= 0 && found < static_cast<int>(GetCount()) && found != GetSelection()) SetSelectionNotify(found, false);
 }
 
@@ -265,12 +269,9 @@ int PdCcTargetPaperSizeChoice::AppendEnumItems(const settings::EnumTable& table,
     const wxString label = ItemLabels().Bind(*this, *app, kAutoTargetPaperSize, text::L10N_OPT_TARGETPAPERSIZE_NONE);
     const int defaultItem = Append(label, NewItemDataForObject(kAutoTargetPaperSize, nullptr, wxString()));
     const PaperTextContext context = views->TextContext();
-    std::vector<TargetPaperItem> items(GetCount());
-    for (const settings::PaperEntry& paper : views->papers->GetPaperList()) {
+    for (const settings::PaperEntry& paper : views->papers->GetPaperList())
         AppendPaper(*this, TargetPaperKey(paper), paper, context);
-        items.push_back({TargetPaperKey(paper), &paper});
-    }
-    return InitialTargetPaperItem(items, defaultItem, views->live->LiveSettings());
+    return InitialTargetPaperItem(TargetItems(), defaultItem, views->live->LiveSettings());
 }
 
 void PdCcCustomPageSizeCtrl::Bind(SettingsChangeApp* app, const void*, const SettingsObserverPtr&,

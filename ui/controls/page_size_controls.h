@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/app/embedding_app.h"
 #include "ui/app/live_settings_app.h"
@@ -99,6 +100,8 @@ public:
     void SelectRecordTarget(const settings::CoreData& record);
 
 private:
+    std::vector<TargetPaperItem> TargetItems() const;
+
     wxDECLARE_DYNAMIC_CLASS(PdCcTargetPaperSizeChoice);
 };
 

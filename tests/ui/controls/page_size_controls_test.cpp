@@ -177,6 +177,9 @@ TEST_F(PaperControlsPage, TheTargetChoiceStartsWithDefaultAndFollowsTheRecord) {
     EXPECT_EQ(choice->GetSelection(), 0);
     app->SelectTargetPaper(18, Listed("Letter"));
     EXPECT_EQ(choice->GetSelection(), ItemNamed(choice, "Letter"));
+
+    kestrum::PdCcTargetPaperSizeChoice* filledLater = TargetChoice();
+    EXPECT_EQ(filledLater->GetSelection(), ItemNamed(filledLater, "Letter")) << "a new list starts on the target";
 }
 
 // What the user reads after typing a length and Enter.

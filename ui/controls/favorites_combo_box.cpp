@@ -68,7 +68,9 @@ PdCcFavoritesComboBox::PdCcFavoritesComboBox(wxWindow* parent, wxWindowID id, co
                                              const wxString& name)
     : PdCcComboBox(parent, id, value, position, size, style, name) {}
 
-PdCcFavoritesComboBox::~PdCcFavoritesComboBox() {
+PdCcFavoritesComboBox::~PdCcFavoritesComboBox() { FreeFavoriteItems(); }
+
+void PdCcFavoritesComboBox::FreeFavoriteItems() {
     for (unsigned int index = 0; index < GetCount(); ++index) {
         delete ItemOf(index);
         DetachItemObject(static_cast<int>(index));
@@ -175,10 +177,7 @@ void PdCcFavoritesComboBox::DeleteItem(int index) {
 }
 
 void PdCcFavoritesComboBox::DoClear() {
-    for (unsigned int index = 0; index < GetCount(); ++index) {
-        delete ItemOf(index);
-        DetachItemObject(static_cast<int>(index));
-    }
+    FreeFavoriteItems();
     PdCcComboBox::DoClear();
 }
 

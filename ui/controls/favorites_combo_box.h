@@ -134,6 +134,7 @@ private:
     std::string DefaultName(std::uint32_t n) const;
     std::string ItemName(std::uint32_t n) const;
     FavoriteItem* ItemOf(std::uint32_t n) const;
+    void FreeFavoriteItems();
     void AppendSlot(std::uint32_t n, FavoriteSlotEntry entry);
     void SetSlotItem(std::uint32_t n, std::unique_ptr<FavoriteItem> item);
     void SelectSlot(int index);

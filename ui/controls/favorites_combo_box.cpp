@@ -375,6 +375,18 @@ int PdCcFavoritesComboBox::DrawItem(wxDC* dc, const wxRect& rect) {
     return width;
 }
 
+void PdCcFavoritesComboBox::SetSelectionHeader(settings::CoreData& record) const {
+    const int selection = GetSelection();
+    if (selection < 1) return SetNeutralFavoriteHeader(record);
+    SetFavoriteHeader(record, static_cast<std::uint32_t>(selection), GetValue().utf8_string());
+}
+
+void PdCcFavoritesComboBox::SelectHeaderFavorite(const settings::CoreData& record) {
+    const std::uint32_t slot = record.FavoriteIndex();
+    if (slot < 1 || slot >= GetCount()) return;
+    if (HeaderNamesFavorite(record, slot, GetString(slot).utf8_string())) SelectSlot(static_cast<int>(slot));
+}
+
 settings::CoreData PdCcFavoritesComboBox::SavedCopy(std::int32_t globalMode) const {
     settings::CoreData copy = app_.live->LiveSettings();
     TransferGlobalSettings(*app_.global, globalMode, nullptr, &copy);

@@ -94,6 +94,15 @@ public:
     // selection is modified; the note's width, or 0.
     int DrawItem(wxDC* dc, const wxRect& rect);
 
+    // The favourite header (slot and name check) of the selection, as the
+    // committed settings carry it; the neutral one for Default Settings or
+    // no selection.
+    void SetSelectionHeader(settings::CoreData& record) const;
+    // After settings were loaded: selects, with a change event, the slot
+    // the record's header names while that slot's text still has the
+    // header's check.
+    void SelectHeaderFavorite(const settings::CoreData& record);
+
     // The actions of the menus.
     void OnLoad();
     void OnSave();

@@ -269,6 +269,31 @@ TEST_F(FavoritesBox, ALanguageSwitchRenamesDefaultSettingsTheEmptySlotsAndTheBut
         << "the menus follow the language";
 }
 
+TEST_F(FavoritesBox, TheCommittedHeaderNamesTheSelectedSlotAndSelectsItAgain) {
+    PdCcFavoritesComboBox* box = MakeBox();
+    CoreData record = app->LiveSettings();
+    box->SetSelectionHeader(record);
+    EXPECT_EQ(record.FavoriteIndex(), 0);
+    EXPECT_EQ(record.FavoriteCheck(), 0xFFFFFFFFu);
+
+    PickAndName(box, 6, "Poster");
+    box->OnSave();
+    box->SetSelectionHeader(record);
+    EXPECT_EQ(record.FavoriteIndex(), 6);
+    EXPECT_EQ(record.FavoriteCheck(), kestrum::FavoriteNameChecksum("Poster"));
+
+    PdCcFavoritesComboBox* again = MakeBox();
+    ASSERT_EQ(again->GetSelection(), 0);
+    CoreData renamed = record;
+    renamed.SetFavoriteCheck(kestrum::FavoriteNameChecksum("Other"));
+    again->SelectHeaderFavorite(renamed);
+    EXPECT_EQ(again->GetSelection(), 0) << "a slot whose name changed is not selected";
+    again->SelectHeaderFavorite(record);
+    EXPECT_EQ(again->GetSelection(), 6);
+    EXPECT_NE(again->Baseline(), nullptr) << "the selection rebuilt the baseline";
+    EXPECT_FALSE(again->IsSelectionModified());
+}
+
 TEST_F(FavoritesBox, TheFaceOfTheLoadButtonLoadsTheSelectedItem) {
     PdCcFavoritesComboBox* box = MakeBox();
     EXPECT_EQ(load->GetLabel(), "Load");

@@ -18,6 +18,8 @@ public:
     // The field by which observers of the language switch name the
     // language byte.
     virtual const void* LanguageField() const = 0;
+    // The same for the weight unit byte.
+    virtual const void* WeightUnitField() const = 0;
 
 protected:
     ~UserPreferencesApp() = default;

@@ -20,15 +20,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcTextCtrl, DwCcTextCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcPasswordCtrl, DwCcPasswordCtrl);
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcStaticText, DwCcStaticText);
 
-namespace {
-
-// The window follows the control's enabled and shown state from now on.
-wxWindow* MatchState(wxWindow* window, const wxWindow& control) {
+wxWindow* MatchControlState(wxWindow* window, const wxWindow& control) {
     if (window == nullptr) return nullptr;
     window->Enable(control.IsEnabled());
     window->Show(control.IsShown());
     return window;
 }
+
+namespace {
 
 // The index of the first entry whose PPD option keyword is the text; the
 // default entry for no text or no match.
@@ -41,77 +40,10 @@ std::uint64_t EntryIndexOfKeyword(const settings::EnumTable& table, const char* 
     return table.defaultIndex;
 }
 
-// Each step through the control's own operations, so that a subclass's
-// takes part.
-template <class Control>
-void FillControl(Control& control, const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    const bool handlingWasEnabled = control.ClearItems(1);
-    const int item = control.AppendEnumItems(table, app, index);
-    control.SelectFilledItem(item, handlingWasEnabled);
-}
-
 }  // namespace
-
-wxWindow* PdCcChoice::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
-    SetLabelWindow(label);
-    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
-    return label;
-}
-
-bool PdCcChoice::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
-
-int PdCcChoice::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    return AppendEnumEntries(*this, labels_, table, app, index);
-}
-
-void PdCcChoice::SelectFilledItem(int item, bool handlingWasEnabled) { EndEnumRefill(*this, item, handlingWasEnabled); }
-
-void PdCcChoice::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    FillControl(*this, table, app, index);
-}
 
 void PdCcChoice::FillFromEnumTableByName(const settings::EnumTable& table, TextsApp* app, const char* keyword) {
     FillFromEnumTable(table, app, EntryIndexOfKeyword(table, keyword));
-}
-
-wxWindow* PdCcBitmapChoice::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
-    SetLabelWindow(label);
-    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
-    return MatchState(label, *this);
-}
-
-bool PdCcBitmapChoice::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
-
-int PdCcBitmapChoice::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    return AppendEnumEntries(*this, labels_, table, app, index);
-}
-
-void PdCcBitmapChoice::SelectFilledItem(int item, bool handlingWasEnabled) {
-    EndEnumRefill(*this, item, handlingWasEnabled);
-}
-
-void PdCcBitmapChoice::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    FillControl(*this, table, app, index);
-}
-
-wxWindow* PdCcComboBox::SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
-    SetLabelWindow(label);
-    if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
-    return MatchState(label, *this);
-}
-
-bool PdCcComboBox::ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
-
-int PdCcComboBox::AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    return AppendEnumEntries(*this, labels_, table, app, index);
-}
-
-void PdCcComboBox::SelectFilledItem(int item, bool handlingWasEnabled) {
-    EndEnumRefill(*this, item, handlingWasEnabled);
-}
-
-void PdCcComboBox::FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
-    FillControl(*this, table, app, index);
 }
 
 void PdCcSpinCtrl::SetScaleValueAndUnit(std::uint64_t scale, std::uint64_t step, std::uint64_t fewestDecimals,
@@ -147,7 +79,7 @@ wxWindow* PdCcSpinCtrl::SetUnitWindowText(wxWindow* unit, TextsApp* app, std::ui
 wxWindow* PdCcSpinCtrl::FollowWithText(wxWindow* window, TextsApp* app, std::uint64_t row) {
     if (window == nullptr || app == nullptr) return window;
     app->SetWindowLabel(window, row);
-    return MatchState(window, *this);
+    return MatchControlState(window, *this);
 }
 
 void PdCcTextCtrl::SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row) {

@@ -40,80 +40,88 @@ private:
     wxDECLARE_DYNAMIC_CLASS(PdCcCheckBox);
 };
 
-// A refill is ClearItems, AppendEnumItems, SelectFilledItem, each of which
-// a subclass may take over.
-class PdCcChoice : public DwCcChoice, public PdCcOptionBinding {
-public:
-    using DwCcChoice::DwCcChoice;
-    void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
+// The window is shown and enabled as the control is; null for no window.
+wxWindow* MatchControlState(wxWindow* window, const wxWindow& control);
 
-    // The label window follows the control; its text follows the language
-    // when an application is given.
-    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
+// What the three option drop-downs share: filled from an option's value
+// list by ClearItems, AppendEnumItems and SelectFilledItem, each of which
+// a subclass may take over, and a label window whose text follows the
+// language.
+template <class DropDown>
+class PdCcEnumDropDown : public DropDown, public PdCcOptionBinding {
+public:
+    using DropDown::DropDown;
+
+    // The label window is shown and enabled with the control from now on;
+    // its text is the row's when an application is given.
+    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) {
+        LinkLabelWindow(label, app, row);
+        return MatchControlState(label, *this);
+    }
     // Whether event handling was on; off until SelectFilledItem.
-    virtual bool ClearItems(int mode);
-    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
+    virtual bool ClearItems(int mode) { return BeginEnumRefill(*this, mode); }
+    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+        return AppendEnumEntries(*this, labels_, table, app, index);
+    }
+    virtual void SelectFilledItem(int item, bool handlingWasEnabled) { EndEnumRefill(*this, item, handlingWasEnabled); }
 
     // Refills the control with the table's values and selects the one of
-    // `index` (the default for an index past the values) without an event.
-    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    // The same for the value whose PPD option keyword is `keyword`.
-    void FillFromEnumTableByName(const settings::EnumTable& table, TextsApp* app, const char* keyword);
+    // `index` (the default for an index past the values) without an event;
+    // each step through the control's own operation.
+    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) {
+        const bool handlingWasEnabled = ClearItems(1);
+        const int item = AppendEnumItems(table, app, index);
+        SelectFilledItem(item, handlingWasEnabled);
+    }
     bool SetItemTextIfChanged(int item, const wxString& text) {
         return kestrum::SetItemTextIfChanged(*this, item, text);
     }
 
 protected:
+    void LinkLabelWindow(wxWindow* label, TextsApp* app, std::uint64_t row) {
+        this->SetLabelWindow(label);
+        if (app != nullptr && label != nullptr) app->SetWindowLabel(label, row);
+    }
     EnumItemLabels& ItemLabels() { return labels_; }
 
 private:
     EnumItemLabels labels_;
+};
 
+class PdCcChoice : public PdCcEnumDropDown<DwCcChoice> {
+public:
+    using PdCcEnumDropDown::PdCcEnumDropDown;
+    void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
+
+    // The label window follows the control's later changes of state.
+    wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row) override {
+        LinkLabelWindow(label, app, row);
+        return label;
+    }
+    // Fills the control as FillFromEnumTable does, selecting the value
+    // whose PPD option keyword is `keyword`.
+    void FillFromEnumTableByName(const settings::EnumTable& table, TextsApp* app, const char* keyword);
+
+private:
     wxDECLARE_DYNAMIC_CLASS(PdCcChoice);
 };
 
 // Its items start without a picture.
-class PdCcBitmapChoice : public DwCcBitmapChoice, public PdCcOptionBinding {
+class PdCcBitmapChoice : public PdCcEnumDropDown<DwCcBitmapChoice> {
 public:
-    using DwCcBitmapChoice::DwCcBitmapChoice;
+    using PdCcEnumDropDown::PdCcEnumDropDown;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
-    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
-    virtual bool ClearItems(int mode);
-    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
-    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    bool SetItemTextIfChanged(int item, const wxString& text) {
-        return kestrum::SetItemTextIfChanged(*this, item, text);
-    }
-
-protected:
-    EnumItemLabels& ItemLabels() { return labels_; }
-
 private:
-    EnumItemLabels labels_;
-
     wxDECLARE_DYNAMIC_CLASS(PdCcBitmapChoice);
 };
 
-class PdCcComboBox : public DwCcComboBox, public PdCcOptionBinding {
+class PdCcComboBox : public PdCcEnumDropDown<DwCcComboBox> {
 public:
-    using DwCcComboBox::DwCcComboBox;
+    using PdCcEnumDropDown::PdCcEnumDropDown;
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
-    virtual wxWindow* SetLabelWindowText(wxWindow* label, TextsApp* app, std::uint64_t row);
-    virtual bool ClearItems(int mode);
-    virtual int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    virtual void SelectFilledItem(int item, bool handlingWasEnabled);
-    void FillFromEnumTable(const settings::EnumTable& table, TextsApp* app, std::uint64_t index);
-    bool SetItemTextIfChanged(int item, const wxString& text) {
-        return kestrum::SetItemTextIfChanged(*this, item, text);
-    }
-
 private:
-    EnumItemLabels labels_;
-
     wxDECLARE_DYNAMIC_CLASS(PdCcComboBox);
 };
 
@@ -169,7 +177,13 @@ private:
 
 class PdCcTextCtrl : public DwCcTextCtrl, public PdCcOptionBinding {
 public:
-    using DwCcTextCtrl::DwCcTextCtrl;
+    PdCcTextCtrl() = default;
+    // Created with no style.
+    PdCcTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxValidator& validator,
+                 const wxString& name)
+        : DwCcTextCtrl(parent, value, 0, validator, name) {
+        SetId(id);
+    }
     void ConnectChangeHandler(const ChangeHandlerPtr& handler) override;
 
     virtual void SetLinkedWindowText(wxWindow* window, TextsApp* app, std::uint64_t row);

@@ -47,6 +47,11 @@ wxString EnumItemLabels::Bind(DwCcChoiceBase& control, TextsApp& app, ChoiceKey 
     return app.BindText(observer, false, static_cast<std::uint64_t>(row));
 }
 
+void EnumItemLabels::Rebind(DwCcChoiceBase& control, TextsApp& app, ChoiceKey key, std::int64_t row) {
+    Bind(control, app, key, row);
+    observers_[key]->Notify(0, nullptr);
+}
+
 bool BeginEnumRefill(DwCcChoiceBase& control, int mode) {
     const bool enabled = control.GetEvtHandlerEnabled();
     control.SetEvtHandlerEnabled(false);
@@ -59,7 +64,7 @@ bool BeginEnumRefill(DwCcChoiceBase& control, int mode) {
 }
 
 int AppendEnumEntries(DwCcChoiceBase& control, EnumItemLabels& labels, const settings::EnumTable& table, TextsApp* app,
-                      std::uint64_t index, const EnumLabelRow& rowOf) {
+                      std::uint64_t index, const EnumLabelRow& rowOf, const EnumItemAppend& append) {
     if (app == nullptr || table.valueCount == 0) return -1;
     const std::uint64_t requested = EnumEntryIndex(table, index);
     int requestedItem = -1;
@@ -68,7 +73,8 @@ int AppendEnumEntries(DwCcChoiceBase& control, EnumItemLabels& labels, const set
         const settings::EnumEntry& value = table.entries[entry];
         const std::int64_t row = rowOf != nullptr ? rowOf(value.textId) : value.textId;
         const wxString label = labels.Bind(control, *app, entry, row);
-        const int item = control.Append(label, DwCcChoiceBase::NewItemData(entry, value.ppdOption, wxString()));
+        DwCcChoiceItemData* data = DwCcChoiceBase::NewItemData(entry, value.ppdOption, wxString());
+        const int item = append != nullptr ? append(label, entry, data) : control.Append(label, data);
         if (entry == requested) requestedItem = item;
     }
     return requestedItem;

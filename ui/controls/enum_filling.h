@@ -31,6 +31,8 @@ class EnumItemLabels {
 public:
     // The row's text, bound to the item of `key` from now on.
     wxString Bind(DwCcChoiceBase& control, TextsApp& app, ChoiceKey key, std::int64_t row);
+    // Binds the key to another row and sets its item's label at once.
+    void Rebind(DwCcChoiceBase& control, TextsApp& app, ChoiceKey key, std::int64_t row);
 
 private:
     class Observer;
@@ -43,12 +45,14 @@ bool BeginEnumRefill(DwCcChoiceBase& control, int mode);
 
 // The row a value's label is taken from, given the entry's own row.
 using EnumLabelRow = std::function<std::int64_t(std::int64_t entryRow)>;
+// Appends the item of an entry to the control; its item index.
+using EnumItemAppend = std::function<int(const wxString& label, std::uint32_t entry, DwCcChoiceItemData* data)>;
 
 // Appends one item per entry; the item index of the entry `index` names,
 // or -1 without an application or entries. Without `rowOf` the entry's
-// own row labels it.
+// own row labels it; without `append` the item is a plain one.
 int AppendEnumEntries(DwCcChoiceBase& control, EnumItemLabels& labels, const settings::EnumTable& table, TextsApp* app,
-                      std::uint64_t index, const EnumLabelRow& rowOf = nullptr);
+                      std::uint64_t index, const EnumLabelRow& rowOf = nullptr, const EnumItemAppend& append = nullptr);
 
 // Selects the item without an event, or item 0 when the index is not one
 // and nothing is selected; thaws the control and turns its event handling

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include <memory>
 #include <string>
@@ -24,9 +25,18 @@ protected:
         app = &StartWithMainDialog(u"Office");
         frame = new wxFrame(nullptr, wxID_ANY, "bound controls", wxDefaultPosition, wxSize(640, 480));
         page = new wxPanel(frame);
+        sizer = new wxBoxSizer(wxVERTICAL);
+        page->SetSizer(sizer);
         frame->Show();
     }
     void TearDown() override { frame->Destroy(); }
+
+    // Puts the window on the page, below the ones before it.
+    template <class W>
+    W* Add(W* window) {
+        sizer->Add(window, 0, wxALL, 4);
+        return window;
+    }
 
     // Counts the control's change events that reach its handler.
     void CountChanges(kestrum::PdCcOptionBinding& control) {
@@ -49,6 +59,7 @@ protected:
     kestrum::PrinterDriverApp* app = nullptr;
     wxFrame* frame = nullptr;
     wxPanel* page = nullptr;
+    wxBoxSizer* sizer = nullptr;
     int changes = 0;
 };
 

@@ -26,17 +26,6 @@ namespace flags = kestrum::change_flags;
 
 class BoundReactionsPage : public testing_support::BoundPage {
 protected:
-    void SetUp() override {
-        BoundPage::SetUp();
-        sizer = new wxBoxSizer(wxVERTICAL);
-        page->SetSizer(sizer);
-    }
-
-    template <class W>
-    W* Add(W* window) {
-        sizer->Add(window, 0, wxALL, 2);
-        return window;
-    }
     wxStaticText* Label(const wxString& text) { return Add(new wxStaticText(page, wxID_ANY, text)); }
 
     // A radio panel of the binding's three values, as a page builds it.
@@ -68,8 +57,6 @@ protected:
 
     const settings::CoreData& Live() const { return app->LiveSettings(); }
     std::size_t Sent() const { return host->ChangedPages().size(); }
-
-    wxBoxSizer* sizer = nullptr;
 };
 
 // Each kind bound to its field: a user pick changes the record once, and a

@@ -11,6 +11,7 @@
 #include "settings/record/enum_tables.h"
 #include "tests/ui/controls/bound_page_support.h"
 #include "ui/controls/bound_controls.h"
+#include "ui/controls/text_validators.h"
 
 namespace {
 
@@ -272,6 +273,16 @@ TEST_F(BoundTextsPage, AScaleChangeKeepsTheValueAndShowsItInTheNewUnit) {
     EXPECT_EQ(scale.downStepDivisor, 100u);
     EXPECT_EQ(scale.minimumDecimals, 2u);
     EXPECT_EQ(scale.maximumDecimals, 2u);
+}
+
+TEST_F(BoundTextsPage, ATextControlIsCreatedWithItsIdValueValidatorAndNoStyle) {
+    const kestrum::DwAllowedCharsValidator digits(nullptr, "0123456789", nullptr, nullptr);
+    auto* text = new kestrum::PdCcTextCtrl(page, 4711, "12", digits, "TEXT");
+    EXPECT_EQ(text->GetId(), 4711);
+    EXPECT_EQ(text->GetValue(), "12");
+    EXPECT_EQ(text->GetName(), "TEXT");
+    EXPECT_EQ(text->GetWindowStyleFlag() & (wxTE_PROCESS_ENTER | wxTE_MULTILINE | wxTE_READONLY), 0);
+    EXPECT_NE(dynamic_cast<kestrum::DwAllowedCharsValidator*>(text->GetValidator()), nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <chrono>
@@ -33,6 +32,7 @@
 #include "ui/app/wide_text.h"
 #include "ui/controls/app_views.h"
 #include "ui/controls/refusal_beep.h"
+#include "ui/controls/split_button.h"
 #include "ui/controls/window_observer.h"
 
 namespace kestrum {
@@ -102,14 +102,21 @@ void PdCcFavoritesComboBox::AttachButtons(wxAppConsole* application, wxWindow* l
     FillList();
 }
 
-// The face runs the menu's first entry while it is enabled and otherwise
-// opens the menu; the context menu opens it always. The entries are read
-// when the button is pressed, so they are those UpdateButtons set last.
-// The box is the handler, so the bindings go when it goes.
+// The face runs the menu's first entry while it is enabled; a split button
+// opens its menu itself otherwise. The box is the handler, so the binding
+// goes when it goes.
 void PdCcFavoritesComboBox::BindButton(wxWindow* button, std::uint64_t row) {
     app_.texts->SetWindowLabel(button, row);
     button->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnButton, this, button->GetId());
-    button->Bind(wxEVT_CONTEXT_MENU, &PdCcFavoritesComboBox::OnButtonMenu, this);
+}
+
+void PdCcFavoritesComboBox::OnButton(wxCommandEvent& event) {
+    event.Skip();
+    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
+    if (entries == nullptr || entries->empty() || !entries->front().enabled) return;
+    // The entry may change the menus: it runs from a copy.
+    const FavoriteMenuEntry entry = entries->front();
+    entry.action();
 }
 
 const std::vector<FavoriteMenuEntry>* PdCcFavoritesComboBox::EntriesOf(const wxObject* button) const {
@@ -119,37 +126,13 @@ const std::vector<FavoriteMenuEntry>* PdCcFavoritesComboBox::EntriesOf(const wxO
     return nullptr;
 }
 
-void PdCcFavoritesComboBox::OnButton(wxCommandEvent& event) {
-    event.Skip();
-    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
-    if (entries == nullptr || entries->empty()) return;
-    if (entries->front().enabled) {
-        const FavoriteMenuEntry entry = entries->front();
-        entry.action();
-    } else {
-        ShowMenu(static_cast<wxWindow*>(event.GetEventObject()), *entries);
-    }
-}
-
-void PdCcFavoritesComboBox::OnButtonMenu(wxContextMenuEvent& event) {
-    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
-    if (entries == nullptr) return;
-    ShowMenu(static_cast<wxWindow*>(event.GetEventObject()), *entries);
-}
-
-void PdCcFavoritesComboBox::ShowMenu(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries) {
-    if (entries.empty()) return;
-    wxMenu menu;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        wxMenuItem* item = menu.Append(wxID_HIGHEST + 1 + static_cast<int>(index), entries[index].label);
-        item->Enable(entries[index].enabled);
-    }
-    const int chosen = button->GetPopupMenuSelectionFromUser(menu, 0, button->GetSize().GetHeight());
-    const int index = chosen - (wxID_HIGHEST + 1);
-    if (chosen == wxID_NONE || index < 0 || index >= static_cast<int>(entries.size())) return;
-    // The entry may change the menus: it runs from a copy.
-    const FavoriteMenuEntry entry = entries[static_cast<std::size_t>(index)];
-    if (entry.enabled) entry.action();
+// A split button shows the entries as its menu.
+void PdCcFavoritesComboBox::GiveEntries(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries) {
+    auto* split = dynamic_cast<PdCcSplitButton*>(button);
+    if (split == nullptr) return;
+    std::vector<SplitButtonEntry> menu;
+    for (const FavoriteMenuEntry& entry : entries) menu.push_back({entry.label, entry.action, entry.enabled});
+    split->SetEntries(std::move(menu));
 }
 
 std::string PdCcFavoritesComboBox::DefaultName(std::uint32_t n) const {
@@ -323,6 +306,8 @@ void PdCcFavoritesComboBox::UpdateButtons() {
               &PdCcFavoritesComboBox::OnSaveForAllUsers),
         entry(text::L10N_MAIN_FAVORITESETTINGSLIST_SAVETOFILE, true, &PdCcFavoritesComboBox::ExportSettingsFile),
     };
+    GiveEntries(loadButton_, loadEntries_);
+    GiveEntries(saveButton_, saveEntries_);
     SetEditable(slotChosen);
     Refresh();
 }

@@ -159,8 +159,7 @@ private:
     void BindButton(wxWindow* button, std::uint64_t row);
     const std::vector<FavoriteMenuEntry>* EntriesOf(const wxObject* button) const;
     void OnButton(wxCommandEvent& event);
-    void OnButtonMenu(wxContextMenuEvent& event);
-    void ShowMenu(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries);
+    void GiveEntries(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries);
     bool IsWritable(const wxWindow* button) const;
     wxString FileWildcard() const;
 

@@ -26,6 +26,7 @@
 #include "tests/ui/app/resource_test_support.h"
 #include "ui/app/xrc_subclass.h"
 #include "ui/controls/favorites_combo_box.h"
+#include "ui/controls/split_button.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "ui/app/global_settings.h"
 #include "ui/app/wide_text.h"
 #include "ui/controls/refusal_beep.h"
+#include "ui/controls/split_button.h"
 #include "winapi/machine_root.h"
 
 namespace {
@@ -292,6 +293,43 @@ TEST_F(FavoritesBox, TheCommittedHeaderNamesTheSelectedSlotAndSelectsItAgain) {
     EXPECT_EQ(again->GetSelection(), 6);
     EXPECT_NE(again->Baseline(), nullptr) << "the selection rebuilt the baseline";
     EXPECT_FALSE(again->IsSelectionModified());
+}
+
+// A split button that picks an entry of the menu it shows.
+class PickingSplitButton final : public kestrum::PdCcSplitButton {
+public:
+    int pick = wxID_NONE;
+
+protected:
+    int ChooseFromMenu(wxMenu&) override { return pick; }
+};
+
+TEST_F(FavoritesBox, SplitButtonsShowTheEntriesAsTheirMenus) {
+    auto* box = new PdCcFavoritesComboBox(frame, wxID_ANY);
+    auto* loadButton = new PickingSplitButton();
+    loadButton->Create(frame, wxID_ANY, "L");
+    auto* saveButton = new PickingSplitButton();
+    saveButton->Create(frame, wxID_ANY, "S");
+    box->SetDialog(&*dialog);
+    box->AttachButtons(app, loadButton, saveButton);
+    const auto menu = [](const kestrum::PdCcSplitButton& button) {
+        std::vector<std::pair<std::string, bool>> entries;
+        for (const kestrum::SplitButtonEntry& entry : button.GetEntries())
+            entries.emplace_back(entry.label.utf8_string(), entry.enabled);
+        return entries;
+    };
+    using Entries = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(menu(*loadButton), (Entries{{"Load", true}, {"Load from File", true}}));
+    EXPECT_EQ(menu(*saveButton), (Entries{{"Save", false}, {"Save for All Users", false}, {"Save to File", true}}));
+
+    PickAndName(box, 8, "Flyer");
+    EXPECT_EQ(menu(*saveButton), (Entries{{"Save", true}, {"Save for All Users", true}, {"Save to File", true}}));
+    saveButton->pick = 2;
+    saveButton->ShowMenu();
+    ASSERT_NE(box->SlotItem(8), nullptr);
+    EXPECT_EQ(box->SlotItem(8)->source, kestrum::kFavoriteSourceAllUsers);
+    EXPECT_EQ(box->GetString(8), "Flyer");
+    EXPECT_EQ(menu(*loadButton), (Entries{{"Load", true}, {"Load from File", true}}));
 }
 
 TEST_F(FavoritesBox, TheFaceOfTheLoadButtonLoadsTheSelectedItem) {

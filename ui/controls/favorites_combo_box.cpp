@@ -5,10 +5,10 @@
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <chrono>
+#include <tuple>
 #include <utility>
 
 #include "rules/layer/record_comparison.h"
@@ -30,7 +30,9 @@
 #include "ui/app/settings_file_io.h"
 #include "ui/app/texts_app.h"
 #include "ui/app/wide_text.h"
+#include "ui/controls/app_views.h"
 #include "ui/controls/refusal_beep.h"
+#include "ui/controls/split_button.h"
 #include "ui/controls/window_observer.h"
 
 namespace kestrum {
@@ -66,7 +68,9 @@ PdCcFavoritesComboBox::PdCcFavoritesComboBox(wxWindow* parent, wxWindowID id, co
                                              const wxString& name)
     : PdCcComboBox(parent, id, value, position, size, style, name) {}
 
-PdCcFavoritesComboBox::~PdCcFavoritesComboBox() {
+PdCcFavoritesComboBox::~PdCcFavoritesComboBox() { FreeFavoriteItems(); }
+
+void PdCcFavoritesComboBox::FreeFavoriteItems() {
     for (unsigned int index = 0; index < GetCount(); ++index) {
         delete ItemOf(index);
         DetachItemObject(static_cast<int>(index));
@@ -74,12 +78,9 @@ PdCcFavoritesComboBox::~PdCcFavoritesComboBox() {
 }
 
 void PdCcFavoritesComboBox::AttachButtons(wxAppConsole* application, wxWindow* loadButton, wxWindow* saveButton) {
-    app_ = AppViews{dynamic_cast<GlobalSettingsApp*>(application), dynamic_cast<PrinterIdentityApp*>(application),
-                    dynamic_cast<TextsApp*>(application),          dynamic_cast<InstalledUnitsApp*>(application),
-                    dynamic_cast<SettingsChangeApp*>(application), dynamic_cast<LiveSettingsApp*>(application)};
-    if (app_.printer == nullptr || app_.texts == nullptr || app_.units == nullptr || app_.changes == nullptr ||
-        app_.live == nullptr)
-        app_ = AppViews{};
+    const auto views = FindAppViews<GlobalSettingsApp, PrinterIdentityApp, TextsApp, InstalledUnitsApp,
+                                    SettingsChangeApp, LiveSettingsApp>(application);
+    app_ = views ? std::make_from_tuple<AppViews>(*views) : AppViews{};
     loadButton_ = loadButton;
     saveButton_ = saveButton;
     if (!HasApp() || loadButton == nullptr || saveButton == nullptr) {
@@ -101,14 +102,21 @@ void PdCcFavoritesComboBox::AttachButtons(wxAppConsole* application, wxWindow* l
     FillList();
 }
 
-// The face runs the menu's first entry while it is enabled and otherwise
-// opens the menu; the context menu opens it always. The entries are read
-// when the button is pressed, so they are those UpdateButtons set last.
-// The box is the handler, so the bindings go when it goes.
+// The face runs the menu's first entry while it is enabled; a split button
+// opens its menu itself otherwise. The box is the handler, so the binding
+// goes when it goes.
 void PdCcFavoritesComboBox::BindButton(wxWindow* button, std::uint64_t row) {
     app_.texts->SetWindowLabel(button, row);
     button->Bind(wxEVT_BUTTON, &PdCcFavoritesComboBox::OnButton, this, button->GetId());
-    button->Bind(wxEVT_CONTEXT_MENU, &PdCcFavoritesComboBox::OnButtonMenu, this);
+}
+
+void PdCcFavoritesComboBox::OnButton(wxCommandEvent& event) {
+    event.Skip();
+    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
+    if (entries == nullptr || entries->empty() || !entries->front().enabled) return;
+    // The entry may change the menus: it runs from a copy.
+    const FavoriteMenuEntry entry = entries->front();
+    entry.action();
 }
 
 const std::vector<FavoriteMenuEntry>* PdCcFavoritesComboBox::EntriesOf(const wxObject* button) const {
@@ -118,37 +126,13 @@ const std::vector<FavoriteMenuEntry>* PdCcFavoritesComboBox::EntriesOf(const wxO
     return nullptr;
 }
 
-void PdCcFavoritesComboBox::OnButton(wxCommandEvent& event) {
-    event.Skip();
-    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
-    if (entries == nullptr || entries->empty()) return;
-    if (entries->front().enabled) {
-        const FavoriteMenuEntry entry = entries->front();
-        entry.action();
-    } else {
-        ShowMenu(static_cast<wxWindow*>(event.GetEventObject()), *entries);
-    }
-}
-
-void PdCcFavoritesComboBox::OnButtonMenu(wxContextMenuEvent& event) {
-    const std::vector<FavoriteMenuEntry>* entries = EntriesOf(event.GetEventObject());
-    if (entries == nullptr) return;
-    ShowMenu(static_cast<wxWindow*>(event.GetEventObject()), *entries);
-}
-
-void PdCcFavoritesComboBox::ShowMenu(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries) {
-    if (entries.empty()) return;
-    wxMenu menu;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        wxMenuItem* item = menu.Append(wxID_HIGHEST + 1 + static_cast<int>(index), entries[index].label);
-        item->Enable(entries[index].enabled);
-    }
-    const int chosen = button->GetPopupMenuSelectionFromUser(menu, 0, button->GetSize().GetHeight());
-    const int index = chosen - (wxID_HIGHEST + 1);
-    if (chosen == wxID_NONE || index < 0 || index >= static_cast<int>(entries.size())) return;
-    // The entry may change the menus: it runs from a copy.
-    const FavoriteMenuEntry entry = entries[static_cast<std::size_t>(index)];
-    if (entry.enabled) entry.action();
+// A split button shows the entries as its menu.
+void PdCcFavoritesComboBox::GiveEntries(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries) {
+    auto* split = dynamic_cast<PdCcSplitButton*>(button);
+    if (split == nullptr) return;
+    std::vector<SplitButtonEntry> menu;
+    for (const FavoriteMenuEntry& entry : entries) menu.push_back({entry.label, entry.action, entry.enabled});
+    split->SetEntries(std::move(menu));
 }
 
 std::string PdCcFavoritesComboBox::DefaultName(std::uint32_t n) const {
@@ -176,10 +160,7 @@ void PdCcFavoritesComboBox::DeleteItem(int index) {
 }
 
 void PdCcFavoritesComboBox::DoClear() {
-    for (unsigned int index = 0; index < GetCount(); ++index) {
-        delete ItemOf(index);
-        DetachItemObject(static_cast<int>(index));
-    }
+    FreeFavoriteItems();
     PdCcComboBox::DoClear();
 }
 
@@ -232,7 +213,8 @@ void PdCcFavoritesComboBox::OnLanguageChanged() {
         if (GetString(n) != name) SetString(n, name);
     }
     Thaw();
-    Refresh();
+    // The menus' entries are in the language they were made in.
+    UpdateButtons();
 }
 
 std::optional<FavoriteContent> PdCcFavoritesComboBox::ReadSlot(FavoriteSource source, std::uint32_t n) {
@@ -324,6 +306,8 @@ void PdCcFavoritesComboBox::UpdateButtons() {
               &PdCcFavoritesComboBox::OnSaveForAllUsers),
         entry(text::L10N_MAIN_FAVORITESETTINGSLIST_SAVETOFILE, true, &PdCcFavoritesComboBox::ExportSettingsFile),
     };
+    GiveEntries(loadButton_, loadEntries_);
+    GiveEntries(saveButton_, saveEntries_);
     SetEditable(slotChosen);
     Refresh();
 }
@@ -374,6 +358,18 @@ int PdCcFavoritesComboBox::DrawItem(wxDC* dc, const wxRect& rect) {
     dc->SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     dc->DrawText(note, rect.GetRight() + 1 - width, rect.GetTop());
     return width;
+}
+
+void PdCcFavoritesComboBox::SetSelectionHeader(settings::CoreData& record) const {
+    const int selection = GetSelection();
+    if (selection < 1) return SetNeutralFavoriteHeader(record);
+    SetFavoriteHeader(record, static_cast<std::uint32_t>(selection), GetValue().utf8_string());
+}
+
+void PdCcFavoritesComboBox::SelectHeaderFavorite(const settings::CoreData& record) {
+    const std::uint32_t slot = record.FavoriteIndex();
+    if (slot < 1 || slot >= GetCount()) return;
+    if (HeaderNamesFavorite(record, slot, GetString(slot).utf8_string())) SelectSlot(static_cast<int>(slot));
 }
 
 settings::CoreData PdCcFavoritesComboBox::SavedCopy(std::int32_t globalMode) const {

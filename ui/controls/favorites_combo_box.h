@@ -94,6 +94,15 @@ public:
     // selection is modified; the note's width, or 0.
     int DrawItem(wxDC* dc, const wxRect& rect);
 
+    // The favourite header (slot and name check) of the selection, as the
+    // committed settings carry it; the neutral one for Default Settings or
+    // no selection.
+    void SetSelectionHeader(settings::CoreData& record) const;
+    // After settings were loaded: selects, with a change event, the slot
+    // the record's header names while that slot's text still has the
+    // header's check.
+    void SelectHeaderFavorite(const settings::CoreData& record);
+
     // The actions of the menus.
     void OnLoad();
     void OnSave();
@@ -134,6 +143,7 @@ private:
     std::string DefaultName(std::uint32_t n) const;
     std::string ItemName(std::uint32_t n) const;
     FavoriteItem* ItemOf(std::uint32_t n) const;
+    void FreeFavoriteItems();
     void AppendSlot(std::uint32_t n, FavoriteSlotEntry entry);
     void SetSlotItem(std::uint32_t n, std::unique_ptr<FavoriteItem> item);
     void SelectSlot(int index);
@@ -149,8 +159,7 @@ private:
     void BindButton(wxWindow* button, std::uint64_t row);
     const std::vector<FavoriteMenuEntry>* EntriesOf(const wxObject* button) const;
     void OnButton(wxCommandEvent& event);
-    void OnButtonMenu(wxContextMenuEvent& event);
-    void ShowMenu(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries);
+    void GiveEntries(wxWindow* button, const std::vector<FavoriteMenuEntry>& entries);
     bool IsWritable(const wxWindow* button) const;
     wxString FileWildcard() const;
 

@@ -42,7 +42,8 @@ void PdCcSplitButton::ShowMenu() {
     }
     const int chosen = ChooseFromMenu(menu);
     if (chosen < 1 || static_cast<std::size_t>(chosen) > entries_.size()) return;
-    const std::function<void()>& action = entries_[static_cast<std::size_t>(chosen) - 1].action;
+    // A copy: the action may give the button new entries.
+    const std::function<void()> action = entries_[static_cast<std::size_t>(chosen) - 1].action;
     if (action) action();
 }
 

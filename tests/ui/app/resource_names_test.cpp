@@ -27,6 +27,7 @@
 #include "ui/app/xrc_subclass.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/favorites_combo_box.h"
+#include "ui/controls/split_button.h"
 
 namespace {
 

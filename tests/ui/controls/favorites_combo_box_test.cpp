@@ -16,6 +16,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/text_rows.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"
 #include "tests/ui/app/running_app.h"
@@ -26,6 +27,7 @@
 #include "ui/app/global_settings.h"
 #include "ui/app/wide_text.h"
 #include "ui/controls/refusal_beep.h"
+#include "ui/controls/split_button.h"
 #include "winapi/machine_root.h"
 
 namespace {
@@ -244,6 +246,90 @@ TEST_F(FavoritesBox, TheMenusFollowTheSelectionAndTheReadOnlyFlag) {
         EXPECT_EQ(box->IsEditable(), c.editable) << int{c.readOnly} << " " << c.slot;
         box->Destroy();
     }
+}
+
+TEST_F(FavoritesBox, ALanguageSwitchRenamesDefaultSettingsTheEmptySlotsAndTheButtons) {
+    DevModeSummary summary;
+    summary::InitDevModeSummary(summary);
+    kestrum::ConfigFavoriteStore user(Config("/"));
+    ASSERT_TRUE(kestrum::StoreFavoriteSlot(user, 2, "Mine", settings::DefaultCoreData(), summary, 5));
+    PdCcFavoritesComboBox* box = MakeBox();
+    testing_support::PickWithMouse(box, 4);
+
+    constexpr std::uint8_t kGerman = 1;
+    app->SetLanguage(kGerman);
+    const wxString untitled = app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_UNTITLED);
+    EXPECT_NE(untitled, "Untitled");
+    EXPECT_EQ(box->GetString(0), app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_DEFAULTSETTINGS));
+    EXPECT_EQ(box->GetString(1), untitled + " 1");
+    EXPECT_EQ(box->GetString(2), "Mine") << "a favourite keeps its name";
+    EXPECT_EQ(box->GetString(30), untitled + " 30");
+    EXPECT_EQ(box->GetSelection(), 4);
+    EXPECT_EQ(load->GetLabel(), app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_LOAD));
+    EXPECT_EQ(box->SaveEntries().back().label, app->GetText(settings::text::L10N_MAIN_FAVORITESETTINGSLIST_SAVETOFILE))
+        << "the menus follow the language";
+}
+
+TEST_F(FavoritesBox, TheCommittedHeaderNamesTheSelectedSlotAndSelectsItAgain) {
+    PdCcFavoritesComboBox* box = MakeBox();
+    CoreData record = app->LiveSettings();
+    box->SetSelectionHeader(record);
+    EXPECT_EQ(record.FavoriteIndex(), 0);
+    EXPECT_EQ(record.FavoriteCheck(), 0xFFFFFFFFu);
+
+    PickAndName(box, 6, "Poster");
+    box->OnSave();
+    box->SetSelectionHeader(record);
+    EXPECT_EQ(record.FavoriteIndex(), 6);
+    EXPECT_EQ(record.FavoriteCheck(), kestrum::FavoriteNameChecksum("Poster"));
+
+    PdCcFavoritesComboBox* again = MakeBox();
+    ASSERT_EQ(again->GetSelection(), 0);
+    CoreData renamed = record;
+    renamed.SetFavoriteCheck(kestrum::FavoriteNameChecksum("Other"));
+    again->SelectHeaderFavorite(renamed);
+    EXPECT_EQ(again->GetSelection(), 0) << "a slot whose name changed is not selected";
+    again->SelectHeaderFavorite(record);
+    EXPECT_EQ(again->GetSelection(), 6);
+    EXPECT_NE(again->Baseline(), nullptr) << "the selection rebuilt the baseline";
+    EXPECT_FALSE(again->IsSelectionModified());
+}
+
+// A split button that picks an entry of the menu it shows.
+class PickingSplitButton final : public kestrum::PdCcSplitButton {
+public:
+    int pick = wxID_NONE;
+
+protected:
+    int ChooseFromMenu(wxMenu&) override { return pick; }
+};
+
+TEST_F(FavoritesBox, SplitButtonsShowTheEntriesAsTheirMenus) {
+    auto* box = new PdCcFavoritesComboBox(frame, wxID_ANY);
+    auto* loadButton = new PickingSplitButton();
+    loadButton->Create(frame, wxID_ANY, "L");
+    auto* saveButton = new PickingSplitButton();
+    saveButton->Create(frame, wxID_ANY, "S");
+    box->SetDialog(&*dialog);
+    box->AttachButtons(app, loadButton, saveButton);
+    const auto menu = [](const kestrum::PdCcSplitButton& button) {
+        std::vector<std::pair<std::string, bool>> entries;
+        for (const kestrum::SplitButtonEntry& entry : button.GetEntries())
+            entries.emplace_back(entry.label.utf8_string(), entry.enabled);
+        return entries;
+    };
+    using Entries = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(menu(*loadButton), (Entries{{"Load", true}, {"Load from File", true}}));
+    EXPECT_EQ(menu(*saveButton), (Entries{{"Save", false}, {"Save for All Users", false}, {"Save to File", true}}));
+
+    PickAndName(box, 8, "Flyer");
+    EXPECT_EQ(menu(*saveButton), (Entries{{"Save", true}, {"Save for All Users", true}, {"Save to File", true}}));
+    saveButton->pick = 2;
+    saveButton->ShowMenu();
+    ASSERT_NE(box->SlotItem(8), nullptr);
+    EXPECT_EQ(box->SlotItem(8)->source, kestrum::kFavoriteSourceAllUsers);
+    EXPECT_EQ(box->GetString(8), "Flyer");
+    EXPECT_EQ(menu(*loadButton), (Entries{{"Load", true}, {"Load from File", true}}));
 }
 
 TEST_F(FavoritesBox, TheFaceOfTheLoadButtonLoadsTheSelectedItem) {

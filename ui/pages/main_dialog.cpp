@@ -11,7 +11,6 @@
 
 #include "settings/record/text_rows.h"
 #include "ui/app/control_events.h"
-#include "ui/app/engine/favorite_slots.h"
 #include "ui/app/global_settings.h"
 #include "ui/app/window_layout.h"
 #include "ui/app/xml_resources.h"
@@ -326,10 +325,7 @@ bool MainDialog::CommitSettings(int mode, bool closing) {
 // The header names the favourite selected, so that the next opening can
 // select it again; without a favourites box it stays as it is.
 void MainDialog::CommitFavoriteSelection() {
-    if (favorites_ == nullptr) return;
-    const int selection = favorites_->GetSelection();
-    const std::uint32_t slot = selection > 0 ? static_cast<std::uint32_t>(selection) : 0;
-    SetFavoriteHeader(app_->changes.Changes().Live(), slot, favorites_->GetValue().utf8_string());
+    if (favorites_ != nullptr) favorites_->SetSelectionHeader(app_->changes.Changes().Live());
 }
 
 void MainDialog::LoadSettings(bool defaultsLoaded, const settings::CoreData* record,
@@ -353,11 +349,7 @@ void MainDialog::FinishListEditing() {
 void MainDialog::RefreshFavoriteSelection(bool reselect) {
     if (favorites_ == nullptr) return;
     favorites_->UpdateButtons();
-    if (!reselect || !app_) return;
-    const settings::CoreData& live = app_->live.LiveSettings();
-    const std::uint32_t slot = live.FavoriteIndex();
-    if (slot >= favorites_->GetCount()) return;
-    if (HeaderNamesFavorite(live, slot, favorites_->GetString(slot).utf8_string())) favorites_->SetSelection(slot);
+    if (reselect && app_) favorites_->SelectHeaderFavorite(app_->live.LiveSettings());
 }
 
 wxString MainDialog::GetCurrentHelpFile() const {

@@ -324,6 +324,9 @@ TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
     EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 0);
     dialog->RefreshFavoriteSelection(true);
     EXPECT_EQ(Box().wxOwnerDrawnComboBox::GetSelection(), 4);
+    live.SetFavoriteIndex(0);
+    dialog->CommitSettings(1, false);
+    EXPECT_EQ(live.FavoriteIndex(), 4u) << "the reselected favourite is the one committed";
     live.SetFavoriteIndex(static_cast<std::uint8_t>(Box().GetCount()));
     Box().SetSelection(1);
     dialog->RefreshFavoriteSelection(true);

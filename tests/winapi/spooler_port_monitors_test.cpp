@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/port_monitors.h"
 #include "winapi/spooler.h"
@@ -114,6 +116,108 @@ TEST_F(PortMonitors, ACommandTheMonitorCannotAnswerIsSeenButRefusedInItsStatus) 
     }
     ClosePrinter(tcp);
     ClosePrinter(wsd);
+}
+
+template <std::size_t N>
+void Fill(WCHAR (&field)[N], std::u16string_view text) {
+    std::copy(text.begin(), text.end(), field);
+}
+
+PORT_DATA_1 NewPortRecord(std::u16string_view name, std::u16string_view host, std::u16string_view ip) {
+    PORT_DATA_1 data{};
+    Fill(data.sztPortName, name);
+    data.dwVersion = 1;
+    data.dwProtocol = PROTOCOL_RAWTCP_TYPE;
+    data.cbSize = sizeof data;
+    Fill(data.sztHostAddress, host);
+    Fill(data.sztSNMPCommunity, u"public");
+    data.dwDoubleSpool = 1;
+    Fill(data.sztQueue, u"print");
+    Fill(data.sztIPAddress, ip);
+    data.dwPortNumber = 9100;
+    data.dwSNMPDevIndex = 1;
+    return data;
+}
+
+Answer AddPort(HANDLE monitor, PORT_DATA_1& data, DWORD size = sizeof(PORT_DATA_1)) {
+    Answer answer;
+    answer.result = XcvDataW(monitor, u"AddPort", reinterpret_cast<LPBYTE>(&data), size, nullptr, 0, &answer.needed,
+                             &answer.status);
+    return answer;
+}
+
+TEST_F(PortMonitors, TheStandardTcpIpMonitorAddsThePortItIsGivenAndReportsItAsGiven) {
+    HANDLE monitor = OpenMonitor(u",XcvMonitor Standard TCP/IP Port");
+    ASSERT_NE(monitor, nullptr);
+    PORT_DATA_1 added = NewPortRecord(u"IP_10.0.0.5", u"press.example", u"10.0.0.5");
+    const Answer answer = AddPort(monitor, added);
+    EXPECT_TRUE(answer.result);
+    EXPECT_EQ(answer.status, ERROR_SUCCESS);
+    EXPECT_TRUE(ClosePrinter(monitor));
+
+    HANDLE port = OpenMonitor(u",XcvPort IP_10.0.0.5");
+    ASSERT_NE(port, nullptr);
+    PORT_DATA_1 read{};
+    ASSERT_EQ(GetConfigInfo(port, read).status, ERROR_SUCCESS);
+    EXPECT_EQ(std::u16string(read.sztPortName), u"IP_10.0.0.5");
+    EXPECT_EQ(std::u16string(read.sztHostAddress), u"press.example");
+    EXPECT_EQ(std::u16string(read.sztIPAddress), u"10.0.0.5");
+    EXPECT_EQ(std::u16string(read.sztQueue), u"print");
+    EXPECT_EQ(std::u16string(read.sztSNMPCommunity), u"public");
+    EXPECT_EQ(read.dwProtocol, PROTOCOL_RAWTCP_TYPE);
+    EXPECT_EQ(read.dwPortNumber, 9100u);
+    EXPECT_EQ(read.dwSNMPEnabled, 0u);
+    ClosePrinter(port);
+}
+
+TEST_F(PortMonitors, AddPortRefusesInItsStatusWhatIsNoNewPortRecord) {
+    HANDLE monitor = OpenMonitor(u",XcvMonitor Standard TCP/IP Port");
+    ASSERT_NE(monitor, nullptr);
+    PORT_DATA_1 first = NewPortRecord(u"IP_10.0.0.5", u"a", u"10.0.0.5");
+    ASSERT_EQ(AddPort(monitor, first).status, ERROR_SUCCESS);
+    PORT_DATA_1 again = NewPortRecord(u"ip_10.0.0.5", u"b", u"10.0.0.6");
+    PORT_DATA_1 oldVersion = NewPortRecord(u"v2", u"a", u"");
+    oldVersion.dwVersion = 2;
+    PORT_DATA_1 wrongSize = NewPortRecord(u"size", u"a", u"");
+    wrongSize.cbSize = 900;
+    PORT_DATA_1 unnamed = NewPortRecord(u"", u"a", u"");
+    PORT_DATA_1 local = NewPortRecord(u"LPT1:", u"a", u"");
+    const struct {
+        const char* what;
+        PORT_DATA_1* data;
+        DWORD size;
+        DWORD status;
+    } cases[] = {
+        {"a port of that name", &again, sizeof again, ERROR_ALREADY_EXISTS},
+        {"a local port of that name", &local, sizeof local, ERROR_ALREADY_EXISTS},
+        {"version 2", &oldVersion, sizeof oldVersion, ERROR_INVALID_PARAMETER},
+        {"another size in the record", &wrongSize, sizeof wrongSize, ERROR_INVALID_PARAMETER},
+        {"fewer bytes than a record", &first, sizeof first - 1, ERROR_INVALID_PARAMETER},
+        {"no name", &unnamed, sizeof unnamed, ERROR_INVALID_PARAMETER},
+    };
+    for (const auto& c : cases) {
+        const Answer answer = AddPort(monitor, *c.data, c.size);
+        EXPECT_TRUE(answer.result) << c.what;
+        EXPECT_EQ(answer.status, c.status) << c.what;
+    }
+    HANDLE port = OpenMonitor(u",XcvPort IP_10.0.0.5");
+    PORT_DATA_1 read{};
+    ASSERT_EQ(GetConfigInfo(port, read).status, ERROR_SUCCESS);
+    EXPECT_EQ(std::u16string(read.sztIPAddress), u"10.0.0.5") << "the first port stays as it was";
+    EXPECT_EQ(OpenMonitor(u",XcvPort v2"), nullptr);
+    ClosePrinter(port);
+    ClosePrinter(monitor);
+}
+
+TEST_F(PortMonitors, OnlyInstalledMonitorsOpenAndOnlyTheTcpIpMonitorAddsPorts) {
+    EXPECT_EQ(OpenMonitor(u",XcvMonitor No Such Monitor"), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+    HANDLE local = OpenMonitor(u",XcvMonitor Local Port");
+    ASSERT_NE(local, nullptr);
+    PORT_DATA_1 data = NewPortRecord(u"IP_10.0.0.5", u"a", u"10.0.0.5");
+    EXPECT_EQ(AddPort(local, data).status, ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(OpenMonitor(u",XcvPort IP_10.0.0.5"), nullptr);
+    EXPECT_TRUE(ClosePrinter(local));
 }
 
 TEST_F(PortMonitors, TheWsdMonitorTellsTheSizeOfTheIdentifierFirst) {

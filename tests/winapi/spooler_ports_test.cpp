@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,54 @@ TEST_F(SpoolerPorts, AddPortAsksTheMonitorsDialogForTheName) {
     winapi::SetPortNamePrompt({});
     EXPECT_FALSE(AddPortW(nullptr, nullptr, local.data()));
     EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
+}
+
+TEST_F(SpoolerPorts, AddPortExAddsALocalPortWithoutADialog) {
+    std::u16string local = u"Local Port", tcpIp = u"Standard TCP/IP Port", unknown = u"No Such Monitor";
+    std::u16string name = u"NE07:", taken = u"lpt1:", empty;
+    PORT_INFO_1W info{name.data()};
+    ASSERT_TRUE(AddPortExW(nullptr, 1, reinterpret_cast<LPBYTE>(&info), local.data()));
+    EXPECT_EQ(PortNames().back(), name);
+    const struct {
+        const char* what;
+        DWORD level;
+        std::u16string* port;
+        std::u16string* monitor;
+        DWORD error;
+    } refused[] = {
+        {"a port of that name", 1, &taken, &local, ERROR_ALREADY_EXISTS},
+        {"an empty name", 1, &empty, &local, ERROR_INVALID_NAME},
+        {"level 2", 2, &name, &local, ERROR_INVALID_LEVEL},
+        {"a monitor that is not installed", 1, &name, &unknown, ERROR_UNKNOWN_PRINT_MONITOR},
+        {"a monitor that needs more than a name", 1, &name, &tcpIp, ERROR_NOT_SUPPORTED},
+    };
+    for (const auto& c : refused) {
+        PORT_INFO_1W port{c.port->data()};
+        EXPECT_FALSE(AddPortExW(nullptr, c.level, reinterpret_cast<LPBYTE>(&port), c.monitor->data())) << c.what;
+        EXPECT_EQ(GetLastError(), c.error) << c.what;
+    }
+    EXPECT_EQ(PortNames().size(), 9u);
+}
+
+TEST_F(SpoolerPorts, TheDriverAndPrintProcessorFoldersAreToldByTheSizeQuery) {
+    using FolderQuery = BOOL (*)(LPWSTR, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD);
+    const struct {
+        FolderQuery query;
+        const char* folder;
+    } cases[] = {
+        {GetPrinterDriverDirectoryW, "Windows/System32/spool/drivers/x64/3"},
+        {GetPrintProcessorDirectoryW, "Windows/System32/spool/prtprocs/x64"},
+    };
+    for (const auto& c : cases) {
+        DWORD needed = 0;
+        EXPECT_FALSE(c.query(nullptr, nullptr, 1, nullptr, 0, &needed)) << c.folder;
+        EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER) << c.folder;
+        std::vector<char16_t> folder(needed / sizeof(char16_t));
+        ASSERT_TRUE(c.query(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder.data()), needed, &needed));
+        EXPECT_EQ(std::filesystem::path(std::u16string(folder.data())), root.path() / c.folder);
+        EXPECT_FALSE(c.query(nullptr, nullptr, 2, reinterpret_cast<LPBYTE>(folder.data()), needed, &needed));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL) << c.folder;
+    }
 }
 
 TEST_F(SpoolerPorts, DriversAreListedInTheOrderTheyWereInstalled) {

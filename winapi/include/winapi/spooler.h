@@ -140,7 +140,8 @@ BOOL ClosePrinter(HANDLE printer);
 // print-processor names required; the driver must be installed; a
 // DEVMODEW, when given, is kept as the printer's default) and returns a
 // handle with PRINTER_ALL_ACCESS. A name with "\" or "," in it gives
-// ERROR_INVALID_PRINTER_NAME, one in use ERROR_PRINTER_ALREADY_EXISTS.
+// ERROR_INVALID_PRINTER_NAME, one in use ERROR_PRINTER_ALREADY_EXISTS, a
+// driver that is not installed ERROR_UNKNOWN_PRINTER_DRIVER.
 // The driver's configuration module gets DrvPrinterEvent for the new
 // printer (see below).
 HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printer);
@@ -249,6 +250,12 @@ BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDW
 // another server, of which there are none here (ERROR_INVALID_PRINTER_NAME,
 // as for a port the machine does not have). ClosePrinter closes the handle.
 //
+// ",XcvMonitor " followed by the name of an installed monitor opens the
+// monitor itself: the Standard TCP/IP monitor answers "AddPort" (input a
+// PORT_DATA_1 of version 1 and size 964) by adding the port, with
+// ERROR_ALREADY_EXISTS as status when a port of that name is there and
+// ERROR_INVALID_PARAMETER for a record that is not one.
+//
 // XcvDataW hands the monitor one command: it answers TRUE once the
 // monitor has seen the command, with the monitor's own answer in `status`
 // and the bytes its output needs in `needed`. The Standard TCP/IP monitor
@@ -332,6 +339,8 @@ BOOL EnumPrinterDriversW(LPWSTR serverName, LPWSTR environment, DWORD level, LPB
 // Level 1: the folder as a terminated text.
 BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
                                 LPBYTE driverDirectory, DWORD bufferSize, LPDWORD needed);
+BOOL GetPrintProcessorDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE processorDirectory,
+                                 DWORD bufferSize, LPDWORD needed);
 
 // Ports and port monitors. A fresh machine has the monitors "Local Port"
 // and "Standard TCP/IP Port" and the local ports LPT1: to LPT3:, COM1: to
@@ -390,6 +399,13 @@ BOOL DeleteMonitorW(LPWSTR serverName, LPWSTR environment, LPWSTR monitorName);
 // ERROR_NOT_SUPPORTED, a cancelled dialog ERROR_CANCELLED, an empty name
 // ERROR_INVALID_NAME and a port of that name ERROR_ALREADY_EXISTS.
 BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName);
+
+// Adds a port without a dialog: level 1 (PORT_INFO_1W) through the monitor
+// "Local Port", which takes any name. A monitor that is not installed gives
+// ERROR_UNKNOWN_PRINT_MONITOR, another monitor ERROR_NOT_SUPPORTED, an
+// empty name ERROR_INVALID_NAME and a port of that name
+// ERROR_ALREADY_EXISTS.
+BOOL AddPortExW(LPWSTR serverName, DWORD level, LPBYTE portInfo, LPWSTR monitorName);
 
 namespace winapi {
 

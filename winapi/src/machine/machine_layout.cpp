@@ -110,6 +110,9 @@ std::filesystem::path MachineLayout::SpoolFolder() const { return SystemFolder()
 std::filesystem::path MachineLayout::DriverFolder() const {
     return SystemFolder() / "spool" / "drivers" / "x64" / "3";
 }
+std::filesystem::path MachineLayout::PrintProcessorFolder() const {
+    return SystemFolder() / "spool" / "prtprocs" / "x64";
+}
 std::filesystem::path MachineLayout::TempFolder() const { return root / "Temp"; }
 std::filesystem::path MachineLayout::CommonAppDataFolder() const { return root / "ProgramData"; }
 std::filesystem::path MachineLayout::ProtectionKeyFolder() const { return root / "protect"; }

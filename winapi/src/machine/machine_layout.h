@@ -29,6 +29,7 @@ struct MachineLayout {
     std::filesystem::path SystemFolder() const;
     std::filesystem::path SpoolFolder() const;
     std::filesystem::path DriverFolder() const;
+    std::filesystem::path PrintProcessorFolder() const;
     std::filesystem::path TempFolder() const;
     std::filesystem::path CommonAppDataFolder() const;
     // The folder of the user's data-protection key; only its owner may enter.

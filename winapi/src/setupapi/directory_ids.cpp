@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> WellKnownFolder(DWORD id) {
     case 11: return layout.SystemFolder();
     case 12: return layout.SystemFolder() / "drivers";
     case 66000: return layout.DriverFolder();
-    case 66001: return spool / "prtprocs" / "x64";
+    case 66001: return layout.PrintProcessorFolder();
     case 66002: return layout.SystemFolder();
     case 66003: return spool / "drivers" / "color";
     default: return FailWith(ERROR_INVALID_PARAMETER, std::optional<std::filesystem::path>());

@@ -12,9 +12,6 @@ namespace winapi {
 
 namespace {
 
-// A network monitor's port writes to a device on the network.
-constexpr DWORD kNetworkPortType = PORT_TYPE_WRITE | PORT_TYPE_NET_ATTACHED;
-
 DWORD StorePort(const PortRecord& port) {
     if (!IsRecordName(port.name)) return ERROR_INVALID_PARAMETER;
     MachineLayout layout;

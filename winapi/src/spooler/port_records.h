@@ -21,6 +21,9 @@ inline constexpr char16_t kLocalPortMonitor[] = u"Local Port";
 inline constexpr char16_t kStandardTcpIpMonitor[] = u"Standard TCP/IP Port";
 inline constexpr char16_t kWsdMonitor[] = u"WSD Port";
 
+// A network monitor's port writes to a device on the network.
+inline constexpr DWORD kNetworkPortType = PORT_TYPE_WRITE | PORT_TYPE_NET_ATTACHED;
+
 struct PortRecord {
     std::u16string name;
     std::u16string monitorName;

@@ -149,18 +149,36 @@ BOOL EnumPrinterDriversW(LPWSTR serverName, LPWSTR environment, DWORD level, LPB
     return PackDriverLevel(level, drivers, driverInfo, bufferSize, needed, returned);
 }
 
-BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
-                                DWORD bufferSize, LPDWORD needed) {
+namespace {
+
+// A folder of the spooler as a terminated text, by the size-query protocol.
+BOOL AnswerSpoolerFolder(LPWSTR serverName, LPWSTR environment, DWORD level,
+                         std::filesystem::path (MachineLayout::*folderOf)() const, LPBYTE buffer, DWORD bufferSize,
+                         LPDWORD needed) {
     if (needed == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
     if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     if (!IsDefaultEnvironment(environment)) return FailWith(ERROR_INVALID_ENVIRONMENT, FALSE);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
-    const std::u16string folder = LayoutPathText(layout.DriverFolder());
+    const std::u16string folder = LayoutPathText((layout.*folderOf)());
     const DWORD size = static_cast<DWORD>((folder.size() + 1) * sizeof(char16_t));
     *needed = size;
-    if (driverDirectory == nullptr || bufferSize < size) return FailWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
-    std::memcpy(driverDirectory, folder.c_str(), size);
+    if (buffer == nullptr || bufferSize < size) return FailWith(ERROR_INSUFFICIENT_BUFFER, FALSE);
+    std::memcpy(buffer, folder.c_str(), size);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
+                                DWORD bufferSize, LPDWORD needed) {
+    return AnswerSpoolerFolder(serverName, environment, level, &MachineLayout::DriverFolder, driverDirectory,
+                               bufferSize, needed);
+}
+
+BOOL GetPrintProcessorDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE processorDirectory,
+                                 DWORD bufferSize, LPDWORD needed) {
+    return AnswerSpoolerFolder(serverName, environment, level, &MachineLayout::PrintProcessorFolder, processorDirectory,
+                               bufferSize, needed);
 }

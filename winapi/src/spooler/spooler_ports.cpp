@@ -178,6 +178,31 @@ BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName) {
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
+BOOL AddPortExW(LPWSTR serverName, DWORD level, LPBYTE portInfo, LPWSTR monitorName) {
+    if (!IsLocalServer(serverName)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (level != 1) return FailWith(ERROR_INVALID_LEVEL, FALSE);
+    if (portInfo == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    const std::u16string_view monitor = WideView(monitorName);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
+    DWORD error = ERROR_SUCCESS;
+    if (monitor.empty() || !MonitorInstalled(layout, monitor, error)) {
+        return FailWith(error != ERROR_SUCCESS ? error : ERROR_UNKNOWN_PRINT_MONITOR, FALSE);
+    }
+    if (!store::SameName(monitor, kLocalPortMonitor)) return FailWith(ERROR_NOT_SUPPORTED, FALSE);
+    PORT_INFO_1W info;
+    std::memcpy(&info, portInfo, sizeof info);
+    const std::u16string_view name = WideView(info.pName);
+    if (!IsRecordName(name)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    const PortRecord port = MonitorPortRecord(name, kLocalPortMonitor, PORT_TYPE_WRITE);
+    error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
+        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
+        StorePortRecord(tree, port);
+        return ERROR_SUCCESS;
+    });
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
+}
+
 namespace winapi {
 
 PortNamePrompt SetPortNamePrompt(PortNamePrompt prompt) {

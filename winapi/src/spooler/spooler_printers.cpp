@@ -69,6 +69,10 @@ BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defa
         const DWORD error = OpenXcvPort(*port, *printer);
         return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
     }
+    if (const auto monitor = XcvMonitorOfName(WideView(printerName))) {
+        const DWORD error = OpenXcvMonitor(*monitor, *printer);
+        return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
+    }
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
     PrinterRecord record;
@@ -80,7 +84,8 @@ BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defa
 }
 
 BOOL ClosePrinter(HANDLE printer) {
-    const bool closed = RemoveHandleOf<PrinterObject>(printer) || RemoveHandleOf<XcvPortObject>(printer);
+    const bool closed = RemoveHandleOf<PrinterObject>(printer) || RemoveHandleOf<XcvPortObject>(printer) ||
+                        RemoveHandleOf<XcvMonitorObject>(printer);
     return closed ? TRUE : FailWith(ERROR_INVALID_HANDLE, FALSE);
 }
 

@@ -1,12 +1,17 @@
 // The port monitors' commands: the Standard TCP/IP monitor's configuration
-// of a port and the WSD monitor's PnP-X identifier of its device.
-#include <algorithm>
+// of a port and the ports it adds, and the WSD monitor's PnP-X identifier
+// of its device.
 #include <cstring>
 
 #include "last_error_result.h"
+#include "spooler/port_data_codec.h"
 #include "spooler/port_records.h"
+#include "spooler/store_records.h"
 #include "spooler/xcv_port.h"
+#include "store/name_compare.h"
+#include "store/store_file.h"
 #include "text/wide_text.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
@@ -14,29 +19,8 @@ using namespace winapi;
 namespace {
 
 constexpr std::u16string_view kXcvPortPrefix = u",XcvPort ";
+constexpr std::u16string_view kXcvMonitorPrefix = u",XcvMonitor ";
 constexpr DWORD kConfigInfoVersion = 1;
-
-template <std::size_t N>
-void CopyField(WCHAR (&field)[N], std::u16string_view text) {
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::copy_n(text.data(), length, field);
-    std::fill(field + length, field + N, u'\0');
-}
-
-PORT_DATA_1 PortData(const PortRecord& port) {
-    PORT_DATA_1 data{};
-    CopyField(data.sztPortName, port.name);
-    data.dwVersion = kConfigInfoVersion;
-    data.dwProtocol = port.tcpIp.protocol;
-    data.cbSize = sizeof(PORT_DATA_1);
-    CopyField(data.sztHostAddress, port.tcpIp.hostAddress);
-    CopyField(data.sztSNMPCommunity, port.tcpIp.snmpCommunity);
-    CopyField(data.sztQueue, port.tcpIp.queue);
-    CopyField(data.sztIPAddress, port.tcpIp.ipAddress);
-    data.dwPortNumber = port.tcpIp.portNumber;
-    data.dwSNMPEnabled = port.tcpIp.snmpEnabled;
-    return data;
-}
 
 bool IsConfigInfoRequest(const BYTE* input, DWORD inputSize) {
     if (input == nullptr || inputSize < sizeof(CONFIG_INFO_DATA_1)) return false;
@@ -61,8 +45,8 @@ MonitorAnswer WriteOutput(const void* bytes, DWORD size, BYTE* output, DWORD out
 MonitorAnswer GetConfigInfo(const PortRecord& port, const BYTE* input, DWORD inputSize, BYTE* output,
                             DWORD outputSize) {
     if (!IsConfigInfoRequest(input, inputSize)) return {ERROR_INVALID_PARAMETER, 0};
-    const PORT_DATA_1 data = PortData(port);
-    return WriteOutput(&data, sizeof data, output, outputSize);
+    const PortDataBytes data = EncodePortData(port);
+    return WriteOutput(data.data(), static_cast<DWORD>(data.size()), output, outputSize);
 }
 
 MonitorAnswer GetPnpxId(const PortRecord& port, BYTE* output, DWORD outputSize) {
@@ -80,6 +64,35 @@ MonitorAnswer RunCommand(const PortRecord& port, std::u16string_view command, co
     return {ERROR_NOT_SUPPORTED, 0};
 }
 
+// The Standard TCP/IP monitor adds the port a PORT_DATA_1 describes; a
+// port of that name, of whichever monitor, is not replaced.
+MonitorAnswer AddTcpIpPort(const MachineLayout& layout, const BYTE* input, DWORD inputSize) {
+    PortRecord port;
+    if (DecodePortData(input, inputSize, port) != ERROR_SUCCESS || !IsRecordName(port.name)) {
+        return {ERROR_INVALID_PARAMETER, 0};
+    }
+    const DWORD error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
+        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
+        StorePortRecord(tree, port);
+        return ERROR_SUCCESS;
+    });
+    return {error, 0};
+}
+
+MonitorAnswer RunMonitorCommand(const XcvMonitorObject& monitor, std::u16string_view command, const BYTE* input,
+                                DWORD inputSize) {
+    if (store::SameName(monitor.monitorName, kStandardTcpIpMonitor) && command == u"AddPort") {
+        return AddTcpIpPort(monitor.layout, input, inputSize);
+    }
+    return {ERROR_NOT_SUPPORTED, 0};
+}
+
+BOOL Answer(const MonitorAnswer& answer, LPDWORD needed, LPDWORD status) {
+    *needed = answer.needed;
+    *status = answer.status;
+    return TRUE;
+}
+
 }  // namespace
 
 namespace winapi {
@@ -87,6 +100,24 @@ namespace winapi {
 std::optional<std::u16string_view> XcvPortOfName(std::u16string_view printerName) {
     if (!printerName.starts_with(kXcvPortPrefix)) return std::nullopt;
     return printerName.substr(kXcvPortPrefix.size());
+}
+
+std::optional<std::u16string_view> XcvMonitorOfName(std::u16string_view printerName) {
+    if (!printerName.starts_with(kXcvMonitorPrefix)) return std::nullopt;
+    return printerName.substr(kXcvMonitorPrefix.size());
+}
+
+DWORD OpenXcvMonitor(std::u16string_view monitorName, HANDLE& handle) {
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return error;
+    std::vector<MonitorRecord> monitors;
+    if (const DWORD error = ReadMonitorRecords(layout, monitors)) return error;
+    for (const MonitorRecord& monitor : monitors) {
+        if (!store::SameName(monitor.name, monitorName)) continue;
+        handle = InsertHandle(std::make_shared<XcvMonitorObject>(std::move(layout), monitor.name));
+        return ERROR_SUCCESS;
+    }
+    return ERROR_INVALID_PRINTER_NAME;
 }
 
 DWORD OpenXcvPort(std::u16string_view portName, HANDLE& handle) {
@@ -102,13 +133,16 @@ DWORD OpenXcvPort(std::u16string_view portName, HANDLE& handle) {
 
 BOOL XcvDataW(HANDLE xcv, LPCWSTR dataName, LPBYTE inputData, DWORD inputSize, LPBYTE outputData, DWORD outputSize,
               LPDWORD needed, LPDWORD status) {
-    const std::shared_ptr<XcvPortObject> object = FindHandleOf<XcvPortObject>(xcv);
-    if (object == nullptr) return FailWith(ERROR_INVALID_HANDLE, FALSE);
+    const std::shared_ptr<XcvPortObject> portObject = FindHandleOf<XcvPortObject>(xcv);
+    const std::shared_ptr<XcvMonitorObject> monitorObject = FindHandleOf<XcvMonitorObject>(xcv);
+    if (portObject == nullptr && monitorObject == nullptr) return FailWith(ERROR_INVALID_HANDLE, FALSE);
     if (dataName == nullptr || needed == nullptr || status == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    if (monitorObject != nullptr) {
+        return Answer(RunMonitorCommand(*monitorObject, WideView(dataName), inputData, inputSize), needed, status);
+    }
     PortRecord port;
-    if (const DWORD error = ReadPortRecord(object->layout, object->portName, port)) return FailWith(error, FALSE);
-    const MonitorAnswer answer = RunCommand(port, WideView(dataName), inputData, inputSize, outputData, outputSize);
-    *needed = answer.needed;
-    *status = answer.status;
-    return TRUE;
+    if (const DWORD error = ReadPortRecord(portObject->layout, portObject->portName, port)) {
+        return FailWith(error, FALSE);
+    }
+    return Answer(RunCommand(port, WideView(dataName), inputData, inputSize, outputData, outputSize), needed, status);
 }

@@ -22,6 +22,21 @@ bool CallColorDirectory(char16_t* buffer, DWORD& size) {
     return called;
 }
 
+using SpoolerFolderQuery = BOOL (*)(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
+                                    DWORD bufferSize, LPDWORD needed);
+
+// A folder of the local spooler for the running environment: its size
+// asked first, then read into a buffer a character longer.
+std::u16string SpoolerFolderPath(SpoolerFolderQuery query) {
+    DWORD needed = 0;
+    query(nullptr, nullptr, 1, nullptr, 0, &needed);
+    if (needed == 0) return {};
+    std::u16string folder(needed / sizeof(char16_t) + 1, u'\0');
+    const auto bytes = static_cast<DWORD>(folder.size() * sizeof(char16_t));
+    if (!query(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder.data()), bytes, &needed)) return {};
+    return settings::BoundedWideText(folder.data(), folder.size());
+}
+
 }  // namespace
 
 const std::u16string& DirectoryForDirId(DWORD id, const DriverDirectories& directories) {
@@ -33,17 +48,9 @@ const std::u16string& DirectoryForDirId(DWORD id, const DriverDirectories& direc
     }
 }
 
-std::u16string DriverDirectoryPath() {
-    DWORD needed = 0;
-    GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &needed);
-    if (needed == 0) return {};
-    std::u16string folder(needed / sizeof(char16_t) + 1, u'\0');
-    const auto bytes = static_cast<DWORD>(folder.size() * sizeof(char16_t));
-    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<LPBYTE>(folder.data()), bytes, &needed)) {
-        return {};
-    }
-    return settings::BoundedWideText(folder.data(), folder.size());
-}
+std::u16string DriverDirectoryPath() { return SpoolerFolderPath(GetPrinterDriverDirectoryW); }
+
+std::u16string PrintProcessorDirectoryPath() { return SpoolerFolderPath(GetPrintProcessorDirectoryW); }
 
 std::u16string SystemDirectoryPath() {
     const UINT needed = GetSystemDirectoryW(nullptr, 0);

@@ -23,9 +23,10 @@ struct DriverDirectories {
 // The folder of one of the four ids; the driver folder for any other id.
 const std::u16string& DirectoryForDirId(DWORD id, const DriverDirectories& directories);
 
-// The spooler's printer driver folder of the running environment, and the
-// system folder; empty when they cannot be read.
+// The spooler's printer driver and print processor folders of the running
+// environment, and the system folder; empty when they cannot be read.
 std::u16string DriverDirectoryPath();
+std::u16string PrintProcessorDirectoryPath();
 std::u16string SystemDirectoryPath();
 // The colour folder from the colour library; the driver folder when the
 // library, its function or the size query fails.

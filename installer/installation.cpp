@@ -1,17 +1,21 @@
 #include "installer/installation.h"
 
+#include "installer/driver_installation.h"
 #include "installer/network/device_probe.h"
 #include "installer/network/host_lookup.h"
-#include "winapi/format_message.h"
+#include "installer/os_class.h"
+#include "installer/printer_installation.h"
 
 namespace installer {
 
 InstallationSteps ProgramInstallationSteps() {
     return {
-        [](mfc::CWnd*, const DriverGroup&, ProfileList&) -> DWORD { return ERROR_CALL_NOT_IMPLEMENTED; },
-        [](const PrinterGroup&, const ConnectionGroup&, const DriverGroup&, ProfileList&) -> DWORD {
-            return ERROR_CALL_NOT_IMPLEMENTED;
+        // The class library's pages have no system window to own SetupAPI's dialogs.
+        [](mfc::CWnd*, const DriverGroup& driver, ProfileList& profiles) {
+            return InstallDriverFromInf(nullptr, driver, ClassifyOsVersion(), profiles);
         },
+        [](const PrinterGroup& printer, const ConnectionGroup& connection, const DriverGroup& driver,
+           ProfileList& profiles) { return InstallPrinter(printer, connection, driver, profiles, ClassifyOsVersion()); },
         [](const ConnectionGroup& connection) { ProbeConnection(connection); },
         [](std::u16string_view typed, ConnectionGroup& connection) { ResolveHost(typed, connection); },
     };

@@ -34,9 +34,8 @@ struct InstallationSteps {
     std::function<void(std::u16string_view typed, ConnectionGroup& connection)> resolveHost;
 };
 
-// The steps the program runs. Until the driver, port and printer
-// installation are part of the program, the two installation steps answer
-// ERROR_CALL_NOT_IMPLEMENTED.
+// The steps the program runs: the driver from the INF, the port and
+// printer, the host look-up and the device probe of the network helpers.
 InstallationSteps ProgramInstallationSteps();
 
 }  // namespace installer

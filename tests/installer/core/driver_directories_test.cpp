@@ -24,6 +24,8 @@ TEST(DriverDirectories, ReadsTheMachinesFoldersAndTakesTheDriverFolderWithoutThe
     const testing_support::TemporaryMachineRoot root;
     const std::filesystem::path drivers = root.path() / "Windows/System32/spool/drivers/x64/3";
     EXPECT_EQ(std::filesystem::path(installer::DriverDirectoryPath()), drivers);
+    EXPECT_EQ(std::filesystem::path(installer::PrintProcessorDirectoryPath()),
+              root.path() / "Windows/System32/spool/prtprocs/x64");
     EXPECT_EQ(std::filesystem::path(installer::SystemDirectoryPath()), root.path() / "Windows/System32");
     EXPECT_EQ(installer::ColorDirectoryPath(), installer::DriverDirectoryPath());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/installer/core/inf_package.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
@@ -18,16 +19,9 @@ using installer::DriverGroup;
 using installer::InfDriver;
 using installer::ProfileList;
 
-const std::filesystem::path kFixtures = INSTALLER_INF_FIXTURES;
-
 std::string Contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void PlaceFiles(const std::filesystem::path& folder, std::initializer_list<const char*> names) {
-    std::filesystem::create_directories(folder);
-    for (const char* name : names) std::ofstream(folder / name) << "contents of " << name;
 }
 
 // The driver INF in a package folder of a fresh machine root, the core INFs
@@ -35,15 +29,7 @@ void PlaceFiles(const std::filesystem::path& folder, std::initializer_list<const
 class DriverFromInf : public testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path package = root.path() / "package";
-        PlaceFiles(package,
-                   {"demo.ppd", "demo_ui.dll", "demo_render_source.dll", "demo.icc", "demo_print.icc", "demo.hlp"});
-        std::filesystem::copy_file(kFixtures / "driver.inf", package / "driver.inf");
-        const std::filesystem::path infFolder = root.path() / "Windows" / "INF";
-        PlaceFiles(infFolder, {"pscript5.dll", "ps5ui.dll", "core.ntf", "pscrptfe.ntf"});
-        std::filesystem::copy_file(kFixtures / "core_one.inf", infFolder / "core_one.inf");
-        std::filesystem::copy_file(kFixtures / "core_two.inf", infFolder / "core_two.inf");
-        infPath = (package / "driver.inf").u16string();
+        infPath = installer_test::PlaceInfPackage(root.path());
 
         directories.driver = installer::DriverDirectoryPath();
         directories.system = installer::SystemDirectoryPath();

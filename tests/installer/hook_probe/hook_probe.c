@@ -1,6 +1,7 @@
-/* A driver file that exports the hook a new printer's files may offer, and
- * the colour library's profile association: each call appends a line to
- * the file that the environment variable HOOK_PROBE_LOG names. */
+/* A driver file that exports the hook a new printer's files may offer, the
+ * colour library's profile association and the spooler's two driver-package
+ * functions: each call appends a line to the file that the environment
+ * variable HOOK_PROBE_LOG names. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -39,5 +40,24 @@ BOOL DWERN_Init_Version_1(const WCHAR* printerName, const WCHAR* model, const WC
 /* Answers failure: the installer does not look at the outcome. */
 BOOL AssociateColorProfileWithDeviceW(const WCHAR* machineName, const WCHAR* profileName, const WCHAR* deviceName) {
     Record("profile", machineName, profileName, deviceName);
+    return 0;
+}
+
+/* Hands out "uploaded.inf" as the uploaded INF; answers the value of
+ * PACKAGE_PROBE_UPLOAD_RESULT (0 without it). */
+int32_t UploadPrinterDriverPackageW(const WCHAR* server, const WCHAR* infPath, const WCHAR* environment,
+                                    uint32_t flags, void* window, WCHAR* uploadedInfPath, uint32_t* units) {
+    static const WCHAR kUploaded[] = {'u', 'p', 'l', 'o', 'a', 'd', 'e', 'd', '.', 'i', 'n', 'f', 0};
+    (void)window;
+    Record(flags == 2 && *units == 65537 ? "upload" : "upload-unexpected", server, infPath, environment);
+    for (size_t i = 0; i < sizeof kUploaded / sizeof kUploaded[0]; ++i) uploadedInfPath[i] = kUploaded[i];
+    const char* result = getenv("PACKAGE_PROBE_UPLOAD_RESULT");
+    return result != NULL ? (int32_t)strtoul(result, NULL, 0) : 0;
+}
+
+int32_t InstallPrinterDriverFromPackageW(const WCHAR* server, const WCHAR* infPath, const WCHAR* driverName,
+                                         const WCHAR* environment, uint32_t flags) {
+    (void)server;
+    Record(flags == 0 ? "install" : "install-unexpected", infPath, driverName, environment);
     return 0;
 }

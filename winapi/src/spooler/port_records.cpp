@@ -4,6 +4,7 @@
 #include "store/name_compare.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 
@@ -112,6 +113,14 @@ void StoreMonitorRecord(store::KeyTree& tree, const MonitorRecord& monitor) {
     store::StoreKey& key = tree.CreateKey(monitor.name);
     key.values.clear();
     key.SetValue(kDriverValue, REG_SZ, store::TextValueBytes(monitor.dllName));
+}
+
+DWORD AddNewPortRecord(const MachineLayout& layout, const PortRecord& port) {
+    return store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
+        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
+        StorePortRecord(tree, port);
+        return ERROR_SUCCESS;
+    });
 }
 
 DWORD ReadPortRecords(const MachineLayout& layout, std::vector<PortRecord>& ports) {

@@ -47,6 +47,10 @@ bool IsWsdPort(const PortRecord& port);
 void StorePortRecord(store::KeyTree& tree, const PortRecord& port);
 void StoreMonitorRecord(store::KeyTree& tree, const MonitorRecord& monitor);
 
+// Adds the port; ERROR_ALREADY_EXISTS when the machine has a port of that
+// name, of whichever monitor.
+DWORD AddNewPortRecord(const MachineLayout& layout, const PortRecord& port);
+
 DWORD ReadPortRecords(const MachineLayout& layout, std::vector<PortRecord>& ports);
 DWORD ReadMonitorRecords(const MachineLayout& layout, std::vector<MonitorRecord>& monitors);
 // ERROR_UNKNOWN_PORT when the machine has no such port.

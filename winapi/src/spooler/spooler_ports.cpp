@@ -77,6 +77,14 @@ bool MonitorInstalled(const MachineLayout& layout, std::u16string_view name, DWO
     return false;
 }
 
+// ERROR_UNKNOWN_PRINT_MONITOR for an empty name or a monitor the machine
+// does not have.
+DWORD CheckMonitorInstalled(const MachineLayout& layout, std::u16string_view name) {
+    DWORD error = ERROR_SUCCESS;
+    if (!name.empty() && MonitorInstalled(layout, name, error)) return ERROR_SUCCESS;
+    return error != ERROR_SUCCESS ? error : ERROR_UNKNOWN_PRINT_MONITOR;
+}
+
 // Whether a printer of the machine prints to one of the monitor's ports.
 bool MonitorInUse(const MachineLayout& layout, std::u16string_view monitorName, DWORD& error) {
     std::vector<PortRecord> ports;
@@ -160,21 +168,14 @@ BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName) {
     const std::u16string_view monitor = WideView(monitorName);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
-    DWORD error = ERROR_SUCCESS;
-    if (monitor.empty() || !MonitorInstalled(layout, monitor, error)) {
-        return FailWith(error != ERROR_SUCCESS ? error : ERROR_UNKNOWN_PRINT_MONITOR, FALSE);
-    }
+    if (const DWORD error = CheckMonitorInstalled(layout, monitor)) return FailWith(error, FALSE);
     const PortNamePrompt prompt = CurrentPrompt();
     if (!prompt) return FailWith(ERROR_NOT_SUPPORTED, FALSE);
     const std::optional<std::u16string> name = prompt(window, monitor);
     if (!name) return FailWith(ERROR_CANCELLED, FALSE);
     if (!IsRecordName(*name)) return FailWith(ERROR_INVALID_NAME, FALSE);
     const PortRecord port = MonitorPortRecord(*name, monitor, PORT_TYPE_WRITE);
-    error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
-        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
-        StorePortRecord(tree, port);
-        return ERROR_SUCCESS;
-    });
+    const DWORD error = AddNewPortRecord(layout, port);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
@@ -185,21 +186,14 @@ BOOL AddPortExW(LPWSTR serverName, DWORD level, LPBYTE portInfo, LPWSTR monitorN
     const std::u16string_view monitor = WideView(monitorName);
     MachineLayout layout;
     if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
-    DWORD error = ERROR_SUCCESS;
-    if (monitor.empty() || !MonitorInstalled(layout, monitor, error)) {
-        return FailWith(error != ERROR_SUCCESS ? error : ERROR_UNKNOWN_PRINT_MONITOR, FALSE);
-    }
+    if (const DWORD error = CheckMonitorInstalled(layout, monitor)) return FailWith(error, FALSE);
     if (!store::SameName(monitor, kLocalPortMonitor)) return FailWith(ERROR_NOT_SUPPORTED, FALSE);
     PORT_INFO_1W info;
     std::memcpy(&info, portInfo, sizeof info);
     const std::u16string_view name = WideView(info.pName);
     if (!IsRecordName(name)) return FailWith(ERROR_INVALID_NAME, FALSE);
     const PortRecord port = MonitorPortRecord(name, kLocalPortMonitor, PORT_TYPE_WRITE);
-    error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
-        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
-        StorePortRecord(tree, port);
-        return ERROR_SUCCESS;
-    });
+    const DWORD error = AddNewPortRecord(layout, port);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 

@@ -9,7 +9,6 @@
 #include "spooler/store_records.h"
 #include "spooler/xcv_port.h"
 #include "store/name_compare.h"
-#include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
@@ -71,12 +70,7 @@ MonitorAnswer AddTcpIpPort(const MachineLayout& layout, const BYTE* input, DWORD
     if (DecodePortData(input, inputSize, port) != ERROR_SUCCESS || !IsRecordName(port.name)) {
         return {ERROR_INVALID_PARAMETER, 0};
     }
-    const DWORD error = store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
-        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
-        StorePortRecord(tree, port);
-        return ERROR_SUCCESS;
-    });
-    return {error, 0};
+    return {AddNewPortRecord(layout, port), 0};
 }
 
 MonitorAnswer RunMonitorCommand(const XcvMonitorObject& monitor, std::u16string_view command, const BYTE* input,

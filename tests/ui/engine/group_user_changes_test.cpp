@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "rules/layer/fold_group_change.h"
 #include "rules/layer/screening_group_changes.h"
@@ -88,6 +90,21 @@ TEST_F(GroupUserChanges, TheFrequencyPairLeavesAnUnsetPartAloneAndSetsBoth) {
     EXPECT_EQ(settings::Get<field::OtherScreenFreq>(engine.Live()), 20);
     ASSERT_EQ(engine.History().Snapshots().size(), 1u) << "a change of the same field replaces the newest step";
     EXPECT_EQ(engine.History().Snapshots()[0].field, Address<field::ScreenFreq>());
+}
+
+TEST_F(GroupUserChanges, ThePageSpecificListIsStoredWholeAsOneUserChange) {
+    std::vector<char> list(field::PageSpecificTrays::kSize, '\0');
+    list[0] = 0x01;
+    list[1] = 0x02;
+    list.back() = 0x7F;
+    auto heard = Observe(Address<field::PageSpecificTrays>());
+    engine.UserSetPageSpecificTrays(list.data());
+    const auto stored = settings::FieldBytes<field::PageSpecificTrays>(engine.Live());
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), reinterpret_cast<const std::uint8_t*>(list.data())));
+    ASSERT_EQ(engine.History().Snapshots().size(), 1u);
+    EXPECT_EQ(engine.History().Snapshots()[0].field, Address<field::PageSpecificTrays>());
+    EXPECT_EQ(host.sheetChanges, 1);
+    EXPECT_FALSE(heard->heard.empty());
 }
 
 }  // namespace

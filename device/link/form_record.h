@@ -1,4 +1,5 @@
-// One job of the device's stored-forms archive.
+// One job of the device's stored-forms archive, as the device link reads
+// it and the form choices of the settings pages show it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@ struct FormRecord {
     std::u16string pageSize;  // empty when the device gives none
     std::uint8_t highResolution = 1;  // 0 for a 600-dpi job, else 1200 dpi
     std::uint32_t pageCount = 0;
+
+    // Whether any field differs (names and page sizes character by
+    // character): a choice item showing this record is then stale.
+    bool Differs(const FormRecord& other) const { return !(*this == other); }
 
     friend bool operator==(const FormRecord&, const FormRecord&) = default;
 };

@@ -111,6 +111,27 @@ void ChangeEngine::UserSetScreenFreqPair(const settings::ScreenFreqPairValue& va
               });
 }
 
+void ChangeEngine::UserSetJobForm(const settings::FormGroupValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::JobForm>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeJobFormGroup(record, value, &changes, &installed_);
+              });
+}
+
+void ChangeEngine::UserSetPrepend(const settings::FormGroupValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::Prepend>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangePrependGroup(record, value, &changes, &installed_);
+              });
+}
+
+void ChangeEngine::UserSetAppend(const settings::FormGroupValue& value) {
+    RunChange(ChangeScope::User, FieldAddress<settings::field::Append>(),
+              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                  settings::ChangeAppendGroup(record, value, &changes, &installed_);
+              });
+}
+
 void ChangeEngine::SetAuthenticationSettings(const settings::AuthenticationChange& change) {
     RunChange(ChangeScope::Programmatic, nullptr,
               [&](settings::CoreData& record, settings::ChangedFieldList& changes) {

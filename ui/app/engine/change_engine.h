@@ -24,6 +24,7 @@
 #include "rules/layer/change_option.h"
 #include "rules/layer/change_paper_group.h"
 #include "rules/layer/fold_group_change.h"
+#include "rules/layer/form_group_changes.h"
 #include "rules/layer/screening_group_changes.h"
 #include "settings/lists/authentication_change.h"
 #include "settings/record/core_data.h"
@@ -135,6 +136,11 @@ public:
     void UserSetScreeningGroup(const settings::ScreeningGroupValue& value);
     void UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value);
     void UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value);
+    // The job's three forms, each with its page count and resolution,
+    // recorded under the form id's field.
+    void UserSetJobForm(const settings::FormGroupValue& value);
+    void UserSetPrepend(const settings::FormGroupValue& value);
+    void UserSetAppend(const settings::FormGroupValue& value);
     // The device's answer about authentication, applied by the program to
     // the live record and to every snapshot, so that no undo brings back
     // what the device no longer offers.

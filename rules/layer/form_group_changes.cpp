@@ -1,0 +1,36 @@
+// The form group changes, each one group change over its three fields.
+#include "rules/layer/form_group_changes.h"
+
+#include "rules/layer/change_group.h"
+#include "settings/record/core_data_fields.h"
+
+namespace settings {
+
+namespace {
+
+template <class Form, class PageCount, class Resolution>
+void ChangeFormGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                     const InstallableOptions* installed) {
+    ChangeGroup<Form, PageCount, Resolution>(record, changes, installed, value.id, value.pageCount, value.resolution);
+}
+
+}  // namespace
+
+void ChangeJobFormGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                        const InstallableOptions* installed) {
+    ChangeFormGroup<field::JobForm, field::JobFormPageCount, field::JobFormResolution>(record, value, changes,
+                                                                                       installed);
+}
+
+void ChangePrependGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                        const InstallableOptions* installed) {
+    ChangeFormGroup<field::Prepend, field::PrependPageCount, field::PrependResolution>(record, value, changes,
+                                                                                       installed);
+}
+
+void ChangeAppendGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                       const InstallableOptions* installed) {
+    ChangeFormGroup<field::Append, field::AppendPageCount, field::AppendResolution>(record, value, changes, installed);
+}
+
+}  // namespace settings

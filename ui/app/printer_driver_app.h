@@ -100,6 +100,7 @@ public:
     std::uint8_t KeyChain() const override { return keyChain_; }
     const void* LanguageField() const override { return &language_; }
     const void* WeightUnitField() const override { return &weightUnit_; }
+    const void* MeasureUnitField() const override { return &measureUnit_; }
 
     const settings::InstallableOptions& InstalledOptions() const override { return engine_.Installed(); }
     void LoadInstalledOptions() override;

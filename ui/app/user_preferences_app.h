@@ -20,6 +20,8 @@ public:
     virtual const void* LanguageField() const = 0;
     // The same for the weight unit byte.
     virtual const void* WeightUnitField() const = 0;
+    // The same for the measure unit byte.
+    virtual const void* MeasureUnitField() const = 0;
 
 protected:
     ~UserPreferencesApp() = default;

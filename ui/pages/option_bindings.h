@@ -1,0 +1,236 @@
+// How a page connects a feature's control to its field of the live record,
+// the same way for every field of a kind of control (choice, check box,
+// spin control, radio panel):
+//
+//     FeatureControls controls = CreateChoiceControls<settings::field::Binding>(page, "Binding", nullptr);
+//
+// A creator finds the control below the page (no parent), or creates a
+// hidden substitute in the parent, finds or creates its label, fills the
+// FeatureControls record and calls the binder. A binder loads the control
+// with the field's values and current value and binds it: the field's
+// notifications reach the kind's reactions (bound_reactions.h), and the
+// user's pick becomes one user change of the field. Nothing of a binding
+// is kept in the page: the control owns its handlers, and its observer is
+// dropped with its window. Without application the controls are found and
+// labelled but not bound.
+#pragma once
+
+#include <wx/sizer.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "settings/localisation/option_text_rows.h"
+#include "settings/record/core_data_fields.h"
+#include "settings/record/enum_tables.h"
+#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/bound_reactions.h"
+#include "ui/pages/base4_panels.h"
+#include "ui/pages/feature_controls.h"
+#include "ui/pages/page_app.h"
+
+namespace kestrum {
+
+// The value list of an enumerated field; undefined for fields without one.
+template <class F>
+struct FieldValueTable;
+#define CORE_DATA_FIELD_WITH_VALUES(name)                                             \
+    template <>                                                                       \
+    struct FieldValueTable<settings::field::name> {                                   \
+        static const settings::EnumTable& Get() { return settings::k##name##Values; } \
+    };
+#include "settings/record/core_data_fields.def"
+
+template <class F>
+constexpr int FeatureIdOf() {
+    return kFirstFieldFeatureId + static_cast<int>(F::kIndex);
+}
+
+// The row of the field's label on its own page; -1 when it has none.
+template <class F>
+std::int64_t FieldLabelRow() {
+    return settings::GetOptionTextRow(nullptr, FeatureIdOf<F>());
+}
+
+// A length field is held in 1/10000 mm; every other number is a count.
+template <class F>
+constexpr bool IsLengthField() {
+    return F::kScale == 10000;
+}
+
+// What a page tells about a spin control: its range in record units and
+// the rows of its unit text (-1: no unit text). A length whose inch row is
+// given follows the measure unit, its unit row being the millimetre one.
+struct SpinSetup {
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    std::int64_t unitRow = -1;
+    std::int64_t inchRow = -1;
+};
+
+// The shared steps of the families, one per kind where they differ.
+namespace option_bindings_detail {
+
+// Connects the control's kind of observer and change handler for the field.
+template <class F, class Control>
+void ConnectToField(PageApp* app, Control& control) {
+    if (app != nullptr) BindToField<F>(app->changes, control);
+}
+
+// The field's current value; the index past the list (its default entry)
+// without application.
+template <class F>
+std::uint64_t CurrentEntry(PageApp* app) {
+    if (app == nullptr) return FieldValueTable<F>::Get().valueCount;
+    return settings::Get<F>(app->changes.Changes().Live());
+}
+
+inline TextsApp* TextsOf(PageApp* app) { return app != nullptr ? &app->texts : nullptr; }
+
+// The spin control's scale for its kind of number, and the value it starts
+// with: the field's, or the substitute when that lies outside the range.
+void SetSpinScale(PdCcSpinCtrl& spin, bool length, const SpinSetup& setup);
+std::int32_t SpinStartValue(bool length, const SpinSetup& setup, std::int64_t fieldValue);
+// A length that follows the measure unit is registered with the application.
+void RegisterLengthSpin(PdCcSpinCtrl& spin, PageApp* app, const SpinSetup& setup);
+
+// One radio button per entry of the table, as rows of the panel, the one of
+// `current` selected; each is named after the panel and its value, labelled
+// with its entry's row and bound by `bind`.
+void CreateRadioButtons(PdCcRadioPanel& panel, const settings::EnumTable& table, std::uint64_t current, TextsApp* texts,
+                        const std::function<void(PdCcRadioButton&)>& bind);
+// Gives a panel without sizer a horizontal box; the caption takes the row.
+void PrepareRadioPanel(PdCcRadioPanel& panel, wxWindow* label, TextsApp* texts, std::int64_t labelRow);
+void FinishRadioPanel(PdCcRadioPanel& panel, TextsApp* texts);
+
+// The record of a control: its binding, the label, and the sizer placement
+// of its kind.
+FeatureControls MakeFeatureControls(wxWindow* control, PdCcOptionBinding* binding, wxWindow* label, int proportion,
+                                    int border);
+// A created choice or radio panel is never wider than 200.
+void LimitCreatedWidth(wxWindow& control, wxWindow* parent);
+// The label: found by name below the page, or a new hidden one in the
+// parent.
+wxWindow* FindOrCreateLabel(Base4Panels& page, const wxString& name, wxWindow* parent);
+
+}  // namespace option_bindings_detail
+
+// Binders: the control with the field's values and value, its label
+// (null for none) and the label's row (-1 for none).
+
+template <class F>
+void BindChoiceControl(PdCcChoice& choice, PageApp* app, wxWindow* label, std::int64_t labelRow) {
+    namespace detail = option_bindings_detail;
+    choice.SetLabelWindowText(label, labelRow >= 0 ? detail::TextsOf(app) : nullptr,
+                              static_cast<std::uint64_t>(labelRow));
+    choice.FillFromEnumTable(FieldValueTable<F>::Get(), detail::TextsOf(app), detail::CurrentEntry<F>(app));
+    detail::ConnectToField<F>(app, choice);
+}
+
+// The label row goes to the label window, or to the box itself without one.
+template <class F>
+void BindCheckBoxControl(PdCcCheckBox& box, PageApp* app, wxWindow* label, std::int64_t labelRow) {
+    namespace detail = option_bindings_detail;
+    box.SetLabelWindow(label);
+    box.SetValueNotify(box.IsCheckedValue(static_cast<int>(detail::CurrentEntry<F>(app))), false);
+    if (app != nullptr && labelRow >= 0)
+        app->texts.SetWindowLabel(label != nullptr ? label : &box, static_cast<std::uint64_t>(labelRow));
+    detail::ConnectToField<F>(app, box);
+}
+
+template <class F>
+void BindSpinControl(PdCcSpinCtrl& spin, PageApp* app, wxWindow* label, std::int64_t labelRow, wxWindow* unit,
+                     const SpinSetup& setup) {
+    namespace detail = option_bindings_detail;
+    spin.SetLabelWindowText(label, labelRow >= 0 ? detail::TextsOf(app) : nullptr,
+                            static_cast<std::uint64_t>(labelRow));
+    spin.SetUnitWindowText(unit, setup.unitRow >= 0 ? detail::TextsOf(app) : nullptr,
+                           static_cast<std::uint64_t>(setup.unitRow));
+    detail::SetSpinScale(spin, IsLengthField<F>(), setup);
+    const std::int64_t value = app != nullptr
+                                   ? static_cast<std::int64_t>(settings::Get<F>(app->changes.Changes().Live()))
+                                   : std::int64_t{setup.minimum} - 1;
+    spin.ChangeValue(detail::SpinStartValue(IsLengthField<F>(), setup, value));
+    detail::ConnectToField<F>(app, spin);
+}
+
+// The panel follows the field's enabled and shown state; each of its
+// buttons, one per value, follows and sets the value.
+template <class F>
+void BindRadioPanelControl(PdCcRadioPanel& panel, PageApp* app, wxWindow* label, std::int64_t labelRow) {
+    namespace detail = option_bindings_detail;
+    TextsApp* texts = detail::TextsOf(app);
+    detail::PrepareRadioPanel(panel, label, texts, labelRow);
+    if (app != nullptr) {
+        static_cast<PdCcOptionBinding&>(panel).Bind(&app->changes, app->changes.Changes().template FieldAddress<F>(),
+                                                    MakeFieldObserver<F>(app->changes, panel), nullptr);
+    }
+    detail::CreateRadioButtons(panel, FieldValueTable<F>::Get(), detail::CurrentEntry<F>(app), texts,
+                               [app](PdCcRadioButton& button) { detail::ConnectToField<F>(app, button); });
+    detail::FinishRadioPanel(panel, texts);
+}
+
+// Creators: the feature's controls found below the page (no parent) or
+// created hidden in the parent, bound to the field; an empty record when
+// the page has no such control.
+
+template <class F>
+FeatureControls CreateChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcChoice* choice = page.FindOrCreateChoice(name, parent);
+    if (choice == nullptr) return {};
+    detail::LimitCreatedWidth(*choice, parent);
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    BindChoiceControl<F>(*choice, page.App(), label, FieldLabelRow<F>());
+    return detail::MakeFeatureControls(choice, choice, label, 1, 0);
+}
+
+// Created in a parent, the check box is its own label.
+template <class F>
+FeatureControls CreateCheckBoxControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcCheckBox* box = page.FindOrCreateCheckBox(name, parent);
+    if (box == nullptr) return {};
+    wxWindow* label = parent != nullptr ? nullptr : page.FindLabel(name);
+    BindCheckBoxControl<F>(*box, page.App(), label, FieldLabelRow<F>());
+    return detail::MakeFeatureControls(box, box, parent != nullptr ? box : label, 1, 4);
+}
+
+template <class F>
+FeatureControls CreateRadioPanelControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcRadioPanel* panel = page.FindOrCreateRadioPanel(name, parent);
+    if (panel == nullptr) return {};
+    detail::LimitCreatedWidth(*panel, parent);
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    BindRadioPanelControl<F>(*panel, page.App(), label, FieldLabelRow<F>());
+    return detail::MakeFeatureControls(panel, panel, label, 1, 4);
+}
+
+// Created in a parent, the unit label is a sizer item after the control.
+template <class F>
+FeatureControls CreateSpinControls(Base4Panels& page, const wxString& optionName, wxWindow* parent,
+                                   const SpinSetup& setup) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcSpinCtrl* spin = page.FindOrCreateSpinCtrl(name, parent);
+    if (spin == nullptr) return {};
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    wxWindow* unit = parent != nullptr ? detail::FindOrCreateLabel(page, name, parent) : page.FindUnitLabel(name);
+    FeatureControls controls = detail::MakeFeatureControls(spin, spin, label, 0, 0);
+    if (parent != nullptr && unit != nullptr) controls.AddWindow(unit, 4);
+    BindSpinControl<F>(*spin, page.App(), label, FieldLabelRow<F>(), unit, setup);
+    if (IsLengthField<F>()) detail::RegisterLengthSpin(*spin, page.App(), setup);
+    return controls;
+}
+
+// For controls created in a parent: the label takes the feature's row as a
+// stand-alone label when the feature has one.
+void LabelCreatedFeature(PageApp* app, int featureId, const FeatureControls& controls);
+
+}  // namespace kestrum

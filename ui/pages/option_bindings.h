@@ -176,16 +176,30 @@ void BindRadioPanelControl(PdCcRadioPanel& panel, PageApp* app, wxWindow* label,
 // created hidden in the parent, bound to the field; an empty record when
 // the page has no such control.
 
+namespace option_bindings_detail {
+
+// A choice or radio panel: found or created, never wider than 200 when
+// created, with its label found or created beside it.
+template <class Control>
+FeatureControls CreateLabelledControls(Base4Panels& page, const wxString& optionName, wxWindow* parent,
+                                       Control* (Base4Panels::*findOrCreate)(const wxString&, wxWindow*),
+                                       void (*bind)(Control&, PageApp*, wxWindow*, std::int64_t), std::int64_t labelRow,
+                                       int border) {
+    const wxString name = optionName.Upper();
+    Control* control = (page.*findOrCreate)(name, parent);
+    if (control == nullptr) return {};
+    LimitCreatedWidth(*control, parent);
+    wxWindow* label = FindOrCreateLabel(page, name, parent);
+    bind(*control, page.App(), label, labelRow);
+    return MakeFeatureControls(control, control, label, 1, border);
+}
+
+}  // namespace option_bindings_detail
+
 template <class F>
 FeatureControls CreateChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
-    namespace detail = option_bindings_detail;
-    const wxString name = optionName.Upper();
-    PdCcChoice* choice = page.FindOrCreateChoice(name, parent);
-    if (choice == nullptr) return {};
-    detail::LimitCreatedWidth(*choice, parent);
-    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
-    BindChoiceControl<F>(*choice, page.App(), label, FieldLabelRow<F>());
-    return detail::MakeFeatureControls(choice, choice, label, 1, 0);
+    return option_bindings_detail::CreateLabelledControls<PdCcChoice>(
+        page, optionName, parent, &Base4Panels::FindOrCreateChoice, &BindChoiceControl<F>, FieldLabelRow<F>(), 0);
 }
 
 // Created in a parent, the check box is its own label.
@@ -202,14 +216,9 @@ FeatureControls CreateCheckBoxControls(Base4Panels& page, const wxString& option
 
 template <class F>
 FeatureControls CreateRadioPanelControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
-    namespace detail = option_bindings_detail;
-    const wxString name = optionName.Upper();
-    PdCcRadioPanel* panel = page.FindOrCreateRadioPanel(name, parent);
-    if (panel == nullptr) return {};
-    detail::LimitCreatedWidth(*panel, parent);
-    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
-    BindRadioPanelControl<F>(*panel, page.App(), label, FieldLabelRow<F>());
-    return detail::MakeFeatureControls(panel, panel, label, 1, 4);
+    return option_bindings_detail::CreateLabelledControls<PdCcRadioPanel>(
+        page, optionName, parent, &Base4Panels::FindOrCreateRadioPanel, &BindRadioPanelControl<F>, FieldLabelRow<F>(),
+        4);
 }
 
 // Created in a parent, the unit label is a sizer item after the control.

@@ -70,73 +70,49 @@ void ChangeEngine::RunChange(ChangeScope scope, const void* field, const RecordC
 }
 
 void ChangeEngine::UserChangePageSize(const settings::PageSizeValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::PageSizeName>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangePageSizeGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::PageSizeName>(), settings::ChangePageSizeGroup,
+                   value);
 }
 
 void ChangeEngine::UserChangeTargetPaperSize(const settings::PageSizeValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::TargetPaperSizeName>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeTargetPaperSizeGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::TargetPaperSizeName>(),
+                   settings::ChangeTargetPaperSizeGroup, value);
 }
 
 void ChangeEngine::UserSetBookletFold() {
-    RunChange(ChangeScope::Compound, FieldAddress<settings::field::Fold>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeFoldGroup(record, settings::kBookletFold, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::Fold>(), settings::ChangeFoldGroup,
+                   settings::kBookletFold);
 }
 
 void ChangeEngine::UserSetScreeningGroup(const settings::ScreeningGroupValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::Screening>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeScreeningGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Screening>(), settings::ChangeScreeningGroup,
+                   value);
 }
 
 void ChangeEngine::UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::OtherScreening>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeOtherScreeningGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::OtherScreening>(),
+                   settings::ChangeOtherScreeningGroup, value);
 }
 
 void ChangeEngine::UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::ScreenFreq>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeScreenFreqPair(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::ScreenFreq>(), settings::ChangeScreenFreqPair,
+                   value);
 }
 
 void ChangeEngine::UserSetJobForm(const settings::FormGroupValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::JobForm>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeJobFormGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::JobForm>(), settings::ChangeJobFormGroup, value);
 }
 
 void ChangeEngine::UserSetPrepend(const settings::FormGroupValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::Prepend>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangePrependGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Prepend>(), settings::ChangePrependGroup, value);
 }
 
 void ChangeEngine::UserSetAppend(const settings::FormGroupValue& value) {
-    RunChange(ChangeScope::User, FieldAddress<settings::field::Append>(),
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ChangeAppendGroup(record, value, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Append>(), settings::ChangeAppendGroup, value);
 }
 
 void ChangeEngine::SetAuthenticationSettings(const settings::AuthenticationChange& change) {
-    RunChange(ChangeScope::Programmatic, nullptr,
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::ApplyAuthenticationChange(record, change, &changes, &installed_);
-              });
+    RunGroupChange(ChangeScope::Programmatic, nullptr, settings::ApplyAuthenticationChange, change);
 }
 
 void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, ChangeEngine* engine) {

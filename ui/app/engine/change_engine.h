@@ -15,6 +15,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "rules/engine/change_tracker.h"
@@ -169,6 +170,18 @@ private:
     // The one shape of an application-level change; a programmatic change
     // reaches every snapshot and leaves the history's entries alone.
     void RunChange(ChangeScope scope, const void* field, const RecordChange& change);
+    // RunChange of a record-level change of several fields given together,
+    // with the engine's installed units.
+    template <class Value>
+    using GroupChange = void (*)(settings::CoreData&, const Value&, settings::ChangedFieldList*,
+                                 const settings::InstallableOptions*);
+    template <class Value>
+    void RunGroupChange(ChangeScope scope, const void* field, GroupChange<Value> change,
+                        const std::type_identity_t<Value>& value) {
+        RunChange(scope, field, [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+            change(record, value, &changes, &installed_);
+        });
+    }
 
     void NotifyGroups(const std::map<const void*, int>& flags, int extraFlags, WindowRef owner);
     void DisableWatchedFieldsWhenReadOnly();

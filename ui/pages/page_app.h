@@ -2,12 +2,17 @@
 // the narrow views of the application object that they use.
 #pragma once
 
+#include "ui/app/device_access_app.h"
+#include "ui/app/device_lists_app.h"
 #include "ui/app/embedding_app.h"
 #include "ui/app/global_settings.h"
+#include "ui/app/installed_units_app.h"
 #include "ui/app/live_settings_app.h"
+#include "ui/app/papers_app.h"
 #include "ui/app/printer_identity_app.h"
 #include "ui/app/settings_change_app.h"
 #include "ui/app/texts_app.h"
+#include "ui/app/user_preferences_app.h"
 
 namespace kestrum {
 
@@ -18,12 +23,17 @@ struct PageApp {
     LiveSettingsApp& live;
     GlobalSettingsApp& globals;
     EmbeddingApp& embedding;
+    DeviceAccessApp& device;
+    UserPreferencesApp& preferences;
+    InstalledUnitsApp& units;
+    PapersApp& papers;
+    DeviceListsApp& lists;
 };
 
 // The handle over an application object that has every view.
 template <class App>
 PageApp MakePageApp(App& app) {
-    return PageApp{app, app, app, app, app, app};
+    return PageApp{app, app, app, app, app, app, app, app, app, app, app};
 }
 
 }  // namespace kestrum

@@ -40,6 +40,8 @@ include_rule(resources/text)
 include_rule(resources/tools resources <wx>)
 # The installer's texts and the build's program that draws its images.
 include_rule(resources/installer)
+# The driver package's INF.
+include_rule(resources/package)
 
 # The settings model, in floors.
 include_rule(settings resources winapi/types.h)

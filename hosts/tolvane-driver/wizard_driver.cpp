@@ -2,13 +2,17 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtk/gtk.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <chrono>
 #include <thread>
 
+#include "installer/mfc/list_ctrl.h"
 #include "installer/mfc/property_page.h"
 #include "installer/mfc/toolkit_session.h"
+#include "installer/mfc/wide_text.h"
 
 namespace tolvanedriver {
 
@@ -43,6 +47,41 @@ UINT WizardDriver::ActiveDialog() const {
 std::u16string WizardDriver::ControlText(int id) const {
     mfc::CPropertyPage* page = sheet_.GetActivePage();
     return page != nullptr ? page->GetDlgItemText(id).Text() : std::u16string();
+}
+
+namespace {
+
+template <class Control>
+Control* ActiveControl(mfc::CPropertySheet& sheet, int id) {
+    mfc::CPropertyPage* page = sheet.GetActivePage();
+    mfc::CWnd* control = page != nullptr ? page->GetDlgItem(id) : nullptr;
+    return control != nullptr ? dynamic_cast<Control*>(control->Window()) : nullptr;
+}
+
+}  // namespace
+
+bool WizardDriver::Type(int id, const std::u16string& text) {
+    auto* edit = ActiveControl<wxTextCtrl>(sheet_, id);
+    if (edit == nullptr) return false;
+    edit->SetValue(mfc::ToWx(text));
+    Settle();
+    return true;
+}
+
+bool WizardDriver::ClickListItem(int id, int item) {
+    auto* list = ActiveControl<wxListCtrl>(sheet_, id);
+    wxWindow* items = list != nullptr ? mfc::ListItemsWindow(*list) : nullptr;
+    if (items == nullptr || item < 0 || item >= list->GetItemCount()) return false;
+    list->SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    wxRect place;
+    list->GetItemRect(item, place);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(place.GetPosition() + wxPoint(2, 2));
+    release.SetEventObject(items);
+    items->GetEventHandler()->ProcessEvent(release);
+    Settle();
+    return true;
 }
 
 bool WizardDriver::SaveScreenshot(const std::filesystem::path& path) {

@@ -27,6 +27,13 @@ public:
     // The PSWIZB_ flags of the buttons.
     DWORD Buttons() const { return sheet_.WizardButtons(); }
     std::u16string ControlText(int id) const;
+    // Replaces the text of the active page's edit field `id` as typing
+    // would (the page hears EN_CHANGE); false without such a field.
+    bool Type(int id, const std::u16string& text);
+    // Clicks item `item` of the active page's list view `id`: the item
+    // becomes the selected one and the page hears NM_CLICK; false without
+    // such a list or item.
+    bool ClickListItem(int id, int item);
 
     // A PNG of the sheet as the display shows it.
     bool SaveScreenshot(const std::filesystem::path& path);

@@ -1,11 +1,14 @@
 #include "installer/mfc/property_page.h"
 
 #include <wx/button.h>
+#include <wx/listctrl.h>
 
 #include "installer/mfc/combo_box.h"
 #include "installer/mfc/dialog_controls.h"
+#include "installer/mfc/list_ctrl.h"
 #include "installer/mfc/property_sheet.h"
 #include "installer/mfc/win_app.h"
+#include "winapi/controls.h"
 
 namespace mfc {
 
@@ -46,6 +49,8 @@ void CPropertyPage::DoDataExchange(CDataExchange*) {}
 
 BOOL CPropertyPage::OnCommand(WPARAM, LPARAM) { return FALSE; }
 
+BOOL CPropertyPage::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
 bool CPropertyPage::CreatePage(wxWindow* parent) {
     panel_ = new wxPanel(parent, wxID_ANY);
     const std::optional<wxSize> size = CreateDialogControls(panel_, m_psp.hInstance, templateId_);
@@ -71,6 +76,24 @@ void CPropertyPage::BindCommands() {
     panel_->Bind(wxEVT_RADIOBUTTON, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
     panel_->Bind(wxEVT_TEXT, [report](wxCommandEvent& event) { report(event, EN_CHANGE); });
     panel_->Bind(wxEVT_CHOICE, [report](wxCommandEvent& event) { report(event, CBN_SELENDOK); });
+    for (wxWindow* child : panel_->GetChildren()) {
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) BindListClicks(*list);
+    }
+}
+
+// A list view reports NM_CLICK when the mouse button is let go over its
+// items, once the list has taken the click's selection.
+void CPropertyPage::BindListClicks(wxListCtrl& list) {
+    wxWindow* items = ListItemsWindow(list);
+    if (items == nullptr) return;
+    items->Bind(wxEVT_LEFT_UP, [this, &list](wxMouseEvent& event) {
+        event.Skip();
+        list.CallAfter([this, &list] {
+            NMHDR header{nullptr, static_cast<UINT_PTR>(list.GetId()), NM_CLICK};
+            LRESULT result = 0;
+            OnNotify(static_cast<WPARAM>(list.GetId()), reinterpret_cast<LPARAM>(&header), &result);
+        });
+    });
 }
 
 void CPropertyPage::DestroyPage() {

@@ -4,7 +4,7 @@
 // identifier of the page to show; Finish asks whether the sheet may close.
 // The page's controls report to OnCommand as their Windows kinds would
 // (BN_CLICKED for buttons, EN_CHANGE for edit fields, CBN_SELENDOK for a
-// choice in a drop-down list).
+// choice in a drop-down list); list views send NM_CLICK to OnNotify.
 #pragma once
 
 #include <wx/panel.h>
@@ -15,6 +15,8 @@
 #include "installer/mfc/wnd.h"
 #include "winapi/property_sheet.h"
 #include "winapi/wizard_sheet.h"
+
+class wxListCtrl;
 
 namespace mfc {
 
@@ -59,6 +61,9 @@ protected:
     // A control's notification: LOWORD(wParam) the control, HIWORD the
     // code, lParam 0. TRUE when handled.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A control's WM_NOTIFY: wParam the control, lParam its NMHDR; TRUE
+    // when handled, with the answer in `result`.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 private:
     friend class CPropertySheet;
@@ -67,6 +72,7 @@ private:
     // the template cannot be made.
     bool CreatePage(wxWindow* parent);
     void BindCommands();
+    void BindListClicks(wxListCtrl& list);
     void DestroyPage();
 
     UINT templateId_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "winapi/types.h"
+#include "winapi/user.h"
 
 // The first control of a group (of radio buttons, for one).
 inline constexpr DWORD WS_GROUP = 0x00020000;
@@ -49,5 +50,22 @@ inline constexpr DWORD LVS_SINGLESEL = 0x0004;
 inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
 inline constexpr DWORD LVS_ALIGNLEFT = 0x0800;
 inline constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+inline constexpr DWORD LVS_SORTASCENDING = 0x0010;
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+// Item states, the next-item search and the find request of a list view.
+inline constexpr UINT LVIS_FOCUSED = 0x0001;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr int LVNI_ALL = 0x0000;
+inline constexpr int LVNI_SELECTED = 0x0002;
+inline constexpr UINT LVFI_STRING = 0x0002;
+inline constexpr UINT LVFI_PARTIAL = 0x0008;
+struct LVFINDINFOW {
+    UINT flags;
+    LPCWSTR psz;
+    LPARAM lParam;
+    POINT pt;
+    UINT vkDirection;
+};
+// The click of a control, as its WM_NOTIFY code.
+inline constexpr UINT NM_CLICK = 0u - 2u;
 inline constexpr int LVCFMT_LEFT = 0;

@@ -1,6 +1,7 @@
 #include "installer/complete_page.h"
 
 #include "installer/error_boxes.h"
+#include "installer/inf_discovery.h"
 #include "installer/mfc/wait_cursor.h"
 #include "installer/mfc/win_app.h"
 #include "installer/os_class.h"
@@ -10,13 +11,6 @@
 #include "winapi/controls.h"
 
 namespace installer {
-
-namespace {
-
-constexpr char16_t kProfileSection[] = u"Directories";
-constexpr char16_t kProfileInfFile[] = u"INFFile";
-
-}  // namespace
 
 CCompletePage::CCompletePage(WizardState& state, InstallationSteps steps)
     : CPropertyPageExEx(kCompleteDialog, {}, {}, state), steps_(std::move(steps)) {
@@ -55,7 +49,7 @@ BOOL CCompletePage::OnWizardFinish() {
     WizardState& state = State();
     mfc::CWinApp* app = mfc::AfxGetApp();
     if (!state.Driver.InfPath.empty() && app != nullptr) {
-        app->WriteProfileString(kProfileSection, kProfileInfFile, state.Driver.InfPath.c_str());
+        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, state.Driver.InfPath.c_str());
     }
     ProfileList profiles;
     if (!(state.DriverInstalled && state.KeepDriver)) {

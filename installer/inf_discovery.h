@@ -7,6 +7,10 @@
 
 namespace installer {
 
+// Where the profile keeps the INF last chosen (by Have Disk and at Finish).
+inline constexpr char16_t kInfProfileSection[] = u"Directories";
+inline constexpr char16_t kInfProfileEntry[] = u"INFFile";
+
 // Where the search looks.
 struct InfSearchPlaces {
     std::vector<std::u16string> arguments;  // the command line as CommandLineToArgvW splits it

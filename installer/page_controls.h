@@ -35,6 +35,14 @@ inline constexpr int kPortMonitorList = 1010;
 inline constexpr int kPortPrinterNameText = 1056;
 inline constexpr int kPortPrinterNameLabel = 1055;
 
+// Manufacturer and model (dialog 9).
+inline constexpr int kModelIntro = 1047;
+inline constexpr int kModelManufacturerList = 1045;
+inline constexpr int kModelList = 1046;
+inline constexpr int kModelHaveDisk = 1012;
+inline constexpr int kModelNameLabel = 1048;
+inline constexpr int kModelNameText = 1014;
+
 // Existing driver (dialog 13).
 inline constexpr int kExistSelectOption = 1027;
 inline constexpr int kExistKeepDriver = 1028;

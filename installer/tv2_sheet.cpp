@@ -2,6 +2,7 @@
 
 #include "installer/complete_page.h"
 #include "installer/exist_driver_page.h"
+#include "installer/list_model_page.h"
 #include "installer/mfc/win_app.h"
 #include "installer/network_search_page.h"
 #include "installer/other_port_page.h"
@@ -13,11 +14,11 @@ namespace installer {
 CTV2Sheet::CTV2Sheet(const char16_t* caption, WizardState& state, InstallationSteps steps, HBITMAP watermark,
                      HBITMAP header)
     : mfc::CPropertySheet(caption, nullptr, 0, watermark, nullptr, header) {
-    // In the order the wizard shows them; the model page takes its place
-    // between other port and existing driver.
+    // In the order the wizard shows them.
     AddOwnedPage(std::make_unique<CWelcomePage>(state));
     AddOwnedPage(std::make_unique<CNetworkSearchPage>(state, steps));
     AddOwnedPage(std::make_unique<COtherPortPage>(state));
+    AddOwnedPage(std::make_unique<CListModelPage>(state));
     AddOwnedPage(std::make_unique<CExistDriverPage>(state));
     AddOwnedPage(std::make_unique<CCompletePage>(state, std::move(steps)));
     m_psh.dwFlags |= PSH_WIZARD97 | PSH_USEHICON;

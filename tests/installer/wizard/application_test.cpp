@@ -60,20 +60,20 @@ TEST(Application, RunsTheWizardUnderTheLanguageFilesNamesAndEndsTheProgram) {
     EXPECT_TRUE(app.mainWindowHasIcons);
     EXPECT_EQ(mfc::AfxGetMainWnd(), nullptr);
 
-    ASSERT_EQ(app.records.size(), 5u);
+    ASSERT_EQ(app.records.size(), 6u);
     for (const PROPSHEETPAGEW& record : app.records) {
         EXPECT_EQ(record.dwSize, sizeof(void*) == 8 ? 96u : 52u);
         EXPECT_NE(record.dwFlags & PSP_USEHICON, 0u);
         EXPECT_NE(record.hIcon, nullptr);
     }
     EXPECT_NE(app.records[0].dwFlags & PSP_HIDEHEADER, 0u);
-    for (const std::size_t inner : {1, 2, 3}) {
+    for (const std::size_t inner : {1, 2, 3, 4}) {
         EXPECT_EQ(app.records[inner].dwFlags & (PSP_HIDEHEADER | PSP_USEHEADERSUBTITLE), PSP_USEHEADERSUBTITLE);
     }
-    EXPECT_NE(app.records[4].dwFlags & PSP_HIDEHEADER, 0u);
-    EXPECT_EQ(app.pageTitles, (std::vector<std::u16string>(5, u"Tolvane")));
+    EXPECT_NE(app.records[5].dwFlags & PSP_HIDEHEADER, 0u);
+    EXPECT_EQ(app.pageTitles, (std::vector<std::u16string>(6, u"Tolvane")));
     EXPECT_EQ(app.headerTitles, (std::vector<std::u16string>{u"", u"Network Search", u"Specify a printer connection",
-                                                             u"Existing driver", u""}));
+                                                             u"Manufacturer and Model", u"Existing driver", u""}));
 }
 
 }  // namespace

@@ -114,9 +114,10 @@ struct RecordedSteps {
 };
 
 // The installer's sheet, shown, with other connection chosen on the
-// network search page, the port LPT1: on the other-port page and a
-// stand-in for the model page (a model whose driver is installed), so that
-// every page of the wizard can be reached.
+// network search page, the port LPT1: on the other-port page and, unless
+// a test asks for the wizard's own, a stand-in for the model page (a model
+// whose driver is installed), so that every page of the wizard can be
+// reached.
 class WizardTest : public testing::Test {
 protected:
     WizardTest()
@@ -132,12 +133,26 @@ protected:
         state_.NetworkChoice = installer::kOtherConnectionChoice;
         state_.PortChoice = installer::kPortExistingRadio;
         state_.Printer.PortName = u"LPT1:";
+        modelPage_ = FindPage(installer::kListModelDialog);
+        sheet_.RemovePage(modelPage_);
         sheet_.AddPage(&model_);
     }
     ~WizardTest() override {
         sheet_.DestroyWindow();
         std::filesystem::remove(ToolkitAndProgramFolder::folder / "Tolvane.lng");
         DeleteObject(header_);
+    }
+
+    mfc::CPropertyPage* FindPage(UINT dialog) const {
+        for (int i = 0; i < sheet_.GetPageCount(); ++i) {
+            if (sheet_.GetPage(i)->TemplateId() == dialog) return sheet_.GetPage(i);
+        }
+        return nullptr;
+    }
+    // The wizard's own model page in place of the stand-in.
+    void UseModelPage() {
+        sheet_.RemovePage(&model_);
+        sheet_.AddPage(modelPage_);
     }
 
     void Open() {
@@ -157,6 +172,7 @@ protected:
     HBITMAP header_;
     installer::CTV2Sheet sheet_;
     StandInPage model_;
+    mfc::CPropertyPage* modelPage_ = nullptr;
     tolvanedriver::WizardDriver driver_;
 };
 

@@ -1,0 +1,77 @@
+// The installer run as a user runs it from the built driver package's
+// folder, on a fresh machine root that has the system's core driver: its
+// pages driven to Finish, after which the printer exists on a TCP/IP port
+// to its host with the package's driver.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "installer/installation.h"
+#include "installer/page_controls.h"
+#include "tests/installer/wizard/wizard_fixture.h"
+#include "winapi/spooler.h"
+
+namespace wizard_test {
+namespace {
+
+class PackageInstallation : public testing::Test {
+protected:
+    PackageInstallation() : previousFolder_(std::filesystem::current_path()) {
+        const std::filesystem::path system = root_.path() / "Windows";
+        std::filesystem::copy_file(WINSPOOL_MODULE_PATH, system / "System32" / "winspool.drv");
+        std::filesystem::create_directories(system / "INF");
+        for (const auto& file : std::filesystem::directory_iterator(SYSTEM_INF_FOLDER))
+            std::filesystem::copy_file(file.path(), system / "INF" / file.path().filename());
+        std::filesystem::current_path(DRIVER_PACKAGE_FOLDER);
+    }
+    ~PackageInstallation() override { std::filesystem::current_path(previousFolder_); }
+
+    testing_support::TemporaryMachineRoot root_;
+    std::filesystem::path previousFolder_;
+};
+
+TEST_F(PackageInstallation, FinishInstallsThePackagesDriverAndThePrinterOnTheHostsPort) {
+    installer::WizardState state;
+    const HBITMAP header = installer::LoadHeaderBitmap();
+    {
+        installer::CTV2Sheet sheet(u"Tolvane", state, installer::ProgramInstallationSteps(), nullptr, header);
+        tolvanedriver::WizardDriver driver(sheet);
+        ASSERT_TRUE(sheet.Create());
+        driver.Settle();
+        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
+        ASSERT_EQ(driver.ActiveDialog(), installer::kNetworkSearchDialog);
+        ASSERT_TRUE(driver.Type(installer::kNetworkHostText, u"192.0.2.20"));
+        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
+        ASSERT_EQ(driver.ActiveDialog(), installer::kListModelDialog);
+        EXPECT_EQ(driver.ControlText(installer::kModelNameText), u"" DRIVER_PACKAGE_MODEL);
+        ASSERT_TRUE(driver.Type(installer::kModelNameText, u"731RX-4"));
+        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
+        ASSERT_EQ(driver.ActiveDialog(), installer::kCompleteDialog);
+        const tolvanedriver::MessageBoxRecorder boxes;
+        ASSERT_TRUE(driver.Press(PSBTN_FINISH));
+        EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : "an error box");
+        sheet.DestroyWindow();
+    }
+    DeleteObject(header);
+
+    HANDLE printer = testing_support::OpenTestPrinter(u"731RX-4", PRINTER_ACCESS_USE);
+    ASSERT_NE(printer, nullptr);
+    DWORD needed = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &needed);
+    std::vector<BYTE> info(needed);
+    ASSERT_TRUE(GetPrinterW(printer, 2, info.data(), needed, &needed));
+    const auto* added = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
+    EXPECT_EQ(std::u16string(added->pPortName), u"IP_192.0.2.20");
+    EXPECT_EQ(std::u16string(added->pDriverName), u"" DRIVER_PACKAGE_MODEL);
+    GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &needed);
+    std::vector<BYTE> record(needed);
+    ASSERT_TRUE(GetPrinterDriverW(printer, nullptr, 3, record.data(), needed, &needed));
+    ClosePrinter(printer);
+    const std::u16string config = reinterpret_cast<const DRIVER_INFO_3W*>(record.data())->pConfigFile;
+    EXPECT_TRUE(config.ends_with(u"ps5ui.dll")) << "the system's core driver carries the package";
+}
+
+}  // namespace
+}  // namespace wizard_test

@@ -27,6 +27,8 @@ int SetTcpIpPort(const Words& words);
 int SetWsdPort(const Words& words);
 int AddPnpxDevice(const Words& words);
 
+int PutSystemFiles(const Words& words);
+
 // Prints "rootctl: what: error N (name)" and returns 1.
 int Fail(const std::string& what, unsigned long error);
 // Prints the usage line of a command and returns 2.

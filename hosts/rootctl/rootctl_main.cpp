@@ -33,6 +33,7 @@ constexpr char kUsage[] =
     "  tcpip-port PORT HOST raw|lpr [NUMBER] [QUEUE]   a Standard TCP/IP port\n"
     "  wsd-port PORT PNPX-ID                   a WSD port and its device\n"
     "  pnpx-device PNPX-ID [ADDRESS...]        a device Function Discovery reports\n"
+    "  system-files                            winspool.drv and the core driver's INF, for Tolvane\n"
     "TYPE is sz, expand_sz, multi_sz (one DATA word per text), dword, qword\n"
     "(decimal or 0x...), binary (hex digits) or none. The printer-data key of\n"
     "GetPrinterDataW is PrinterDriverData.\n";
@@ -57,6 +58,7 @@ constexpr Command kCommands[] = {
     {"tcpip-port", rootctl::SetTcpIpPort},
     {"wsd-port", rootctl::SetWsdPort},
     {"pnpx-device", rootctl::AddPnpxDevice},
+    {"system-files", rootctl::PutSystemFiles},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/system-files/system_files.h"
 #include "installer/driver_installation.h"
 #include "installer/inf_discovery.h"
 #include "installer/inf_models.h"
@@ -79,11 +80,8 @@ TEST(DriverPackage, ItsFolderOffersTheOneModelForBothArchitectures) {
 
 TEST(DriverPackage, InstallsOverTheSystemsCoreDriverWithAPrinterOnIt) {
     const testing_support::TemporaryMachineRoot root;
-    const std::filesystem::path system = root.path() / "Windows";
-    std::filesystem::copy_file(WINSPOOL_MODULE_PATH, system / "System32" / "winspool.drv");
-    std::filesystem::create_directories(system / "INF");
-    for (const auto& file : std::filesystem::directory_iterator(SYSTEM_INF_FOLDER))
-        std::filesystem::copy_file(file.path(), system / "INF" / file.path().filename());
+    std::string error;
+    EXPECT_TRUE(simulatedsystem::PutSystemFiles(error)) << error;
 
     const InPackageFolder inPackage;
     const installer::DriverGroup driver = PackageDriver();

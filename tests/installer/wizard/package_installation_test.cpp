@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/system-files/system_files.h"
 #include "installer/installation.h"
 #include "installer/page_controls.h"
 #include "tests/installer/wizard/wizard_fixture.h"
@@ -19,11 +20,8 @@ namespace {
 class PackageInstallation : public testing::Test {
 protected:
     PackageInstallation() : previousFolder_(std::filesystem::current_path()) {
-        const std::filesystem::path system = root_.path() / "Windows";
-        std::filesystem::copy_file(WINSPOOL_MODULE_PATH, system / "System32" / "winspool.drv");
-        std::filesystem::create_directories(system / "INF");
-        for (const auto& file : std::filesystem::directory_iterator(SYSTEM_INF_FOLDER))
-            std::filesystem::copy_file(file.path(), system / "INF" / file.path().filename());
+        std::string error;
+        EXPECT_TRUE(simulatedsystem::PutSystemFiles(error)) << error;
         std::filesystem::current_path(DRIVER_PACKAGE_FOLDER);
     }
     ~PackageInstallation() override { std::filesystem::current_path(previousFolder_); }

@@ -7,11 +7,8 @@ namespace kestrum::option_bindings_detail {
 
 namespace {
 
-// Record units per millimetre of a length, and the steps and decimals of
-// its display in millimetres and in inches.
+// Record units per millimetre of a length.
 constexpr std::uint64_t kLengthScale = 10000;
-constexpr std::uint64_t kLengthStep = 100;
-constexpr std::uint64_t kLengthDecimals = 2;
 constexpr int kCreatedMaxWidth = 200;
 constexpr int kSizerFlags = wxTOP | wxBOTTOM;
 static_assert(kSizerFlags == 192);
@@ -23,7 +20,7 @@ void SetSpinScale(PdCcSpinCtrl& spin, bool length, const SpinSetup& setup) {
     spin.SetRange(setup.minimum, setup.maximum);
     SpinScaleAndValue scale;
     if (length) {
-        scale = {kLengthScale, 0, kLengthStep, kLengthStep, kLengthDecimals, kLengthDecimals, 0};
+        scale = {kLengthScale, 0, setup.stepDivisor, setup.stepDivisor, setup.decimals, setup.decimals, 0};
     } else {
         scale = {1, 0, 1, 1, 0, 0, 0};
     }
@@ -37,9 +34,9 @@ std::int32_t SpinStartValue(bool length, const SpinSetup& setup, std::int64_t fi
 
 void RegisterLengthSpin(PdCcSpinCtrl& spin, PageApp* app, const SpinSetup& setup) {
     if (app == nullptr || setup.unitRow < 0 || setup.inchRow < 0) return;
-    app->texts.RegisterUnitSpinCtrl(&spin, kLengthScale, static_cast<std::uint64_t>(setup.unitRow), kLengthStep,
-                                    kLengthDecimals, kLengthDecimals, static_cast<std::uint64_t>(setup.inchRow),
-                                    kLengthStep);
+    app->texts.RegisterUnitSpinCtrl(&spin, kLengthScale, static_cast<std::uint64_t>(setup.unitRow), setup.stepDivisor,
+                                    setup.decimals, setup.decimals, static_cast<std::uint64_t>(setup.inchRow),
+                                    setup.inchStepDivisor);
 }
 
 void CreateRadioButtons(PdCcRadioPanel& panel, const settings::EnumTable& table, std::uint64_t current, TextsApp* texts,

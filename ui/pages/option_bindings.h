@@ -63,11 +63,16 @@ constexpr bool IsLengthField() {
 // What a page tells about a spin control: its range in record units and
 // the rows of its unit text (-1: no unit text). A length whose inch row is
 // given follows the measure unit, its unit row being the millimetre one.
+// A length steps by 1/stepDivisor of its unit, in millimetres shown with
+// `decimals` decimals; in inches by 1/inchStepDivisor inch.
 struct SpinSetup {
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
     std::int64_t unitRow = -1;
     std::int64_t inchRow = -1;
+    std::uint64_t stepDivisor = 100;
+    std::uint64_t decimals = 2;
+    std::uint64_t inchStepDivisor = 100;
 };
 
 // The shared steps of the families, one per kind where they differ.

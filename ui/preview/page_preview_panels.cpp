@@ -11,14 +11,16 @@
 #include "ui/preview/picked_previews.h"
 #include "ui/preview/preview_keys.h"
 #include "ui/preview/print_position_preview.h"
+#include "ui/preview/print_preview.h"
 #include "ui/preview/shifting_preview.h"
 
 namespace kestrum {
 
 namespace {
 
-// The perfect-binding picture stands in the panel's bottom right corner;
-// the image-shift and print-position pictures are centred.
+// The perfect-binding picture and the print preview stand in the panel's
+// bottom right corner; the image-shift and print-position pictures are
+// centred.
 constexpr int kBottomRight = wxALIGN_RIGHT | wxALIGN_BOTTOM;
 
 using PlainBuilder = wxImage (*)(const settings::CoreData&);
@@ -36,6 +38,11 @@ wxImage PerfectBindingForArea(const settings::CoreData& record, const wxSize&) {
     return BuildPerfectBindingPreview(record);
 }
 
+wxImage PrintPreviewForArea(const settings::CoreData& record, const wxSize& area) {
+    wxImage fitted;
+    return ComposePrintPreview(fitted, record, area);
+}
+
 constexpr PreviewKind kKinds[] = {
     {PagePreview::kFold, BuildFoldPreview, nullptr, -1, FoldPreviewFields},
     {PagePreview::kCollate, BuildCollatePreview, nullptr, -1, CollatePreviewFields},
@@ -44,6 +51,7 @@ constexpr PreviewKind kKinds[] = {
     {PagePreview::kForms, BuildFormsPreview, nullptr, -1, FormsPreviewFields},
     {PagePreview::kCover, BuildCoverPreview, nullptr, -1, CoverPreviewFields},
     {PagePreview::kPerfectBinding, nullptr, PerfectBindingForArea, kBottomRight, PerfectBindingPreviewFields},
+    {PagePreview::kPrint, nullptr, PrintPreviewForArea, kBottomRight, AddPrintPreviewFields},
 };
 
 const PreviewKind& KindOf(PagePreview preview) {
@@ -56,6 +64,9 @@ const PreviewKind& KindOf(PagePreview preview) {
 struct PanelSource {
     const PreviewKind* kind;
     PreviewRecordSource record;
+    PreviewCaptionSource caption;
+
+    wxString Caption() const { return caption ? caption() : wxString(); }
 
     static wxImage Plain(void* data) {
         const auto* source = static_cast<const PanelSource*>(data);
@@ -71,15 +82,15 @@ struct PanelSource {
 
 PreviewFieldList PagePreviewFields(PagePreview preview) { return KindOf(preview).fields; }
 
-void BindPagePreview(wxWindow* panel, PagePreview preview, PreviewRecordSource record) {
+void BindPagePreview(wxWindow* panel, PagePreview preview, PreviewRecordSource record, PreviewCaptionSource caption) {
     if (panel == nullptr || !record) return;
-    auto source = std::make_shared<PanelSource>(PanelSource{&KindOf(preview), std::move(record)});
+    auto source = std::make_shared<PanelSource>(PanelSource{&KindOf(preview), std::move(record), std::move(caption)});
     panel->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     panel->Bind(wxEVT_PAINT, [source](wxPaintEvent& event) {
         if (source->kind->plain != nullptr) PaintPreviewImage(event, PanelSource::Plain, source.get());
         else
-            PaintAlignedPreviewImage(event, PanelSource::Sized, source.get(), source->kind->alignment, wxString(),
-                                     wxPoint(0, 0));
+            PaintAlignedPreviewImage(event, PanelSource::Sized, source.get(), source->kind->alignment,
+                                     source->Caption(), wxPoint(0, 0));
     });
 }
 

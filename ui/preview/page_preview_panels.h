@@ -13,7 +13,7 @@
 
 namespace kestrum {
 
-enum class PagePreview { kFold, kCollate, kShifting, kPrintPosition, kForms, kCover, kPerfectBinding };
+enum class PagePreview { kFold, kCollate, kShifting, kPrintPosition, kForms, kCover, kPerfectBinding, kPrint };
 
 struct PagePreviewPanel {
     const char* pageClass;
@@ -42,10 +42,15 @@ PreviewFieldList PagePreviewFields(PagePreview preview);
 
 // The record a preview draws, asked for at every paint (the live record).
 using PreviewRecordSource = std::function<const settings::CoreData&()>;
+// The caption drawn with an aligned preview, asked for at every paint.
+using PreviewCaptionSource = std::function<wxString()>;
 
 // Paints the panel with the preview of the record from now on; the
-// background is not erased first, the paint clears it.
-void BindPagePreview(wxWindow* panel, PagePreview preview, PreviewRecordSource record);
+// background is not erased first, the paint clears it. An aligned preview
+// (the print preview, perfect binding) carries the caption when one is
+// given.
+void BindPagePreview(wxWindow* panel, PagePreview preview, PreviewRecordSource record,
+                     PreviewCaptionSource caption = {});
 
 // Binds every preview panel of the page class that is found below the page
 // (a missing panel is no error); the number of panels bound.

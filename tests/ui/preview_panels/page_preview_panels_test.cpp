@@ -102,6 +102,7 @@ TEST(PagePreviewFields, AreTheFieldListsOfThePreviews) {
     EXPECT_EQ(kestrum::PagePreviewFields(kestrum::PagePreview::kShifting), &kestrum::ShiftingPreviewFields);
     EXPECT_EQ(kestrum::PagePreviewFields(kestrum::PagePreview::kPerfectBinding), &kestrum::PerfectBindingPreviewFields);
     EXPECT_EQ(kestrum::PagePreviewFields(kestrum::PagePreview::kForms), &kestrum::FormsPreviewFields);
+    EXPECT_EQ(kestrum::PagePreviewFields(kestrum::PagePreview::kPrint), &kestrum::AddPrintPreviewFields);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
@@ -26,7 +27,10 @@
 #include "tests/ui/app/resource_test_support.h"
 #include "ui/app/xrc_subclass.h"
 #include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/favorites_combo_box.h"
+#include "ui/controls/mismatch_panel.h"
 #include "ui/controls/split_button.h"
 
 namespace {

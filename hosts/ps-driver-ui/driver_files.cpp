@@ -23,6 +23,12 @@ bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view end) {
 
 }  // namespace
 
+std::filesystem::path NativeDriverFilePath(std::u16string_view recordPath) {
+    std::u16string native(recordPath);
+    std::replace(native.begin(), native.end(), u'\\', u'/');
+    return native;
+}
+
 std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer) {
     DWORD needed = 0;
     GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &needed);
@@ -30,11 +36,14 @@ std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer) {
     if (needed == 0 || !GetPrinterDriverW(printer, nullptr, 3, buffer.data(), needed, &needed)) return std::nullopt;
     const auto* driver = reinterpret_cast<const DRIVER_INFO_3W*>(buffer.data());
     PrinterDriverFiles files;
-    files.ppd = driver->pDataFile != nullptr ? driver->pDataFile : u"";
-    files.configModule = driver->pConfigFile != nullptr ? driver->pConfigFile : u"";
+    const auto native = [](LPCWSTR path) {
+        return path != nullptr ? NativeDriverFilePath(path).u16string() : std::u16string();
+    };
+    files.ppd = native(driver->pDataFile);
+    files.configModule = native(driver->pConfigFile);
     for (LPCWSTR file = driver->pDependentFiles; file != nullptr && *file != u'\0';
          file += std::u16string_view(file).size() + 1) {
-        if (EndsWithIgnoringCase(file, kPluginSuffix)) files.plugin = file;
+        if (EndsWithIgnoringCase(file, kPluginSuffix)) files.plugin = native(file);
     }
     if (files.ppd.empty() || files.plugin.empty()) return std::nullopt;
     return files;

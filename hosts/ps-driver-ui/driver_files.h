@@ -4,8 +4,10 @@
 // whose name ends in "_ui.dll".
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "winapi/types.h"
 
@@ -17,8 +19,12 @@ struct PrinterDriverFiles {
     std::u16string plugin;
 };
 
+// A path of a driver record as this system's file functions take it: the
+// record may separate with either slash.
+std::filesystem::path NativeDriverFilePath(std::u16string_view recordPath);
+
 // Nothing when the spooler gives no driver for the printer, or the driver
-// names no PPD or no plug-in.
+// names no PPD or no plug-in. The paths are native ones.
 std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer);
 
 }  // namespace psdriverui

@@ -13,11 +13,7 @@ std::filesystem::path Folder(UINT (*query)(LPWSTR, UINT)) {
     char16_t folder[MAX_PATH] = {};
     const UINT length = query(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
-    std::u16string native(folder, length);
-    for (char16_t& unit : native) {
-        if (unit == u'\\') unit = u'/';
-    }
-    return native;
+    return std::u16string(folder, length);
 }
 
 bool CopyInto(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& error) {

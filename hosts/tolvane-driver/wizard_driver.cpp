@@ -2,7 +2,10 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
@@ -64,6 +67,28 @@ bool WizardDriver::Type(int id, const std::u16string& text) {
     auto* edit = ActiveControl<wxTextCtrl>(sheet_, id);
     if (edit == nullptr) return false;
     edit->SetValue(mfc::ToWx(text));
+    Settle();
+    return true;
+}
+
+bool WizardDriver::Click(int id) {
+    wxWindow* control = ActiveControl<wxWindow>(sheet_, id);
+    wxEventType type = wxEVT_NULL;
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) {
+        radio->SetValue(true);
+        type = wxEVT_RADIOBUTTON;
+    } else if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+        box->SetValue(!box->GetValue());
+        type = wxEVT_CHECKBOX;
+    } else if (dynamic_cast<wxButton*>(control) != nullptr) {
+        type = wxEVT_BUTTON;
+    } else {
+        return false;
+    }
+    wxCommandEvent click(type, id);
+    click.SetEventObject(control);
+    if (type != wxEVT_BUTTON) click.SetInt(1);
+    control->GetEventHandler()->ProcessEvent(click);
     Settle();
     return true;
 }

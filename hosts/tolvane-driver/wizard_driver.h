@@ -30,6 +30,10 @@ public:
     // Replaces the text of the active page's edit field `id` as typing
     // would (the page hears EN_CHANGE); false without such a field.
     bool Type(int id, const std::u16string& text);
+    // Clicks the active page's button, radio button or check box `id` (a
+    // radio button becomes the checked one of its group); false without
+    // such a control.
+    bool Click(int id);
     // Clicks item `item` of the active page's list view `id`: the item
     // becomes the selected one and the page hears NM_CLICK; false without
     // such a list or item.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "hosts/system-files/system_files.h"
+#include "hosts/tolvane-driver/network_installation.h"
 #include "installer/installation.h"
-#include "installer/page_controls.h"
 #include "tests/installer/wizard/wizard_fixture.h"
 #include "winapi/spooler.h"
 
@@ -38,18 +38,8 @@ TEST_F(PackageInstallation, FinishInstallsThePackagesDriverAndThePrinterOnTheHos
         tolvanedriver::WizardDriver driver(sheet);
         ASSERT_TRUE(sheet.Create());
         driver.Settle();
-        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
-        ASSERT_EQ(driver.ActiveDialog(), installer::kNetworkSearchDialog);
-        ASSERT_TRUE(driver.Type(installer::kNetworkHostText, u"192.0.2.20"));
-        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
-        ASSERT_EQ(driver.ActiveDialog(), installer::kListModelDialog);
-        EXPECT_EQ(driver.ControlText(installer::kModelNameText), u"" DRIVER_PACKAGE_MODEL);
-        ASSERT_TRUE(driver.Type(installer::kModelNameText, u"731RX-4"));
-        ASSERT_TRUE(driver.Press(PSBTN_NEXT));
-        ASSERT_EQ(driver.ActiveDialog(), installer::kCompleteDialog);
-        const tolvanedriver::MessageBoxRecorder boxes;
-        ASSERT_TRUE(driver.Press(PSBTN_FINISH));
-        EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : "an error box");
+        std::string failure;
+        EXPECT_TRUE(tolvanedriver::InstallNetworkPrinter(driver, u"192.0.2.20", u"731RX-4", failure)) << failure;
         sheet.DestroyWindow();
     }
     DeleteObject(header);

@@ -1,4 +1,5 @@
-// The demo job: makes a machine root with a printer of this system, prints
+// The demo job: makes a machine root, installs the built driver package and
+// a printer of this system into it through the installer's pages, prints
 // a sample document with non-default settings through the simulated
 // PostScript driver and the rendering plug-in into the printer's spool
 // folder, checks the job with Ghostscript and says where it is and what it
@@ -27,6 +28,7 @@
 #include "hosts/demo/demo_printer.h"
 #include "hosts/demo/demo_settings.h"
 #include "hosts/demo/field_listing.h"
+#include "hosts/demo/installer_run.h"
 #include "hosts/demo/job_report.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver/devmode_buffer.h"
@@ -36,11 +38,14 @@
 
 namespace {
 
+// The printer's host; no device answers there, so nothing waits on one.
+constexpr char kDemoPrinterHost[] = "192.0.2.7";
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 constexpr char16_t kTabDocumentName[] = u"Quarterly report with tab sheets (demo)";
 
 int Usage() {
-    std::fprintf(stderr, "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER] | driver-demo --fields\n");
+    std::fprintf(stderr,
+                 "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER] | driver-demo --fields\n");
     return 2;
 }
 
@@ -107,8 +112,8 @@ int PrintDemoJob(int pages, const char* artifacts) {
         return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
     std::printf("Machine root: %s\n", winapi::MachineRootPath().c_str());
     std::string error;
-    const demo::BuiltPackage package{DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE};
-    const std::optional<demo::InstalledPrinter> printer = demo::InstallDemoPrinter(package, error);
+    const std::optional<demo::InstalledPrinter> printer =
+        demo::InstallThroughInstaller({TOLVANE_INSTALL_PATH, DRIVER_PACKAGE_FOLDER, kDemoPrinterHost}, error);
     if (!printer || !demo::InstallRundll32(RUNDLL32_PATH, error)) return Failed(error);
     std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
                 settings::WideToUtf8Text(printer->printerName).c_str(),

@@ -1,0 +1,89 @@
+// The previews and texts the finishing and layout pages share.
+#include "ui/pages/finishing_page_parts.h"
+
+#include <memory>
+
+#include "ui/app/engine/paper_description.h"
+#include "ui/app/wide_text.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/preview_paint.h"
+#include "ui/preview/page_preview_panels.h"
+#include "ui/preview/preview_keys.h"
+#include "ui/preview/print_preview.h"
+
+namespace kestrum {
+
+namespace {
+
+constexpr int kPrintPreviewAlignment = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+static_assert(kPrintPreviewAlignment == 0x600);
+
+wxImage ComposeLivePrintPreview(void* data, const wxSize& area) {
+    const auto* app = static_cast<const PageApp*>(data);
+    wxImage image;
+    ComposePrintPreview(image, app->live.LiveSettings(), area);
+    return image;
+}
+
+void PaintPrintPreview(PageApp& app, wxPaintEvent& event) {
+    const wxString caption = FromUtf16(app.lists.DescribePaper(&app.live.LiveSettings(), kPaperNameAndSize));
+    PaintAlignedPreviewImage(event, ComposeLivePrintPreview, &app, kPrintPreviewAlignment, caption, wxPoint(0, 0));
+}
+
+// The preview's fields by address.
+void AppendPreviewFields(PreviewFieldList addFields, const settings::CoreData& record, FieldList& fields) {
+    settings::ChangedFieldList list;
+    addFields(record, list);
+    for (const settings::FieldRef& field : list) fields.push_back(field.Address());
+}
+
+FieldList PrintPreviewFields(const settings::CoreData& record) {
+    FieldList fields;
+    AppendPreviewFields(AddPrintPreviewFields, record, fields);
+    AddOutputPaperFields(record, fields);
+    return fields;
+}
+
+}  // namespace
+
+void BindPrintPreview(Base4Panels& page, const wxString& panelName) {
+    PageApp* app = page.App();
+    auto* panel = FindPageWindow<PdCcParentDrawnPanel>(page, panelName);
+    if (app == nullptr || panel == nullptr) return;
+    panel->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    panel->Bind(wxEVT_PAINT, [app](wxPaintEvent& event) { PaintPrintPreview(*app, event); });
+    page.RefreshWindowOnChange(PrintPreviewFields(app->live.LiveSettings()), panel);
+}
+
+int BindTablePreviews(Base4Panels& page) {
+    PageApp* app = page.App();
+    if (app == nullptr) return 0;
+    const wxString pageClass = page.GetClassInfo()->GetClassName();
+    int bound = 0;
+    for (const PagePreviewPanel& entry : kPagePreviewPanels) {
+        if (pageClass != entry.pageClass) continue;
+        wxWindow* panel = FindPageWindow<PdCcParentDrawnPanel>(page, entry.panelName);
+        if (panel == nullptr) continue;
+        BindPagePreview(panel, entry.preview,
+                        [app]() -> const settings::CoreData& { return app->live.LiveSettings(); });
+        const PreviewFieldList previewFields = PagePreviewFields(entry.preview);
+        page.RefreshWindowOnFields(
+            [previewFields](const settings::CoreData& record, FieldList& fields) {
+                AppendPreviewFields(previewFields, record, fields);
+            },
+            panel);
+        ++bound;
+    }
+    return bound;
+}
+
+void SetWindowTexts(Base4Panels& page, std::initializer_list<WindowText> texts) {
+    PageApp* app = page.App();
+    if (app == nullptr) return;
+    for (const WindowText& text : texts) {
+        if (wxWindow* window = FindWindowByNameAndClass(&page, text.name, nullptr))
+            app->texts.SetWindowLabel(window, text.row);
+    }
+}
+
+}  // namespace kestrum

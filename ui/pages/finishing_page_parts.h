@@ -1,0 +1,51 @@
+// What the finishing and layout pages share beside their features: the
+// field lists they observe, the print preview with the output paper's
+// caption, and the fold and collate previews of the preview table.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "ui/controls/object_cast.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/pages/base4_panels.h"
+
+namespace kestrum {
+
+// The addresses of the fields in the application's live record, in the
+// order given; empty without application.
+template <class... Fields>
+FieldList FieldAddresses(PageApp* app) {
+    if (app == nullptr) return {};
+    return FieldList{app->changes.Changes().template FieldAddress<Fields>()...};
+}
+
+// The first window of the class with the name below the page; null when
+// there is none.
+template <class Window>
+Window* FindPageWindow(Base4Panels& page, const wxString& name) {
+    return ObjectAs<Window>(FindWindowByNameAndClass(&page, name, wxCLASSINFO(Window)));
+}
+
+// Paints the named preview panel with the print preview of the live record,
+// in the panel's bottom right corner and captioned with the output paper's
+// name and size, and repaints it whenever one of the fields it depends on
+// changes. Nothing when the panel is missing.
+void BindPrintPreview(Base4Panels& page, const wxString& panelName);
+
+// Binds the page's panels of the preview table (the fold and the collate
+// previews) and repaints each whenever one of its fields changes; the
+// panels bound.
+int BindTablePreviews(Base4Panels& page);
+
+// Gives each window found by name below the page (any class) the row's
+// text; a missing window gets none.
+struct WindowText {
+    const char* name;
+    std::uint64_t row;
+};
+void SetWindowTexts(Base4Panels& page, std::initializer_list<WindowText> texts);
+
+}  // namespace kestrum

@@ -28,7 +28,7 @@ void SetSpinScale(PdCcSpinCtrl& spin, bool length, const SpinSetup& setup) {
 }
 
 std::int32_t SpinStartValue(bool length, const SpinSetup& setup, std::int64_t fieldValue) {
-    if (fieldValue < setup.minimum || fieldValue > setup.maximum) return length ? 0 : 1;
+    if (fieldValue < setup.minimum || fieldValue > setup.maximum) return setup.outOfRangeValue.value_or(length ? 0 : 1);
     return static_cast<std::int32_t>(fieldValue);
 }
 

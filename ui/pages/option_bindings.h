@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "settings/localisation/option_text_rows.h"
 #include "settings/record/core_data_fields.h"
@@ -60,11 +61,13 @@ constexpr bool IsLengthField() {
     return F::kScale == 10000;
 }
 
-// What a page tells about a spin control: its range in record units and
-// the rows of its unit text (-1: no unit text). A length whose inch row is
-// given follows the measure unit, its unit row being the millimetre one.
-// A length steps by 1/stepDivisor of its unit, in millimetres shown with
-// `decimals` decimals; in inches by 1/inchStepDivisor inch.
+// What a page tells about a spin control: its range in record units, the
+// rows of its unit text (-1: no unit text) and the value shown for a field
+// value outside the range (without one 0 for a length, 1 for a count). A
+// length whose inch row is given follows the measure unit, its unit row
+// being the millimetre one. A length steps by 1/stepDivisor of its unit,
+// in millimetres shown with `decimals` decimals; in inches by
+// 1/inchStepDivisor inch.
 struct SpinSetup {
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
@@ -73,6 +76,7 @@ struct SpinSetup {
     std::uint64_t stepDivisor = 100;
     std::uint64_t decimals = 2;
     std::uint64_t inchStepDivisor = 100;
+    std::optional<std::int32_t> outOfRangeValue = std::nullopt;
 };
 
 // The shared steps of the families, one per kind where they differ.

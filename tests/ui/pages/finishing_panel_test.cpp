@@ -29,18 +29,10 @@ protected:
     // of the page is there, the fold page's own ones are not.
     void SetUp() override {
         PageFixture::SetUp();
-        Install({{settings::InstalledUnit::MultiFolder, 1},
-                 {settings::InstalledUnit::Stacker, 1},
-                 {settings::InstalledUnit::Stapler, 1},
-                 {settings::InstalledUnit::ThirdPartyFinisher, 1}});
-    }
-    // The units as given, whether or not they make a configuration the
-    // device offers, and the constraints that follow.
-    void Install(std::initializer_list<std::pair<settings::InstalledUnit, std::uint8_t>> units) {
-        for (const auto& [unit, value] : units) Engine().Installed().Set(unit, value);
-        Engine().Installed().Set(settings::InstalledUnit::Known, 1);
-        kestrum::ChangedFields changes;
-        Engine().RevalidateAllOptions(changes);
+        InstallUnits({{settings::InstalledUnit::MultiFolder, 1},
+                      {settings::InstalledUnit::Stacker, 1},
+                      {settings::InstalledUnit::Stapler, 1},
+                      {settings::InstalledUnit::ThirdPartyFinisher, 1}});
     }
     kestrum::PageEntry& Row() { return *dialog->FindPageEntry("FinishingPanel"); }
     kestrum::FinishingPanel& Page() { return *kestrum::ObjectAs<kestrum::FinishingPanel>(Row().page); }
@@ -120,7 +112,7 @@ TEST_F(FinishingPage, ListsItsFeaturesByFlagAndFoldGroupState) {
 TEST_F(FinishingPage, WithFlag4LeavesOutFieldsHiddenAsAWhole) {
     const std::vector<int> available = Listed(1 | 4);
     for (int id : {26, 42, 43}) ASSERT_NE(std::find(available.begin(), available.end(), id), available.end()) << id;
-    Install({{settings::InstalledUnit::Stacker, 0}, {settings::InstalledUnit::ThirdPartyFinisher, 0}});
+    InstallUnits({{settings::InstalledUnit::Stacker, 0}, {settings::InstalledUnit::ThirdPartyFinisher, 0}});
     const kestrum::UiConstraints& constraints = Engine().Constraints();
     const void* outputBin = Engine().FieldAddress<field::OutputBin>();
     ASSERT_TRUE(constraints.IsFieldVisible(outputBin));

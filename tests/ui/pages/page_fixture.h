@@ -6,7 +6,10 @@
 #include <wx/fs_mem.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "tests/ui/app/running_app.h"
 #include "tests/ui/pages/test_pages.h"
@@ -37,6 +40,16 @@ protected:
         page->SetOwner(dialog);
         EXPECT_TRUE(wxXmlResource::Get()->LoadPanel(page, dialog, "TestFeaturePage"));
         return page;
+    }
+
+    // The units as given, whether or not they make a configuration the
+    // device offers, and the constraints that follow from them.
+    void InstallUnits(std::initializer_list<std::pair<settings::InstalledUnit, std::uint8_t>> units) {
+        kestrum::ChangeEngine& engine = app->Changes();
+        for (const auto& [unit, value] : units) engine.Installed().Set(unit, value);
+        engine.Installed().Set(settings::InstalledUnit::Known, 1);
+        kestrum::ChangedFields changes;
+        engine.RevalidateAllOptions(changes);
     }
 
     static constexpr char kLayoutFile[] = "XRC/test_feature_page";

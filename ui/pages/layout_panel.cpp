@@ -1,0 +1,200 @@
+// The layout page: its feature table, the paper choices with their
+// custom-size buttons, the booklet fold and the binding suggestion.
+#include "ui/pages/layout_panel.h"
+
+#include <wx/button.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "rules/layer/fold_group_change.h"
+#include "settings/paper/binding_suggestion.h"
+#include "settings/record/text_rows.h"
+#include "ui/controls/page_size_controls.h"
+#include "ui/pages/finishing_page_parts.h"
+#include "ui/pages/finishing_panel.h"
+#include "ui/pages/option_bindings.h"
+#include "ui/pages/page_callbacks.h"
+
+namespace kestrum {
+
+wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
+
+namespace {
+
+namespace field = settings::field;
+namespace text = settings::text;
+
+// The binding suggestion's answer when the paper suggests no side.
+constexpr std::int32_t kNoSuggestedBinding = 3;
+
+constexpr SpinSetup kGutterSetup{.minimum = -2500000,
+                                 .maximum = 2500000,
+                                 .unitRow = text::L10N_LBL_GUTTERUNIT,
+                                 .inchRow = text::L10N_LBL_GUTTERUNITINCH};
+constexpr SpinSetup kCreepSetup{
+    .minimum = 0, .maximum = 50000, .unitRow = text::L10N_LBL_CREEPUNIT, .inchRow = text::L10N_LBL_CREEPUNITINCH};
+constexpr SpinSetup kZoomSetup{
+    .minimum = 1, .maximum = 1000, .unitRow = text::L10N_LBL_ZOOMUNIT, .outOfRangeValue = 100};
+
+template <class F, const SpinSetup& setup>
+FeatureControls CreateSetUpSpinControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    return CreateSpinControls<F>(page, optionName, parent, setup);
+}
+
+template <class Choice>
+Choice* CreateHiddenPaperChoice(wxWindow* parent) {
+    if (parent == nullptr) return nullptr;
+    auto* choice = new Choice();
+    choice->Hide();
+    if (!choice->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice")) {
+        delete choice;
+        return nullptr;
+    }
+    return choice;
+}
+
+// The page-size and output-paper choices list the printer's papers: the
+// choice of their own class found below the page, or a hidden one created
+// in the parent, at most 200 wide, with a hidden label.
+template <class F, class Choice>
+FeatureControls CreatePaperChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    namespace detail = option_bindings_detail;
+    constexpr int kCreatedMaxWidth = 200;
+    const wxString name = optionName.Upper();
+    Choice* choice = parent != nullptr ? CreateHiddenPaperChoice<Choice>(parent)
+                                       : FindPageWindow<Choice>(page, page.MakeControlName(name, "CH"));
+    if (choice == nullptr) return {};
+    if (parent != nullptr) choice->SetMaxSize(wxSize(kCreatedMaxWidth, -1));
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    BindChoiceControl<F>(*choice, page.App(), label, FieldLabelRow<F>());
+    return detail::MakeFeatureControls(choice, choice, label, 1, 0);
+}
+
+// The change handler a feature's control gets after its binding's.
+enum class ExtraHandler { kNone, kBookletFold, kSuggestBinding };
+
+using FeatureCreator = FeatureControls (*)(Base4Panels& page, const wxString& optionName, wxWindow* parent);
+
+struct LayoutFeature {
+    int featureId;
+    std::string_view optionName;
+    FeatureCreator create;
+    ExtraHandler extra;
+    // The custom-size button beside a paper choice: its name below the
+    // page and its text row; none when the name is null.
+    const char* buttonName;
+    std::uint64_t buttonRow;
+};
+
+template <class F>
+constexpr LayoutFeature Feature(FeatureCreator create, ExtraHandler extra = ExtraHandler::kNone,
+                                const char* buttonName = nullptr, std::uint64_t buttonRow = 0) {
+    return {FeatureIdOf<F>(), F::kName, create, extra, buttonName, buttonRow};
+}
+
+// The page's features in the order it lists them.
+const std::array<LayoutFeature, 14>& LayoutFeatures() {
+    static const std::array<LayoutFeature, 14> features = {
+        Feature<field::Duplex>(&CreateCheckBoxControls<field::Duplex>),
+        Feature<field::Layout>(&CreateChoiceControls<field::Layout>, ExtraHandler::kBookletFold),
+        Feature<field::NUpCount>(&CreateChoiceControls<field::NUpCount>),
+        Feature<field::Binding>(&FinishingPanel::CreateBindingControls),
+        Feature<field::Gutter>(&CreateSetUpSpinControls<field::Gutter, kGutterSetup>),
+        Feature<field::Creep>(&CreateSetUpSpinControls<field::Creep, kCreepSetup>),
+        Feature<field::BookletBlankInsertion>(&CreateCheckBoxControls<field::BookletBlankInsertion>),
+        Feature<field::PageSize>(&CreatePaperChoiceControls<field::PageSize, PdCcPageSizeChoice>,
+                                 ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMPAGESIZE",
+                                 text::L10N_LAYOUT_BTN_CUSTOMPAGESIZE),
+        Feature<field::Orientation>(&CreateRadioPanelControls<field::Orientation>, ExtraHandler::kSuggestBinding),
+        Feature<field::TargetPaperSize>(&CreatePaperChoiceControls<field::TargetPaperSize, PdCcTargetPaperSizeChoice>,
+                                        ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE",
+                                        text::L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE),
+        Feature<field::ScaleToFit>(&CreateCheckBoxControls<field::ScaleToFit>),
+        Feature<field::Zoom>(&CreateSetUpSpinControls<field::Zoom, kZoomSetup>),
+        Feature<field::FullBleed>(&CreateCheckBoxControls<field::FullBleed>),
+        Feature<field::Rotate180>(&CreateCheckBoxControls<field::Rotate180>),
+    };
+    return features;
+}
+
+const LayoutFeature* FindFeature(int featureId) {
+    const auto& features = LayoutFeatures();
+    const auto found = std::find_if(features.begin(), features.end(), [featureId](const LayoutFeature& feature) {
+        return feature.featureId == featureId;
+    });
+    return found != features.end() ? &*found : nullptr;
+}
+
+// The custom-size button takes its text; it stays disabled, since the
+// library has no dialog yet that edits the custom paper sizes.
+void LabelCustomSizeButton(Base4Panels& page, const LayoutFeature& feature) {
+    auto* button = FindPageWindow<wxButton>(page, feature.buttonName);
+    PageApp* app = page.App();
+    if (button == nullptr || app == nullptr) return;
+    app->texts.SetWindowLabel(button, feature.buttonRow);
+    button->Disable();
+}
+
+}  // namespace
+
+const wxString& LayoutPanel::GetPanelName() const {
+    static const wxString key = "LAYOUT";
+    return key;
+}
+
+void LayoutPanel::ListFeatures(FeatureList& features, unsigned flags) {
+    for (const LayoutFeature& feature : LayoutFeatures()) AppendFeature(features, flags, feature.featureId, true, true);
+}
+
+FeatureControls LayoutPanel::CreateFeatureControls(int featureId, wxWindow* parent, const FeatureList*) {
+    const LayoutFeature* feature = FindFeature(featureId);
+    if (feature == nullptr) return {};
+    FeatureControls controls =
+        feature->create(*this, wxString::FromUTF8(feature->optionName.data(), feature->optionName.size()), parent);
+    if (controls.control == nullptr) return controls;
+    if (parent != nullptr) LabelCreatedFeature(App(), featureId, controls);
+    if (controls.binding != nullptr && feature->extra == ExtraHandler::kBookletFold)
+        controls.binding->ConnectChangeHandler(MakeMemberCallback(this, &LayoutPanel::OnLayoutChangedBookletFold));
+    if (controls.binding != nullptr && feature->extra == ExtraHandler::kSuggestBinding)
+        controls.binding->ConnectChangeHandler(MakeMemberCallback(this, &LayoutPanel::OnPaperChangedSuggestBinding));
+    if (feature->buttonName != nullptr && parent == nullptr) LabelCustomSizeButton(*this, *feature);
+    return controls;
+}
+
+void LayoutPanel::CreateControls() {
+    Base4Panels::CreateControls();
+    PageApp* app = App();
+    if (app == nullptr) return;
+    BindPrintPreview(*this, "LAYOUT_IMG_PREVIEW");
+    BindTablePreviews(*this);
+    SetWindowTexts(*this, {
+                              {"LAYOUT_GRP_LAYOUT", text::L10N_LAYOUT_GRP_LAYOUT},
+                              {"LAYOUT_GRP_PREVIEW", text::L10N_LAYOUT_GRP_PREVIEW},
+                              {"LAYOUT_LBL_IMPOSITIONANDFINISHING", text::L10N_LAYOUT_LBL_IMPOSITIONANDFINISHING},
+                              {"LAYOUT_LBL_PRVFOLD", text::L10N_LAYOUT_LBL_PRVFOLD},
+                          });
+    FollowFieldStateWindows(FieldAddresses<field::Stitch, field::Trim, field::Fold, field::FoldDirection>(app),
+                            {FindLabel("PRVFOLD"), FindWindowByNameAndClass(this, "LAYOUT_IMG_FOLD", nullptr)});
+}
+
+void LayoutPanel::OnLayoutChangedBookletFold(wxEvent& event) {
+    event.Skip();
+    PageApp* app = App();
+    if (app == nullptr || !settings::BookletFoldApplies(app->live.LiveSettings())) return;
+    app->changes.Changes().UserSetBookletFold();
+}
+
+void LayoutPanel::OnPaperChangedSuggestBinding(wxEvent& event) {
+    event.Skip();
+    PageApp* app = App();
+    if (app == nullptr || event.GetEventObject() == nullptr) return;
+    const settings::CoreData& record = app->live.LiveSettings();
+    const std::int32_t suggested = settings::SuggestedBinding(record);
+    if (suggested == kNoSuggestedBinding || suggested == settings::Get<field::Binding>(record)) return;
+    app->changes.Changes().UserChange<field::Binding>(ChangeScope::Compound,
+                                                      settings::MakeOptionValue(static_cast<std::uint8_t>(suggested)));
+}
+
+}  // namespace kestrum

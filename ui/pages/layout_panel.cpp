@@ -193,8 +193,8 @@ void LayoutPanel::OnPaperChangedSuggestBinding(wxEvent& event) {
     const settings::CoreData& record = app->live.LiveSettings();
     const std::int32_t suggested = settings::SuggestedBinding(record);
     if (suggested == kNoSuggestedBinding || suggested == settings::Get<field::Binding>(record)) return;
-    app->changes.Changes().UserChange<field::Binding>(ChangeScope::Compound,
-                                                      settings::MakeOptionValue(static_cast<std::uint8_t>(suggested)));
+    app->changes.Changes().UserChangeBinding(ChangeScope::Compound,
+                                             settings::MakeOptionValue(static_cast<std::uint8_t>(suggested)));
 }
 
 }  // namespace kestrum

@@ -149,6 +149,27 @@ TEST_F(FinishingPage, TheFoldPagesFieldsSwitchTheFoldGroupAndTheButton) {
     }
 }
 
+// The page button is hidden while the page's fields are all hidden, and a
+// value change alone leaves it as it is.
+TEST_F(FinishingPage, ThePageButtonFollowsThePagesFields) {
+    const struct {
+        int notification;
+        bool shown;
+    } steps[] = {
+        {flags::kHidden, false},
+        {flags::kValueChanged, false},
+        {flags::kHidden | flags::kShown, true},
+        {flags::kHidden | flags::kValueChanged, false},
+        {flags::kHidden | flags::kSomeValuesShown, true},
+        {flags::kHidden, false},
+        {flags::kEnabled, true},
+    };
+    for (const auto& step : steps) {
+        Page().UpdatePageButtonVisibility(step.notification);
+        EXPECT_EQ(Row().button->IsShown(), step.shown) << step.notification;
+    }
+}
+
 // The mode already set is not set again unless forced.
 TEST_F(FinishingPage, TheSameImageModeTwiceSetsThePicturesOnce) {
     Page().SetToolbarImages(kestrum::FinishingPanel::kFinishingImages, false);

@@ -5,8 +5,11 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "ui/controls/object_cast.h"
 #include "ui/controls/window_helpers.h"
@@ -21,6 +24,17 @@ FieldList FieldAddresses(PageApp* app) {
     if (app == nullptr) return {};
     return FieldList{app->changes.Changes().template FieldAddress<Fields>()...};
 }
+
+// The row of a page's feature table for the feature id; null for none.
+template <class Row>
+const Row* FindFeatureRow(std::span<const Row> rows, int featureId) {
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [featureId](const Row& row) { return row.featureId == featureId; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+// A field's schema name as a creator takes it.
+inline wxString OptionNameOf(std::string_view name) { return wxString::FromUTF8(name.data(), name.size()); }
 
 // The first window of the class with the name below the page; null when
 // there is none.

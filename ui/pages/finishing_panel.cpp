@@ -5,7 +5,6 @@
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
 
-#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string_view>
@@ -103,14 +102,6 @@ const std::array<FinishingFeature, 22>& FinishingFeatures() {
     return features;
 }
 
-const FinishingFeature* FindFeature(int featureId) {
-    const auto& features = FinishingFeatures();
-    const auto found = std::find_if(features.begin(), features.end(), [featureId](const FinishingFeature& feature) {
-        return feature.featureId == featureId;
-    });
-    return found != features.end() ? &*found : nullptr;
-}
-
 // The page button's pictures of one mode, loaded once per process.
 struct ToolbarImages {
     wxImage normal;
@@ -145,10 +136,9 @@ void FinishingPanel::ListFeatures(FeatureList& features, unsigned flags) {
 }
 
 FeatureControls FinishingPanel::CreateFeatureControls(int featureId, wxWindow* parent, const FeatureList*) {
-    const FinishingFeature* feature = FindFeature(featureId);
+    const FinishingFeature* feature = FindFeatureRow<FinishingFeature>(FinishingFeatures(), featureId);
     if (feature == nullptr) return {};
-    FeatureControls controls =
-        feature->create(*this, wxString::FromUTF8(feature->optionName.data(), feature->optionName.size()), parent);
+    FeatureControls controls = feature->create(*this, OptionNameOf(feature->optionName), parent);
     if (parent == nullptr || controls.control == nullptr) return controls;
     LabelCreatedFeature(App(), featureId, controls);
     if (feature->beside != nullptr) feature->beside(*this, controls, parent);

@@ -4,7 +4,6 @@
 
 #include <wx/button.h>
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -119,14 +118,6 @@ const std::array<LayoutFeature, 14>& LayoutFeatures() {
     return features;
 }
 
-const LayoutFeature* FindFeature(int featureId) {
-    const auto& features = LayoutFeatures();
-    const auto found = std::find_if(features.begin(), features.end(), [featureId](const LayoutFeature& feature) {
-        return feature.featureId == featureId;
-    });
-    return found != features.end() ? &*found : nullptr;
-}
-
 // The custom-size button takes its text; it stays disabled, since the
 // library has no dialog yet that edits the custom paper sizes.
 void LabelCustomSizeButton(Base4Panels& page, const LayoutFeature& feature) {
@@ -149,10 +140,9 @@ void LayoutPanel::ListFeatures(FeatureList& features, unsigned flags) {
 }
 
 FeatureControls LayoutPanel::CreateFeatureControls(int featureId, wxWindow* parent, const FeatureList*) {
-    const LayoutFeature* feature = FindFeature(featureId);
+    const LayoutFeature* feature = FindFeatureRow<LayoutFeature>(LayoutFeatures(), featureId);
     if (feature == nullptr) return {};
-    FeatureControls controls =
-        feature->create(*this, wxString::FromUTF8(feature->optionName.data(), feature->optionName.size()), parent);
+    FeatureControls controls = feature->create(*this, OptionNameOf(feature->optionName), parent);
     if (controls.control == nullptr) return controls;
     if (parent != nullptr) LabelCreatedFeature(App(), featureId, controls);
     if (controls.binding != nullptr && feature->extra == ExtraHandler::kBookletFold)

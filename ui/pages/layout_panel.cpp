@@ -57,13 +57,17 @@ Choice* CreateHiddenPaperChoice(wxWindow* parent) {
 // The page-size and output-paper choices list the printer's papers: the
 // choice of their own class found below the page, or a hidden one created
 // in the parent, at most 200 wide, with a hidden label.
-template <class F, class Choice>
+PdCcPageSizeChoice* CreateHiddenPageSizeChoice(wxWindow* parent) {
+    return CreateHiddenPaperChoice<PdCcPageSizeChoice>(parent);
+}
+
+template <class F, class Choice, Choice* (*createHidden)(wxWindow*)>
 FeatureControls CreatePaperChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
     namespace detail = option_bindings_detail;
     constexpr int kCreatedMaxWidth = 200;
     const wxString name = optionName.Upper();
-    Choice* choice = parent != nullptr ? CreateHiddenPaperChoice<Choice>(parent)
-                                       : FindPageWindow<Choice>(page, page.MakeControlName(name, "CH"));
+    Choice* choice =
+        parent != nullptr ? createHidden(parent) : FindPageWindow<Choice>(page, page.MakeControlName(name, "CH"));
     if (choice == nullptr) return {};
     if (parent != nullptr) choice->SetMaxSize(wxSize(kCreatedMaxWidth, -1));
     wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
@@ -103,11 +107,12 @@ const std::array<LayoutFeature, 14>& LayoutFeatures() {
         Feature<field::Gutter>(&CreateSetUpSpinControls<field::Gutter, kGutterSetup>),
         Feature<field::Creep>(&CreateSetUpSpinControls<field::Creep, kCreepSetup>),
         Feature<field::BookletBlankInsertion>(&CreateCheckBoxControls<field::BookletBlankInsertion>),
-        Feature<field::PageSize>(&CreatePaperChoiceControls<field::PageSize, PdCcPageSizeChoice>,
-                                 ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMPAGESIZE",
-                                 text::L10N_LAYOUT_BTN_CUSTOMPAGESIZE),
+        Feature<field::PageSize>(
+            &CreatePaperChoiceControls<field::PageSize, PdCcPageSizeChoice, &CreateHiddenPageSizeChoice>,
+            ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMPAGESIZE", text::L10N_LAYOUT_BTN_CUSTOMPAGESIZE),
         Feature<field::Orientation>(&CreateRadioPanelControls<field::Orientation>, ExtraHandler::kSuggestBinding),
-        Feature<field::TargetPaperSize>(&CreatePaperChoiceControls<field::TargetPaperSize, PdCcTargetPaperSizeChoice>,
+        Feature<field::TargetPaperSize>(&CreatePaperChoiceControls<field::TargetPaperSize, PdCcTargetPaperSizeChoice,
+                                                                   &CreateHiddenTargetPaperSizeChoice>,
                                         ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE",
                                         text::L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE),
         Feature<field::ScaleToFit>(&CreateCheckBoxControls<field::ScaleToFit>),
@@ -129,6 +134,10 @@ void LabelCustomSizeButton(Base4Panels& page, const LayoutFeature& feature) {
 }
 
 }  // namespace
+
+PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent) {
+    return CreateHiddenPaperChoice<PdCcTargetPaperSizeChoice>(parent);
+}
 
 const wxString& LayoutPanel::GetPanelName() const {
     static const wxString key = "LAYOUT";

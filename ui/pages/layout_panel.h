@@ -13,6 +13,12 @@
 
 namespace kestrum {
 
+class PdCcTargetPaperSizeChoice;
+
+// A new output-paper choice under the parent, hidden before its window
+// exists, named "choice" and without items; null without a parent.
+PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent);
+
 class LayoutPanel : public Base4Panels {
 public:
     const wxString& GetPanelName() const override;

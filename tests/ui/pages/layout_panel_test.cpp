@@ -254,6 +254,14 @@ TEST_F(LayoutPage, CreatedInAParentTheFeaturesAreHiddenSubstitutes) {
             Page().CreateFeatureControls(kestrum::FeatureIdOf<field::TargetPaperSize>(), parent, nullptr).control),
         nullptr);
     EXPECT_EQ(Page().CreateFeatureControls(kestrum::FeatureIdOf<field::Staple>(), parent, nullptr).control, nullptr);
+
+    EXPECT_EQ(kestrum::CreateHiddenTargetPaperSizeChoice(nullptr), nullptr);
+    kestrum::PdCcTargetPaperSizeChoice* target = kestrum::CreateHiddenTargetPaperSizeChoice(parent);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetParent(), parent);
+    EXPECT_FALSE(target->IsShown());
+    EXPECT_EQ(target->GetName(), "choice");
+    EXPECT_EQ(target->GetCount(), 0u);
 }
 
 // The page in a frame of its own, as a picture to look at.

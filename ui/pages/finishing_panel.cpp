@@ -221,11 +221,17 @@ void FinishingPanel::SetToolbarImages(int mode, bool force) {
     if (mode == toolbarImageMode_ && !force) return;
     PdCcBitmapButton* button = PageButton();
     if (button == nullptr) return;
+    // The button of the page shown wears its selected look over pictures
+    // it keeps aside for when the page is left: those are the ones to
+    // replace, and the look is put on again over the new ones.
+    const bool selectedLook = button->IsSelectedLookApplied();
+    button->SetSelectedLookApplied(false);
     const ToolbarImages& images = ToolbarImagesOf(mode);
     button->SetBitmap(wxBitmap(images.normal), DwCcBitmapButton::kNormal);
     button->SetBitmap(wxBitmap(images.focus), DwCcBitmapButton::kFocused);
     button->SetBitmap(wxBitmap(images.focus), DwCcBitmapButton::kHover);
     button->SetBitmap(wxBitmap(images.select), DwCcBitmapButton::kPushed);
+    if (selectedLook) button->MakeStateBitmaps();
     toolbarImageMode_ = mode;
 }
 

@@ -170,6 +170,21 @@ TEST_F(FinishingPage, ThePageButtonFollowsThePagesFields) {
     }
 }
 
+// A switch while the page is shown keeps the button's selected look and
+// leaves the new pictures for when the page is left.
+TEST_F(FinishingPage, ASwitchWhileThePageIsShownOutlastsLeavingIt) {
+    kestrum::PageEntry& other = *dialog->FindPageEntry("LayoutPanel");
+    ASSERT_TRUE(dialog->SelectPage(other));
+    ShowPage();
+    ASSERT_TRUE(Row().button->IsSelectedLookApplied());
+    ASSERT_EQ(Page().ToolbarImageMode(), kestrum::FinishingPanel::kFoldFinishingImages);
+    Page().OnFoldPageGroupState(flags::kShown);
+    EXPECT_TRUE(Row().button->IsSelectedLookApplied());
+    EXPECT_TRUE(ButtonShows(L"TOOLBAR_IMG_FINISHING_SELECT"));
+    ASSERT_TRUE(dialog->SelectPage(other));
+    EXPECT_TRUE(ButtonShows(L"TOOLBAR_IMG_FINISHING"));
+}
+
 // The mode already set is not set again unless forced.
 TEST_F(FinishingPage, TheSameImageModeTwiceSetsThePicturesOnce) {
     Page().SetToolbarImages(kestrum::FinishingPanel::kFinishingImages, false);

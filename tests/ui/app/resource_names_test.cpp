@@ -31,7 +31,6 @@
 #include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/favorites_combo_box.h"
 #include "ui/controls/mismatch_panel.h"
-
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/split_button.h"
 

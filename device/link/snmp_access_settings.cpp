@@ -72,7 +72,7 @@ SnmpAccessSettings ReadSnmpAccessSettings() {
     ReadByte(configuration, kSnmpSecurityLevelValue, settings.snmpSecurityLevel);
     ReadPassword(configuration, kSnmpAuthPwValue, settings.snmpAuthPw);
     ReadPassword(configuration, kSnmpPrivPwValue, settings.snmpPrivPw);
-    ReadText(configuration, kSnmpCommunityValue, settings.snmpCommunity);
+    ReadPassword(configuration, kSnmpCommunityValue, settings.snmpCommunity);
     ReadText(configuration, kSnmpReadUserNameValue, settings.snmpUserName);
     ReadText(configuration, kSnmpContextNameValue, settings.snmpContextName);
     return settings;
@@ -86,7 +86,7 @@ bool StoreSnmpAccessSettings(const SnmpAccessSettings& settings) {
     stored &= StoreByte(configuration, kSnmpSecurityLevelValue, settings.snmpSecurityLevel, defaults.snmpSecurityLevel);
     stored &= StorePassword(configuration, kSnmpAuthPwValue, settings.snmpAuthPw, defaults.snmpAuthPw);
     stored &= StorePassword(configuration, kSnmpPrivPwValue, settings.snmpPrivPw, defaults.snmpPrivPw);
-    stored &= StoreText(configuration, kSnmpCommunityValue, settings.snmpCommunity, defaults.snmpCommunity);
+    stored &= StorePassword(configuration, kSnmpCommunityValue, settings.snmpCommunity, defaults.snmpCommunity);
     stored &= StoreText(configuration, kSnmpReadUserNameValue, settings.snmpUserName, defaults.snmpUserName);
     stored &= StoreText(configuration, kSnmpContextNameValue, settings.snmpContextName, defaults.snmpContextName);
     return stored;

@@ -46,7 +46,8 @@ SnmpAccessSettings DefaultSnmpAccessSettings();
 // to their low eight bits.
 SnmpAccessSettings ReadSnmpAccessSettings();
 
-// Writes each value that differs from its default (passwords protected)
+// Writes each value that differs from its default (the passwords and the
+// community protected; a plain stored value still reads as itself)
 // and deletes each that equals it. False when a value could not be written.
 bool StoreSnmpAccessSettings(const SnmpAccessSettings& settings);
 

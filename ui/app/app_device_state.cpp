@@ -21,6 +21,8 @@ void PrinterDriverApp::StoreInstalledOptions() {
     WriteStoredInstalledOptions(ToUtf16(printerName_), engine_.Installed());
 }
 
+bool PrinterDriverApp::RefreshInstalledOptions() { return device::RefreshInstalledOptions(&deviceQueries_); }
+
 bool PrinterDriverApp::LoadAuthCapability() {
     wxConfigBase* config = GetConfig(false);
     wxString stored;

@@ -15,6 +15,17 @@ namespace kestrum {
 class DeviceAccessApp {
 public:
     virtual const SnmpAccess& Snmp() const = 0;
+    // Each changes one member of Snmp() (whose address names it to the
+    // observers) as the preference setters do: stored at once, deleted
+    // while it equals its default, the passwords in the protected form.
+    // Texts are UTF-8, cut to the member between characters; null clears.
+    virtual void SetSnmpVersion(std::uint8_t value) = 0;
+    virtual void SetSnmpSecurityLevel(std::uint8_t value) = 0;
+    virtual void SetSnmpContextName(const char* text) = 0;
+    virtual void SetSnmpReadUserName(const char* text) = 0;
+    virtual void SetSnmpCommunity(const char* text) = 0;
+    virtual void SetSnmpAuthPw(const char* text) = 0;
+    virtual void SetSnmpPrivPw(const char* text) = 0;
     virtual device::DeviceLink& Device() = 0;
     virtual const settings::DeviceAuthCapability& AuthCapability() const = 0;
     // True when the printer's group holds a capability that decodes to its

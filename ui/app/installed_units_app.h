@@ -14,6 +14,9 @@ public:
     virtual void LoadInstalledOptions() = 0;
     // Writes the units to the printer data when the user may.
     virtual void StoreInstalledOptions() = 0;
+    // Asks the device for its units; each that changed becomes a change by
+    // the device. False, nothing changed, when the device gave no answer.
+    virtual bool RefreshInstalledOptions() = 0;
 
 protected:
     ~InstalledUnitsApp() = default;

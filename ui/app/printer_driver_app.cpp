@@ -104,7 +104,7 @@ void PrinterDriverApp::ReadSnmpTexts(wxConfigBase* config) {
                sizeof(snmp_.authPassword));
     CopyNarrow(ReadPassword(config, kSnmpPrivPasswordKey, build.snmpDefaultPrivPassword), snmp_.privPassword,
                sizeof(snmp_.privPassword));
-    CopyNarrow(ReadText(config, kSnmpCommunityKey, "public"), snmp_.community, sizeof(snmp_.community));
+    CopyNarrow(ReadPassword(config, kSnmpCommunityKey, "public"), snmp_.community, sizeof(snmp_.community));
     CopyNarrow(ReadText(config, kSnmpReadUserNameKey, "initial"), snmp_.userName, sizeof(snmp_.userName));
     CopyNarrow(ReadText(config, kSnmpContextNameKey, wxString()), snmp_.contextName, sizeof(snmp_.contextName));
 }

@@ -19,6 +19,7 @@
 #include <wx/window.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "device/link/device_link.h"
 #include "settings/lists/device_auth_capability.h"
@@ -101,12 +102,24 @@ public:
     const void* LanguageField() const override { return &language_; }
     const void* WeightUnitField() const override { return &weightUnit_; }
     const void* MeasureUnitField() const override { return &measureUnit_; }
+    const void* KeyChainField() const override { return &keyChain_; }
+    void SetKeyChain(std::uint8_t value) override;
+    void SetMeasureUnit(std::uint8_t value) override;
+    void SetWeightUnit(std::uint8_t value) override;
 
     const settings::InstallableOptions& InstalledOptions() const override { return engine_.Installed(); }
     void LoadInstalledOptions() override;
     void StoreInstalledOptions() override;
+    bool RefreshInstalledOptions() override;
 
     const SnmpAccess& Snmp() const override { return snmp_; }
+    void SetSnmpVersion(std::uint8_t value) override;
+    void SetSnmpSecurityLevel(std::uint8_t value) override;
+    void SetSnmpContextName(const char* text) override;
+    void SetSnmpReadUserName(const char* text) override;
+    void SetSnmpCommunity(const char* text) override;
+    void SetSnmpAuthPw(const char* text) override;
+    void SetSnmpPrivPw(const char* text) override;
     device::DeviceLink& Device() override { return deviceLink_; }
     const settings::DeviceAuthCapability& AuthCapability() const override { return authCapability_; }
     bool LoadAuthCapability() override;
@@ -175,6 +188,10 @@ private:
     // "Language" in the global configuration; the default language is
     // not stored.
     void StoreLanguage();
+    // The shape of every preference setter: one user change of the member,
+    // recorded in the history and told to its observers around the step
+    // that assigns and stores it (given the global configuration or null).
+    void ChangeUserValue(const void* member, const std::function<void(wxConfigBase*)>& assignAndStore);
 
     void ReadLanguage(wxConfigBase* config);
     void ReadPreferences(wxConfigBase* config);

@@ -22,6 +22,16 @@ public:
     virtual const void* WeightUnitField() const = 0;
     // The same for the measure unit byte.
     virtual const void* MeasureUnitField() const = 0;
+    virtual const void* KeyChainField() const = 0;
+
+    // Each takes effect at once, is stored in the user's configuration
+    // (deleted while it equals its default), enters the change history and
+    // is told to the observers of its field; none is a change of the
+    // settings record.
+    virtual void SetKeyChain(std::uint8_t value) = 0;
+    // Lengths of the unit spin controls are shown in the new unit.
+    virtual void SetMeasureUnit(std::uint8_t value) = 0;
+    virtual void SetWeightUnit(std::uint8_t value) = 0;
 
 protected:
     ~UserPreferencesApp() = default;

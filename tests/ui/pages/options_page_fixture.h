@@ -1,0 +1,72 @@
+// Test support for the Options page: a printer whose port leads to the SNMP
+// test agent on loopback, the application embedded with its main dialog in
+// a host's page, and the page's controls by name.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "device/link/device_contact_records.h"
+#include "tests/device/snmp/snmp_device.h"
+#include "tests/ui/app/running_app.h"
+#include "ui/app/installed_options_store.h"
+#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/object_cast.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/pages/main_dialog.h"
+#include "ui/pages/options_panel.h"
+#include "winapi/port_monitors.h"
+
+namespace testing_support {
+
+inline constexpr char16_t kOptionsPrinter[] = u"Finisher";
+
+class OptionsPageFixture : public RunningApp {
+protected:
+    // Binds the application to the printer; the device answers or not,
+    // and the user has the given access to the printer.
+    void Embed(bool deviceAnswers = true, winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
+               std::uint8_t readOnly = 0) {
+        ASSERT_TRUE(agent.Started());
+        winapi::StandardTcpIpPort port;
+        port.hostAddress = u"127.0.0.1";
+        ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
+        AddTestPrinter(kOptionsPrinter, access, u"config.dll", u"IP_127.0.0.1");
+        settings::InstallableOptions known;
+        known.Set(settings::InstalledUnit::Known, 1);
+        kestrum::WriteStoredInstalledOptions(kOptionsPrinter, known);
+        if (!deviceAnswers) agent.Link().SendWakeUpProbe(device::kIdentityOid);
+        host.emplace();
+        app = &Start();
+        app->Device().ports.snmp = agent.Agent().Port();
+        device::RecordDeviceContact(u"127.0.0.1", deviceAnswers);
+        app->SetPrinterAndSettings(nullptr, nullptr, kOptionsPrinter);
+        ASSERT_TRUE(app->CreateMainDialog(host->Page(), readOnly));
+        dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+        ASSERT_NE(dialog, nullptr);
+    }
+
+    // Makes the Options page current; null when it cannot be.
+    kestrum::OptionsPanel* ShowOptions() {
+        kestrum::PageEntry* row = dialog->FindPageEntry("OptionsPanel");
+        if (row == nullptr || !dialog->SelectPage(*row)) return nullptr;
+        return kestrum::ObjectAs<kestrum::OptionsPanel>(row->page);
+    }
+    void ShowFirstPage() { dialog->SelectPage(dialog->Pages().front()); }
+
+    template <class Control>
+    Control* Find(const wxString& name) const {
+        wxWindow* page = dialog->FindPageEntry("OptionsPanel")->page;
+        return static_cast<Control*>(kestrum::FindWindowByNameAndClass(page, name, wxCLASSINFO(Control)));
+    }
+
+    std::size_t Sent() const { return host->ChangedPages().size(); }
+    const settings::InstallableOptions& Installed() const { return app->InstalledOptions(); }
+
+    device_test::SnmpDevice agent;
+    kestrum::PrinterDriverApp* app = nullptr;
+    kestrum::MainDialog* dialog = nullptr;
+};
+
+}  // namespace testing_support

@@ -15,9 +15,16 @@
 #include "settings/record/enum_table.h"
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/window_helpers.h"
 #include "ui/pages/page_app.h"
 
 namespace kestrum {
+
+// The control of that name and class below the page; null when none.
+template <class Control>
+Control* FindByNameAndClass(wxWindow* page, const wxString& name) {
+    return static_cast<Control*>(FindWindowByNameAndClass(page, name, wxCLASSINFO(Control)));
+}
 
 // A one-byte member: the address that names it to the observers, its
 // current value and its setter.

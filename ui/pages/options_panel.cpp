@@ -19,11 +19,6 @@ namespace text = settings::text;
 
 namespace {
 
-template <class Control>
-Control* FindByNameAndClass(wxWindow* page, const wxString& name) {
-    return static_cast<Control*>(FindWindowByNameAndClass(page, name, wxCLASSINFO(Control)));
-}
-
 MemberByte UnitByte(PageApp& app, settings::InstalledUnit unit) {
     ChangeEngine& engine = app.changes.Changes();
     return {engine.UnitAddress(unit), [&engine, unit] { return engine.Installed()[unit]; },

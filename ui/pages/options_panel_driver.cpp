@@ -7,7 +7,6 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/text_rows.h"
 #include "ui/app/wide_text.h"
-#include "ui/controls/window_helpers.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_panel.h"
 #include "ui/pages/options_tables.h"
@@ -37,11 +36,6 @@ bool WriteNormalizePostScript(const std::u16string& printerName, bool normalize)
     printer.Open(printerName.c_str(), settings::kPrinterFullAccess);
     return printer.IsUsable() &&
            settings::SetPrinterDataDword(&printer, kDeclinePassThroughValue, normalize ? kNormalizeOn : 0) == 0;
-}
-
-template <class Control>
-Control* FindByNameAndClass(wxWindow* page, const wxString& name) {
-    return static_cast<Control*>(FindWindowByNameAndClass(page, name, wxCLASSINFO(Control)));
 }
 
 MemberByte PreferenceByte(const void* address, UserPreferencesApp& preferences,

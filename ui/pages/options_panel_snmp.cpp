@@ -3,7 +3,6 @@
 #include <string>
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/window_helpers.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_panel.h"
 #include "ui/pages/options_tables.h"
@@ -17,11 +16,6 @@ namespace {
 // Letters, digits and the printable ASCII punctuation but for the double
 // quote, the number sign, the apostrophe and the backslash.
 constexpr int kSnmpTextValidator = 12;
-
-template <class Control>
-Control* FindByNameAndClass(wxWindow* page, const wxString& name) {
-    return static_cast<Control*>(FindWindowByNameAndClass(page, name, wxCLASSINFO(Control)));
-}
 
 template <std::size_t N>
 MemberText SnmpText(DeviceAccessApp& device, const char (SnmpAccess::*member)[N],

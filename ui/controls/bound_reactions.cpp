@@ -3,6 +3,8 @@
 #include "ui/controls/bound_reactions.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "ui/app/window_layout.h"
 #include "ui/controls/refusal_beep.h"
@@ -57,6 +59,26 @@ void ReactWithItems(DwCcChoice& choice, int flag, const ObservedValues* values) 
     }
 }
 
+// An item of -1 keeps the selection.
+void SelectQuietly(DwCcChoiceBase& control, int item) {
+    if (item >= 0) control.SetSelectionNotify(item, false);
+}
+
+void ReactWithChoiceState(DwCcChoiceBase& control, int flag, const ObservedValues* values) {
+    if (auto* choice = ObjectAs<DwCcChoice>(&control)) ReactWithItems(*choice, flag, values);
+    ReactWithState(control, flag, {control.GetLabelWindow()});
+}
+
+// Whether the picked item may change the field; a disabled one is replaced
+// by the field's item, which `fieldItem` finds.
+bool AcceptPicked(DwCcChoiceBase& control, const std::function<int()>& fieldItem) {
+    const auto* choice = ObjectAs<DwCcChoice>(&control);
+    const int picked = control.GetSelection();
+    if (choice == nullptr || !choice->IsItemDisabled(control.GetItemKey(picked))) return picked >= 0;
+    SelectQuietly(control, fieldItem());
+    return false;
+}
+
 void SetFieldText(PdCcTextCtrl& control, const std::string& field) {
     control.SetTextChecked(FilterUtf8StringWithValidator(field, control.GetValidator()));
 }
@@ -77,12 +99,18 @@ void React(PdCcCheckBox& control, int flag, const ObservedValues*, std::uint64_t
 
 void React(DwCcChoiceBase& control, int flag, const ObservedValues* values, std::uint64_t field) {
     if (flag == flag_bits::kValueChanged) {
-        const int item = control.FindItemByKey(static_cast<ChoiceKey>(field));
-        if (item >= 0) control.SetSelectionNotify(item, false);
+        SelectQuietly(control, control.FindItemByKey(static_cast<ChoiceKey>(field)));
         return;
     }
-    if (auto* choice = ObjectAs<DwCcChoice>(&control)) ReactWithItems(*choice, flag, values);
-    ReactWithState(control, flag, {control.GetLabelWindow()});
+    ReactWithChoiceState(control, flag, values);
+}
+
+void React(DwCcChoiceBase& control, int flag, const ObservedValues* values, const std::string& field) {
+    if (flag == flag_bits::kValueChanged) {
+        SelectQuietly(control, control.FindItemByValueName(field.c_str()));
+        return;
+    }
+    ReactWithChoiceState(control, flag, values);
 }
 
 void React(PdCcRadioButton& control, int flag, const ObservedValues* values, std::uint64_t field) {
@@ -138,12 +166,11 @@ void React(PdCcTextCtrl& control, int flag, const ObservedValues*, const std::st
 }
 
 bool AcceptPickedItem(DwCcChoiceBase& control, std::uint64_t field) {
-    const auto* choice = ObjectAs<DwCcChoice>(&control);
-    const int picked = control.GetSelection();
-    if (choice == nullptr || !choice->IsItemDisabled(control.GetItemKey(picked))) return picked >= 0;
-    const int current = control.FindItemByKey(static_cast<ChoiceKey>(field));
-    if (current >= 0) control.SetSelectionNotify(current, false);
-    return false;
+    return AcceptPicked(control, [&] { return control.FindItemByKey(static_cast<ChoiceKey>(field)); });
+}
+
+bool AcceptPickedItem(DwCcChoiceBase& control, const std::string& field) {
+    return AcceptPicked(control, [&] { return control.FindItemByValueName(field.c_str()); });
 }
 
 wxString FilterTypedText(PdCcTextCtrl& control) {

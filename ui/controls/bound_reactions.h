@@ -33,6 +33,8 @@ void React(PdCcCheckBox& control, int flag, const ObservedValues* values, std::u
 // The choice's single values are hidden, shown, disabled and enabled; a
 // bitmap choice and a combo box have only their own state.
 void React(DwCcChoiceBase& control, int flag, const ObservedValues* values, std::uint64_t field);
+// A choice of a text field: each item is named by the text it stands for.
+void React(DwCcChoiceBase& control, int flag, const ObservedValues* values, const std::string& field);
 void React(PdCcRadioButton& control, int flag, const ObservedValues* values, std::uint64_t field);
 void React(PdCcRadioPanel& control, int flag, const ObservedValues* values, std::uint64_t field);
 void React(PdCcSpinCtrl& control, int flag, const ObservedValues* values, std::int32_t field);
@@ -42,6 +44,7 @@ void React(PdCcTextCtrl& control, int flag, const ObservedValues* values, const 
 // may change the field; a disabled one is replaced by the item of the
 // field's value.
 bool AcceptPickedItem(DwCcChoiceBase& control, std::uint64_t field);
+bool AcceptPickedItem(DwCcChoiceBase& control, const std::string& field);
 // The typed text as its validator lets it through; a refused character
 // beeps and the filtered text is put back at the caret.
 wxString FilterTypedText(PdCcTextCtrl& control);
@@ -97,8 +100,13 @@ ChangeHandlerPtr MakeChangeHandler(SettingsChangeApp& app, DwCcChoiceBase& contr
         event.Skip();
         if (!AcceptPickedItem(control, ReadField<F>(app.Changes().Live()))) return;
         control.Dismiss();
-        const ChoiceKey key = control.GetItemKey(control.GetSelection());
-        if (key != kNoChoiceKey) app.Changes().UserSet<F>(static_cast<FieldValue<F>>(key));
+        if constexpr (settings::TextField<F>) {
+            const std::string name = control.GetItemValueNameNarrow(control.GetSelection());
+            app.Changes().UserSet<F>(name.c_str());
+        } else {
+            const ChoiceKey key = control.GetItemKey(control.GetSelection());
+            if (key != kNoChoiceKey) app.Changes().UserSet<F>(static_cast<FieldValue<F>>(key));
+        }
     });
 }
 

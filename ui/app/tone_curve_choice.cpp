@@ -17,6 +17,10 @@ void SelectToneCurveItem(BoundChoice* choice, const ToneCurves& curves, const ch
         choice->AppendItem(wxString::FromUTF8(name), position, name);
         if (std::strcmp(name, valueName) == 0) chosen = choice->ItemCount() - 1;
     }
+    if (chosen < 0 && curves.empty() && valueName[0] != '\0') {
+        choice->AppendItem(wxString::FromUTF8(valueName), 0, valueName);
+        chosen = choice->ItemCount() - 1;
+    }
     if (chosen >= 0) {
         choice->SetSelectionNotify(chosen, false);
     } else if (choice->ItemCount() > 0) {

@@ -13,9 +13,11 @@
 namespace kestrum {
 
 // Appends the curves' items and selects the item of `valueName` (a curve's
-// over a fixed item of that name), without an event; when none has the
-// name, selects item 0 with the selection event, so that the field takes
-// the first value. Nothing without a choice or a value name.
+// over a fixed item of that name), without an event. When no item has the
+// name: without curves (the device's were never learnt) the name is kept
+// as an item of its own, so that showing a page changes nothing; with
+// curves, item 0 is selected with the selection event, so that the field
+// takes the first value. Nothing without a choice or a value name.
 void SelectToneCurveItem(BoundChoice* choice, const ToneCurves& curves, const char* valueName);
 
 // Whether the choice shows exactly the fixed items and then the curves.

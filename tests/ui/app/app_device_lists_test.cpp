@@ -246,4 +246,25 @@ TEST_F(AppToneCurveChoice, AValueNoItemCarriesSelectsItem0WithTheEvent) {
     EXPECT_EQ(choice->ItemCount(), 2) << "nothing without a value name";
 }
 
+// Without the device's curves a value no fixed item carries is kept as an
+// item of its own, without an event; with curves item 0 takes over.
+TEST_F(AppToneCurveChoice, AValueIsKeptAsItsOwnItemOnlyWhileTheCurvesAreUnknown) {
+    Embed(false);
+    const struct {
+        std::vector<std::string> curves;
+        std::vector<wxString> texts;
+        std::int64_t selection;
+        int events;
+    } cases[] = {{{}, {"Off", "Kept"}, 1, 0}, {{"A"}, {"Off", "A"}, 0, 1}};
+    for (const auto& c : cases) {
+        testing_support::RecordingChoice* choice = Choice();
+        kestrum::SelectToneCurveItem(choice, Curves(c.curves), "Kept");
+        EXPECT_EQ(choice->Texts(), c.texts);
+        EXPECT_EQ(choice->selection, c.selection);
+        EXPECT_EQ(choice->selectionEvents, c.events);
+        delete frame;
+        frame = nullptr;
+    }
+}
+
 }  // namespace

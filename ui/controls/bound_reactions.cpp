@@ -83,6 +83,29 @@ void SetFieldText(PdCcTextCtrl& control, const std::string& field) {
     control.SetTextChecked(FilterUtf8StringWithValidator(field, control.GetValidator()));
 }
 
+// Puts the kept text back with the caret: at the end when it was there,
+// else moved back by what was taken out when that fits before it.
+void PutBackKeptText(PdCcTextCtrl& control, const wxString& typed, const wxString& kept) {
+    long start = 0;
+    long end = 0;
+    control.GetSelection(&start, &end);
+    const bool atEnd = start == end && end >= 0 && end == static_cast<long>(typed.length());
+    control.SetText(kept, false);
+    if (atEnd) {
+        control.SetInsertionPointEnd();
+        return;
+    }
+    const long removed = static_cast<long>(typed.length()) - static_cast<long>(kept.length());
+    if (start == end && start > 0 && removed > 0 && removed <= end) {
+        start -= removed;
+        end -= removed;
+    }
+    long nowStart = 0;
+    long nowEnd = 0;
+    control.GetSelection(&nowStart, &nowEnd);
+    if (nowStart != start || nowEnd != end) control.SetSelection(start, end);
+}
+
 }  // namespace
 
 void React(PdCcCheckBox& control, int flag, const ObservedValues*, std::uint64_t field) {
@@ -165,6 +188,23 @@ void React(PdCcTextCtrl& control, int flag, const ObservedValues*, const std::st
     }
 }
 
+void React(PdCcPasswordCtrl& control, int flag, const ObservedValues*, const std::string& field) {
+    switch (flag) {
+    case flag_bits::kValueChanged:
+        control.SetTextChecked(FilterUtf8StringWithValidator(field, control.GetValidator()));
+        break;
+    case flag_bits::kDisabled: control.Disable(); break;
+    case flag_bits::kEnabled: control.Enable(); break;
+    case flag_bits::kShown:
+    case flag_bits::kHidden:
+        ShowAndRelayout(
+            control, flag == flag_bits::kShown,
+            {control.GetLinkedWindow(), control.GetLabelWindow(), control.GetEntry(), control.GetConfirmation()});
+        break;
+    default: break;
+    }
+}
+
 bool AcceptPickedItem(DwCcChoiceBase& control, std::uint64_t field) {
     return AcceptPicked(control, [&] { return control.FindItemByKey(static_cast<ChoiceKey>(field)); });
 }
@@ -173,15 +213,15 @@ bool AcceptPickedItem(DwCcChoiceBase& control, const std::string& field) {
     return AcceptPicked(control, [&] { return control.FindItemByValueName(field.c_str()); });
 }
 
-wxString FilterTypedText(PdCcTextCtrl& control) {
+wxString KeepTypedText(PdCcTextCtrl& control, const std::string& field) {
     const wxString typed = control.GetValue();
-    const wxString filtered = FilterTextWithValidator(typed, control.GetValidator());
-    if (filtered == typed) return typed;
+    wxString kept = FilterTextWithValidator(typed, control.GetValidator());
+    if (CodePointLength(kept) > control.GetMaxLength())
+        kept = FilterUtf8StringWithValidator(field, control.GetValidator());
+    if (kept == typed) return typed;
     BeepRefusal();
-    const long caret = control.GetInsertionPoint() - static_cast<long>(typed.length() - filtered.length());
-    control.SetText(filtered, false);
-    control.SetInsertionPoint(std::clamp(caret, 0L, static_cast<long>(filtered.length())));
-    return filtered;
+    PutBackKeptText(control, typed, kept);
+    return kept;
 }
 
 bool TextChangesField(const PdCcTextCtrl& control, const wxString& text, const std::string& field) {

@@ -39,15 +39,20 @@ void React(PdCcRadioButton& control, int flag, const ObservedValues* values, std
 void React(PdCcRadioPanel& control, int flag, const ObservedValues* values, std::uint64_t field);
 void React(PdCcSpinCtrl& control, int flag, const ObservedValues* values, std::int32_t field);
 void React(PdCcTextCtrl& control, int flag, const ObservedValues* values, const std::string& field);
+// The password follows only its own state and its field's value.
+void React(PdCcPasswordCtrl& control, int flag, const ObservedValues* values, const std::string& field);
 
 // The reactions of the choice's change handler: true when the picked item
 // may change the field; a disabled one is replaced by the item of the
 // field's value.
 bool AcceptPickedItem(DwCcChoiceBase& control, std::uint64_t field);
 bool AcceptPickedItem(DwCcChoiceBase& control, const std::string& field);
-// The typed text as its validator lets it through; a refused character
-// beeps and the filtered text is put back at the caret.
-wxString FilterTypedText(PdCcTextCtrl& control);
+// The typed text as the entry keeps it: what the validator refuses is taken
+// out, and a text over the maximum length (or one that cannot be counted)
+// gives way to the field's; either beeps and puts the kept text back, the
+// caret staying where it was relative to it. The toolkit hands over whole
+// characters, so no half of a surrogate pair is ever waited for.
+wxString KeepTypedText(PdCcTextCtrl& control, const std::string& field);
 // Whether a text of the entry's length limits, other than the field's, is
 // to become the field.
 bool TextChangesField(const PdCcTextCtrl& control, const wxString& text, const std::string& field);
@@ -145,9 +150,24 @@ template <class F>
 ChangeHandlerPtr MakeChangeHandler(SettingsChangeApp& app, PdCcTextCtrl& control) {
     return std::make_shared<ChangeHandler>([&app, &control](wxEvent& event) {
         event.Skip();
-        const wxString text = FilterTypedText(control);
-        if (!TextChangesField(control, text, ReadField<F>(app.Changes().Live()))) return;
+        const std::string field = ReadField<F>(app.Changes().Live());
+        const wxString text = KeepTypedText(control, field);
+        if (!TextChangesField(control, text, field)) return;
         const std::string bytes = text.utf8_string();
+        app.Changes().UserSet<F>(bytes.c_str());
+    });
+}
+
+// A valid input (length in range, confirmed, nothing filtered away) that
+// differs from the field becomes it; an invalid one is kept from it
+// without a word.
+template <class F>
+ChangeHandlerPtr MakeChangeHandler(SettingsChangeApp& app, PdCcPasswordCtrl& control) {
+    return std::make_shared<ChangeHandler>([&app, &control](wxEvent& event) {
+        event.Skip();
+        if (!control.IsInputValid()) return;
+        const std::string bytes = control.GetText().utf8_string();
+        if (bytes == ReadField<F>(app.Changes().Live())) return;
         app.Changes().UserSet<F>(bytes.c_str());
     });
 }

@@ -65,6 +65,7 @@ public:
     void SetMinLength(std::uint32_t length);
     void SetMaxLength(std::uint32_t length);
     void SetLinkedWindow(wxWindow* window);
+    wxWindow* GetLinkedWindow() const { return linked_; }
 
     bool IsInputValid() const;
     void CommitIfValid(bool commit);

@@ -91,6 +91,14 @@ PdCcRadioPanel* Base4Panels::FindOrCreateRadioPanel(const wxString& name, wxWind
     return FindOrCreate<PdCcRadioPanel>(*this, name, "PNL", parent, &CreateHiddenRadioPanel);
 }
 
+PdCcTextCtrl* Base4Panels::FindOrCreateTextCtrl(const wxString& name, wxWindow* parent) {
+    return FindOrCreate<PdCcTextCtrl>(*this, name, "TXT", parent, &CreateHiddenTextCtrl);
+}
+
+PdCcPasswordCtrl* Base4Panels::FindOrCreatePasswordCtrl(const wxString& name, wxWindow* parent) {
+    return FindOrCreate<PdCcPasswordCtrl>(*this, name, "PW", parent, &CreateHiddenPasswordCtrl);
+}
+
 void Base4Panels::AppendFeature(FeatureList& features, unsigned flags, int featureId, bool offered,
                                 bool ownControls) const {
     const bool wanted = ((flags & feature_flags::kOffered) != 0 && offered) ||

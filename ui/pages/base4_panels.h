@@ -33,6 +33,8 @@ class PdCcChoice;
 class PdCcCheckBox;
 class PdCcSpinCtrl;
 class PdCcRadioPanel;
+class PdCcTextCtrl;
+class PdCcPasswordCtrl;
 
 // What ListFeatures appends.
 namespace feature_flags {
@@ -92,6 +94,8 @@ public:
     PdCcCheckBox* FindOrCreateCheckBox(const wxString& name, wxWindow* parent);
     PdCcSpinCtrl* FindOrCreateSpinCtrl(const wxString& name, wxWindow* parent);
     PdCcRadioPanel* FindOrCreateRadioPanel(const wxString& name, wxWindow* parent);
+    PdCcTextCtrl* FindOrCreateTextCtrl(const wxString& name, wxWindow* parent);
+    PdCcPasswordCtrl* FindOrCreatePasswordCtrl(const wxString& name, wxWindow* parent);
 
     // For ListFeatures: appends the feature under the page's class name
     // when the flags ask for features offered to the general page and it

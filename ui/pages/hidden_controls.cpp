@@ -49,6 +49,19 @@ PdCcRadioPanel* CreateHiddenRadioPanel(wxWindow* parent) {
     });
 }
 
+PdCcTextCtrl* CreateHiddenTextCtrl(wxWindow* parent) {
+    return CreateHidden<PdCcTextCtrl>(parent, [parent](PdCcTextCtrl& text) {
+        return text.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                           "text");
+    });
+}
+
+PdCcPasswordCtrl* CreateHiddenPasswordCtrl(wxWindow* parent) {
+    return CreateHidden<PdCcPasswordCtrl>(parent, [parent](PdCcPasswordCtrl& password) {
+        return password.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "password");
+    });
+}
+
 PdCcStaticText* CreateHiddenStaticText(wxWindow* parent) {
     return CreateHidden<PdCcStaticText>(parent, [parent](PdCcStaticText& label) {
         return label.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");

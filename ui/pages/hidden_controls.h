@@ -13,6 +13,8 @@ class PdCcCheckBox;
 class PdCcSpinCtrl;
 class PdCcRadioPanel;
 class PdCcStaticText;
+class PdCcTextCtrl;
+class PdCcPasswordCtrl;
 
 // Named "choice", no items, style 0.
 PdCcChoice* CreateHiddenChoice(wxWindow* parent);
@@ -22,6 +24,10 @@ PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent);
 PdCcSpinCtrl* CreateHiddenSpinCtrl(wxWindow* parent);
 // Named "panel", style wxTAB_TRAVERSAL|wxNO_BORDER.
 PdCcRadioPanel* CreateHiddenRadioPanel(wxWindow* parent);
+// Named "text", an empty value, style 0.
+PdCcTextCtrl* CreateHiddenTextCtrl(wxWindow* parent);
+// Named "password", its entries and confirmation label made.
+PdCcPasswordCtrl* CreateHiddenPasswordCtrl(wxWindow* parent);
 // The label substitute: named "staticText", an empty label, style 0.
 PdCcStaticText* CreateHiddenStaticText(wxWindow* parent);
 

@@ -1,6 +1,7 @@
 // The steps of the option bindings that do not depend on the field.
 #include "ui/pages/option_bindings.h"
 
+#include "ui/controls/window_helpers.h"
 #include "ui/pages/hidden_controls.h"
 
 namespace kestrum::option_bindings_detail {
@@ -9,7 +10,7 @@ namespace {
 
 // Record units per millimetre of a length.
 constexpr std::uint64_t kLengthScale = 10000;
-constexpr int kCreatedMaxWidth = 200;
+constexpr int kCreatedWidth = 200;
 constexpr int kSizerFlags = wxTOP | wxBOTTOM;
 static_assert(kSizerFlags == 192);
 
@@ -80,7 +81,11 @@ FeatureControls MakeFeatureControls(wxWindow* control, PdCcOptionBinding* bindin
 }
 
 void LimitCreatedWidth(wxWindow& control, wxWindow* parent) {
-    if (parent != nullptr) control.SetMaxSize(wxSize(kCreatedMaxWidth, -1));
+    if (parent != nullptr) control.SetMaxSize(wxSize(kCreatedWidth, -1));
+}
+
+void WidenCreated(wxWindow& control, wxWindow* parent) {
+    if (parent != nullptr) control.SetMinSize(wxSize(kCreatedWidth, -1));
 }
 
 wxWindow* FindOrCreateLabel(Base4Panels& page, const wxString& name, wxWindow* parent) {
@@ -91,6 +96,31 @@ wxWindow* FindOrCreateLabel(Base4Panels& page, const wxString& name, wxWindow* p
 }  // namespace kestrum::option_bindings_detail
 
 namespace kestrum {
+
+void ListPageFeatures(const Base4Panels& page, std::span<const PageFeature> features, FeatureList& list,
+                      unsigned flags) {
+    for (const PageFeature& feature : features) page.AppendFeature(list, flags, feature.featureId, true, true);
+}
+
+FeatureControls CreatePageFeature(Base4Panels& page, std::span<const PageFeature> features, int featureId,
+                                  wxWindow* parent) {
+    for (const PageFeature& feature : features) {
+        if (feature.featureId != featureId) continue;
+        FeatureControls controls = feature.create(page, parent);
+        if (parent != nullptr) LabelCreatedFeature(page.App(), featureId, controls);
+        return controls;
+    }
+    return {};
+}
+
+void SetWindowLabels(Base4Panels& page, std::span<const WindowLabel> labels) {
+    PageApp* app = page.App();
+    if (app == nullptr) return;
+    for (const WindowLabel& label : labels) {
+        if (wxWindow* window = FindWindowByNameAndClass(&page, label.name, nullptr))
+            app->texts.SetWindowLabel(window, static_cast<std::uint64_t>(label.row));
+    }
+}
 
 void LabelCreatedFeature(PageApp* app, int featureId, const FeatureControls& controls) {
     if (app == nullptr || controls.label == nullptr) return;

@@ -22,12 +22,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "settings/localisation/option_text_rows.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/bound_reactions.h"
+#include "ui/controls/text_validators.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/feature_controls.h"
 #include "ui/pages/page_app.h"
@@ -79,6 +82,14 @@ struct SpinSetup {
     std::optional<std::int32_t> outOfRangeValue = std::nullopt;
 };
 
+// What a page tells about a text entry: its length limits in code points
+// and the kind of its shared validator (GetSharedTextValidator).
+struct TextSetup {
+    std::uint32_t minimum = 0;
+    std::uint32_t maximum = 0;
+    int validatorKind = 0;
+};
+
 // The shared steps of the families, one per kind where they differ.
 namespace option_bindings_detail {
 
@@ -110,6 +121,20 @@ void RegisterLengthSpin(PdCcSpinCtrl& spin, PageApp* app, const SpinSetup& setup
 // with its entry's row and bound by `bind`.
 void CreateRadioButtons(PdCcRadioPanel& panel, const settings::EnumTable& table, std::uint64_t current, TextsApp* texts,
                         const std::function<void(PdCcRadioButton&)>& bind);
+// Limits and validator of a text entry or a password, and the field's
+// text as the validator keeps it.
+template <class Entry>
+void SetTextLimits(Entry& entry, const TextSetup& setup) {
+    entry.SetMaxLength(setup.maximum);
+    entry.SetMinLength(setup.minimum);
+    if (const wxValidator* validator = GetSharedTextValidator(setup.validatorKind)) entry.SetValidator(*validator);
+}
+template <class F>
+wxString FieldTextForEntry(PageApp* app, const wxValidator* validator) {
+    if (app == nullptr) return {};
+    return FilterUtf8StringWithValidator(std::string(settings::GetText<F>(app->changes.Changes().Live())), validator);
+}
+
 // Gives a panel without sizer a horizontal box; the caption takes the row.
 void PrepareRadioPanel(PdCcRadioPanel& panel, wxWindow* label, TextsApp* texts, std::int64_t labelRow);
 void FinishRadioPanel(PdCcRadioPanel& panel, TextsApp* texts);
@@ -120,6 +145,8 @@ FeatureControls MakeFeatureControls(wxWindow* control, PdCcOptionBinding* bindin
                                     int border);
 // A created choice or radio panel is never wider than 200.
 void LimitCreatedWidth(wxWindow& control, wxWindow* parent);
+// A created entry or choice is never narrower than 200.
+void WidenCreated(wxWindow& control, wxWindow* parent);
 // The label: found by name below the page, or a new hidden one in the
 // parent.
 wxWindow* FindOrCreateLabel(Base4Panels& page, const wxString& name, wxWindow* parent);
@@ -163,6 +190,43 @@ void BindSpinControl(PdCcSpinCtrl& spin, PageApp* app, wxWindow* label, std::int
                                    : std::int64_t{setup.minimum} - 1;
     spin.ChangeValue(detail::SpinStartValue(IsLengthField<F>(), setup, value));
     detail::ConnectToField<F>(app, spin);
+}
+
+// The entry shows the field's text when it fits the limits; shown again
+// once bound, so that its label follows it.
+template <class F>
+void BindTextControl(PdCcTextCtrl& text, PageApp* app, wxWindow* label, std::int64_t labelRow, const TextSetup& setup) {
+    namespace detail = option_bindings_detail;
+    text.SetLinkedWindowText(label, labelRow >= 0 ? detail::TextsOf(app) : nullptr,
+                             static_cast<std::uint64_t>(labelRow));
+    detail::SetTextLimits(text, setup);
+    text.SetTextChecked(detail::FieldTextForEntry<F>(app, text.GetValidator()));
+    detail::ConnectToField<F>(app, text);
+    text.Show(text.IsShown());
+}
+
+// Only a password control with both entries and the confirmation label is
+// bound; the confirmation is hidden until the user types a new password.
+template <class F>
+bool BindPasswordControl(PdCcPasswordCtrl& password, PageApp* app, wxWindow* label, std::int64_t labelRow,
+                         std::int64_t confirmationRow, const TextSetup& setup) {
+    namespace detail = option_bindings_detail;
+    wxWindow* confirmationLabel = password.GetLabelWindow();
+    if (password.GetEntry() == nullptr || password.GetConfirmation() == nullptr || confirmationLabel == nullptr)
+        return false;
+    password.SetLinkedWindow(label);
+    detail::SetTextLimits(password, setup);
+    password.GetConfirmation()->Hide();
+    confirmationLabel->Hide();
+    password.SetTextChecked(detail::FieldTextForEntry<F>(app, password.GetValidator()));
+    if (app != nullptr) {
+        if (label != nullptr && labelRow >= 0) app->texts.SetWindowLabel(label, static_cast<std::uint64_t>(labelRow));
+        if (confirmationRow >= 0)
+            app->texts.SetWindowLabel(confirmationLabel, static_cast<std::uint64_t>(confirmationRow));
+    }
+    detail::ConnectToField<F>(app, password);
+    password.Show(password.IsShown());
+    return true;
 }
 
 // The panel follows the field's enabled and shown state; each of its
@@ -247,8 +311,98 @@ FeatureControls CreateSpinControls(Base4Panels& page, const wxString& optionName
     return controls;
 }
 
+// Created in a parent, the entry is at least 200 wide.
+template <class F>
+FeatureControls CreateTextControls(Base4Panels& page, const wxString& optionName, wxWindow* parent,
+                                   const TextSetup& setup) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcTextCtrl* text = page.FindOrCreateTextCtrl(name, parent);
+    if (text == nullptr) return {};
+    detail::WidenCreated(*text, parent);
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    BindTextControl<F>(*text, page.App(), label, FieldLabelRow<F>(), setup);
+    return detail::MakeFeatureControls(text, text, label, 1, 0);
+}
+
+// A password control lacking a part is returned unbound.
+template <class F>
+FeatureControls CreatePasswordControls(Base4Panels& page, const wxString& optionName, wxWindow* parent,
+                                       std::int64_t confirmationRow, const TextSetup& setup) {
+    namespace detail = option_bindings_detail;
+    const wxString name = optionName.Upper();
+    PdCcPasswordCtrl* password = page.FindOrCreatePasswordCtrl(name, parent);
+    if (password == nullptr) return {};
+    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
+    BindPasswordControl<F>(*password, page.App(), label, FieldLabelRow<F>(), confirmationRow, setup);
+    return detail::MakeFeatureControls(password, password, label, 1, 0);
+}
+
 // For controls created in a parent: the label takes the feature's row as a
 // stand-alone label when the feature has one.
 void LabelCreatedFeature(PageApp* app, int featureId, const FeatureControls& controls);
+
+// An enumerated field shown as a radio group on its page, and as a choice
+// at least 200 wide where another page asks for it.
+template <class F>
+FeatureControls CreateRadioPanelOrChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    if (parent == nullptr) return CreateRadioPanelControls<F>(page, optionName, nullptr);
+    FeatureControls controls = CreateChoiceControls<F>(page, optionName, parent);
+    if (controls.control != nullptr) option_bindings_detail::WidenCreated(*controls.control, parent);
+    return controls;
+}
+
+// The name of the field as its controls' names carry it (upper-cased by
+// the creators).
+template <class F>
+wxString OptionNameOf() {
+    return wxString::FromUTF8(F::kName.data(), F::kName.size());
+}
+
+// A page's features in their listed order, each with the creator of its
+// controls: found below the page without a parent, created in one with.
+using FeatureCreator = FeatureControls (*)(Base4Panels& page, wxWindow* parent);
+struct PageFeature {
+    int featureId;
+    FeatureCreator create;
+};
+
+// The creators of a feature's controls under the field's own name, one
+// per kind, as the feature tables name them.
+template <class F>
+FeatureControls CheckBoxFeature(Base4Panels& page, wxWindow* parent) {
+    return CreateCheckBoxControls<F>(page, OptionNameOf<F>(), parent);
+}
+template <class F>
+FeatureControls RadioGroupFeature(Base4Panels& page, wxWindow* parent) {
+    return CreateRadioPanelOrChoiceControls<F>(page, OptionNameOf<F>(), parent);
+}
+// A choice created in a parent is at least 200 wide.
+template <class F>
+FeatureControls ChoiceFeature(Base4Panels& page, wxWindow* parent) {
+    FeatureControls controls = CreateChoiceControls<F>(page, OptionNameOf<F>(), parent);
+    if (controls.control != nullptr) option_bindings_detail::WidenCreated(*controls.control, parent);
+    return controls;
+}
+template <class F, const TextSetup& setup>
+FeatureControls TextFeature(Base4Panels& page, wxWindow* parent) {
+    return CreateTextControls<F>(page, OptionNameOf<F>(), parent, setup);
+}
+
+// Appends each feature the flags select (Base4Panels::AppendFeature), every
+// one offered to the general page and created by the page itself.
+void ListPageFeatures(const Base4Panels& page, std::span<const PageFeature> features, FeatureList& list,
+                      unsigned flags);
+// The controls of the feature with that id, labelled with the feature's
+// row when created in a parent; an empty record for an id not listed.
+FeatureControls CreatePageFeature(Base4Panels& page, std::span<const PageFeature> features, int featureId,
+                                  wxWindow* parent);
+
+// A window below the page, of any class, that takes a text row as label.
+struct WindowLabel {
+    const char* name;
+    std::int64_t row;
+};
+void SetWindowLabels(Base4Panels& page, std::span<const WindowLabel> labels);
 
 }  // namespace kestrum

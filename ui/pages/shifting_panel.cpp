@@ -1,0 +1,99 @@
+// The image position page's features, labels and previews.
+#include "ui/pages/shifting_panel.h"
+
+#include "settings/record/text_rows.h"
+#include "ui/controls/window_helpers.h"
+#include "ui/pages/option_bindings.h"
+
+namespace kestrum {
+
+wxIMPLEMENT_DYNAMIC_CLASS(ShiftingPanel, Base4Panels);
+
+namespace {
+
+namespace field = settings::field;
+namespace text = settings::text;
+
+// Every shift lies within ±250 mm; it shows tenths of a millimetre, or
+// hundredths of an inch.
+constexpr std::int32_t kShiftLimit = 2500000;
+
+template <class F, text::TextRow unitRow, text::TextRow inchRow>
+FeatureControls CreateShift(Base4Panels& page, wxWindow* parent) {
+    const SpinSetup setup{.minimum = -kShiftLimit,
+                          .maximum = kShiftLimit,
+                          .unitRow = unitRow,
+                          .inchRow = inchRow,
+                          .lengthSteps = 10,
+                          .lengthDecimals = 1};
+    return CreateSpinControls<F>(page, OptionNameOf<F>(), parent, setup);
+}
+
+constexpr PageFeature kFeatures[] = {
+    {FeatureIdOf<field::ImageShiftType>(), &RadioGroupFeature<field::ImageShiftType>},
+    {FeatureIdOf<field::ShiftFrontBack>(), &CheckBoxFeature<field::ShiftFrontBack>},
+    {FeatureIdOf<field::HorizontalShift>(),
+     &CreateShift<field::HorizontalShift, text::L10N_LBL_HORIZONTALSHIFTUNIT, text::L10N_LBL_HORIZONTALSHIFTUNITINCH>},
+    {FeatureIdOf<field::VerticalShift>(),
+     &CreateShift<field::VerticalShift, text::L10N_LBL_VERTICALSHIFTUNIT, text::L10N_LBL_VERTICALSHIFTUNITINCH>},
+    {FeatureIdOf<field::HorizontalShiftBack>(),
+     &CreateShift<field::HorizontalShiftBack, text::L10N_LBL_HORIZONTALSHIFTBACKUNIT,
+                  text::L10N_LBL_HORIZONTALSHIFTBACKUNITINCH>},
+    {FeatureIdOf<field::VerticalShiftBack>(),
+     &CreateShift<field::VerticalShiftBack, text::L10N_LBL_VERTICALSHIFTBACKUNIT,
+                  text::L10N_LBL_VERTICALSHIFTBACKUNITINCH>},
+    {FeatureIdOf<field::PrintPosition>(), &RadioGroupFeature<field::PrintPosition>},
+};
+static_assert(kFeatures[0].featureId == 202 && std::size(kFeatures) == 7 && kFeatures[6].featureId == 208);
+
+constexpr WindowLabel kLabels[] = {
+    {"SHIFTING_GRP_IMAGESHIFT", text::L10N_SHIFTING_GRP_IMAGESHIFT},
+    {"SHIFTING_GRP_PREVIEW", text::L10N_SHIFTING_GRP_PREVIEW},
+    {"SHIFTING_LBL_PRVSHIFTING", text::L10N_SHIFTING_LBL_PRVSHIFTING},
+    {"SHIFTING_LBL_PRVPRINTPOSITION", text::L10N_SHIFTING_LBL_PRVPRINTPOSITION},
+};
+
+// The preview's fields as addresses in the live record.
+FieldListBuilder PreviewFieldsBuilder(PagePreview preview) {
+    return [fields = PagePreviewFields(preview)](const settings::CoreData& record, FieldList& list) {
+        settings::ChangedFieldList changed;
+        fields(record, changed);
+        for (const settings::FieldRef& ref : changed) {
+            if (ref.IsField()) list.push_back(record.Bytes() + settings::kCoreDataFields[ref.Index()].offset);
+        }
+    };
+}
+
+}  // namespace
+
+const wxString& ShiftingPanel::GetPanelName() const {
+    static const wxString key = "SHIFTING";
+    return key;
+}
+
+void ShiftingPanel::ListFeatures(FeatureList& features, unsigned flags) {
+    ListPageFeatures(*this, kFeatures, features, flags);
+}
+
+FeatureControls ShiftingPanel::CreateFeatureControls(int featureId, wxWindow* parent, const FeatureList*) {
+    return CreatePageFeature(*this, kFeatures, featureId, parent);
+}
+
+void ShiftingPanel::CreateControls() {
+    Base4Panels::CreateControls();
+    SetWindowLabels(*this, kLabels);
+    BindPreviewWindow(*this, FindWindowByNameAndClass(this, "SHIFTING_IMG_PREVIEW", nullptr), PagePreview::kShifting);
+    BindPreviewWindow(*this, FindWindowByNameAndClass(this, "SHIFTING_IMG_PRINTPOSITION", nullptr),
+                      PagePreview::kPrintPosition);
+}
+
+wxWindow* BindPreviewWindow(Base4Panels& page, wxWindow* window, PagePreview preview) {
+    PageApp* app = page.App();
+    if (window == nullptr || app == nullptr) return window;
+    LiveSettingsApp* live = &app->live;
+    BindPagePreview(window, preview, [live]() -> const settings::CoreData& { return live->LiveSettings(); });
+    page.RefreshWindowOnFields(PreviewFieldsBuilder(preview), window);
+    return window;
+}
+
+}  // namespace kestrum

@@ -5,8 +5,6 @@
 #include "ui/pages/shifting_panel.h"
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
-#include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <vector>
@@ -14,13 +12,8 @@
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
-#include "tests/ui/app/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "ui/app/config_keys.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
-#include "ui/controls/object_cast.h"
-#include "ui/pages/main_dialog.h"
+#include "tests/ui/pages/framed_page.h"
 #include "ui/pages/option_bindings.h"
 
 namespace {
@@ -31,67 +24,16 @@ namespace text = settings::text;
 using kestrum::FeatureControls;
 using kestrum::ObjectAs;
 
-constexpr long kMillimetres = 0;
-constexpr long kInches = 1;
+using testing_support::kInches;
+using testing_support::kMillimetres;
 
-class ShiftingPage : public testing_support::RunningApp {
+class ShiftingPage : public testing_support::FramedPage<kestrum::ShiftingPanel> {
 protected:
-    // The page bound to an application started in the measure unit, after
-    // `prepare` set up the live record.
     void Open(long measureUnit, const std::function<void(settings::CoreData&)>& prepare = {}) {
-        Config().Write(kestrum::kMetricKey, measureUnit);
-        app = &StartWithMainDialog(u"Office");
-        dialog = ObjectAs<kestrum::MainDialog>(app->MainDialog());
-        ASSERT_NE(dialog, nullptr);
-        if (prepare) prepare(app->Changes().Live());
-        frame = new wxFrame(nullptr, wxID_ANY, "image position", wxDefaultPosition, wxSize(820, 540));
-        page = new kestrum::ShiftingPanel();
-        page->SetOwner(dialog);
-        ASSERT_TRUE(wxXmlResource::Get()->LoadPanel(page, frame, "ShiftingPanel"));
-        page->CreateControls();
-        frame->Show();
-        page->SetSize(frame->GetClientSize());
-        page->Layout();
-    }
-    void TearDown() override {
-        if (frame != nullptr) frame->Destroy();
-        Config().Write(kestrum::kMetricKey, kMillimetres);
-    }
-
-    template <class Control>
-    Control& Find(const char* name) const {
-        auto* control = ObjectAs<Control>(page->FindWindow(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
+        FramedPage::Open("ShiftingPanel", measureUnit, prepare);
     }
     kestrum::PdCcSpinCtrl& Spin(const char* name) const { return Find<kestrum::PdCcSpinCtrl>(name); }
     kestrum::PdCcCheckBox& FrontBack() const { return Find<kestrum::PdCcCheckBox>("SHIFTING_CHK_SHIFTFRONTBACK"); }
-    std::vector<kestrum::PdCcRadioButton*> Buttons(const char* panel) const {
-        std::vector<kestrum::PdCcRadioButton*> buttons;
-        Find<kestrum::PdCcRadioPanel>(panel).VisitRadioButtons([&buttons](kestrum::PdCcRadioButton& button) {
-            buttons.push_back(&button);
-            return true;
-        });
-        return buttons;
-    }
-    std::vector<int> Listed(unsigned flags) const {
-        kestrum::FeatureList features;
-        page->ListFeatures(features, flags);
-        std::vector<int> ids;
-        for (const kestrum::FeatureEntry& entry : features) {
-            EXPECT_EQ(entry.panel, "ShiftingPanel");
-            ids.push_back(entry.featureId);
-        }
-        return ids;
-    }
-    wxString Text(std::int64_t row) const { return app->GetText(static_cast<std::uint64_t>(row)); }
-    std::size_t Sent() const { return host->ChangedPages().size(); }
-    const settings::CoreData& Live() const { return app->LiveSettings(); }
-
-    kestrum::PrinterDriverApp* app = nullptr;
-    kestrum::MainDialog* dialog = nullptr;
-    wxFrame* frame = nullptr;
-    kestrum::ShiftingPanel* page = nullptr;
 };
 
 constexpr const char* kFrontSpins[] = {"SHIFTING_SPIN_HORIZONTALSHIFT", "SHIFTING_SPIN_VERTICALSHIFT"};
@@ -100,9 +42,7 @@ constexpr const char* kBackSpins[] = {"SHIFTING_SPIN_HORIZONTALSHIFTBACK", "SHIF
 TEST_F(ShiftingPage, ListsItsSevenFeaturesAsTheFlagsAsk) {
     Open(kMillimetres);
     const std::vector<int> all{202, 203, 204, 205, 206, 207, 208};
-    kestrum::SetFieldState(app->Changes().Live().Bytes() + field::PrintPosition::kOffset, true,
-                           const_cast<kestrum::UiConstraints&>(app->Changes().Constraints()).Shown(),
-                           const_cast<kestrum::UiConstraints&>(app->Changes().Constraints()).Hidden());
+    HideField(Live().Bytes() + field::PrintPosition::kOffset);
     const struct {
         unsigned flags;
         std::vector<int> ids;

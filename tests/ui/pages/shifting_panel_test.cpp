@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "settings/record/enum_tables.h"
@@ -198,6 +199,34 @@ TEST_F(ShiftingPage, EachChangeIsOneChangeMessage) {
         EXPECT_EQ(Sent(), sent + 1) << c.what;
     }
     ASSERT_EQ(positions.size(), 3u);
+}
+
+// A change of one of a preview's fields repaints that preview.
+TEST_F(ShiftingPage, AChangeOfAPreviewsFieldRepaintsIt) {
+    Open(kMillimetres, [](settings::CoreData& record) {
+        settings::Set<field::ImageShiftType>(record, values::ImageShiftType::kDriverSettings);
+        settings::Set<field::PageSize>(record, values::PageSize::kTNA4W);
+    });
+    const struct {
+        const char* preview;
+        std::function<void()> change;
+    } cases[] = {
+        {"SHIFTING_IMG_PREVIEW", [&] { Spin("SHIFTING_SPIN_VERTICALSHIFT").SetValueNotify(31000, true); }},
+        {"SHIFTING_IMG_PREVIEW", [&] { app->Changes().UserSet<field::Orientation>(values::Orientation::kLand); }},
+        {"SHIFTING_IMG_PRINTPOSITION", [&] { Buttons("SHIFTING_PNL_PRINTPOSITION")[0]->SetValueNotify(true, true); }},
+    };
+    for (const auto& c : cases) {
+        auto paints = std::make_shared<int>(0);
+        Find<wxWindow>(c.preview).Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+            ++*paints;
+            event.Skip();
+        });
+        testing_support::Settle();
+        *paints = 0;
+        c.change();
+        testing_support::Settle();
+        EXPECT_GT(*paints, 0) << c.preview;
+    }
 }
 
 // What the constraints enable as the image shift type, the separate back

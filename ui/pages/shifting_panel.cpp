@@ -24,8 +24,8 @@ FeatureControls CreateShift(Base4Panels& page, wxWindow* parent) {
                           .maximum = kShiftLimit,
                           .unitRow = unitRow,
                           .inchRow = inchRow,
-                          .lengthSteps = 10,
-                          .lengthDecimals = 1};
+                          .stepDivisor = 10,
+                          .decimals = 1};
     return CreateSpinControls<F>(page, OptionNameOf<F>(), parent, setup);
 }
 

@@ -21,6 +21,10 @@ public:
 
     // True when the window's text is acceptable; a disabled window always is.
     bool Validate(wxWindow* parent) override;
+    // The validator holds no data of its own: a dialog that initialises or
+    // confirms its windows has nothing to transfer.
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
 
     // The text with what the validator refuses taken out; unchanged here.
     virtual wxString Filter(const wxString& text) const;

@@ -97,6 +97,19 @@ TEST_F(TextValidators, ValidateAcceptsADisabledWindowWhateverItsText) {
     EXPECT_FALSE(label->GetValidator()->Validate(panel));
 }
 
+// A window initialised or confirmed with its children's validators finds
+// nothing to refuse: the validators hold no data of their own.
+TEST_F(TextValidators, LeaveTheTransfersOfTheirWindowToTheWindow) {
+    for (const int kind : {0, 3, 6, 14}) {
+        wxTextCtrl* entry = Entry(kind);
+        entry->ChangeValue("Account");
+        EXPECT_TRUE(panel->TransferDataToWindow()) << kind;
+        EXPECT_TRUE(panel->TransferDataFromWindow()) << kind;
+        EXPECT_EQ(entry->GetValue(), "Account") << kind;
+        entry->Destroy();
+    }
+}
+
 TEST_F(TextValidators, TheSharedKindsAreOnePrototypeEachAndFilterWholeTexts) {
     EXPECT_EQ(GetSharedTextValidator(3), GetSharedTextValidator(3));
     EXPECT_EQ(GetSharedTextValidator(15), GetSharedTextValidator(-1));

@@ -26,6 +26,7 @@
 
 #include "tests/ui/app/resource_test_support.h"
 #include "ui/app/xrc_subclass.h"
+#include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/crease_spin_ctrl.h"
@@ -33,6 +34,7 @@
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/split_button.h"
+#include "ui/pages/paper_extensions_dialog.h"
 
 namespace {
 
@@ -133,7 +135,8 @@ wxString PropertyText(const wxXmlNode& object, const wxString& property) {
 // The classes with which XRC lays out sizers and pages, which no class of
 // the registry stands for.
 bool IsLayoutKeyword(const wxString& xrcClass) {
-    return xrcClass == "sizeritem" || xrcClass == "spacer" || xrcClass == "notebookpage";
+    return xrcClass == "sizeritem" || xrcClass == "spacer" || xrcClass == "notebookpage" ||
+           xrcClass == "button";
 }
 
 bool CreatesItselfFromXrc(const wxClassInfo& subclass) {

@@ -1,0 +1,30 @@
+// The open flags and the owner of the pages' modal dialogs.
+#include "ui/pages/host_modal_dialog.h"
+
+#include <gtk/gtk.h>
+
+namespace kestrum {
+
+bool DialogOpenFlag::TryEnter() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (open_) return false;
+    open_ = true;
+    return true;
+}
+
+void DialogOpenFlag::Leave() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    open_ = false;
+}
+
+void OwnDialogByHost(wxDialog& dialog, wxWindow* embedded) {
+    if (embedded == nullptr) return;
+    auto* shown = static_cast<GtkWidget*>(embedded->GetHandle());
+    auto* own = static_cast<GtkWidget*>(dialog.GetHandle());
+    if (shown == nullptr || own == nullptr || !GTK_IS_WINDOW(own)) return;
+    GtkWidget* top = gtk_widget_get_toplevel(shown);
+    if (top == nullptr || top == own || !gtk_widget_is_toplevel(top) || !GTK_IS_WINDOW(top)) return;
+    gtk_window_set_transient_for(GTK_WINDOW(own), GTK_WINDOW(top));
+}
+
+}  // namespace kestrum

@@ -93,6 +93,10 @@ void DwCcListCtrl::SetRowBackgroundColour(int row, const wxColour& colour) {
     ListModel::SetRowBackgroundColour(row, ToListColour(colour));
 }
 
+void DwCcListCtrl::SetRowTextColour(int row, const wxColour& colour) {
+    ListModel::SetRowTextColour(row, ToListColour(colour));
+}
+
 void DwCcListCtrl::Refresh(bool eraseBackground, const wxRect* rect) {
     if (rect == nullptr) {
         RequestRepaint(eraseBackground, nullptr);

@@ -54,9 +54,9 @@ private:
 enum class ListTextState { Normal = 0, Grey = 1, Selected = 2 };
 
 // Draws the text in the rectangle, shortened with an ellipsis to fit, in
-// the colour of its state.
+// the colour of its state, or in the given colour when it is valid.
 void DrawListCellText(wxDC& dc, const wxString& text, const wxRect& rect, DwCcListAlignment alignment,
-                      ListTextState state);
+                      ListTextState state, const wxColour& own = wxNullColour);
 
 class DwCcListCtrl : public wxPanel, public ListModel, private ListModelHost {
 public:
@@ -71,6 +71,8 @@ public:
     void SetColumnLabel(int column, const wxString& text);
     void SetCellText(int row, int column, const wxString& text);
     void SetRowBackgroundColour(int row, const wxColour& colour);
+    // An invalid colour gives the row the list's own text colour again.
+    void SetRowTextColour(int row, const wxColour& colour);
 
     // Repaints and scroll bars wait for the end of an update batch.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;

@@ -47,12 +47,12 @@ wxColour TextColour(ListTextState state) {
 }  // namespace
 
 void DrawListCellText(wxDC& dc, const wxString& text, const wxRect& rect, DwCcListAlignment alignment,
-                      ListTextState state) {
+                      ListTextState state, const wxColour& own) {
     const std::wstring fitted = FitTextWithEllipsis(text.ToStdWstring(), rect.width, [&dc](const std::wstring& piece) {
         return dc.GetTextExtent(wxString(piece)).GetWidth();
     });
     const wxColour previous = dc.GetTextForeground();
-    const wxColour colour = TextColour(state);
+    const wxColour colour = own.IsOk() ? own : TextColour(state);
     if (colour.IsOk()) dc.SetTextForeground(colour);
     dc.DrawLabel(wxString(fitted), rect, AlignmentFlags(alignment));
     dc.SetTextForeground(previous);
@@ -214,7 +214,11 @@ void DwCcListCtrl::DrawCells(wxDC& dc, const PaintState& state, int row, const w
             }
             wxRect textRect = content;
             if (buttonShown) textRect.width -= GetMetric(16);
-            DrawListCellText(dc, GetCellText(row, column), textRect, GetColumn(column)->alignment, textState);
+            const ListColour rowText = GetRowTextColour(row);
+            const wxColour own = textState == ListTextState::Normal && rowText.valid
+                                     ? wxColour(rowText.red, rowText.green, rowText.blue, rowText.alpha)
+                                     : wxNullColour;
+            DrawListCellText(dc, GetCellText(row, column), textRect, GetColumn(column)->alignment, textState, own);
         }
         if (IsActiveMarkerColumn(column) && mouseInCell) {
             DrawMarkerArrow(dc, content);

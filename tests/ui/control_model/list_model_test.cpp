@@ -349,3 +349,27 @@ TEST_F(ListModel, TwoGuardsOnOneListRepaintOnceAfterTheSecondIsReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row's own text colour is kept per row, repaints the row only when it
+// changes, and a row that does not exist has none.
+TEST_F(ListModel, KeepsARowsTextColourAndRepaintsWhenItChanges) {
+    AddRows({L"a", L"b"});
+    const kestrum::ListColour red{255, 0, 0, 255, true};
+    EXPECT_FALSE(list.GetRowTextColour(1).valid);
+    const int before = host.repaints;
+    list.SetRowTextColour(1, red);
+    EXPECT_EQ(list.GetRowTextColour(1), red);
+    EXPECT_FALSE(list.GetRowTextColour(0).valid);
+    const int afterChange = host.repaints;
+    EXPECT_GT(afterChange, before);
+    list.SetRowTextColour(1, red);
+    EXPECT_EQ(host.repaints, afterChange) << "the same colour changes nothing";
+    list.SetRowTextColour(1, {});
+    EXPECT_FALSE(list.GetRowTextColour(1).valid);
+    list.SetRowTextColour(7, red);
+    EXPECT_FALSE(list.GetRowTextColour(7).valid);
+}
+
+}  // namespace

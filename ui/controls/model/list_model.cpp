@@ -241,6 +241,18 @@ ListColour ListModel::GetRowBackgroundColour(int row) const {
     return target != nullptr ? target->background : ListColour{};
 }
 
+void ListModel::SetRowTextColour(int row, const ListColour& colour) {
+    DwCcListRow* target = Row(row);
+    if (target == nullptr || target->text == colour) return;
+    target->text = colour;
+    RefreshRow(row);
+}
+
+ListColour ListModel::GetRowTextColour(int row) const {
+    const DwCcListRow* target = Row(row);
+    return target != nullptr ? target->text : ListColour{};
+}
+
 void ListModel::ShowRow(int row, bool show) {
     DwCcListRow* target = Row(row);
     if (target == nullptr || target->hidden == !show) return;

@@ -97,6 +97,8 @@ public:
     std::int64_t GetRowValue(int row) const;
     void SetRowBackgroundColour(int row, const ListColour& colour);
     ListColour GetRowBackgroundColour(int row) const;
+    void SetRowTextColour(int row, const ListColour& colour);
+    ListColour GetRowTextColour(int row) const;
     void ShowRow(int row, bool show);
     bool IsRowShown(int row) const;
     void DisableRow(int row);

@@ -108,6 +108,9 @@ struct DwCcListRow {
     void* data = nullptr;
     std::int64_t value = 0;
     ListColour background;
+    // The colour of the row's texts while they are drawn normally; none
+    // for the list's own.
+    ListColour text;
     bool disabled = false;
     // Mirrors of the list's hidden and selected vectors, so that a row
     // answers for itself without a search.

@@ -27,6 +27,7 @@
 #include "tests/ui/app/resource_test_support.h"
 #include "ui/app/xrc_subclass.h"
 #include "ui/controls/bound_controls.h"
+#include "ui/controls/bound_list_ctrl.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/crease_spin_ctrl.h"
@@ -34,6 +35,7 @@
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/split_button.h"
+#include "ui/pages/customize_general_dialog.h"
 #include "ui/pages/paper_extensions_dialog.h"
 
 namespace {

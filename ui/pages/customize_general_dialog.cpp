@@ -5,7 +5,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 
@@ -66,17 +65,8 @@ CustomizeGeneralPanelDialog::CustomizeGeneralPanelDialog(wxWindow* parent, const
 
 bool CustomizeGeneralPanelDialog::Create(wxWindow* parent) {
     if (!app_ || mainDialog_ == nullptr) return false;
-    if (!wxDialog::Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)) {
-        return false;
-    }
-    wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "CustomizeGeneralPanelDialog");
-    if (panel == nullptr) return false;
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(panel, 1, wxEXPAND);
-    SetSizer(sizer);
-    sizer->SetSizeHints(this);
-    if (!FindControls(panel)) return false;
+    wxPanel* panel = CreateDialogWithPanel(*this, parent, "CustomizeGeneralPanelDialog");
+    if (panel == nullptr || !FindControls(panel)) return false;
     SetUpList();
     if (!FindGeneralPage()) return false;
     FillList();
@@ -266,23 +256,24 @@ FeatureRowData* CustomizeGeneralPanelDialog::FindPrimaryRow(FeatureRowData* data
 }
 
 FeatureRowData* CustomizeGeneralPanelDialog::FindPreviousChosen(const FeatureRowData* data) const {
-    FeatureRowData* best = nullptr;
-    const int rows = list_->GetRowCount(DwCcListRowSet::All);
-    for (int row = 0; row < rows; ++row) {
-        FeatureRowData* other = RowData(row);
-        if (other == nullptr || other == data || other->duplicate || !IsChosen(row)) continue;
-        if (other->position < data->position && (best == nullptr || other->position > best->position)) best = other;
-    }
-    return best;
+    return FindNearestChosen(data, false);
 }
 
 FeatureRowData* CustomizeGeneralPanelDialog::FindNextChosen(const FeatureRowData* data) const {
+    return FindNearestChosen(data, true);
+}
+
+// Among the chosen primary rows, the one whose position is nearest to the
+// data's on that side.
+FeatureRowData* CustomizeGeneralPanelDialog::FindNearestChosen(const FeatureRowData* data, bool after) const {
+    const auto before = [after](std::uint64_t a, std::uint64_t b) { return after ? a > b : a < b; };
     FeatureRowData* best = nullptr;
     const int rows = list_->GetRowCount(DwCcListRowSet::All);
     for (int row = 0; row < rows; ++row) {
         FeatureRowData* other = RowData(row);
         if (other == nullptr || other == data || other->duplicate || !IsChosen(row)) continue;
-        if (other->position > data->position && (best == nullptr || other->position < best->position)) best = other;
+        if (before(other->position, data->position) && (best == nullptr || before(best->position, other->position)))
+            best = other;
     }
     return best;
 }
@@ -307,29 +298,23 @@ void CustomizeGeneralPanelDialog::FinishEdit() {
     ApplyToGeneralPage(kApplyPreview);
 }
 
-void CustomizeGeneralPanelDialog::OnUp(wxCommandEvent& /*event*/) {
-    if (list_ == nullptr || generalPage_ == nullptr) return;
-    FeatureRowData* moved = SelectedPrimary(nullptr);
-    const FeatureRowData* previous = moved != nullptr ? FindPreviousChosen(moved) : nullptr;
-    if (previous == nullptr) return;
-    const std::uint64_t old = moved->position;
-    const std::uint64_t target = previous->position;
-    for (const std::unique_ptr<FeatureRowData>& data : rowData_) {
-        if (data.get() != moved && data->position >= target && data->position < old) ++data->position;
-    }
-    moved->position = target;
-    FinishEdit();
-}
+void CustomizeGeneralPanelDialog::OnUp(wxCommandEvent& /*event*/) { MoveSelected(false); }
 
-void CustomizeGeneralPanelDialog::OnDown(wxCommandEvent& /*event*/) {
+void CustomizeGeneralPanelDialog::OnDown(wxCommandEvent& /*event*/) { MoveSelected(true); }
+
+// The selected feature takes the place of the chosen one before (or after)
+// it; the features between move one place towards where it was.
+void CustomizeGeneralPanelDialog::MoveSelected(bool down) {
     if (list_ == nullptr || generalPage_ == nullptr) return;
     FeatureRowData* moved = SelectedPrimary(nullptr);
-    const FeatureRowData* following = moved != nullptr ? FindNextChosen(moved) : nullptr;
-    if (following == nullptr) return;
+    const FeatureRowData* neighbour = moved != nullptr ? FindNearestChosen(moved, down) : nullptr;
+    if (neighbour == nullptr) return;
     const std::uint64_t old = moved->position;
-    const std::uint64_t target = following->position;
+    const std::uint64_t target = neighbour->position;
     for (const std::unique_ptr<FeatureRowData>& data : rowData_) {
-        if (data.get() != moved && data->position > old && data->position <= target) --data->position;
+        if (data.get() == moved) continue;
+        if (down && data->position > old && data->position <= target) --data->position;
+        if (!down && data->position >= target && data->position < old) ++data->position;
     }
     moved->position = target;
     FinishEdit();

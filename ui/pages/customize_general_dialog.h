@@ -103,6 +103,8 @@ private:
     FeatureRowData* FindPrimaryRow(FeatureRowData* data) const;
     FeatureRowData* FindPreviousChosen(const FeatureRowData* data) const;
     FeatureRowData* FindNextChosen(const FeatureRowData* data) const;
+    FeatureRowData* FindNearestChosen(const FeatureRowData* data, bool after) const;
+    void MoveSelected(bool down);
     FeatureRowData* SelectedPrimary(int* selectedRow) const;
     bool IsChosen(int row) const;
     void UpdateUpDownButtons();

@@ -2,6 +2,8 @@
 #include "ui/pages/host_modal_dialog.h"
 
 #include <gtk/gtk.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
 
 namespace kestrum {
 
@@ -15,6 +17,19 @@ bool DialogOpenFlag::TryEnter() {
 void DialogOpenFlag::Leave() {
     const std::lock_guard<std::mutex> hold(lock_);
     open_ = false;
+}
+
+wxPanel* CreateDialogWithPanel(wxDialog& dialog, wxWindow* parent, const char* panelName) {
+    if (!dialog.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)) {
+        return nullptr;
+    }
+    wxPanel* panel = wxXmlResource::Get()->LoadPanel(&dialog, panelName);
+    if (panel == nullptr) return nullptr;
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(panel, 1, wxEXPAND);
+    dialog.SetSizerAndFit(sizer);
+    return panel;
 }
 
 void OwnDialogByHost(wxDialog& dialog, wxWindow* embedded) {

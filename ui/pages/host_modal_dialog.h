@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/panel.h>
 #include <wx/window.h>
 
 #include <mutex>
@@ -38,6 +39,11 @@ private:
     DialogOpenFlag& flag_;
     bool entered_;
 };
+
+// Creates the dialog window (caption, system menu and close box, no title
+// yet) and fills it with the XRC panel of that name, stretched over it; the
+// panel, or null when the window or the panel could not be made.
+wxPanel* CreateDialogWithPanel(wxDialog& dialog, wxWindow* parent, const char* panelName);
 
 // Makes the top-level window that shows `embedded` (the host's window when
 // the library's panel lives in the host's page) the dialog's owner, so that

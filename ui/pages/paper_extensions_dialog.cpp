@@ -2,7 +2,6 @@
 #include "ui/pages/paper_extensions_dialog.h"
 
 #include <wx/sizer.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <optional>
@@ -325,16 +324,8 @@ void PostScriptPanel::Apply() {
 // The dialog.
 
 bool PaperExtensionsDialog::Create(wxWindow* parent, int mode) {
-    if (!wxDialog::Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)) {
-        return false;
-    }
-    wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "PaperExtensionsDialog");
-    if (panel == nullptr) return false;
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(panel, 1, wxEXPAND);
-    SetSizerAndFit(sizer);
-    if (!FindControls(panel)) return false;
+    wxPanel* panel = CreateDialogWithPanel(*this, parent, "PaperExtensionsDialog");
+    if (panel == nullptr || !FindControls(panel)) return false;
     notebook_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &PaperExtensionsDialog::OnPageChanged, this);
     SetTexts();
     const std::int32_t defaultUnit =

@@ -111,14 +111,15 @@ bool CustomizeGeneralPanelDialog::FindControls(wxWindow* panel) {
 }
 
 // Three fixed columns: the groups' expanders, the check boxes and the
-// names, which take the rest of the list's width; no grid. Its columns have
-// no compare functions, so a click on the header sorts nothing.
+// names, which take the rest of the list's width; a header that does not
+// sort, and no grid.
 void CustomizeGeneralPanelDialog::SetUpList() {
     groupColumn_ = list_->AppendColumn(wxString());
     showColumn_ = list_->AppendColumn(app_->texts.GetText(text::L10N_CUSTOMIZEGENERALPANEL_LIST_FEATURES_SHOW));
     nameColumn_ = list_->AppendColumn(wxString());
     list_->SetSelectionMode(DwCcListSelectionMode::Single);
     list_->SetLastColumnStretch(true);
+    list_->SetHeaderSortEnabled(false);
     list_->SetGridLines(false);
     for (const int column : {groupColumn_, showColumn_, nameColumn_}) list_->SetColumnFixedWidth(column);
     list_->SetColumnLabel(groupColumn_, kGroupColumnLabel);

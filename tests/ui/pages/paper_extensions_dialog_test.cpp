@@ -343,6 +343,28 @@ TEST_F(PaperExtensions, AFailedStoreBeepsAndKeepsTheDialogOpen) {
     EXPECT_FALSE(HasForm(u"Card"));
 }
 
+// The close box cancels: nothing is stored, selected or remembered.
+TEST_F(PaperExtensions, TheCloseBoxLeavesTheSizeAndThePapersAsTheyWere) {
+    const kestrum::CustomSize opened = Open(kestrum::kStoreCustomSize)->AddTab()->SpinSize();
+    const std::u16string paper = app->Summary().FormName();
+    bool closed = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = wxDynamicCast(window, PaperExtensionsDialog);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            TypeName(*dialog->AddTab(), "Banner");
+            SetSpin(*dialog->AddTab()->WidthSpin(), 200 * 5000);
+            dialog->Close();
+            closed = !dialog->IsModal();
+        }
+    });
+    kestrum::ShowPaperExtensionsDialog(&*pages, kestrum::kCustomSizeAsPageSize);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(HasForm(u"Banner"));
+    EXPECT_EQ(Open(kestrum::kStoreCustomSize)->AddTab()->SpinSize(), opened);
+    EXPECT_EQ(app->Summary().FormName(), paper);
+}
+
 TEST_F(PaperExtensions, DrawsBothTabs) {
     PaperExtensionsDialog* dialog = Open(kestrum::kCustomSizeAsPageSize);
     ChooseUnit(*dialog->PostScriptTab(), kestrum::kCustomUnitInches);

@@ -137,7 +137,9 @@ protected:
     void SetUp() override {
         PageFixture::SetUp();
         frame = new wxFrame(nullptr, wxID_ANY, wxString(), wxPoint(640, 40), wxSize(620, 520));
+        // Only the test pages offer features: every other page is a bare one.
         std::vector<kestrum::PageEntry> table = kestrum::PageTable();
+        for (kestrum::PageEntry& row : table) row.className = "Base4Panels";
         table[0].className = "TestGeneralPage";
         table[kFinishingRow].className = "TestHiddenOffers";
         table[kFoldRow].className = "TestFoldOffers";

@@ -90,6 +90,17 @@ void DeviceAuthCapability::Reset() noexcept {
     std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
 }
 
+bool DeviceAuthCapability::WithinBounds() const noexcept {
+    if (RelaySettingCount() > kMaxRelaySettings || ServerCount() > kMaxServers) return false;
+    for (std::uint64_t i = 0; i < RelaySettingCount(); ++i) {
+        const RelayServerSetting& setting = relaySettings_[i];
+        if (setting.Type() == kRelaySelectionValue && setting.ChoiceCount() > RelayServerSetting::kMaxChoices) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DeviceAuthCapability::SetServers(const std::vector<AuthServerEntry>& servers) {
     StoreEntries(servers_, servers);
     image::Store64(serverCount_.data(), std::min(servers.size(), kMaxServers));

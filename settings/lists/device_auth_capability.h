@@ -70,6 +70,11 @@ public:
     // Zero-fills the whole image.
     void Reset() noexcept;
 
+    // Whether a stored image keeps to the capacities: at most 6 relay values,
+    // 20 servers and 20 items in each selection value. An image read from
+    // outside is taken only when it does.
+    bool WithinBounds() const noexcept;
+
     // Replace the stored list as a whole; entries past the capacity are not
     // kept, and unused slots are zero.
     void SetServers(const std::vector<AuthServerEntry>& servers);

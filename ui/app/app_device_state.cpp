@@ -1,5 +1,7 @@
 // What the application keeps of the device: its installed units as
 // printer data, its authentication capability in the user's configuration.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "device/queries/installed_options_query.h"
@@ -7,6 +9,7 @@
 #include "ui/app/config_keys.h"
 #include "ui/app/installed_options_store.h"
 #include "ui/app/printer_driver_app.h"
+#include "ui/app/protected_text.h"
 #include "ui/app/wide_text.h"
 
 namespace kestrum {
@@ -27,11 +30,13 @@ bool PrinterDriverApp::LoadAuthCapability() {
     wxConfigBase* config = GetConfig(false);
     wxString stored;
     if (config == nullptr || !config->Read(kUserAuthenticationSettingsKey, &stored)) return false;
+    const std::optional<std::string> sealed = UnprotectText(std::string(stored.utf8_str()));
     std::string decoded;
-    if (settings::Base64DecodeAll(std::string(stored.utf8_str()), decoded) &&
+    if (sealed && settings::Base64DecodeAll(*sealed, decoded) &&
         decoded.size() == settings::DeviceAuthCapability::kSize) {
         std::copy(decoded.begin(), decoded.end(), authCapability_.Bytes().begin());
-        return true;
+        std::fill(decoded.begin(), decoded.end(), '\0');
+        if (authCapability_.WithinBounds()) return true;
     }
     authCapability_.Reset();
     return false;
@@ -42,7 +47,14 @@ void PrinterDriverApp::StoreAuthCapability() {
     wxConfigBase* config = GetConfig(false);
     if (config == nullptr) return;
     const auto bytes = authCapability_.Bytes();
-    config->Write(kUserAuthenticationSettingsKey, wxString(settings::Base64Encode(bytes.data(), bytes.size())));
+    std::string plain = settings::Base64Encode(bytes.data(), bytes.size());
+    const std::optional<std::string> sealed = ProtectText(plain);
+    std::fill(plain.begin(), plain.end(), '\0');
+    if (sealed) {
+        config->Write(kUserAuthenticationSettingsKey, wxString(*sealed));
+    } else {
+        config->DeleteEntry(kUserAuthenticationSettingsKey, false);
+    }
 }
 
 void PrinterDriverApp::ForgetAuthCapability() {
@@ -61,11 +73,11 @@ std::uint8_t PrinterDriverApp::RefreshAuthCapability() {
     }
     if (result != 0) {
         StoreAuthCapability();
+        ApplyAuthCapability(authCapability_, &engine_);
     } else {
         ForgetAuthCapability();
         authCapability_.Reset();
     }
-    ApplyAuthCapability(authCapability_, &engine_);
     return result;
 }
 

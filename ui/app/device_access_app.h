@@ -28,15 +28,22 @@ public:
     virtual void SetSnmpPrivPw(const char* text) = 0;
     virtual device::DeviceLink& Device() = 0;
     virtual const settings::DeviceAuthCapability& AuthCapability() const = 0;
-    // True when the printer's group holds a capability that decodes to its
-    // full size, which is then taken; any other stored value resets the
-    // capability, and none leaves it as it is.
+    // The same capability, for the values the user types into the relay
+    // server's login screen.
+    virtual settings::DeviceAuthCapability& EditAuthCapability() = 0;
+    // True when the printer's group holds a protected capability that
+    // unseals to its full size within its bounds, which is then taken; any
+    // other stored value resets the capability, and none leaves it as it is.
     virtual bool LoadAuthCapability() = 0;
+    // Keeps the capability sealed with the user's data protection, since
+    // it holds the login values typed for the relay server.
     virtual void StoreAuthCapability() = 0;
     virtual void ForgetAuthCapability() = 0;
     // Asks the device for its capability (and for its relay-server screen
-    // when one is pending), keeps or forgets the answer and applies it to
-    // the live record; 1 when every answer came.
+    // when one is pending); when every answer came, keeps it and applies it
+    // to the live record (1). Otherwise forgets and resets it and leaves the
+    // record alone (0): a device that cannot be asked says nothing about
+    // what the settings may hold.
     virtual std::uint8_t RefreshAuthCapability() = 0;
 
 protected:

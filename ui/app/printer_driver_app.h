@@ -122,6 +122,7 @@ public:
     void SetSnmpPrivPw(const char* text) override;
     device::DeviceLink& Device() override { return deviceLink_; }
     const settings::DeviceAuthCapability& AuthCapability() const override { return authCapability_; }
+    settings::DeviceAuthCapability& EditAuthCapability() override { return authCapability_; }
     bool LoadAuthCapability() override;
     void StoreAuthCapability() override;
     void ForgetAuthCapability() override;

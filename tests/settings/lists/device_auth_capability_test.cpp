@@ -128,6 +128,34 @@ TEST(DeviceAuthCapability, StoredCountsAboveCapacityGiveNoEntries) {
     EXPECT_TRUE(pointers.empty());
 }
 
+// Offsets of the stored counts: relay values, servers, and the item count
+// of the first relay value's selection.
+constexpr std::size_t kRelayCountAt = 37;
+constexpr std::size_t kServerCountAt = 18177;
+constexpr std::size_t kFirstChoiceCountAt = 45 + 101;
+
+TEST(DeviceAuthCapability, AStoredImageIsWithinBoundsOnlyUpToItsCapacities) {
+    struct Case {
+        std::size_t offset;
+        std::uint8_t count;
+        bool within;
+    };
+    for (const Case& c : {Case{kRelayCountAt, 6, true}, Case{kRelayCountAt, 7, false}, Case{kServerCountAt, 20, true},
+                          Case{kServerCountAt, 21, false}, Case{kServerCountAt + 4, 1, false},
+                          Case{kFirstChoiceCountAt, 20, true}, Case{kFirstChoiceCountAt, 21, false}}) {
+        DeviceAuthCapability capability;
+        RelayServerSetting selection;
+        selection.SetType(kRelaySelectionValue);
+        capability.SetRelaySettings({selection});
+        capability.Bytes()[c.offset] = c.count;
+        EXPECT_EQ(capability.WithinBounds(), c.within) << c.offset << " " << int{c.count};
+    }
+    DeviceAuthCapability text;
+    text.SetRelaySettings({test::TextSetting(kRelayTextValue, "t", "x")});
+    text.Bytes()[kFirstChoiceCountAt] = 200;  // inside the text's own area
+    EXPECT_TRUE(text.WithinBounds());
+}
+
 TEST(DeviceAuthCapability, ResetZeroFillsTheImage) {
     DeviceAuthCapability capability;
     std::memset(capability.Bytes().data(), 0x5A, DeviceAuthCapability::kSize);

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "settings/lists/device_auth_capability.h"
 #include "settings/localisation/default_language.h"
 #include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"
+#include "settings/util/base64.h"
 #include "settings/util/build_settings.h"
 #include "tests/ui/app/running_app.h"
 #include "tests/winapi/store_replacements.h"
@@ -121,6 +123,43 @@ TEST_F(RunningApp, TheAuthenticationCapabilityIsKeptInThePrintersGroupAsBase64) 
     app.ForgetAuthCapability();
     EXPECT_FALSE(Config("/Office__1_Floor").HasEntry("UserAuthenticationSettings"));
     EXPECT_TRUE(Config("/").HasGroup("Office__1_Floor"));
+}
+
+// The typed relay values travel in the stored capability: it is sealed, and
+// an unsealed image beyond the capacities is not taken.
+TEST_F(RunningApp, TheStoredCapabilityIsSealedAndReadWithinItsBounds) {
+    PrinterDriverApp& app = Start();
+    testing_support::AddTestPrinter(u"Office");
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Office");
+    settings::RelayServerSetting masked;
+    masked.SetType(settings::kRelayTextValue);
+    masked.SetTextDisplayType(1);
+    masked.SetTextValue("Zq7-relay-secret");
+    app.EditAuthCapability().SetRelaySettings({masked});
+    app.StoreAuthCapability();
+
+    wxString stored;
+    ASSERT_TRUE(Config("/Office").Read("UserAuthenticationSettings", &stored));
+    std::string decoded;
+    ASSERT_TRUE(settings::Base64DecodeAll(std::string(stored.utf8_str()), decoded));
+    EXPECT_EQ(decoded.find("Zq7-relay-secret"), std::string::npos);
+    EXPECT_EQ(stored.Find("Zq7-relay-secret"), wxNOT_FOUND);
+
+    app.EditAuthCapability().Reset();
+    ASSERT_TRUE(app.LoadAuthCapability());
+    ASSERT_EQ(app.AuthCapability().RelaySettings().size(), 1u);
+    EXPECT_EQ(app.AuthCapability().RelaySettings()[0].TextValue(), "Zq7-relay-secret");
+
+    settings::DeviceAuthCapability seven;
+    seven.Bytes()[37] = 7;  // the relay value count
+    const std::string plain = settings::Base64Encode(seven.Bytes().data(), seven.Bytes().size());
+    Config("/Office").Write("UserAuthenticationSettings", wxString(*kestrum::ProtectText(plain)));
+    EXPECT_FALSE(app.LoadAuthCapability());
+    EXPECT_EQ(app.AuthCapability().RelaySettingCount(), 0u);
+    const settings::DeviceAuthCapability empty;
+    Config("/Office").Write("UserAuthenticationSettings",
+                            wxString(settings::Base64Encode(empty.Bytes().data(), empty.Bytes().size())));
+    EXPECT_FALSE(app.LoadAuthCapability()) << "an unsealed value is not taken";
 }
 
 TEST_F(RunningApp, EachApplyWritesTheGlobalSettingsInOneStoreUpdate) {

@@ -153,7 +153,7 @@ int DwCcPasswordCtrl::GetInputState() const {
     const wxString text = entry_->GetValue();
     int state = kPasswordEntryShown;
     if (!LengthInRange(text)) state |= kPasswordLengthOutOfRange;
-    if (confirmation_->GetValue() != text) state |= kPasswordConfirmationDiffers;
+    if (confirmationUsed_ && confirmation_->GetValue() != text) state |= kPasswordConfirmationDiffers;
     if (text != committed_) state |= kPasswordChanged;
     return state;
 }
@@ -176,7 +176,7 @@ bool DwCcPasswordCtrl::ApplyVisibility(bool show, int state) {
     wxSizer* sizer = GetSizer();
     if (sizer->IsEmpty()) return false;
     const bool showEntry = show && (state & kPasswordEntryShown) != 0;
-    const bool showConfirmation = show && (state & kPasswordChanged) != 0;
+    const bool showConfirmation = show && confirmationUsed_ && (state & kPasswordChanged) != 0;
     bool changed = ShowWindowIfChanged(linked_, showEntry);
     changed |= SetItemShown(sizer->GetItem(std::size_t{0}), showEntry);
     if (SetItemShown(sizer->GetItem(2), showConfirmation)) {
@@ -256,15 +256,20 @@ void DwCcPasswordCtrl::SetLinkedWindow(wxWindow* window) {
     linked_->Show(IsShown());
 }
 
+void DwCcPasswordCtrl::SetConfirmationUsed(bool used) {
+    confirmationUsed_ = used;
+    Show(IsShown());
+}
+
 bool DwCcPasswordCtrl::IsInputValid() const {
     if (entry_ == nullptr || confirmation_ == nullptr) return false;
     const wxString text = entry_->GetValue();
-    return LengthInRange(text) && confirmation_->GetValue() == text &&
+    return LengthInRange(text) && (!confirmationUsed_ || confirmation_->GetValue() == text) &&
            FilterTextWithValidator(text, const_cast<DwCcPasswordCtrl*>(this)->GetValidator()) == text;
 }
 
 void DwCcPasswordCtrl::CommitIfValid(bool commit) {
-    if (commit && IsInputValid()) committed_ = confirmation_->GetValue();
+    if (commit && IsInputValid()) committed_ = entry_->GetValue();
     Show(IsShown());
 }
 

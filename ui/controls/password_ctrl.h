@@ -66,6 +66,10 @@ public:
     void SetMaxLength(std::uint32_t length);
     void SetLinkedWindow(wxWindow* window);
     wxWindow* GetLinkedWindow() const { return linked_; }
+    // Without confirmation the secret is typed once: the confirmation entry
+    // and its label never show, and the input is valid without them.
+    void SetConfirmationUsed(bool used);
+    bool ConfirmationUsed() const { return confirmationUsed_; }
 
     bool IsInputValid() const;
     void CommitIfValid(bool commit);
@@ -88,6 +92,7 @@ private:
     wxStaticText* label_ = nullptr;
     std::uint32_t minLength_ = 0;
     std::uint32_t maxLength_ = kNoLengthLimit;
+    bool confirmationUsed_ = true;
     wxString committed_;
     wxColour entryColour_ = *wxWHITE;
     DwCcPasswordEntry* entry_ = nullptr;

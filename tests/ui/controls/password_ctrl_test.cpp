@@ -92,6 +92,25 @@ TEST_F(PasswordCtrl, ANewTextAsksForConfirmationAndCommitsOnlyWhenConfirmed) {
     EXPECT_EQ(control->GetText(), "fresh");
 }
 
+TEST_F(PasswordCtrl, WithoutConfirmationTheTextIsTypedOnce) {
+    ASSERT_NE(control, nullptr);
+    control->SetConfirmationUsed(false);
+    Type(control->GetEntry(), "fresh");
+    EXPECT_FALSE(ConfirmationShown());
+    EXPECT_FALSE(control->GetLabelWindow()->IsShown());
+    EXPECT_TRUE(control->IsInputValid());
+    EXPECT_EQ(control->GetInputState(), kestrum::kPasswordEntryShown | kestrum::kPasswordChanged);
+    EXPECT_EQ(control->GetText(), "fresh");
+    LeaveEntry(control->GetEntry());
+    EXPECT_EQ(control->GetInputState(), kestrum::kPasswordEntryShown);
+
+    control->SetConfirmationUsed(true);
+    Type(control->GetEntry(), "again");
+    EXPECT_TRUE(ConfirmationShown());
+    EXPECT_FALSE(control->IsInputValid());
+    EXPECT_EQ(control->GetText(), "fresh");
+}
+
 TEST_F(PasswordCtrl, DisablingDiscardsTheTyping) {
     ASSERT_NE(control, nullptr);
     Type(control->GetEntry(), "fresh");

@@ -495,6 +495,10 @@ TEST_F(AuthenticationPage, TheDevicesServerNamesReplaceTheNumberedOnes) {
     EXPECT_EQ(servers->GetString(0), "ldap-a");
     EXPECT_EQ(servers->GetString(1), "ldap-b");
     EXPECT_EQ(servers->GetString(2), "Server 3");
+    app->SetLanguage(2);
+    EXPECT_EQ(servers->GetString(1), "ldap-b") << "the device's names come back on top after a language switch";
+    EXPECT_NE(servers->GetString(2), "Server 3");
+    app->SetLanguage(0);
     settings::AuthServerEntry unnumbered;
     unnumbered.SetName("ignored");
     app->EditAuthCapability().SetServers({unnumbered});
@@ -517,6 +521,46 @@ TEST_F(AuthenticationPage, AKeptScreenWhoseTypesNoLongerFitBuildsNoRows) {
     EXPECT_EQ(settings::Get<field::UserAuthentication>(app->Changes().Live()), values::UserAuthentication::kRelayServer)
         << "an unfitting kept screen leaves the settings";
     EXPECT_EQ(RecordRelayValues()[0].Type(), settings::kRelayNumberValue);
+}
+
+// With a relay server the device is asked again; offline, the failure
+// shows and the rows and the settings' relay values stay as sent.
+TEST_F(AuthenticationPage, ALanguageSwitchAsksARelayServerAgain) {
+    RecordingAuthenticationPanel* page = GatheredFromSixValueScreen();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->RelayRowCount(), 6u);
+    page->OnPageShow(false);
+    simulator.ClearRequests();
+    app->SetLanguage(2);
+    bool asked = false;
+    for (const device_sim::Request& request : simulator.Requests()) {
+        asked = asked || request.Header("SOAPAction").find("AppReqGetAuthCapability") != std::string::npos;
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(page->RelayRowCount(), 6u);
+    EXPECT_EQ(page->GatherResult()->GetState(), kestrum::kOutcomeNone);
+
+    deviceAnswers = false;
+    app->SetLanguage(0);
+    EXPECT_EQ(page->GatherResult()->GetState(), kestrum::kOutcomeFailure);
+    EXPECT_EQ(settings::Get<field::UserAuthentication>(app->Changes().Live()),
+              values::UserAuthentication::kRelayServer);
+    EXPECT_EQ(RecordRelayValues().size(), 6u);
+}
+
+TEST_F(AuthenticationPage, AReadOnlyHostGathersNothingButStillVerifies) {
+    device_sim::CannedDevice device(simulator, {});
+    ASSERT_TRUE(app->CreateMainDialog(host->Page(), 1));
+    dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+    RecordingAuthenticationPanel* page = NewPage();
+    ASSERT_NE(page, nullptr);
+    simulator.ClearRequests();
+    Gather(*page);
+    EXPECT_TRUE(simulator.Requests().empty());
+    EXPECT_EQ(page->GatherResult()->GetState(), kestrum::kOutcomeNone);
+    Verify(*page);
+    EXPECT_FALSE(simulator.Requests().empty());
+    EXPECT_EQ(page->messages.size(), 1u);
 }
 
 // The page with a relay screen of six rows, as a picture to look at.

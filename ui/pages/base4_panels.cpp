@@ -173,6 +173,27 @@ void Base4Panels::EvaluateStateRule(int flags, const WindowGroup& group) {
     ApplyGroupState(result, group);
 }
 
+void Base4Panels::UpdatePageButton(int flags) {
+    const std::optional<bool> shown = PageButtonShownFor(flags);
+    if (shown.has_value() && owner_ != nullptr) owner_->ShowPageButton(GetClassInfo()->GetClassName(), *shown);
+}
+
+std::optional<bool> PageButtonShownFor(int flags) {
+    if (flags == change_flags::kValueChanged) return std::nullopt;
+    const bool hidden =
+        (flags & change_flags::kHidden) != 0 && (flags & (change_flags::kShown | change_flags::kSomeValuesShown)) == 0;
+    return !hidden;
+}
+
+FieldListBuilder PreviewFieldListBuilder(void (*fields)(const settings::CoreData&, settings::ChangedFieldList&)) {
+    if (fields == nullptr) return {};
+    return [fields](const settings::CoreData& record, FieldList& list) {
+        settings::ChangedFieldList changed;
+        fields(record, changed);
+        for (const settings::FieldRef& ref : changed) list.push_back(ref.Address());
+    };
+}
+
 void FinishListCtrlEditing(wxWindow* window) {
     std::vector<wxWindow*> lists;
     FindChildrenOfClass(window, wxCLASSINFO(DwCcListCtrl), lists);

@@ -20,8 +20,10 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "rules/engine/changed_field_list.h"
 #include "ui/pages/feature_controls.h"
 #include "ui/pages/page_app.h"
 #include "ui/pages/window_group.h"
@@ -118,6 +120,11 @@ public:
     void ApplyGroupState(int flags, const WindowGroup& group);
     void EvaluateStateRule(int flags, const WindowGroup& group);
 
+    // The notify function of a page's button observer over the fields the
+    // page depends on: the owner shows or hides the page's button as
+    // PageButtonShownFor says.
+    void UpdatePageButton(int flags);
+
 protected:
     // The shared body of OnPageLeave, OnPageShow and OnSettingsLoaded: open
     // cell edits of the page's lists are committed.
@@ -132,6 +139,14 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(Base4Panels);
 };
+
+// After a notification of a group of fields: nothing for a mere value
+// change, else whether a page that depends on them keeps its button: not
+// when they are hidden and no value of them is shown.
+std::optional<bool> PageButtonShownFor(int flags);
+
+// A preview's field-list function as the fields a window repaints on.
+FieldListBuilder PreviewFieldListBuilder(void (*fields)(const settings::CoreData&, settings::ChangedFieldList&));
 
 // Commits the open cell edit of every list control below the window.
 void FinishListCtrlEditing(wxWindow* window);

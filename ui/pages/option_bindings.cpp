@@ -1,6 +1,8 @@
 // The steps of the option bindings that do not depend on the field.
 #include "ui/pages/option_bindings.h"
 
+#include <algorithm>
+
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/hidden_controls.h"
 
@@ -99,7 +101,8 @@ namespace kestrum {
 
 void ListPageFeatures(const Base4Panels& page, std::span<const PageFeature> features, FeatureList& list,
                       unsigned flags) {
-    for (const PageFeature& feature : features) page.AppendFeature(list, flags, feature.featureId, true, true);
+    for (const PageFeature& feature : features)
+        page.AppendFeature(list, flags, feature.featureId, feature.offered, true);
 }
 
 FeatureControls CreatePageFeature(Base4Panels& page, std::span<const PageFeature> features, int featureId,
@@ -127,5 +130,9 @@ void LabelCreatedFeature(PageApp* app, int featureId, const FeatureControls& con
     const std::int64_t row = settings::GetOptionTextRow(&app->texts, featureId);
     if (row != -1) app->texts.SetWindowLabel(controls.label, static_cast<std::uint64_t>(row));
 }
+
+}  // namespace kestrum
+
+namespace kestrum {
 
 }  // namespace kestrum

@@ -31,6 +31,8 @@
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/bound_reactions.h"
 #include "ui/controls/text_validators.h"
+#include "ui/controls/media_choice.h"
+#include "ui/controls/object_cast.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/feature_controls.h"
 #include "ui/pages/page_app.h"
@@ -165,6 +167,18 @@ void BindChoiceControl(PdCcChoice& choice, PageApp* app, wxWindow* label, std::i
     detail::ConnectToField<F>(app, choice);
 }
 
+// A choice of a paper name: the field's fixed item, selected whatever the
+// stored name; the catalogue's papers follow from CreatePaperNameChoiceControls.
+template <class F>
+void BindPaperNameChoiceControl(PdCcChoice& choice, PageApp* app, wxWindow* label, std::int64_t labelRow) {
+    namespace detail = option_bindings_detail;
+    const settings::EnumTable& fixedItems = FieldValueTable<F>::Get();
+    choice.SetLabelWindowText(label, labelRow >= 0 ? detail::TextsOf(app) : nullptr,
+                              static_cast<std::uint64_t>(labelRow));
+    choice.FillFromEnumTable(fixedItems, detail::TextsOf(app), fixedItems.defaultIndex);
+    detail::ConnectToField<F>(app, choice);
+}
+
 // The label row goes to the label window, or to the box itself without one.
 template <class F>
 void BindCheckBoxControl(PdCcCheckBox& box, PageApp* app, wxWindow* label, std::int64_t labelRow) {
@@ -275,6 +289,25 @@ FeatureControls CreateChoiceControls(Base4Panels& page, const wxString& optionNa
         page, optionName, parent, &Base4Panels::FindOrCreateChoice, &BindChoiceControl<F>, FieldLabelRow<F>(), 0);
 }
 
+// The paper-name choice lists the device's catalogue after its fixed item
+// and selects the stored name, which stays an item of its own when the
+// catalogue does not hold it: binding writes no settings.
+template <class F>
+FeatureControls CreatePaperNameChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    FeatureControls controls = option_bindings_detail::CreateLabelledControls<PdCcChoice>(
+        page, optionName, parent, &Base4Panels::FindOrCreateChoice, &BindPaperNameChoiceControl<F>, FieldLabelRow<F>(),
+        0);
+    auto* choice = ObjectAs<PdCcChoice>(controls.control);
+    PageApp* app = page.App();
+    if (choice != nullptr && app != nullptr) {
+        SettingsChangeApp& changes = app->changes;
+        const std::string storedName(settings::GetText<F>(changes.Changes().Live()));
+        BindMediaChoice(&app->texts, choice, changes.Changes().template FieldAddress<F>(), &FieldValueTable<F>::Get(),
+                        storedName.c_str());
+    }
+    return controls;
+}
+
 // Created in a parent, the check box is its own label.
 template <class F>
 FeatureControls CreateCheckBoxControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
@@ -365,6 +398,7 @@ using FeatureCreator = FeatureControls (*)(Base4Panels& page, wxWindow* parent);
 struct PageFeature {
     int featureId;
     FeatureCreator create;
+    bool offered = true;  // to the general page; every row is created by the page itself
 };
 
 // The creators of a feature's controls under the field's own name, one
@@ -389,8 +423,26 @@ FeatureControls TextFeature(Base4Panels& page, wxWindow* parent) {
     return CreateTextControls<F>(page, OptionNameOf<F>(), parent, setup);
 }
 
-// Appends each feature the flags select (Base4Panels::AppendFeature), every
-// one offered to the general page and created by the page itself.
+// The creator of a field's controls under the field's own name, from a
+// creator that takes the option name; a table's row over it.
+using NamedFeatureCreator = FeatureControls (*)(Base4Panels& page, const wxString& optionName, wxWindow* parent);
+template <class F, NamedFeatureCreator create>
+FeatureControls NamedFeature(Base4Panels& page, wxWindow* parent) {
+    return create(page, OptionNameOf<F>(), parent);
+}
+template <class F, NamedFeatureCreator create>
+constexpr PageFeature FeatureRow(bool offered = true) {
+    return {FeatureIdOf<F>(), &NamedFeature<F, create>, offered};
+}
+
+// The spin creator with the field's setup, as a named creator.
+template <class F, const SpinSetup& setup>
+FeatureControls CreateSpinControlsWith(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
+    return CreateSpinControls<F>(page, optionName, parent, setup);
+}
+
+// Appends each feature the flags select (Base4Panels::AppendFeature), in
+// the table's order, offered to the general page as its row says.
 void ListPageFeatures(const Base4Panels& page, std::span<const PageFeature> features, FeatureList& list,
                       unsigned flags);
 // The controls of the feature with that id, labelled with the feature's

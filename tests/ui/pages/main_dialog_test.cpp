@@ -197,10 +197,10 @@ TEST_F(MainDialogPages, OnlyARowWithAPageCanBeSelected) {
 TEST_F(MainDialogPages, APageButtonHidesAndShowsOnlyWhenItsStateChanges) {
     MainDialog* shown = NewDialog();
     shown->Show(true);
-    EXPECT_TRUE(shown->ShowPageButton("OutputPanel", false));
-    EXPECT_FALSE(shown->Pages()[4].button->IsShown());
-    EXPECT_FALSE(shown->ShowPageButton("OutputPanel", false));
-    EXPECT_TRUE(shown->ShowPageButton("OutputPanel", true));
+    EXPECT_TRUE(shown->ShowPageButton("AboutPanel", false));
+    EXPECT_FALSE(shown->Pages().back().button->IsShown());
+    EXPECT_FALSE(shown->ShowPageButton("AboutPanel", false));
+    EXPECT_TRUE(shown->ShowPageButton("AboutPanel", true));
     EXPECT_FALSE(shown->ShowPageButton("NoSuchPanel", true));
 }
 

@@ -132,7 +132,3 @@ void LabelCreatedFeature(PageApp* app, int featureId, const FeatureControls& con
 }
 
 }  // namespace kestrum
-
-namespace kestrum {
-
-}  // namespace kestrum

@@ -25,17 +25,17 @@ inline constexpr SpinSetup kOffsetPagesCountSetup{
 // In the page's order; the counts are never offered on their own, they
 // come with their check boxes.
 inline constexpr std::array<PageFeature, 9> kOutputFeatures = {
-    FeatureRow<settings::field::OutputBin>(&CreateChoiceControls<settings::field::OutputBin>),
-    FeatureRow<settings::field::Collate>(&CreateRadioPanelControls<settings::field::Collate>),
-    FeatureRow<settings::field::FaceUp>(&CreateCheckBoxControls<settings::field::FaceUp>),
-    FeatureRow<settings::field::NTo1>(&CreateCheckBoxControls<settings::field::NTo1>),
-    FeatureRow<settings::field::OffsetCopies>(&CreateCheckBoxControls<settings::field::OffsetCopies>),
-    FeatureRow<settings::field::OffsetCopiesCount>(
-        &CreateSpinControlsWith<settings::field::OffsetCopiesCount, kOffsetCopiesCountSetup>, false),
-    FeatureRow<settings::field::OffsetPages>(&CreateCheckBoxControls<settings::field::OffsetPages>),
-    FeatureRow<settings::field::OffsetPagesCount>(
-        &CreateSpinControlsWith<settings::field::OffsetPagesCount, kOffsetPagesCountSetup>, false),
-    FeatureRow<settings::field::Pile>(&CreateCheckBoxControls<settings::field::Pile>),
+    FeatureRow<settings::field::OutputBin, &CreateChoiceControls<settings::field::OutputBin>>(),
+    FeatureRow<settings::field::Collate, &CreateRadioPanelControls<settings::field::Collate>>(),
+    FeatureRow<settings::field::FaceUp, &CreateCheckBoxControls<settings::field::FaceUp>>(),
+    FeatureRow<settings::field::NTo1, &CreateCheckBoxControls<settings::field::NTo1>>(),
+    FeatureRow<settings::field::OffsetCopies, &CreateCheckBoxControls<settings::field::OffsetCopies>>(),
+    FeatureRow<settings::field::OffsetCopiesCount,
+               &CreateSpinControlsWith<settings::field::OffsetCopiesCount, kOffsetCopiesCountSetup>>(false),
+    FeatureRow<settings::field::OffsetPages, &CreateCheckBoxControls<settings::field::OffsetPages>>(),
+    FeatureRow<settings::field::OffsetPagesCount,
+               &CreateSpinControlsWith<settings::field::OffsetPagesCount, kOffsetPagesCountSetup>>(false),
+    FeatureRow<settings::field::Pile, &CreateCheckBoxControls<settings::field::Pile>>(),
 };
 
 // Binds a count control to its field; its label and unit label (either

@@ -99,7 +99,7 @@ TEST_F(OutputPage, ItsButtonIsHiddenOnceTheDialogIsBuilt) {
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->button, nullptr);
     EXPECT_FALSE(row->button->IsShown());
-    EXPECT_TRUE(Row("FoldPanel")->button->IsShown());
+    EXPECT_TRUE(Row("AboutPanel")->button->IsShown());
 }
 
 // On another page an offset check box is followed, in the same row, by its

@@ -77,13 +77,4 @@ int BindTablePreviews(Base4Panels& page) {
     return bound;
 }
 
-void SetWindowTexts(Base4Panels& page, std::initializer_list<WindowText> texts) {
-    PageApp* app = page.App();
-    if (app == nullptr) return;
-    for (const WindowText& text : texts) {
-        if (wxWindow* window = FindWindowByNameAndClass(&page, text.name, nullptr))
-            app->texts.SetWindowLabel(window, text.row);
-    }
-}
-
 }  // namespace kestrum

@@ -54,12 +54,4 @@ void BindPrintPreview(Base4Panels& page, const wxString& panelName);
 // panels bound.
 int BindTablePreviews(Base4Panels& page);
 
-// Gives each window found by name below the page (any class) the row's
-// text; a missing window gets none.
-struct WindowText {
-    const char* name;
-    std::uint64_t row;
-};
-void SetWindowTexts(Base4Panels& page, std::initializer_list<WindowText> texts);
-
 }  // namespace kestrum

@@ -163,17 +163,18 @@ void FinishingPanel::CreateControls() {
     if (app == nullptr) return;
     BindPrintPreview(*this, "FINISHING_IMG_PREVIEW");
     BindTablePreviews(*this);
-    SetWindowTexts(*this, {
-                              {"FINISHING_GRP_FOLD", text::L10N_FINISHING_GRP_FOLD},
-                              {"FINISHING_GRP_RINGBINDING", text::L10N_FINISHING_GRP_RINGBINDING},
-                              {"FINISHING_GRP_FINISHING", text::L10N_FINISHING_GRP_FINISHING},
-                              {"FINISHING_GRP_PREVIEW", text::L10N_FINISHING_GRP_PREVIEW},
-                              {"FINISHING_LBL_IMPOSITIONANDFINISHING", text::L10N_FINISHING_LBL_IMPOSITIONANDFINISHING},
-                              {"FINISHING_LBL_HALFFOLDEXTRA", text::L10N_FINISHING_LBL_HALFFOLDEXTRA},
-                              {"FINISHING_LBL_PRVFOLD", text::L10N_FINISHING_LBL_PRVFOLD},
-                              {"FINISHING_LBL_OUTPUTORDER", text::L10N_FINISHING_LBL_OUTPUTORDER},
-                              {"FINISHING_LBL_PRVCOLLATE", text::L10N_FINISHING_LBL_PRVCOLLATE},
-                          });
+    constexpr WindowLabel kLabels[] = {
+        {"FINISHING_GRP_FOLD", text::L10N_FINISHING_GRP_FOLD},
+        {"FINISHING_GRP_RINGBINDING", text::L10N_FINISHING_GRP_RINGBINDING},
+        {"FINISHING_GRP_FINISHING", text::L10N_FINISHING_GRP_FINISHING},
+        {"FINISHING_GRP_PREVIEW", text::L10N_FINISHING_GRP_PREVIEW},
+        {"FINISHING_LBL_IMPOSITIONANDFINISHING", text::L10N_FINISHING_LBL_IMPOSITIONANDFINISHING},
+        {"FINISHING_LBL_HALFFOLDEXTRA", text::L10N_FINISHING_LBL_HALFFOLDEXTRA},
+        {"FINISHING_LBL_PRVFOLD", text::L10N_FINISHING_LBL_PRVFOLD},
+        {"FINISHING_LBL_OUTPUTORDER", text::L10N_FINISHING_LBL_OUTPUTORDER},
+        {"FINISHING_LBL_PRVCOLLATE", text::L10N_FINISHING_LBL_PRVCOLLATE},
+    };
+    SetWindowLabels(*this, kLabels);
     FollowFieldState(FieldAddresses<field::FaceUp, field::NTo1>(app), FindLabel("OUTPUTORDER"));
     FollowFieldState(FieldAddresses<field::Stitch, field::Trim>(app), FindLabel("HALFFOLDEXTRA"));
     FollowFieldStateWindows(FieldAddresses<field::Fold, field::FoldDirection>(app),

@@ -168,12 +168,13 @@ void LayoutPanel::CreateControls() {
     if (app == nullptr) return;
     BindPrintPreview(*this, "LAYOUT_IMG_PREVIEW");
     BindTablePreviews(*this);
-    SetWindowTexts(*this, {
-                              {"LAYOUT_GRP_LAYOUT", text::L10N_LAYOUT_GRP_LAYOUT},
-                              {"LAYOUT_GRP_PREVIEW", text::L10N_LAYOUT_GRP_PREVIEW},
-                              {"LAYOUT_LBL_IMPOSITIONANDFINISHING", text::L10N_LAYOUT_LBL_IMPOSITIONANDFINISHING},
-                              {"LAYOUT_LBL_PRVFOLD", text::L10N_LAYOUT_LBL_PRVFOLD},
-                          });
+    constexpr WindowLabel kLabels[] = {
+        {"LAYOUT_GRP_LAYOUT", text::L10N_LAYOUT_GRP_LAYOUT},
+        {"LAYOUT_GRP_PREVIEW", text::L10N_LAYOUT_GRP_PREVIEW},
+        {"LAYOUT_LBL_IMPOSITIONANDFINISHING", text::L10N_LAYOUT_LBL_IMPOSITIONANDFINISHING},
+        {"LAYOUT_LBL_PRVFOLD", text::L10N_LAYOUT_LBL_PRVFOLD},
+    };
+    SetWindowLabels(*this, kLabels);
     FollowFieldStateWindows(FieldAddresses<field::Stitch, field::Trim, field::Fold, field::FoldDirection>(app),
                             {FindLabel("PRVFOLD"), FindWindowByNameAndClass(this, "LAYOUT_IMG_FOLD", nullptr)});
 }

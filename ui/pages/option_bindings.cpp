@@ -121,7 +121,7 @@ void SetWindowLabels(Base4Panels& page, std::span<const WindowLabel> labels) {
     if (app == nullptr) return;
     for (const WindowLabel& label : labels) {
         if (wxWindow* window = FindWindowByNameAndClass(&page, label.name, nullptr))
-            app->texts.SetWindowLabel(window, static_cast<std::uint64_t>(label.row));
+            app->texts.SetWindowLabel(window, label.row);
     }
 }
 

@@ -450,10 +450,12 @@ void ListPageFeatures(const Base4Panels& page, std::span<const PageFeature> feat
 FeatureControls CreatePageFeature(Base4Panels& page, std::span<const PageFeature> features, int featureId,
                                   wxWindow* parent);
 
-// A window below the page, of any class, that takes a text row as label.
+// A window below the page, of any class, and the text row of its label;
+// each window found follows the language from then on, a missing one is
+// skipped, and nothing happens without application.
 struct WindowLabel {
     const char* name;
-    std::int64_t row;
+    std::uint64_t row;
 };
 void SetWindowLabels(Base4Panels& page, std::span<const WindowLabel> labels);
 

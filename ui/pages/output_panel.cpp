@@ -19,7 +19,7 @@ namespace {
 namespace field = settings::field;
 namespace text = settings::text;
 
-constexpr PageCaption kCaptions[] = {
+constexpr WindowLabel kCaptions[] = {
     {"OUTPUT_GRP_OUTPUT", text::L10N_OUTPUT_GRP_OUTPUT},
     {"OUTPUT_GRP_PREVIEW", text::L10N_OUTPUT_GRP_PREVIEW},
     {"OUTPUT_LBL_PRVCOLLATE", text::L10N_OUTPUT_LBL_PRVCOLLATE},
@@ -46,7 +46,7 @@ void OutputPanel::CreateControls() {
     if (app == nullptr) return;
     FollowOutputOrder(*app);
     BindPagePreviewPanel(*this, *app, PagePreview::kCollate);
-    SetPageCaptions(*this, *app, kCaptions);
+    SetWindowLabels(*this, kCaptions);
 }
 
 // The caption of the two order check boxes is disabled or hidden with both.

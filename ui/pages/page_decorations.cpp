@@ -20,13 +20,6 @@ const char* PreviewPanelName(const Base4Panels& page, PagePreview preview) {
 
 }  // namespace
 
-void SetPageCaptions(Base4Panels& page, PageApp& app, std::span<const PageCaption> captions) {
-    for (const PageCaption& caption : captions) {
-        wxWindow* window = FindWindowByNameAndClass(&page, caption.windowName, nullptr);
-        if (window != nullptr) app.texts.SetWindowLabel(window, caption.row);
-    }
-}
-
 wxWindow* BindPagePreviewPanel(Base4Panels& page, PageApp& app, PagePreview preview) {
     const char* name = PreviewPanelName(page, preview);
     wxWindow* panel =

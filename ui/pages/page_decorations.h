@@ -1,7 +1,5 @@
-// What a settings page shows besides its bound controls: the captions of
-// its groups and texts, set from text rows, and its preview pictures,
-// painted from the live record and repainted after a change of one of
-// their fields.
+// A settings page's preview pictures, painted from the live record and
+// repainted after a change of one of their fields.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +9,6 @@
 #include "ui/preview/page_preview_panels.h"
 
 namespace kestrum {
-
-// A window of the page by name, and the row of its caption.
-struct PageCaption {
-    const char* windowName;
-    std::uint64_t row;
-};
-
-// Each caption found below the page follows the language from now on; a
-// missing window is skipped.
-void SetPageCaptions(Base4Panels& page, PageApp& app, std::span<const PageCaption> captions);
 
 // Binds the page's image panel of the preview (the panel the preview
 // table names for the page's class) to paint the preview and to repaint

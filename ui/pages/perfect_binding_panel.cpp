@@ -15,7 +15,7 @@ namespace {
 namespace field = settings::field;
 namespace text = settings::text;
 
-constexpr PageCaption kCaptions[] = {
+constexpr WindowLabel kCaptions[] = {
     {"PERFECTBINDING_GRP_PERFECTBINDING", text::L10N_PERFECTBINDING_GRP_PERFECTBINDING},
     {"PERFECTBINDING_GRP_PREVIEW", text::L10N_PERFECTBINDING_GRP_PREVIEW},
     {"PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW", text::L10N_PERFECTBINDING_LBL_PERFECTBINDINGPREVIEW},
@@ -41,7 +41,7 @@ void PerfectBindingPanel::CreateControls() {
     PageApp* app = App();
     if (app == nullptr) return;
     wxWindow* picture = BindPagePreviewPanel(*this, *app, PagePreview::kPerfectBinding);
-    SetPageCaptions(*this, *app, kCaptions);
+    SetWindowLabels(*this, kCaptions);
     const auto& changes = app->changes.Changes();
     RefreshWindowOnChange(
         {changes.FieldAddress<field::PerfectBindPaperName>(), changes.FieldAddress<field::PerfectBindMode>()}, picture);

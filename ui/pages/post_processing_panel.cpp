@@ -6,7 +6,6 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "ui/pages/option_bindings.h"
-#include "ui/pages/page_captions.h"
 
 namespace kestrum {
 
@@ -48,7 +47,7 @@ constexpr std::array kFeatures = {
     Feature<field::PatternIndex, &CreateChoiceControls<field::PatternIndex>>(),
 };
 
-constexpr WindowCaption kGroupCaptions[] = {
+constexpr WindowLabel kGroupCaptions[] = {
     {"POSTPROCESSING_GRP_POSTPROCESSING", text::L10N_POSTPROCESSING_GRP_POSTPROCESSING},
     {"POSTPROCESSING_GRP_PAGENUMBERING", text::L10N_POSTPROCESSING_GRP_PAGENUMBERING},
     {"POSTPROCESSING_GRP_SETNUMBERING", text::L10N_POSTPROCESSING_GRP_SETNUMBERING},
@@ -82,7 +81,7 @@ void PostProcessingPanel::CreateControls() {
     Base4Panels::CreateControls();
     PageApp* app = App();
     if (app == nullptr) return;
-    SetWindowCaptions(*this, app->texts, kGroupCaptions);
+    SetWindowLabels(*this, kGroupCaptions);
 }
 
 }  // namespace kestrum

@@ -16,7 +16,6 @@
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/option_bindings.h"
 #include "ui/pages/page_callbacks.h"
-#include "ui/pages/page_captions.h"
 #include "ui/pages/screen_features.h"
 
 namespace kestrum {
@@ -29,7 +28,7 @@ namespace field = settings::field;
 namespace text = settings::text;
 
 // The gather button and the three group boxes.
-constexpr WindowCaption kCaptions[] = {
+constexpr WindowLabel kCaptions[] = {
     {"SCREEN_BTN_GATHER", text::L10N_SCREEN_BTN_GATHER},
     {"SCREEN_GRP_SCREEN", text::L10N_SCREEN_GRP_SCREEN},
     {"SCREEN_GRP_SCREENING", text::L10N_SCREEN_GRP_SCREENING},
@@ -87,7 +86,7 @@ void ScreenPanel::ConnectScreeningHandlers(const FeatureControls& controls, void
 void ScreenPanel::CreateControls() {
     Base4Panels::CreateControls();
     FindDefaultsWindows();
-    if (PageApp* app = App()) SetWindowCaptions(*this, app->texts, kCaptions);
+    SetWindowLabels(*this, kCaptions);
 }
 
 void ScreenPanel::FindDefaultsWindows() {

@@ -185,13 +185,15 @@ std::optional<bool> PageButtonShownFor(int flags) {
     return !hidden;
 }
 
-FieldListBuilder PreviewFieldListBuilder(void (*fields)(const settings::CoreData&, settings::ChangedFieldList&)) {
+void AppendPreviewFields(PreviewFieldsOf previewFields, const settings::CoreData& record, FieldList& fields) {
+    settings::ChangedFieldList changed;
+    previewFields(record, changed);
+    for (const settings::FieldRef& ref : changed) fields.push_back(ref.Address());
+}
+
+FieldListBuilder PreviewFieldListBuilder(PreviewFieldsOf fields) {
     if (fields == nullptr) return {};
-    return [fields](const settings::CoreData& record, FieldList& list) {
-        settings::ChangedFieldList changed;
-        fields(record, changed);
-        for (const settings::FieldRef& ref : changed) list.push_back(ref.Address());
-    };
+    return [fields](const settings::CoreData& record, FieldList& list) { AppendPreviewFields(fields, record, list); };
 }
 
 void FinishListCtrlEditing(wxWindow* window) {

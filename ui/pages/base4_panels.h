@@ -145,8 +145,11 @@ private:
 // when they are hidden and no value of them is shown.
 std::optional<bool> PageButtonShownFor(int flags);
 
-// A preview's field-list function as the fields a window repaints on.
-FieldListBuilder PreviewFieldListBuilder(void (*fields)(const settings::CoreData&, settings::ChangedFieldList&));
+// A preview's field-list function as the fields a window repaints on, and
+// those fields of the record appended by address.
+using PreviewFieldsOf = void (*)(const settings::CoreData&, settings::ChangedFieldList&);
+FieldListBuilder PreviewFieldListBuilder(PreviewFieldsOf fields);
+void AppendPreviewFields(PreviewFieldsOf previewFields, const settings::CoreData& record, FieldList& fields);
 
 // Commits the open cell edit of every list control below the window.
 void FinishListCtrlEditing(wxWindow* window);

@@ -7,6 +7,7 @@
 #include "ui/app/wide_text.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/preview_paint.h"
+#include "ui/pages/page_decorations.h"
 #include "ui/preview/page_preview_panels.h"
 #include "ui/preview/preview_keys.h"
 #include "ui/preview/print_preview.h"
@@ -28,13 +29,6 @@ wxImage ComposeLivePrintPreview(void* data, const wxSize& area) {
 void PaintPrintPreview(PageApp& app, wxPaintEvent& event) {
     const wxString caption = FromUtf16(app.lists.DescribePaper(&app.live.LiveSettings(), kPaperNameAndSize));
     PaintAlignedPreviewImage(event, ComposeLivePrintPreview, &app, kPrintPreviewAlignment, caption, wxPoint(0, 0));
-}
-
-// The preview's fields by address.
-void AppendPreviewFields(PreviewFieldList addFields, const settings::CoreData& record, FieldList& fields) {
-    settings::ChangedFieldList list;
-    addFields(record, list);
-    for (const settings::FieldRef& field : list) fields.push_back(field.Address());
 }
 
 FieldList PrintPreviewFields(const settings::CoreData& record) {
@@ -64,14 +58,7 @@ int BindTablePreviews(Base4Panels& page) {
         if (pageClass != entry.pageClass) continue;
         wxWindow* panel = FindPageWindow<PdCcParentDrawnPanel>(page, entry.panelName);
         if (panel == nullptr) continue;
-        BindPagePreview(panel, entry.preview,
-                        [app]() -> const settings::CoreData& { return app->live.LiveSettings(); });
-        const PreviewFieldList previewFields = PagePreviewFields(entry.preview);
-        page.RefreshWindowOnFields(
-            [previewFields](const settings::CoreData& record, FieldList& fields) {
-                AppendPreviewFields(previewFields, record, fields);
-            },
-            panel);
+        BindPreviewWindow(page, panel, entry.preview);
         ++bound;
     }
     return bound;

@@ -56,12 +56,6 @@ FieldList FieldsOf(const ChangeEngine& changes) {
     return FieldList{changes.FieldAddress<Fields>()...};
 }
 
-void AppendPreviewFields(PreviewFieldList list, const settings::CoreData& record, FieldList& fields) {
-    settings::ChangedFieldList changed;
-    list(record, changed);
-    for (const settings::FieldRef& ref : changed) fields.push_back(ref.Address());
-}
-
 // The print preview shows the layout and the finishing on the output
 // paper: it is repainted when either changes.
 void AppendPrintPreviewPanelFields(const settings::CoreData& record, FieldList& fields) {

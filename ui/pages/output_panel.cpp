@@ -45,7 +45,7 @@ void OutputPanel::CreateControls() {
     PageApp* app = App();
     if (app == nullptr) return;
     FollowOutputOrder(*app);
-    BindPagePreviewPanel(*this, *app, PagePreview::kCollate);
+    BindPagePreviewPanel(*this, PagePreview::kCollate);
     SetWindowLabels(*this, kCaptions);
 }
 

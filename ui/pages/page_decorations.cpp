@@ -20,13 +20,20 @@ const char* PreviewPanelName(const Base4Panels& page, PagePreview preview) {
 
 }  // namespace
 
-wxWindow* BindPagePreviewPanel(Base4Panels& page, PageApp& app, PagePreview preview) {
+wxWindow* BindPagePreviewPanel(Base4Panels& page, PagePreview preview) {
     const char* name = PreviewPanelName(page, preview);
     wxWindow* panel =
         name != nullptr ? FindWindowByNameAndClass(&page, name, wxCLASSINFO(PdCcParentDrawnPanel)) : nullptr;
-    BindPagePreview(panel, preview, [&app]() -> const settings::CoreData& { return app.live.LiveSettings(); });
-    page.RefreshWindowOnFields(PreviewFieldListBuilder(PagePreviewFields(preview)), panel);
-    return panel;
+    return BindPreviewWindow(page, panel, preview);
+}
+
+wxWindow* BindPreviewWindow(Base4Panels& page, wxWindow* window, PagePreview preview) {
+    PageApp* app = page.App();
+    if (window == nullptr || app == nullptr) return window;
+    LiveSettingsApp* live = &app->live;
+    BindPagePreview(window, preview, [live]() -> const settings::CoreData& { return live->LiveSettings(); });
+    page.RefreshWindowOnFields(PreviewFieldListBuilder(PagePreviewFields(preview)), window);
+    return window;
 }
 
 }  // namespace kestrum

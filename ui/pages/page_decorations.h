@@ -14,6 +14,11 @@ namespace kestrum {
 // table names for the page's class) to paint the preview and to repaint
 // after a change of the preview's fields; the panel, or null when the page
 // has none.
-wxWindow* BindPagePreviewPanel(Base4Panels& page, PageApp& app, PagePreview preview);
+wxWindow* BindPagePreviewPanel(Base4Panels& page, PagePreview preview);
+
+// Paints the window with the preview from the application's live record and
+// repaints it whenever one of the preview's fields changes; a null window,
+// or no application, binds nothing. Returns the window.
+wxWindow* BindPreviewWindow(Base4Panels& page, wxWindow* window, PagePreview preview);
 
 }  // namespace kestrum

@@ -40,7 +40,7 @@ void PerfectBindingPanel::CreateControls() {
     Base4Panels::CreateControls();
     PageApp* app = App();
     if (app == nullptr) return;
-    wxWindow* picture = BindPagePreviewPanel(*this, *app, PagePreview::kPerfectBinding);
+    wxWindow* picture = BindPagePreviewPanel(*this, PagePreview::kPerfectBinding);
     SetWindowLabels(*this, kCaptions);
     const auto& changes = app->changes.Changes();
     RefreshWindowOnChange(

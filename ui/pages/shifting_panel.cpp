@@ -4,6 +4,7 @@
 #include "settings/record/text_rows.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/option_bindings.h"
+#include "ui/pages/page_decorations.h"
 
 namespace kestrum {
 
@@ -53,17 +54,6 @@ constexpr WindowLabel kLabels[] = {
     {"SHIFTING_LBL_PRVPRINTPOSITION", text::L10N_SHIFTING_LBL_PRVPRINTPOSITION},
 };
 
-// The preview's fields as addresses in the live record.
-FieldListBuilder PreviewFieldsBuilder(PagePreview preview) {
-    return [fields = PagePreviewFields(preview)](const settings::CoreData& record, FieldList& list) {
-        settings::ChangedFieldList changed;
-        fields(record, changed);
-        for (const settings::FieldRef& ref : changed) {
-            if (ref.IsField()) list.push_back(record.Bytes() + settings::kCoreDataFields[ref.Index()].offset);
-        }
-    };
-}
-
 }  // namespace
 
 const wxString& ShiftingPanel::GetPanelName() const {
@@ -85,15 +75,6 @@ void ShiftingPanel::CreateControls() {
     BindPreviewWindow(*this, FindWindowByNameAndClass(this, "SHIFTING_IMG_PREVIEW", nullptr), PagePreview::kShifting);
     BindPreviewWindow(*this, FindWindowByNameAndClass(this, "SHIFTING_IMG_PRINTPOSITION", nullptr),
                       PagePreview::kPrintPosition);
-}
-
-wxWindow* BindPreviewWindow(Base4Panels& page, wxWindow* window, PagePreview preview) {
-    PageApp* app = page.App();
-    if (window == nullptr || app == nullptr) return window;
-    LiveSettingsApp* live = &app->live;
-    BindPagePreview(window, preview, [live]() -> const settings::CoreData& { return live->LiveSettings(); });
-    page.RefreshWindowOnFields(PreviewFieldsBuilder(preview), window);
-    return window;
 }
 
 }  // namespace kestrum

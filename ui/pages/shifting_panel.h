@@ -28,9 +28,4 @@ private:
     wxDECLARE_DYNAMIC_CLASS(ShiftingPanel);
 };
 
-// Paints the window with the preview from the application's live record and
-// repaints it whenever one of the preview's fields changes; a null window
-// is skipped. Returns the window.
-wxWindow* BindPreviewWindow(Base4Panels& page, wxWindow* window, PagePreview preview);
-
 }  // namespace kestrum

@@ -111,6 +111,16 @@ void ChangeEngine::UserSetAppend(const settings::FormGroupValue& value) {
     RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Append>(), settings::ChangeAppendGroup, value);
 }
 
+void ChangeEngine::UserSetFrontCoverMedia(const settings::CoverMediaGroupValue& value) {
+    RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::FrontCoverMediaType>(),
+                   settings::ChangeFrontCoverMediaGroup, value);
+}
+
+void ChangeEngine::UserSetBackCoverMedia(const settings::CoverMediaGroupValue& value) {
+    RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::BackCoverMediaType>(),
+                   settings::ChangeBackCoverMediaGroup, value);
+}
+
 void ChangeEngine::SetAuthenticationSettings(const settings::AuthenticationChange& change) {
     RunGroupChange(ChangeScope::Programmatic, nullptr, settings::ApplyAuthenticationChange, change);
 }

@@ -24,6 +24,7 @@
 #include "rules/layer/change_families.h"
 #include "rules/layer/change_option.h"
 #include "rules/layer/change_paper_group.h"
+#include "rules/layer/cover_media_group_changes.h"
 #include "rules/layer/fold_group_change.h"
 #include "rules/layer/form_group_changes.h"
 #include "rules/layer/screening_group_changes.h"
@@ -142,6 +143,10 @@ public:
     void UserSetJobForm(const settings::FormGroupValue& value);
     void UserSetPrepend(const settings::FormGroupValue& value);
     void UserSetAppend(const settings::FormGroupValue& value);
+    // The media of a cover, following the change of its paper name: counted
+    // into the user change just recorded, under the media type's field.
+    void UserSetFrontCoverMedia(const settings::CoverMediaGroupValue& value);
+    void UserSetBackCoverMedia(const settings::CoverMediaGroupValue& value);
     // The device's answer about authentication, applied by the program to
     // the live record and to every snapshot, so that no undo brings back
     // what the device no longer offers.

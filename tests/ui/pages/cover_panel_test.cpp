@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
-#include <cstring>
 #include <vector>
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
+#include "tests/ui/pages/paper_catalogue_support.h"
 #include "tests/ui/pages/settings_page_fixture.h"
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
@@ -38,16 +38,7 @@ Ids Joined(Ids first, const Ids& second) {
     return first;
 }
 
-device::PaperNameEntry Paper(const char* name, std::int32_t type, std::int32_t weight, std::int32_t color,
-                             std::int32_t prepunched) {
-    device::PaperNameEntry entry;
-    std::strncpy(entry.name, name, sizeof entry.name - 1);
-    entry.type = type;
-    entry.weight = weight;
-    entry.color = color;
-    entry.prepunched = prepunched;
-    return entry;
-}
+using testing_support::CataloguePaper;
 
 struct Media {
     unsigned type, weight, color, prepunched;
@@ -228,7 +219,8 @@ TEST_F(CoverPage, AUserChangeOnThePageChangesTheRecordOnceAndApplyWritesIt) {
 // tables) for "No Setting", and for any part the catalogue gives outside
 // its table.
 TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
-    StoreCatalogue({Paper("Bond", 1, 3, 2, 1), Paper("Wide", 266, 257, 263, 257), Paper("Negative", -1, -246, 6, 0)});
+    StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1), CataloguePaper("Wide", 266, 257, 263, 257),
+                    CataloguePaper("Negative", -1, -246, 6, 0)});
     kestrum::CoverPanel* page = Shown();
     ASSERT_NE(page, nullptr);
     const wxString none = app->GetText(settings::text::L10N_OPT_FRONTCOVERPAPERNAME_NONE);
@@ -266,7 +258,7 @@ TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
 // the media follow of a paper-name choice ends with its choice, so that
 // one pick sets the media once however often the choice was built.
 TEST_F(CoverPage, APaperNameChoiceBuiltAgainFollowsItsPaperOnce) {
-    StoreCatalogue({Paper("Bond", 1, 3, 2, 1)});
+    StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1)});
     for (int build = 0; build < 2; ++build) {
         auto* parent = new wxPanel(dialog);
         EXPECT_NE(Page().CreateFeatureControls(117, parent, nullptr).control, nullptr);

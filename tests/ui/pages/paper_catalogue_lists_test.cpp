@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/paper_catalogue_support.h"
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
 #include "ui/app/device_list_records.h"
@@ -29,17 +29,10 @@ namespace {
 namespace text = settings::text;
 using Names = std::vector<wxString>;
 
+// The catalogue entry with its number first, as the list shows it.
 device::PaperNameEntry Paper(std::uint16_t number, const char* name, std::int32_t type, std::int32_t weight,
                              std::int32_t color, std::int32_t prepunched, std::uint8_t hidden = 0) {
-    device::PaperNameEntry entry;
-    entry.paperNumber = number;
-    std::strncpy(entry.name, name, sizeof entry.name - 1);
-    entry.userFlag = hidden;
-    entry.type = type;
-    entry.weight = weight;
-    entry.color = color;
-    entry.prepunched = prepunched;
-    return entry;
+    return testing_support::CataloguePaper(name, type, weight, color, prepunched, number, hidden);
 }
 
 class PaperCatalogueLists : public testing_support::PageFixture {

@@ -277,6 +277,37 @@ TEST_F(CoverPage, APaperNameChoiceBuiltAgainFollowsItsPaperOnce) {
     parent->Destroy();
 }
 
+// Every text the page shows comes from the text table.
+TEST_F(CoverPage, ItsCaptionsAndLabelsComeFromTheTexts) {
+    kestrum::CoverPanel* page = Shown();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* window;
+        std::int64_t row;
+        const char* english;
+    } cases[] = {
+        {"COVER_GRP_COVER", settings::text::L10N_COVER_GRP_COVER, "Cover"},
+        {"COVER_GRP_FRONTCOVER", settings::text::L10N_COVER_GRP_FRONTCOVER, "Front Cover"},
+        {"COVER_GRP_BACKCOVER", settings::text::L10N_COVER_GRP_BACKCOVER, "Back Cover"},
+        {"COVER_GRP_PERFECTBINDING", settings::text::L10N_COVER_GRP_PERFECTBINDING, "Perfect Binding"},
+        {"COVER_GRP_PREVIEW", settings::text::L10N_COVER_GRP_PREVIEW, "Preview"},
+        {"COVER_LBL_COVERPREVIEW", settings::text::L10N_COVER_LBL_COVERPREVIEW, "Cover"},
+        {"COVER_LBL_PERFECTBINDINGPREVIEW", settings::text::L10N_COVER_LBL_PERFECTBINDINGPREVIEW, "Perfect Binding"},
+        {"COVER_LBL_HEADERPAGE", settings::text::L10N_LBL_HEADERPAGE, "Banner Tray"},
+        {"COVER_LBL_PIFRONTCOVERTRAY", settings::text::L10N_LBL_PIFRONTCOVERTRAY, "PI Front Cover Tray"},
+        {"COVER_LBL_PIFRONTSHEETSUNIT", settings::text::L10N_LBL_PIFRONTSHEETSUNIT, "Sheets"},
+        {"COVER_LBL_PIBACKSHEETSUNIT", settings::text::L10N_LBL_PIBACKSHEETSUNIT, "Sheets"},
+        {"COVER_CHK_FRONTCOVERPRINTED", settings::text::L10N_LBL_FRONTCOVERPRINTED, "Print"},
+        {"COVER_CHK_BACKCOVERPRINTED", settings::text::L10N_LBL_BACKCOVERPRINTED, "Print"},
+    };
+    for (const auto& c : cases) {
+        wxWindow* window = kestrum::FindWindowByNameAndClass(page, c.window, nullptr);
+        ASSERT_NE(window, nullptr) << c.window;
+        EXPECT_EQ(window->GetLabel(), app->GetText(static_cast<std::uint64_t>(c.row))) << c.window;
+        EXPECT_EQ(window->GetLabel(), c.english) << c.window;
+    }
+}
+
 TEST_F(CoverPage, DrawsItsControlsAndBothPictures) {
     InstallUnits(1, 0, 0);
     EXPECT_TRUE(SavePagePicture<kestrum::CoverPanel>("CoverPanel", "cover_panel.png", wxSize(800, 620)));

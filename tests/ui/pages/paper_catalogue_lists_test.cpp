@@ -15,8 +15,8 @@
 #include "settings/localisation/media_weight_rows.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
+#include "tests/ui/app/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "tests/ui/pages/page_fixture.h"
 #include "tests/ui/pages/paper_catalogue_support.h"
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
@@ -35,10 +35,14 @@ device::PaperNameEntry Paper(std::uint16_t number, const char* name, std::int32_
     return testing_support::CataloguePaper(name, type, weight, color, prepunched, number, hidden);
 }
 
-class PaperCatalogueLists : public testing_support::PageFixture {
+class PaperCatalogueLists : public testing_support::RunningApp {
 protected:
     void SetUp() override {
-        PageFixture::SetUp();
+        testing_support::AddTestPrinter(u"Office");
+        host.emplace();
+        app = &Start();
+        app->SetPrinterAndSettings(nullptr, nullptr, u"Office");
+        ASSERT_TRUE(app->CreateMainDialog(host->Page(), ReadOnly()));
         views.emplace(kestrum::MakePageApp(*app));
         frame = new wxFrame(nullptr, wxID_ANY, "Paper lists", wxDefaultPosition, wxSize(720, 520));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -53,8 +57,8 @@ protected:
     void TearDown() override {
         frame->Destroy();
         testing_support::Settle();
-        PageFixture::TearDown();
     }
+    virtual std::uint8_t ReadOnly() const { return 0; }
 
     kestrum::PdCcListCtrl* NewList(const char* name) {
         auto* list = new kestrum::PdCcListCtrl();
@@ -88,6 +92,7 @@ protected:
     }
     wxString Text(std::int64_t row) const { return app->GetText(static_cast<std::uint64_t>(row)); }
 
+    kestrum::PrinterDriverApp* app = nullptr;
     wxFrame* frame = nullptr;
     kestrum::PdCcListCtrl* names = nullptr;
     kestrum::PdCcListCtrl* sizes = nullptr;
@@ -322,6 +327,28 @@ TEST_F(PaperCatalogueLists, SetUpTitlesTheColumnsAndToleratesAMissingList) {
     kestrum::SetUpPaperNamesList(nullptr, *views);
     kestrum::FillPaperNamesList(nullptr, *views);
     kestrum::FillPaperSizesList(nullptr, *views, {});
+}
+
+class ReadOnlyPaperCatalogueLists : public PaperCatalogueLists {
+protected:
+    std::uint8_t ReadOnly() const override { return 1; }
+};
+
+// Read-only settings show the Show ticks but take none: the cells cannot
+// be toggled, and a toggle that arrives anyway is not stored.
+TEST_F(ReadOnlyPaperCatalogueLists, TheShowColumnIsReadOnlyAndStoresNothing) {
+    StoreCatalogue({Paper(1, "Bond", 1, 0, 1, 0), Paper(2, "Coated", 2, 4, 0, 1, 1)});
+    FillNames();
+    for (int row = 0; row < 2; ++row) EXPECT_FALSE(names->IsCellEditable(row, kestrum::kPaperNamesShow)) << row;
+    EXPECT_TRUE(names->IsCellChecked(0, kestrum::kPaperNamesShow));
+    EXPECT_FALSE(names->IsCellChecked(1, kestrum::kPaperNamesShow));
+
+    names->SetCellChecked(0, kestrum::kPaperNamesShow, false);
+    kestrum::DwCcListCtrlEvent toggled(kestrum::EVT_DWCC_LIST_CHECK_TOGGLED, names);
+    toggled.SetRow(0);
+    toggled.SetColumn(kestrum::kPaperNamesShow);
+    names->GetEventHandler()->ProcessEvent(toggled);
+    EXPECT_EQ(app->GetLastPaperNames()[0].userFlag, 0);
 }
 
 TEST_F(PaperCatalogueLists, DrawsBothLists) {

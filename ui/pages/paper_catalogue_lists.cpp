@@ -27,12 +27,12 @@ constexpr std::uint32_t kHostCustomPaperCode = 0x7FFF;
 // The paper id of a custom size defined on this computer.
 constexpr std::uint32_t kComputerCustomPaperId = 36;
 
-struct ColumnSpec {
+struct ColumnLayout {
     std::int64_t titleRow;
     DwCcListAlignment alignment;
 };
 
-constexpr std::array<ColumnSpec, kPaperNamesColumnCount> kPaperNamesColumns = {{
+constexpr std::array<ColumnLayout, kPaperNamesColumnCount> kPaperNamesColumns = {{
     {text::L10N_PAPER_LIST_PAPERNAMES_NUMBER, DwCcListAlignment::Left},
     {text::L10N_PAPER_LIST_PAPERNAMES_PAPERNAME, DwCcListAlignment::Left},
     {text::L10N_PAPER_LIST_PAPERNAMES_TYPE, DwCcListAlignment::Left},
@@ -42,7 +42,7 @@ constexpr std::array<ColumnSpec, kPaperNamesColumnCount> kPaperNamesColumns = {{
     {text::L10N_PAPER_LIST_PAPERNAMES_SHOW, DwCcListAlignment::Left},
 }};
 
-constexpr std::array<ColumnSpec, kPaperSizesColumnCount> kPaperSizesColumns = {{
+constexpr std::array<ColumnLayout, kPaperSizesColumnCount> kPaperSizesColumns = {{
     {text::L10N_PAPER_LIST_PAPERSIZES_NAME, DwCcListAlignment::Left},
     {text::L10N_PAPER_LIST_PAPERSIZES_WIDTHMM, DwCcListAlignment::Right},
     {text::L10N_PAPER_LIST_PAPERSIZES_HEIGHTMM, DwCcListAlignment::Right},
@@ -52,13 +52,13 @@ constexpr std::array<ColumnSpec, kPaperSizesColumnCount> kPaperSizesColumns = {{
 }};
 
 template <std::size_t N>
-void AppendColumns(PdCcListCtrl& list, TextsApp& texts, const std::array<ColumnSpec, N>& columns) {
-    for (const ColumnSpec& column : columns)
+void AppendColumns(PdCcListCtrl& list, TextsApp& texts, const std::array<ColumnLayout, N>& columns) {
+    for (const ColumnLayout& column : columns)
         list.AppendColumn(texts.GetText(static_cast<std::uint64_t>(column.titleRow)), column.alignment);
 }
 
 template <std::size_t N>
-void TitleColumns(PdCcListCtrl* list, TextsApp& texts, const std::array<ColumnSpec, N>& columns) {
+void TitleColumns(PdCcListCtrl* list, TextsApp& texts, const std::array<ColumnLayout, N>& columns) {
     if (list == nullptr) return;
     for (std::size_t column = 0; column < N; ++column)
         list->SetColumnLabel(static_cast<int>(column),

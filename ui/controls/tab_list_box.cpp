@@ -56,6 +56,14 @@ bool IsSubEntryTab(const std::vector<settings::PageSetting>& subEntries, const s
     return tab == &(first ? subEntries.front() : subEntries.back()).tab;
 }
 
+// The nearest window above the list that answers for its rows: the page,
+// also when a group box of the page holds the list.
+const TabListRowSource* OwningRowSource(const wxWindow* list) {
+    for (const wxWindow* window = list->GetParent(); window != nullptr; window = window->GetParent())
+        if (const auto* source = dynamic_cast<const TabListRowSource*>(window)) return source;
+    return nullptr;
+}
+
 }  // namespace
 
 wxCoord PdCcTabListBox::OnMeasureItem(size_t) const { return kTabRowHeight; }
@@ -110,7 +118,7 @@ void PdCcTabListBox::DrawShapes(wxDC& dc, const std::vector<TabRowShape>& shapes
 }
 
 void PdCcTabListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const {
-    const auto* page = dynamic_cast<const TabListRowSource*>(GetParent());
+    const TabListRowSource* page = OwningRowSource(this);
     const int index = static_cast<int>(row);
     if (page == nullptr || index < 0 || page->GetTabEntries().entries.empty()) return;
     const settings::PageException* entry = page->GetRowEntry(index);

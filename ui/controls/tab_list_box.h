@@ -14,7 +14,8 @@
 
 namespace kestrum {
 
-// What the list box asks of the page that owns it (its parent window).
+// What the list box asks of the page that owns it (the nearest window above
+// it that is one).
 class TabListRowSource {
 public:
     // The page's list of tab entries.

@@ -83,6 +83,8 @@ public:
 
     // The user changed the selection of the tab list.
     void NoteSelectionChanged() noexcept { selectionChanged_ = true; }
+    // Whether it did since the page-settings page last asked.
+    bool SelectionChanged() const noexcept { return selectionChanged_; }
     // The selection exchange (page_entry_selection.h) over the selected rows.
     bool GetSelectedEntries(std::span<const int> selectedRows, PageExceptionList& out);
     // The rows to select for the page-settings page's selected entries: per

@@ -332,9 +332,12 @@ TEST(TabSelection, PageRowsOfEntries) {
 TEST(TabSelectionExchange, GivesCopiesOfTheSelectedRowsAndTheFlagOnce) {
     TabInsertionModel model;
     model.Entries() = RowSample();
+    EXPECT_FALSE(model.SelectionChanged());
     model.NoteSelectionChanged();
+    EXPECT_TRUE(model.SelectionChanged());
     PageExceptionList selected;
     EXPECT_TRUE(model.GetSelectedEntries(std::vector<int>{0, 4, 5}, selected));
+    EXPECT_FALSE(model.SelectionChanged());
     ASSERT_EQ(selected.entries.size(), 3u);
     auto copy = selected.entries.begin();
     EXPECT_EQ(copy->kind, 6);  // a sheet before its page

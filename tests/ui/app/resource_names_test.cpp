@@ -35,6 +35,7 @@
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/split_button.h"
+#include "ui/controls/tab_list_box.h"
 #include "ui/pages/customize_general_dialog.h"
 #include "ui/pages/paper_extensions_dialog.h"
 

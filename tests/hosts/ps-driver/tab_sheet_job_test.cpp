@@ -5,13 +5,10 @@
 
 #include <string>
 
-#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
-#include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
-#include "tests/hosts/built_demo_printer.h"
+#include "tests/hosts/demo_printer_job.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/winapi/store_test_root.h"
 
@@ -43,28 +40,7 @@ settings::CoreData TabRecord() {
 // The job's PostScript, printed on the demo printer with or without the
 // rundll32 stand-in in the system folder.
 std::string PrintTabJob(bool withRundll32) {
-    std::string error;
-    const auto printer = testing_support::InstallBuiltDemoPrinter(error);
-    EXPECT_TRUE(printer) << error;
-    if (!printer) return {};
-    if (withRundll32) {
-        EXPECT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
-    }
-    psdriver::SessionOptions options;
-    options.printerName = printer->printerName;
-    options.pluginPath = printer->pluginPath.u16string();
-    psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), TabRecord());
-    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
-                SUCCEEDED(session.Enable()));
-    EXPECT_TRUE(session.PrintDocument(u"Report", kPages));
-    const std::string job = session.Spool().Text();
-    session.Disable();
-    const auto envelope = psdriver::ParseJobEnvelope(job, error);
-    EXPECT_TRUE(envelope) << error;
-    return envelope ? envelope->postscript : std::string();
+    return testing_support::PrintOnDemoPrinter(TabRecord(), u"Report", kPages, withRundll32);
 }
 
 void ExpectTabSheetsInOrder(const std::string& postscript) {

@@ -6,12 +6,9 @@
 
 #include <string>
 
-#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
-#include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/record/core_data_fields.h"
-#include "tests/hosts/built_demo_printer.h"
+#include "tests/hosts/demo_printer_job.h"
 #include "tests/ui/pages/tabs_pps_page_fixture.h"
 
 namespace {
@@ -29,30 +26,6 @@ protected:
         EXPECT_FALSE(app->ApplyToHost(settings::kCoreDataSize, &record, summary::kDevModeSummarySize, &summary));
         return record;
     }
-
-    // The PostScript of a job printed with the record on the demo printer.
-    static std::string PrintedPostScript(const settings::CoreData& record) {
-        std::string error;
-        const auto printer = testing_support::InstallBuiltDemoPrinter(error);
-        EXPECT_TRUE(printer) << error;
-        if (!printer) return {};
-        EXPECT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
-        psdriver::SessionOptions options;
-        options.printerName = printer->printerName;
-        options.pluginPath = printer->pluginPath.u16string();
-        psdriver::PsDriverSession session(options);
-        psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-        plugin::InitPrivateDevmode(devmode.PluginPart().data());
-        plugin::WritePartRecord(devmode.PluginPart().data(), record);
-        EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
-                    SUCCEEDED(session.Enable()));
-        EXPECT_TRUE(session.PrintDocument(u"Chapters", kPages));
-        const std::string job = session.Spool().Text();
-        session.Disable();
-        const auto envelope = psdriver::ParseJobEnvelope(job, error);
-        EXPECT_TRUE(envelope) << error;
-        return envelope ? envelope->postscript : std::string();
-    }
 };
 
 TEST_F(TabsPpsJob, TabEntriesAddedOnThePageAndAppliedArePrintedAsTabSheets) {
@@ -67,7 +40,7 @@ TEST_F(TabsPpsJob, TabEntriesAddedOnThePageAndAppliedArePrintedAsTabSheets) {
     SelectRows({1});
     Type("TABSPPS_TXT_TABTEXT", "Beta");
 
-    const std::string postscript = PrintedPostScript(Applied());
+    const std::string postscript = testing_support::PrintOnDemoPrinter(Applied(), u"Chapters", kPages, true);
     ASSERT_NE(postscript.find("(Alpha) show"), std::string::npos);
     ASSERT_NE(postscript.find("(Beta) show"), std::string::npos);
     EXPECT_LT(postscript.find("(Alpha) show"), postscript.find("(Beta) show"));

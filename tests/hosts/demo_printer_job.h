@@ -1,0 +1,46 @@
+// Test support: a job printed with a settings record on the demo printer,
+// through the simulated PostScript driver and the rendering plug-in as
+// this build made them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver-shared/private_devmode.h"
+#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/ps_driver_session.h"
+#include "settings/record/core_data.h"
+#include "tests/hosts/built_demo_printer.h"
+
+namespace testing_support {
+
+// The job's PostScript; with the rundll32 stand-in in the system folder
+// the tab sheets are printed by children, else on threads.
+inline std::string PrintOnDemoPrinter(const settings::CoreData& record, const char16_t* document, int pages,
+                                      bool withRundll32) {
+    std::string error;
+    const auto printer = InstallBuiltDemoPrinter(error);
+    EXPECT_TRUE(printer) << error;
+    if (!printer) return {};
+    if (withRundll32) {
+        EXPECT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
+    }
+    psdriver::SessionOptions options;
+    options.printerName = printer->printerName;
+    options.pluginPath = printer->pluginPath.u16string();
+    psdriver::PsDriverSession session(options);
+    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    plugin::InitPrivateDevmode(devmode.PluginPart().data());
+    plugin::WritePartRecord(devmode.PluginPart().data(), record);
+    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
+                SUCCEEDED(session.Enable()));
+    EXPECT_TRUE(session.PrintDocument(document, pages));
+    const std::string job = session.Spool().Text();
+    session.Disable();
+    const auto envelope = psdriver::ParseJobEnvelope(job, error);
+    EXPECT_TRUE(envelope) << error;
+    return envelope ? envelope->postscript : std::string();
+}
+
+}  // namespace testing_support

@@ -6,6 +6,8 @@
 #include "ui/pages/tabs_pps_panel.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <functional>
 #include <string>
@@ -70,6 +72,24 @@ protected:
         return pages;
     }
     bool Enabled(const char* name) const { return Find<wxWindow>(name).IsEnabled(); }
+
+    // The fake stands in for the page-settings page until the test ends.
+    void StandInForTraysPps() {
+        trays_ = dialog->FindPageEntry("TraysPpsPanel");
+        ASSERT_NE(trays_, nullptr);
+        original_ = trays_->page;
+        trays_->page = &fake;
+    }
+    void TearDown() override {
+        if (trays_ != nullptr) trays_->page = original_;
+        TabsPpsPageFixture::TearDown();
+    }
+
+    FakeTraysPps fake;
+
+private:
+    kestrum::PageEntry* trays_ = nullptr;
+    kestrum::Base4Panels* original_ = nullptr;
 };
 
 TEST_F(TabsPpsPage, SectionsMakeOnePageRowEachAndReadBackNormalised) {
@@ -277,11 +297,7 @@ TEST_F(TabsPpsPage, CtrlASelectsEveryRowAndADoubleClickOnASheetRowChangesNothing
 TEST_F(TabsPpsPage, ShowingThePageSelectsTheRowsThePageSettingsPageHasSelected) {
     Open();
     Sections("3,7,9");
-    kestrum::PageEntry* trays = dialog->FindPageEntry("TraysPpsPanel");
-    ASSERT_NE(trays, nullptr);
-    kestrum::Base4Panels* original = trays->page;
-    FakeTraysPps fake;
-    trays->page = &fake;
+    StandInForTraysPps();
     settings::PageExceptionList list;
     settings::DecodeStoredPageExceptions(Live(), list);
     list.Sort();
@@ -298,23 +314,17 @@ TEST_F(TabsPpsPage, ShowingThePageSelectsTheRowsThePageSettingsPageHasSelected) 
     // The page's own selection gave way to the other page's; the entry
     // that differs is not selected.
     EXPECT_EQ(Selected(), (std::vector<int>{1}));
-    trays->page = original;
 }
 
 TEST_F(TabsPpsPage, ItsOwnSelectionStandsUntilThePageSettingsPageFetchedIt) {
     Open();
     Sections("3,7");
-    kestrum::PageEntry* trays = dialog->FindPageEntry("TraysPpsPanel");
-    ASSERT_NE(trays, nullptr);
-    kestrum::Base4Panels* original = trays->page;
-    FakeTraysPps fake;
-    trays->page = &fake;
+    StandInForTraysPps();
     ASSERT_TRUE(settings::TabInsertionPossible(Live()));
     SelectRows({0});
     page->OnPageLeave();
     page->OnPageShow(false);
     EXPECT_EQ(Selected(), (std::vector<int>{0}));
-    trays->page = original;
 }
 
 TEST_F(TabsPpsPage, TheCurrentPageMovesAnEntryOnlyToAFreePage) {
@@ -327,6 +337,32 @@ TEST_F(TabsPpsPage, TheCurrentPageMovesAnEntryOnlyToAFreePage) {
     EXPECT_EQ(StoredPages(), (std::vector<std::uint16_t>{7, 12}));
     EXPECT_EQ(Selected(), (std::vector<int>{1}));
     EXPECT_EQ(Entry("TABSPPS_TXT_SECTIONS").GetValue(), "7,12");
+}
+
+// The number of pixels that are not white after the list drew the row on
+// a white picture.
+int DrawnPixels(const kestrum::PdCcTabListBox& list, std::size_t row) {
+    wxBitmap picture(200, 33);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        list.OnDrawItem(dc, wxRect(0, 0, 200, 33), row);
+    }
+    const wxImage image = picture.ConvertToImage();
+    int drawn = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255) ++drawn;
+    return drawn;
+}
+
+TEST_F(TabsPpsPage, TheListInsideThePagesGroupBoxDrawsThePagesRows) {
+    Open();
+    Sections("4");
+    EXPECT_NE(List().GetParent(), page);
+    EXPECT_GT(DrawnPixels(List(), 0), 0);
+    EXPECT_EQ(DrawnPixels(List(), 1), 0);
 }
 
 TEST_F(TabsPpsPage, ThePageShowsItsLabelsAndControls) {

@@ -488,7 +488,7 @@ TEST_F(TraysPpsPage, SavesAScreenshot) {
     OpenWith(
         ListOf({PageSettingEntry(3, Pages({{1, 3}, {6, 6}})), blank, TabEntry(7, 1, 2, 1), PageSettingEntry(4, {})}),
         {InstalledUnit::PostInserter, InstalledUnit::Stapler, InstalledUnit::PunchUnit});
-    frame->SetSize(wxSize(1040, 420));
+    frame->SetSize(wxSize(1180, 420));
     page->SetSize(frame->GetClientSize());
     page->Layout();
     Settle();
@@ -533,6 +533,63 @@ TEST_F(TraysPpsInDialog, EachUserChangeSendsOneChangeMessage) {
         EXPECT_EQ(Rows(), static_cast<int>(c.entries) + 1) << c.what;
     }
     EXPECT_EQ(settings::Get<field::ChapterMode>(Live()), 1);
+}
+
+// Settings opened read-only: no row for new entries, no deleting, every
+// cell read-only once the page is shown.
+class TraysPpsReadOnly : public testing_support::RunningApp, protected ListDriver {
+protected:
+    void SetUp() override {
+        testing_support::AddTestPrinter(u"Office");
+        host.emplace();
+        app = &Start();
+        app->SetPrinterAndSettings(nullptr, nullptr, u"Office");
+        ASSERT_TRUE(app->CreateMainDialog(host->Page(), 1));
+        StoreInto(app->Changes().Live(),
+                  ListOf({PageSettingEntry(3, Pages({{1, 1}})), PageSettingEntry(4, Pages({{3, 3}}))}));
+        auto* dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+        ASSERT_NE(dialog, nullptr);
+        kestrum::PageEntry* row = dialog->FindPageEntry("TraysPpsPanel");
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(dialog->SelectPage(*row));
+        page = kestrum::ObjectAs<kestrum::TraysPpsPanel>(row->page);
+        ASSERT_NE(page, nullptr);
+        list = page->List();
+        ASSERT_NE(list, nullptr);
+    }
+    kestrum::PrinterDriverApp* app = nullptr;
+};
+
+TEST_F(TraysPpsReadOnly, NothingCanBeAddedEditedOrDeleted) {
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(page->NewEntryRow(), -1);
+    for (int row = 0; row < Rows(); ++row)
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            EXPECT_FALSE(list->IsCellEditable(row, column)) << row << " " << column;
+    SelectOnly({0});
+    PressDelete();
+    EXPECT_EQ(StoredIn(app->LiveSettings()).entries.size(), 2u);
+    EXPECT_EQ(Rows(), 2);
+    for (const char* name : {"TRAYSPPS_BTN_DELETESELECTEDPPS", "TRAYSPPS_BTN_DELETEALLPPS"}) {
+        auto* button = kestrum::ObjectAs<wxButton>(page->FindWindow(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->IsEnabled()) << name;
+    }
+}
+
+// The rows are a view of the record: gone after the end of the embedding,
+// rebuilt from a loaded record.
+TEST_F(TraysPpsPage, TheRowsFollowALoadedRecordAndGoAtTheEnd) {
+    OpenWith(ListOf({PageSettingEntry(3, Pages({{1, 1}}))}));
+    ASSERT_EQ(Rows(), 2);
+    StoreInto(app->Changes().Live(),
+              ListOf({PageSettingEntry(3, Pages({{1, 1}})), PageSettingEntry(4, Pages({{5, 6}}))}));
+    page->OnSettingsLoaded(false);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(1, PpsColumn::Pages), "5-6");
+    page->OnApply();
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Stored().entries.size(), 2u);
 }
 
 }  // namespace

@@ -454,18 +454,24 @@ void TraysPpsPanel::RefreshRow(int row) {
     list_->ListModel::RefreshRow(row);
 }
 
-void TraysPpsPanel::UpdateRowStatus(int row, const PageException* edited) {
-    if (list_ == nullptr || App() == nullptr) return;
-    settings::EntryRows rows;
-    std::vector<int> listRows;
-    int editedRow = -1;
+TraysPpsPanel::ListEntryRows TraysPpsPanel::EntryRowsOfList(int row) const {
+    ListEntryRows entryRows;
     for (int i = 0; i < list_->GetRowCount(DwCcListRowSet::All); ++i) {
         const PpsRow* data = RowAt(i);
         if (data == nullptr) continue;
-        if (i == row) editedRow = static_cast<int>(rows.size());
-        rows.emplace_back(data->entry);
-        listRows.push_back(i);
+        if (i == row) entryRows.edited = static_cast<int>(entryRows.rows.size());
+        entryRows.rows.emplace_back(data->entry);
+        entryRows.listRows.push_back(i);
     }
+    return entryRows;
+}
+
+void TraysPpsPanel::UpdateRowStatus(int row, const PageException* edited) {
+    if (list_ == nullptr || App() == nullptr) return;
+    ListEntryRows entryRows = EntryRowsOfList(row);
+    settings::EntryRows& rows = entryRows.rows;
+    const std::vector<int>& listRows = entryRows.listRows;
+    const int editedRow = entryRows.edited;
     std::optional<PageException> editedCopy;
     if (edited != nullptr && editedRow >= 0) editedCopy = *edited;
     PageExceptionList stored;
@@ -503,16 +509,10 @@ void TraysPpsPanel::CommitEntryEdit(int row, EntryAttribute attribute, bool isNe
 void TraysPpsPanel::ResolveConflictsOf(int row) {
     PageExceptionList stored;
     LoadEntries(stored);
-    settings::EntryRows rows;
-    std::vector<int> listRows;
-    int editedRow = -1;
-    for (int i = 0; i < list_->GetRowCount(DwCcListRowSet::All); ++i) {
-        const PpsRow* data = RowAt(i);
-        if (data == nullptr) continue;
-        if (i == row) editedRow = static_cast<int>(rows.size());
-        rows.emplace_back(data->entry);
-        listRows.push_back(i);
-    }
+    ListEntryRows entryRows = EntryRowsOfList(row);
+    settings::EntryRows& rows = entryRows.rows;
+    const std::vector<int>& listRows = entryRows.listRows;
+    const int editedRow = entryRows.edited;
     if (editedRow < 0) return;
     // The rows the resolution removes: those the edited entry takes all
     // pages of.
@@ -871,22 +871,25 @@ void TraysPpsPanel::FillTrayChoice(int row, DwCcChoice& editor) {
 }
 
 void TraysPpsPanel::FillStapleChoice(int row, DwCcChoice& editor) {
-    auto* choice = ObjectAs<PdCcChoice>(&editor);
-    const PpsRow* data = RowAt(row);
-    if (choice == nullptr) return;
-    choice->FillFromEnumTable(kPpsStapleTable, &App()->texts, data != nullptr ? data->entry.staple : 0);
-    settings::EntryValues hidden;
-    Rules().ListHiddenStapleValues(hidden);
-    HideItems(*choice, hidden);
+    FillFinishingChoice(row, editor, PpsColumn::Staple, &settings::PageEntryRules::ListHiddenStapleValues);
 }
 
 void TraysPpsPanel::FillPunchChoice(int row, DwCcChoice& editor) {
+    FillFinishingChoice(row, editor, PpsColumn::Punch, &settings::PageEntryRules::ListHiddenPunchValues);
+}
+
+// The column's values with the entry's selected, less those the units and
+// the document leave no use for.
+void TraysPpsPanel::FillFinishingChoice(int row, DwCcChoice& editor, PpsColumn column, HiddenValues hiddenValues) {
     auto* choice = ObjectAs<PdCcChoice>(&editor);
-    const PpsRow* data = RowAt(row);
     if (choice == nullptr) return;
-    choice->FillFromEnumTable(kPpsPunchTable, &App()->texts, data != nullptr ? data->entry.punch : 0);
+    const PpsRow* data = RowAt(row);
+    const int value = data != nullptr ? GetColumnValue(&data->entry, column) : 0;
+    const settings::EnumTable& table = column == PpsColumn::Staple ? kPpsStapleTable : kPpsPunchTable;
+    choice->FillFromEnumTable(table, &App()->texts, static_cast<std::uint64_t>(value));
     settings::EntryValues hidden;
-    Rules().ListHiddenPunchValues(hidden);
+    const settings::PageEntryRules rules = Rules();
+    (rules.*hiddenValues)(hidden);
     HideItems(*choice, hidden);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/page_entries/page_entry_conflicts.h"
 #include "rules/page_entries/page_entry_rules.h"
 #include "rules/page_entries/page_entry_selection.h"
 #include "ui/controls/bound_list_ctrl.h"
@@ -71,6 +72,14 @@ private:
     bool ReadOnly() const;
     PpsRow* MutableRow(int row) const;
     std::vector<const PpsRow*> ListRows() const;
+    // The entries of the rows that carry one, the list row of each, and
+    // the index among them of list row `row` (-1 when it carries none).
+    struct ListEntryRows {
+        settings::EntryRows rows;
+        std::vector<int> listRows;
+        int edited = -1;
+    };
+    ListEntryRows EntryRowsOfList(int row) const;
     std::vector<int> SelectedRows() const;
     PpsColumn ColumnAt(int listColumn, bool& known) const;
     int AppendListRow(PpsRow row);
@@ -109,6 +118,8 @@ private:
     void FillPaperNameChoice(int row, DwCcChoice& editor);
     void FillPunchChoice(int row, DwCcChoice& editor);
     void FillStapleChoice(int row, DwCcChoice& editor);
+    using HiddenValues = void (settings::PageEntryRules::*)(settings::EntryValues&) const;
+    void FillFinishingChoice(int row, DwCcChoice& editor, PpsColumn column, HiddenValues hiddenValues);
 
     PdCcListCtrl* list_ = nullptr;
     int storeNesting_ = 0;

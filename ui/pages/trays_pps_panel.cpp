@@ -137,18 +137,22 @@ void TraysPpsPanel::OnChapterPagesChanged(wxEvent& event) {
 }
 
 void TraysPpsPanel::OnChapterPagesUpdate(int flags, const ObservedValues*, const ControlSource& source) {
+    namespace flag = change_flags;
     auto* pages = ObjectAs<PdCcTextCtrl>(source.Control());
     if (pages == nullptr || source.App() == nullptr) return;
-    if ((flags & 0x1) != 0 && !pages->HasFocus()) {
+    if ((flags & flag::kValueChanged) != 0 && !pages->HasFocus()) {
         const wxString shown = FromUtf8(ChapterPagesText(source.App()->changes.Changes().Live()));
         if (pages->GetValue() != shown) pages->SetTextChecked(shown);
     }
-    if ((flags & 0xF0) != 0) {
-        const bool enable = (flags & 0xC0) != 0;
+    constexpr int kEnableFlags =
+        flag::kSomeValuesDisabled | flag::kDisabled | flag::kSomeValuesEnabled | flag::kEnabled;
+    if ((flags & kEnableFlags) != 0) {
+        const bool enable = (flags & (flag::kSomeValuesEnabled | flag::kEnabled)) != 0;
         if (pages->IsEnabled() != enable) pages->Enable(enable);
     }
-    if ((flags & 0xF00) != 0) {
-        const bool show = (flags & 0x300) != 0;
+    constexpr int kShowFlags = flag::kSomeValuesShown | flag::kShown | flag::kSomeValuesHidden | flag::kHidden;
+    if ((flags & kShowFlags) != 0) {
+        const bool show = (flags & (flag::kSomeValuesShown | flag::kShown)) != 0;
         if (pages->IsShown() != show) {
             pages->Show(show);
             RelayoutWindow(pages);
@@ -159,43 +163,11 @@ void TraysPpsPanel::OnChapterPagesUpdate(int flags, const ObservedValues*, const
 void TraysPpsPanel::CreateControls() {
     Base4Panels::CreateControls();
     list_ = ObjectAs<PdCcListCtrl>(FindWindowByNameAndClass(this, "TRAYSPPS_LIST_PAGES", wxCLASSINFO(PdCcListCtrl)));
-    if (list_ != nullptr) {
-        list_->SetChoiceButtonMode(DwCcListChoiceButtonMode::Always);
-        list_->Refresh();
-        list_->SetSelectionMode(DwCcListSelectionMode::Multiple);
-        firstColumn_ = list_->AppendColumn(wxString(), DwCcListAlignment::Left, false);
-        list_->SetColumnDefaultCellKind(static_cast<int>(firstColumn_), DwCcListCellKind::None);
-        list_->SetColumnFixedWidth(static_cast<int>(firstColumn_));
-    }
+    PrepareList();
     RefreshColumns();
-    if (list_ != nullptr) {
-        list_->Bind(wxEVT_KEY_DOWN, &TraysPpsPanel::OnListKeyDown, this);
-        list_->Bind(EVT_DWCC_LIST_SELECTION_CHANGED, &TraysPpsPanel::OnListSelectionChanged, this);
-        list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_BEGIN, &TraysPpsPanel::OnListTextEdit, this);
-        list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_CHANGING, &TraysPpsPanel::OnListTextEdit, this);
-        list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_END, &TraysPpsPanel::OnListTextEdit, this);
-        list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_APPLY, &TraysPpsPanel::OnListTextEdit, this);
-        list_->Bind(EVT_DWCC_LIST_CHOICE_EDITOR_REQUEST, &TraysPpsPanel::OnListChoiceEdit, this);
-        list_->Bind(EVT_DWCC_LIST_CHOICE_EDIT_BEGIN, &TraysPpsPanel::OnListChoiceEdit, this);
-        list_->Bind(EVT_DWCC_LIST_CHOICE_EDIT_APPLY, &TraysPpsPanel::OnListChoiceEdit, this);
-        list_->Bind(EVT_DWCC_LIST_CHECK_TOGGLED, &TraysPpsPanel::OnListCellChecked, this);
-    }
-    PageApp* app = App();
-    auto* deleteSelected =
-        ObjectAs<wxButton>(FindWindowByNameAndClass(this, "TRAYSPPS_BTN_DELETESELECTEDPPS", wxCLASSINFO(wxButton)));
-    auto* deleteAll =
-        ObjectAs<wxButton>(FindWindowByNameAndClass(this, "TRAYSPPS_BTN_DELETEALLPPS", wxCLASSINFO(wxButton)));
-    deleteSelected_ = deleteSelected;
-    deleteAll_ = deleteAll;
-    if (deleteSelected != nullptr) {
-        if (app != nullptr) app->texts.SetWindowLabel(deleteSelected, text::L10N_TRAYSPPS_BTN_DELETESELECTEDPPS);
-        deleteSelected->Bind(wxEVT_BUTTON, &TraysPpsPanel::OnDeleteSelectedClicked, this);
-    }
-    if (deleteAll != nullptr) {
-        if (app != nullptr) app->texts.SetWindowLabel(deleteAll, text::L10N_TRAYSPPS_BTN_DELETEALLPPS);
-        deleteAll->Bind(wxEVT_BUTTON, &TraysPpsPanel::OnDeleteAllClicked, this);
-    }
-    if (app != nullptr) {
+    ConnectList();
+    ConnectButtons();
+    if (PageApp* app = App()) {
         app->texts.SetWindowLabel(FindWindowByNameAndClass(this, "TRAYSPPS_GRP_PAGESPECIFICOPTIONS", nullptr),
                                   text::L10N_TRAYSPPS_GRP_PAGESPECIFICOPTIONS);
         app->texts.BindText(MakeFlagsObserver(this, &TraysPpsPanel::OnLanguageChanged), false, settings::kEmptyTextRow);
@@ -205,6 +177,47 @@ void TraysPpsPanel::CreateControls() {
     FillList(entries);
     if (list_ != nullptr) list_->ApplyColumnWidths();
     UpdateButtons();
+}
+
+// Every editable choice cell shows its button; several rows can be
+// selected; a narrow first column leads.
+void TraysPpsPanel::PrepareList() {
+    if (list_ == nullptr) return;
+    list_->SetChoiceButtonMode(DwCcListChoiceButtonMode::Always);
+    list_->Refresh();
+    list_->SetSelectionMode(DwCcListSelectionMode::Multiple);
+    firstColumn_ = list_->AppendColumn(wxString(), DwCcListAlignment::Left, false);
+    list_->SetColumnDefaultCellKind(static_cast<int>(firstColumn_), DwCcListCellKind::None);
+    list_->SetColumnFixedWidth(static_cast<int>(firstColumn_));
+}
+
+void TraysPpsPanel::ConnectList() {
+    if (list_ == nullptr) return;
+    list_->Bind(wxEVT_KEY_DOWN, &TraysPpsPanel::OnListKeyDown, this);
+    list_->Bind(EVT_DWCC_LIST_SELECTION_CHANGED, &TraysPpsPanel::OnListSelectionChanged, this);
+    list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_BEGIN, &TraysPpsPanel::OnListTextEdit, this);
+    list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_CHANGING, &TraysPpsPanel::OnListTextEdit, this);
+    list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_END, &TraysPpsPanel::OnListTextEdit, this);
+    list_->Bind(EVT_DWCC_LIST_TEXT_EDIT_APPLY, &TraysPpsPanel::OnListTextEdit, this);
+    list_->Bind(EVT_DWCC_LIST_CHOICE_EDITOR_REQUEST, &TraysPpsPanel::OnListChoiceEdit, this);
+    list_->Bind(EVT_DWCC_LIST_CHOICE_EDIT_BEGIN, &TraysPpsPanel::OnListChoiceEdit, this);
+    list_->Bind(EVT_DWCC_LIST_CHOICE_EDIT_APPLY, &TraysPpsPanel::OnListChoiceEdit, this);
+    list_->Bind(EVT_DWCC_LIST_CHECK_TOGGLED, &TraysPpsPanel::OnListCellChecked, this);
+}
+
+void TraysPpsPanel::ConnectButtons() {
+    const auto connect = [this](const char* name, std::uint64_t labelRow,
+                                void (TraysPpsPanel::*handler)(wxCommandEvent&)) -> wxWindow* {
+        auto* button = ObjectAs<wxButton>(FindWindowByNameAndClass(this, name, wxCLASSINFO(wxButton)));
+        if (button == nullptr) return nullptr;
+        if (PageApp* app = App()) app->texts.SetWindowLabel(button, labelRow);
+        button->Bind(wxEVT_BUTTON, handler, this);
+        return button;
+    };
+    deleteSelected_ = connect("TRAYSPPS_BTN_DELETESELECTEDPPS", text::L10N_TRAYSPPS_BTN_DELETESELECTEDPPS,
+                              &TraysPpsPanel::OnDeleteSelectedClicked);
+    deleteAll_ =
+        connect("TRAYSPPS_BTN_DELETEALLPPS", text::L10N_TRAYSPPS_BTN_DELETEALLPPS, &TraysPpsPanel::OnDeleteAllClicked);
 }
 
 // The entries and their record.
@@ -227,10 +240,15 @@ void TraysPpsPanel::LoadEntries(PageExceptionList& list) const {
 void TraysPpsPanel::StoreEntries(const PageExceptionList& list) {
     PageApp* app = App();
     if (app == nullptr) return;
-    ++storeNesting_;
+    // The observers the store reaches see it in progress, also when the
+    // change fails.
+    struct Nesting {
+        explicit Nesting(int& count) : count_(count) { ++count_; }
+        ~Nesting() { --count_; }
+        int& count_;
+    } nesting(storeNesting_);
     const std::vector<std::uint8_t> bytes = settings::EncodeFittingPageExceptions(list);
     app->changes.Changes().UserSetPageSpecificTrays(reinterpret_cast<const char*>(bytes.data()));
-    --storeNesting_;
 }
 
 void TraysPpsPanel::ReconcileAllEntries() {
@@ -550,14 +568,14 @@ void TraysPpsPanel::ReloadIfCurrent(int allowedNesting) {
 }
 
 void TraysPpsPanel::OnInstalledOptionsUpdate(int flags) {
-    if ((flags & 0x1) == 0) return;
+    if ((flags & change_flags::kValueChanged) == 0) return;
     if (list_ != nullptr) RefreshColumns();
     ReconcileAllEntries();
     ReloadIfCurrent(0);
 }
 
 void TraysPpsPanel::OnDocumentSettingsUpdate(int flags) {
-    if ((flags & 0x1) == 0) return;
+    if ((flags & change_flags::kValueChanged) == 0) return;
     ReconcileAllEntries();
     ReloadIfCurrent(1);
 }

@@ -68,6 +68,9 @@ public:
     void UpdateRowStatus(int row, const settings::PageException* edited);
 
 private:
+    void PrepareList();
+    void ConnectList();
+    void ConnectButtons();
     settings::PageEntryRules Rules() const;
     bool ReadOnly() const;
     PpsRow* MutableRow(int row) const;

@@ -342,6 +342,23 @@ TEST_F(TraysPpsPage, TheChapterPagesStoreTheLastThirtyTyped) {
 }
 
 // The page hears the installed units from its creation on.
+// From its creation on, the page keeps the stored entries in line with
+// the document: a front cover takes the blank sheet before the first page.
+TEST_F(TraysPpsPage, ADocumentChangeRemovesTheEntriesItLeavesNoRoomFor) {
+    PageException blank;
+    blank.kind = settings::print_type::kBlankBeforeFirstPage;
+    blank.tray = settings::entry_tray::kTray1;
+    blank.insertCount = 1;
+    OpenWith(ListOf({blank, PageSettingEntry(3, Pages({{2, 2}}))}));
+    page->OnPageCreated();
+    const std::size_t sent = Sent();
+    app->Changes().UserSet<field::FrontCoverTray>(settings::values::FrontCoverTray::kTray1);
+    Settle();
+    EXPECT_EQ(StoredKinds(), std::vector<int>{3});
+    // Storing the aligned entries is a change of its own.
+    EXPECT_EQ(Sent(), sent + 2);
+}
+
 // Created in another page's window, the chapter pages text is the
 // feature's control with the check box as its label.
 TEST_F(TraysPpsPage, TheChapterFeatureElsewhereShowsTheCheckBoxAsTheTextsLabel) {

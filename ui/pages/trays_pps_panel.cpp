@@ -334,7 +334,6 @@ void TraysPpsPanel::DeleteListRow(int row) {
 void TraysPpsPanel::ClearRows() {
     if (list_ == nullptr) return;
     for (int row = list_->GetRowCount(DwCcListRowSet::All) - 1; row >= 0; --row) DeleteListRow(row);
-    list_->SelectRow(-1, kSelectAndMakeCurrent, true);
     list_->SetCurrentRow(-1, true);
     list_->UpdateScrollRange();
 }
@@ -344,27 +343,40 @@ void TraysPpsPanel::FillList(const PageExceptionList& entries) {
     if (DwCcListCtrlEditor* editor = list_->GetActiveEditor()) editor->Commit();
     list_->BeginUpdate();
     RefreshColumns();
-    std::vector<int> selected = SelectedRows();
-    int current = list_->GetCurrentRow();
-    const int anchor = list_->GetAnchorRow();
+    const std::vector<PpsRow> selected = RowsAtIndices(SelectedRows());
+    const std::vector<PpsRow> current = RowsAtIndices({list_->GetCurrentRow()});
+    const std::vector<PpsRow> anchor = RowsAtIndices({list_->GetAnchorRow()});
     ClearRows();
     for (PpsRow& row : RowsOfEntries(entries)) AppendListRow(std::move(row));
-    UpdateButtons();
     UpdateRowStatus(-1, nullptr);
-    if (list_->GetSortColumn() >= 0) {
-        selected.push_back(current);
-        list_->SortByColumn(list_->GetSortColumn(), list_->IsSortDescending(), &selected);
-        current = selected.back();
-        selected.pop_back();
-    }
+    if (list_->GetSortColumn() >= 0) list_->SortByColumn(list_->GetSortColumn(), list_->IsSortDescending(), nullptr);
     if (!ReadOnly()) AppendNewEntryRow();
-    const int count = list_->GetRowCount(DwCcListRowSet::All);
-    if (anchor >= 0 && anchor < count) list_->SetCurrentRow(anchor, true);
-    if (current >= 0 && current < count) list_->SetCurrentRow(current, false);
-    for (int row : selected)
-        if (row >= 0 && row < count && RowAt(row) != nullptr) list_->SelectRow(row, kSelectRow, false);
+    RestoreRows(selected, current, anchor);
     list_->EndUpdate();
     UpdateButtons();
+}
+
+std::vector<PpsRow> TraysPpsPanel::RowsAtIndices(const std::vector<int>& rows) const {
+    std::vector<PpsRow> copies;
+    for (int row : rows)
+        if (const PpsRow* data = RowAt(row)) copies.push_back(*data);
+    return copies;
+}
+
+// The rebuilt list selects the rows that show what the selected ones
+// showed, each once, and finds its current row and anchor the same way.
+void TraysPpsPanel::RestoreRows(std::vector<PpsRow> selected, const std::vector<PpsRow>& current,
+                                const std::vector<PpsRow>& anchor) {
+    for (int row = 0; row < list_->GetRowCount(DwCcListRowSet::All); ++row) {
+        const PpsRow* data = RowAt(row);
+        if (data == nullptr) continue;
+        if (!anchor.empty() && *data == anchor.front()) list_->SetCurrentRow(row, true);
+        if (!current.empty() && *data == current.front()) list_->SetCurrentRow(row, false);
+        const auto same = std::find(selected.begin(), selected.end(), *data);
+        if (same == selected.end()) continue;
+        list_->SelectRow(row, kSelectRow, false);
+        selected.erase(same);
+    }
 }
 
 PageExceptionList TraysPpsPanel::CollectEntries() {

@@ -87,6 +87,9 @@ private:
     PpsColumn ColumnAt(int listColumn, bool& known) const;
     int AppendListRow(PpsRow row);
     void AppendNewEntryRow();
+    std::vector<PpsRow> RowsAtIndices(const std::vector<int>& rows) const;
+    void RestoreRows(std::vector<PpsRow> selected, const std::vector<PpsRow>& current,
+                     const std::vector<PpsRow>& anchor);
     void DeleteListRow(int row);
     void SetColumnShown(PpsColumn column, bool shown);
     void SetColumnKinds();

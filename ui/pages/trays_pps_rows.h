@@ -48,6 +48,8 @@ struct PpsRow {
     // A tab entry whose page is printed on body paper shows only its
     // inserted tabs.
     bool hidden = false;
+
+    friend bool operator==(const PpsRow&, const PpsRow&) = default;
 };
 
 // The rows of the entries in list order: a tab entry with tabs inserted

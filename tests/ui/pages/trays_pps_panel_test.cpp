@@ -342,6 +342,27 @@ TEST_F(TraysPpsPage, TheChapterPagesStoreTheLastThirtyTyped) {
 }
 
 // The page hears the installed units from its creation on.
+// A list sorted by the user stays sorted when it is rebuilt, with the
+// selection on the same entries and the row for new entries last.
+TEST_F(TraysPpsPage, ARebuiltListKeepsItsSortAndSelection) {
+    OpenWith(ListOf({PageSettingEntry(3, Pages({{5, 5}})), PageSettingEntry(3, Pages({{1, 1}})),
+                     PageSettingEntry(4, Pages({{3, 3}}))}));
+    list->SortByColumn(Column(PpsColumn::Pages), false, nullptr);
+    int five = 0;
+    while (five < Rows() && Cell(five, PpsColumn::Pages) != "5") ++five;
+    ASSERT_LT(five, Rows());
+    SelectOnly({five});
+    page->OnPageShow(false);
+    Settle();
+    std::vector<wxString> pages;
+    for (int row = 0; row < 3; ++row) pages.push_back(Cell(row, PpsColumn::Pages));
+    EXPECT_EQ(pages, (std::vector<wxString>{"1", "3", "5"}));
+    EXPECT_EQ(page->NewEntryRow(), 3);
+    std::vector<int> selected;
+    list->GetSelectedRows(selected);
+    EXPECT_EQ(selected, std::vector<int>{2});
+}
+
 // From its creation on, the page keeps the stored entries in line with
 // the document: a front cover takes the blank sheet before the first page.
 TEST_F(TraysPpsPage, ADocumentChangeRemovesTheEntriesItLeavesNoRoomFor) {

@@ -363,6 +363,22 @@ TEST_F(TraysPpsPage, ARebuiltListKeepsItsSortAndSelection) {
     EXPECT_EQ(selected, std::vector<int>{2});
 }
 
+// A language switch titles the columns and writes the rows anew.
+TEST_F(TraysPpsPage, ALanguageSwitchShowsTheListInTheNewLanguage) {
+    OpenWith(ListOf({PageSettingEntry(3, Pages({{1, 2}}))}));
+    app->SetLanguage(2);
+    Settle();
+    const kestrum::DwCcListColumn* type = list->GetColumn(Column(PpsColumn::Type));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(wxString(type->label), Text(text::L10N_TRAYSPPS_LIST_PPSTRAYS_PPSPRINTTYPE));
+    EXPECT_EQ(Cell(0, PpsColumn::Type), Text(text::L10N_OPT_PPSPRINTTYPE_PRINTSINGLESIDED));
+    EXPECT_EQ(Cell(1, PpsColumn::Type), Text(text::L10N_TRAYSPPS_HINT_TRAYSPERPAGESETTINGS));
+    EXPECT_NE(Cell(0, PpsColumn::Type), "Print (1-Sided)");
+    app->SetLanguage(0);
+    Settle();
+    EXPECT_EQ(Cell(0, PpsColumn::Type), "Print (1-Sided)");
+}
+
 // From its creation on, the page keeps the stored entries in line with
 // the document: a front cover takes the blank sheet before the first page.
 TEST_F(TraysPpsPage, ADocumentChangeRemovesTheEntriesItLeavesNoRoomFor) {

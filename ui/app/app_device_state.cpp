@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/queries/installed_options_query.h"
+#include "device/queries/tray_papers_query.h"
 #include "settings/util/base64.h"
 #include "ui/app/config_keys.h"
 #include "ui/app/installed_options_store.h"
@@ -25,6 +26,10 @@ void PrinterDriverApp::StoreInstalledOptions() {
 }
 
 bool PrinterDriverApp::RefreshInstalledOptions() { return device::RefreshInstalledOptions(&deviceQueries_); }
+
+bool PrinterDriverApp::QueryTrayPapers(device::DeviceTrayTable& trays) {
+    return device::QueryTrayPapers(&deviceQueries_, &trays);
+}
 
 bool PrinterDriverApp::LoadAuthCapability() {
     wxConfigBase* config = GetConfig(false);

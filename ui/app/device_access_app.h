@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "device/link/device_link.h"
+#include "device/queries/device_tray_table.h"
 #include "settings/lists/device_auth_capability.h"
 #include "ui/app/snmp_access.h"
 
@@ -27,6 +28,10 @@ public:
     virtual void SetSnmpAuthPw(const char* text) = 0;
     virtual void SetSnmpPrivPw(const char* text) = 0;
     virtual device::DeviceLink& Device() = 0;
+    // Asks the device which paper each tray holds into `trays`; the media
+    // it reports become the trays' media fields, as changes by the device.
+    // True when it answered any value.
+    virtual bool QueryTrayPapers(device::DeviceTrayTable& trays) = 0;
     virtual const settings::DeviceAuthCapability& AuthCapability() const = 0;
     // The same capability, for the values the user types into the relay
     // server's login screen.

@@ -121,6 +121,7 @@ public:
     void SetSnmpAuthPw(const char* text) override;
     void SetSnmpPrivPw(const char* text) override;
     device::DeviceLink& Device() override { return deviceLink_; }
+    bool QueryTrayPapers(device::DeviceTrayTable& trays) override;
     const settings::DeviceAuthCapability& AuthCapability() const override { return authCapability_; }
     settings::DeviceAuthCapability& EditAuthCapability() override { return authCapability_; }
     bool LoadAuthCapability() override;

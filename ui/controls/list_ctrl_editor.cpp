@@ -109,8 +109,12 @@ void DwCcListCtrlEditor::OnKillFocus(wxFocusEvent& event) {
     if (!closed_ && !applied_) Commit();
 }
 
-void DwCcListCtrlEditor::OnChoiceSelected(wxCommandEvent&) {
-    if (!closed_ && !applied_) ApplyAndClose();
+// The editor's own handlers hear the pick before the list applies it, so
+// that an editor bound to a setting changes it as any bound choice does.
+void DwCcListCtrlEditor::OnChoiceSelected(wxCommandEvent& event) {
+    if (closed_ || applied_) return;
+    if (wxEvtHandler* editorHandlers = GetNextHandler()) editorHandlers->ProcessEventLocally(event);
+    ApplyAndClose();
 }
 
 // clang-format off

@@ -3,6 +3,7 @@
 
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/bound_value_choices.h"
 
 namespace kestrum {
 
@@ -26,6 +27,12 @@ Control* CreateHidden(wxWindow* parent, Create create) {
 
 PdCcChoice* CreateHiddenChoice(wxWindow* parent) {
     return CreateHidden<PdCcChoice>(parent, [parent](PdCcChoice& choice) {
+        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    });
+}
+
+PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) {
+    return CreateHidden<PdCcWeightChoice>(parent, [parent](PdCcWeightChoice& choice) {
         return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
     });
 }

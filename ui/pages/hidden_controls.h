@@ -9,6 +9,7 @@
 namespace kestrum {
 
 class PdCcChoice;
+class PdCcWeightChoice;
 class PdCcCheckBox;
 class PdCcSpinCtrl;
 class PdCcRadioPanel;
@@ -18,6 +19,8 @@ class PdCcPasswordCtrl;
 
 // Named "choice", no items, style 0.
 PdCcChoice* CreateHiddenChoice(wxWindow* parent);
+// A choice of paper weights in the user's unit, named "choice" as well.
+PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent);
 // Named "check", an empty label, style 0.
 PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent);
 // Named "SpinCtrl", the default style.

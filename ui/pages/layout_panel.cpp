@@ -2,8 +2,6 @@
 // custom-size buttons, the booklet fold and the binding suggestion.
 #include "ui/pages/layout_panel.h"
 
-#include <wx/button.h>
-
 #include <array>
 #include <string_view>
 
@@ -13,8 +11,10 @@
 #include "ui/controls/page_size_controls.h"
 #include "ui/pages/finishing_page_parts.h"
 #include "ui/pages/finishing_panel.h"
+#include "ui/pages/general_option_bindings.h"
 #include "ui/pages/option_bindings.h"
 #include "ui/pages/page_callbacks.h"
+#include "ui/pages/paper_extensions_dialog.h"
 
 namespace kestrum {
 
@@ -42,39 +42,6 @@ FeatureControls CreateSetUpSpinControls(Base4Panels& page, const wxString& optio
     return CreateSpinControls<F>(page, optionName, parent, setup);
 }
 
-template <class Choice>
-Choice* CreateHiddenPaperChoice(wxWindow* parent) {
-    if (parent == nullptr) return nullptr;
-    auto* choice = new Choice();
-    choice->Hide();
-    if (!choice->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice")) {
-        delete choice;
-        return nullptr;
-    }
-    return choice;
-}
-
-// The page-size and output-paper choices list the printer's papers: the
-// choice of their own class found below the page, or a hidden one created
-// in the parent, at most 200 wide, with a hidden label.
-PdCcPageSizeChoice* CreateHiddenPageSizeChoice(wxWindow* parent) {
-    return CreateHiddenPaperChoice<PdCcPageSizeChoice>(parent);
-}
-
-template <class F, class Choice, Choice* (*createHidden)(wxWindow*)>
-FeatureControls CreatePaperChoiceControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {
-    namespace detail = option_bindings_detail;
-    constexpr int kCreatedMaxWidth = 200;
-    const wxString name = optionName.Upper();
-    Choice* choice =
-        parent != nullptr ? createHidden(parent) : FindPageWindow<Choice>(page, page.MakeControlName(name, "CH"));
-    if (choice == nullptr) return {};
-    if (parent != nullptr) choice->SetMaxSize(wxSize(kCreatedMaxWidth, -1));
-    wxWindow* label = detail::FindOrCreateLabel(page, name, parent);
-    BindChoiceControl<F>(*choice, page.App(), label, FieldLabelRow<F>());
-    return detail::MakeFeatureControls(choice, choice, label, 1, 0);
-}
-
 // The change handler a feature's control gets after its binding's.
 enum class ExtraHandler { kNone, kBookletFold, kSuggestBinding };
 
@@ -86,15 +53,18 @@ struct LayoutFeature {
     FeatureCreator create;
     ExtraHandler extra;
     // The custom-size button beside a paper choice: its name below the
-    // page and its text row; none when the name is null.
+    // page, its text row and the custom size dialog's mode; none when the
+    // name is null.
     const char* buttonName;
     std::uint64_t buttonRow;
+    int dialogMode;
 };
 
 template <class F>
 constexpr LayoutFeature Feature(FeatureCreator create, ExtraHandler extra = ExtraHandler::kNone,
-                                const char* buttonName = nullptr, std::uint64_t buttonRow = 0) {
-    return {FeatureIdOf<F>(), F::kName, create, extra, buttonName, buttonRow};
+                                const char* buttonName = nullptr, std::uint64_t buttonRow = 0,
+                                int dialogMode = kStoreCustomSize) {
+    return {FeatureIdOf<F>(), F::kName, create, extra, buttonName, buttonRow, dialogMode};
 }
 
 // The page's features in the order it lists them.
@@ -107,14 +77,12 @@ const std::array<LayoutFeature, 14>& LayoutFeatures() {
         Feature<field::Gutter>(&CreateSetUpSpinControls<field::Gutter, kGutterSetup>),
         Feature<field::Creep>(&CreateSetUpSpinControls<field::Creep, kCreepSetup>),
         Feature<field::BookletBlankInsertion>(&CreateCheckBoxControls<field::BookletBlankInsertion>),
-        Feature<field::PageSize>(
-            &CreatePaperChoiceControls<field::PageSize, PdCcPageSizeChoice, &CreateHiddenPageSizeChoice>,
-            ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMPAGESIZE", text::L10N_LAYOUT_BTN_CUSTOMPAGESIZE),
-        Feature<field::Orientation>(&CreateRadioPanelControls<field::Orientation>, ExtraHandler::kSuggestBinding),
-        Feature<field::TargetPaperSize>(&CreatePaperChoiceControls<field::TargetPaperSize, PdCcTargetPaperSizeChoice,
-                                                                   &CreateHiddenTargetPaperSizeChoice>,
-                                        ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE",
-                                        text::L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE),
+        Feature<field::PageSize>(&CreatePageSizeControls, ExtraHandler::kSuggestBinding, "LAYOUT_BTN_CUSTOMPAGESIZE",
+                                 text::L10N_LAYOUT_BTN_CUSTOMPAGESIZE, kCustomSizeAsPageSize),
+        Feature<field::Orientation>(&CreateOrientationControls, ExtraHandler::kSuggestBinding),
+        Feature<field::TargetPaperSize>(&CreateTargetPaperSizeControls, ExtraHandler::kSuggestBinding,
+                                        "LAYOUT_BTN_CUSTOMTARGETPAPERSIZE", text::L10N_LAYOUT_BTN_CUSTOMTARGETPAPERSIZE,
+                                        kCustomSizeAsTargetPaper),
         Feature<field::ScaleToFit>(&CreateCheckBoxControls<field::ScaleToFit>),
         Feature<field::Zoom>(&CreateSetUpSpinControls<field::Zoom, kZoomSetup>),
         Feature<field::FullBleed>(&CreateCheckBoxControls<field::FullBleed>),
@@ -123,21 +91,7 @@ const std::array<LayoutFeature, 14>& LayoutFeatures() {
     return features;
 }
 
-// The custom-size button takes its text; it stays disabled, since the
-// library has no dialog yet that edits the custom paper sizes.
-void LabelCustomSizeButton(Base4Panels& page, const LayoutFeature& feature) {
-    auto* button = FindPageWindow<wxButton>(page, feature.buttonName);
-    PageApp* app = page.App();
-    if (button == nullptr || app == nullptr) return;
-    app->texts.SetWindowLabel(button, feature.buttonRow);
-    button->Disable();
-}
-
 }  // namespace
-
-PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent) {
-    return CreateHiddenPaperChoice<PdCcTargetPaperSizeChoice>(parent);
-}
 
 const wxString& LayoutPanel::GetPanelName() const {
     static const wxString key = "LAYOUT";
@@ -158,7 +112,8 @@ FeatureControls LayoutPanel::CreateFeatureControls(int featureId, wxWindow* pare
         controls.binding->ConnectChangeHandler(MakeMemberCallback(this, &LayoutPanel::OnLayoutChangedBookletFold));
     if (controls.binding != nullptr && feature->extra == ExtraHandler::kSuggestBinding)
         controls.binding->ConnectChangeHandler(MakeMemberCallback(this, &LayoutPanel::OnPaperChangedSuggestBinding));
-    if (feature->buttonName != nullptr && parent == nullptr) LabelCustomSizeButton(*this, *feature);
+    if (feature->buttonName != nullptr)
+        AttachCustomSizeButton(*this, parent, feature->buttonName, feature->buttonRow, feature->dialogMode, controls);
     return controls;
 }
 
@@ -186,9 +141,10 @@ void LayoutPanel::OnLayoutChangedBookletFold(wxEvent& event) {
     app->changes.Changes().UserSetBookletFold();
 }
 
-void LayoutPanel::OnPaperChangedSuggestBinding(wxEvent& event) {
+void LayoutPanel::OnPaperChangedSuggestBinding(wxEvent& event) { SuggestBindingAfterPaperChange(App(), event); }
+
+void SuggestBindingAfterPaperChange(PageApp* app, wxEvent& event) {
     event.Skip();
-    PageApp* app = App();
     if (app == nullptr || event.GetEventObject() == nullptr) return;
     const settings::CoreData& record = app->live.LiveSettings();
     const std::int32_t suggested = settings::SuggestedBinding(record);

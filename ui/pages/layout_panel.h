@@ -13,11 +13,10 @@
 
 namespace kestrum {
 
-class PdCcTargetPaperSizeChoice;
-
-// A new output-paper choice under the parent, hidden before its window
-// exists, named "choice" and without items; null without a parent.
-PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent);
+// After a page-size, orientation or output-paper change: the binding side
+// the paper suggests, when it suggests one other than the current, counted
+// into that change. The event travels on.
+void SuggestBindingAfterPaperChange(PageApp* app, wxEvent& event);
 
 class LayoutPanel : public Base4Panels {
 public:
@@ -31,9 +30,7 @@ public:
     // in one piece is folded, stitched and trimmed as a booklet, counted into
     // the Layout change.
     void OnLayoutChangedBookletFold(wxEvent& event);
-    // After a page-size, orientation or output-paper change: the binding
-    // side the paper suggests, when it suggests one other than the current,
-    // counted into that change.
+    // SuggestBindingAfterPaperChange for the page's application.
     void OnPaperChangedSuggestBinding(wxEvent& event);
 
 private:

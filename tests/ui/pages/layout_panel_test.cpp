@@ -22,6 +22,7 @@
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/pages/finishing_page_parts.h"
+#include "ui/pages/general_option_bindings.h"
 #include "ui/pages/option_bindings.h"
 
 namespace {

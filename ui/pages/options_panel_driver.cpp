@@ -7,6 +7,7 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/text_rows.h"
 #include "ui/app/wide_text.h"
+#include "ui/pages/customize_general_dialog.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_panel.h"
 #include "ui/pages/options_tables.h"
@@ -74,9 +75,12 @@ void OptionsPanel::CreateDriverControls(PageApp& app) {
     }
     customizeButton_ = FindByNameAndClass<wxButton>(this, "OPTIONS_BTN_CUSTOMIZEGENERALPANEL");
     app.texts.SetWindowLabel(customizeButton_, text::L10N_OPTIONS_BTN_CUSTOMIZEGENERALPANEL);
-    // The dialog that customises the General page is not part of the
-    // library yet: its button stays visible but cannot be used.
-    if (customizeButton_ != nullptr) customizeButton_->Disable();
+    if (customizeButton_ != nullptr) {
+        customizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+            event.Skip();
+            ShowCustomizeGeneralPanelDialog(App());
+        });
+    }
 }
 
 void OptionsPanel::CreateNormalizePostScriptBox(PageApp& app) {

@@ -80,6 +80,8 @@ public:
     std::uint64_t AddGroupObserver(std::vector<const void*> fields, SettingsObserverPtr observer);
     std::uint64_t AddGroupObserverForField(const void* field, SettingsObserverPtr observer);
     void OnObservedWindowDestroyed(WindowRef window);
+    // Ends one registration before its windows go; it is told no more.
+    void RemoveObserver(std::uint64_t id) { observers_.Remove(id); }
 
     // Rebuilds the constraints and tells the observers; `owner`, when
     // given, limits value changes and group notifications to its observers.

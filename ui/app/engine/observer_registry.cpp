@@ -1,6 +1,7 @@
 #include "ui/app/engine/observer_registry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace kestrum {
 
@@ -23,6 +24,17 @@ std::uint64_t ObserverRegistry::Append(Kind kind, std::vector<const void*> field
     registration->observer = std::move(observer);
     (kind == Kind::Field ? fields_ : groups_).push_back(std::move(registration));
     return lastId_;
+}
+
+void ObserverRegistry::Remove(std::uint64_t id) {
+    if (id == 0) return;
+    for (std::vector<RegistrationPtr>* registrations : {&fields_, &groups_}) {
+        std::erase_if(*registrations, [id](const RegistrationPtr& registration) {
+            const bool goes = registration->id == id;
+            if (goes) registration->removed = true;
+            return goes;
+        });
+    }
 }
 
 void ObserverRegistry::RemoveOwnedBy(WindowRef window) {

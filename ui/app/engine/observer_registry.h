@@ -45,6 +45,8 @@ public:
     // while the caller walks them leaves the caller's copy intact.
     const std::vector<RegistrationPtr>& Of(Kind kind) const { return kind == Kind::Field ? fields_ : groups_; }
 
+    // Ends the registration of that id; nothing for 0 or an id not held.
+    void Remove(std::uint64_t id);
     // Removes every registration that is inactive or whose observer the
     // window owns.
     void RemoveOwnedBy(WindowRef window);

@@ -31,14 +31,14 @@ void PaintPrintPreview(PageApp& app, wxPaintEvent& event) {
     PaintAlignedPreviewImage(event, ComposeLivePrintPreview, &app, kPrintPreviewAlignment, caption, wxPoint(0, 0));
 }
 
+}  // namespace
+
 FieldList PrintPreviewFields(const settings::CoreData& record) {
     FieldList fields;
     AppendPreviewFields(AddPrintPreviewFields, record, fields);
     AddOutputPaperFields(record, fields);
     return fields;
 }
-
-}  // namespace
 
 void BindPrintPreview(Base4Panels& page, const wxString& panelName) {
     PageApp* app = page.App();

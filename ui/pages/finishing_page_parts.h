@@ -43,6 +43,9 @@ Window* FindPageWindow(Base4Panels& page, const wxString& name) {
     return ObjectAs<Window>(FindWindowByNameAndClass(&page, name, wxCLASSINFO(Window)));
 }
 
+// The fields the print preview and its output-paper caption depend on.
+FieldList PrintPreviewFields(const settings::CoreData& record);
+
 // Paints the named preview panel with the print preview of the live record,
 // in the panel's bottom right corner and captioned with the output paper's
 // name and size, and repaints it whenever one of the fields it depends on

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/localisation/option_text_rows.h"
@@ -370,9 +371,13 @@ TEST_F(CustomizeGeneral, StandsBesideTheGeneralPageAtItsHeight) {
 }
 
 TEST_F(CustomizeGeneral, WithoutAGeneralPageNoDialogIsShown) {
+    kestrum::PageEntry* general = PageFixture::dialog->FindPageEntry("GenericPanel");
+    ASSERT_NE(general, nullptr);
+    kestrum::Base4Panels* page = std::exchange(general->page, nullptr);
     kestrum::PageApp pages = kestrum::MakePageApp(*app);
     EXPECT_EQ(kestrum::ShowCustomizeGeneralPanelDialog(&pages), wxID_CANCEL);
     EXPECT_EQ(kestrum::ShowCustomizeGeneralPanelDialog(nullptr), wxID_CANCEL);
+    general->page = page;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "settings/record/enum_values.h"
@@ -53,7 +53,8 @@ const FeatureList kDefaults = {{"GenericPanel", kPageSize},  {"GenericPanel", kO
 // "Panel:id" per entry, so that a failure names them.
 std::string Names(const FeatureList& features) {
     std::string names;
-    for (const FeatureEntry& entry : features) names += entry.panel.utf8_string() + ":" + std::to_string(entry.featureId) + " ";
+    for (const FeatureEntry& entry : features)
+        names += entry.panel.utf8_string() + ":" + std::to_string(entry.featureId) + " ";
     return names;
 }
 
@@ -192,6 +193,8 @@ TEST_F(GeneralPage, SevenRowsThatDoNotFitOneColumnAreSplitFourAndThree) {
         EXPECT_EQ(rows[index].column, index < 4 ? 0 : 1) << index;
         EXPECT_EQ(rows[index].row, static_cast<int>(index < 4 ? index : index - 4)) << index;
     }
+    ResizeHost(800, 640);
+    EXPECT_EQ(page->PlacedRows().back().column, 0) << "a larger page has room for one column";
     EXPECT_TRUE(SaveHostScreenshot("generic_panel_customised.png"));
 }
 
@@ -263,6 +266,61 @@ TEST_F(GeneralPage, AChoiceIsStoredAndTheDefaultsRemoveIt) {
     Choose({});
     EXPECT_EQ(page->SavedFeatures(), kDefaults);
     EXPECT_FALSE(PrinterConfig().HasEntry(kestrum::MakeCustomPanelKey("Count")));
+}
+
+// Only a notification that leaves every placed field hidden brings the
+// defaults back, and removes the stored choice.
+TEST_F(GeneralPage, ThePageFallsBackToItsDefaultsOnceEveryPlacedFieldIsHidden) {
+    namespace flags = kestrum::change_flags;
+    const FeatureList chosen = {{"LayoutPanel", kDuplex}};
+    const struct {
+        int notification;
+        bool fallsBack;
+    } cases[] = {
+        {flags::kValueChanged, false},
+        {flags::kHidden | flags::kShown, false},
+        {flags::kHidden | flags::kSomeValuesShown, false},
+        {flags::kHidden, true},
+        {flags::kDisabled, true},
+    };
+    for (const auto& c : cases) {
+        Choose(chosen);
+        page->OnCustomFieldsStateChanged(c.notification);
+        testing_support::Settle();
+        EXPECT_EQ(Names(page->SavedFeatures()), Names(c.fallsBack ? kDefaults : chosen)) << c.notification;
+        EXPECT_EQ(PrinterConfig().HasEntry(kestrum::MakeCustomPanelKey("Count")), !c.fallsBack) << c.notification;
+        EXPECT_EQ(page->FieldsObserverId() == 0, c.fallsBack) << "only a chosen list is watched";
+    }
+}
+
+// The presets as the picture of each button sees them: a booklet is
+// folded, stitched and trimmed only with the units that do it.
+TEST_F(GeneralPage, ARecordMatchesABookletAsTheInstalledUnitsSay) {
+    using Unit = settings::InstalledUnit;
+    const struct {
+        const char* name;
+        Unit unit;
+        bool folded;
+        bool trimmed;
+    } cases[] = {
+        {"a saddle unit", Unit::SaddleUnit, true, false},
+        {"a saddle stitcher", Unit::SaddleStitcher, true, true},
+        {"neither", Unit::Binder, false, false},
+    };
+    for (const auto& c : cases) {
+        settings::InstallableOptions installed;
+        installed.Set(c.unit, 1);
+        settings::CoreData record = Live();
+        kestrum::ApplyQuickPreset(QuickPreset::kBooklet, record, installed);
+        EXPECT_EQ(settings::Get<field::Layout>(record), values::Layout::kBooklet) << c.name;
+        EXPECT_EQ(settings::Get<field::Fold>(record) == values::Fold::kMultiCenterFold, c.folded) << c.name;
+        EXPECT_EQ(settings::Get<field::Trim>(record) == values::Trim::kTrue, c.trimmed) << c.name;
+        EXPECT_TRUE(kestrum::MatchesQuickPreset(QuickPreset::kBooklet, record, installed)) << c.name;
+        EXPECT_FALSE(kestrum::MatchesQuickPreset(QuickPreset::kDuplex, record, installed)) << c.name;
+        settings::Set<field::Trim>(record, values::Trim::kFalse);
+        EXPECT_EQ(kestrum::MatchesQuickPreset(QuickPreset::kBooklet, record, installed), c.unit != Unit::SaddleStitcher)
+            << c.name << ": untrimmed";
+    }
 }
 
 TEST_F(GeneralPage, TheCustomizeDialogAppliesItsChoiceToThePage) {

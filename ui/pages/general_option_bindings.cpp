@@ -4,6 +4,7 @@
 
 #include "settings/record/text_rows.h"
 #include "ui/controls/bound_choice_view.h"
+#include "ui/pages/hidden_controls.h"
 #include "ui/pages/paper_extensions_dialog.h"
 
 namespace kestrum {
@@ -11,18 +12,6 @@ namespace kestrum {
 namespace {
 
 namespace field = settings::field;
-
-template <class Control, class... Arguments>
-Control* CreateHidden(wxWindow* parent, Arguments&&... arguments) {
-    if (parent == nullptr) return nullptr;
-    auto* control = new Control();
-    control->Hide();
-    if (!control->Create(parent, wxID_ANY, std::forward<Arguments>(arguments)...)) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
 
 void OpenCustomSizeDialog(PageApp* app, int mode, wxCommandEvent& event) {
     event.Skip();
@@ -32,16 +21,22 @@ void OpenCustomSizeDialog(PageApp* app, int mode, wxCommandEvent& event) {
 }  // namespace
 
 wxButton* CreateHiddenButton(wxWindow* parent) {
-    return CreateHidden<wxButton>(parent, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                  "button");
+    return CreateHiddenControl<wxButton>(parent, [parent](wxButton& button) {
+        return button.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                             "button");
+    });
 }
 
 PdCcPageSizeChoice* CreateHiddenPageSizeChoice(wxWindow* parent) {
-    return CreateHidden<PdCcPageSizeChoice>(parent, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    return CreateHiddenControl<PdCcPageSizeChoice>(parent, [parent](PdCcPageSizeChoice& choice) {
+        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    });
 }
 
 PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent) {
-    return CreateHidden<PdCcTargetPaperSizeChoice>(parent, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    return CreateHiddenControl<PdCcTargetPaperSizeChoice>(parent, [parent](PdCcTargetPaperSizeChoice& choice) {
+        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    });
 }
 
 FeatureControls CreatePageSizeControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {

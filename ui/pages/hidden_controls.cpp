@@ -7,26 +7,8 @@
 
 namespace kestrum {
 
-namespace {
-
-// Hidden before its native window exists, so that it never shows; null
-// when the window could not be created.
-template <class Control, class Create>
-Control* CreateHidden(wxWindow* parent, Create create) {
-    if (parent == nullptr) return nullptr;
-    auto* control = new Control();
-    control->Hide();
-    if (!create(*control)) {
-        delete control;
-        return nullptr;
-    }
-    return control;
-}
-
-}  // namespace
-
 PdCcChoice* CreateHiddenChoice(wxWindow* parent) {
-    return CreateHidden<PdCcChoice>(parent, [parent](PdCcChoice& choice) {
+    return CreateHiddenControl<PdCcChoice>(parent, [parent](PdCcChoice& choice) {
         return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
     });
 }
@@ -38,39 +20,39 @@ PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) {
 }
 
 PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent) {
-    return CreateHidden<PdCcCheckBox>(parent, [parent](PdCcCheckBox& check) {
+    return CreateHiddenControl<PdCcCheckBox>(parent, [parent](PdCcCheckBox& check) {
         return check.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                             "check");
     });
 }
 
 PdCcSpinCtrl* CreateHiddenSpinCtrl(wxWindow* parent) {
-    return CreateHidden<PdCcSpinCtrl>(parent, [parent](PdCcSpinCtrl& spin) {
+    return CreateHiddenControl<PdCcSpinCtrl>(parent, [parent](PdCcSpinCtrl& spin) {
         return spin.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
     });
 }
 
 PdCcRadioPanel* CreateHiddenRadioPanel(wxWindow* parent) {
-    return CreateHidden<PdCcRadioPanel>(parent, [parent](PdCcRadioPanel& panel) {
+    return CreateHiddenControl<PdCcRadioPanel>(parent, [parent](PdCcRadioPanel& panel) {
         return panel.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     });
 }
 
 PdCcTextCtrl* CreateHiddenTextCtrl(wxWindow* parent) {
-    return CreateHidden<PdCcTextCtrl>(parent, [parent](PdCcTextCtrl& text) {
+    return CreateHiddenControl<PdCcTextCtrl>(parent, [parent](PdCcTextCtrl& text) {
         return text.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                            "text");
     });
 }
 
 PdCcPasswordCtrl* CreateHiddenPasswordCtrl(wxWindow* parent) {
-    return CreateHidden<PdCcPasswordCtrl>(parent, [parent](PdCcPasswordCtrl& password) {
+    return CreateHiddenControl<PdCcPasswordCtrl>(parent, [parent](PdCcPasswordCtrl& password) {
         return password.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "password");
     });
 }
 
 PdCcStaticText* CreateHiddenStaticText(wxWindow* parent) {
-    return CreateHidden<PdCcStaticText>(parent, [parent](PdCcStaticText& label) {
+    return CreateHiddenControl<PdCcStaticText>(parent, [parent](PdCcStaticText& label) {
         return label.Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
     });
 }

@@ -34,4 +34,19 @@ PdCcPasswordCtrl* CreateHiddenPasswordCtrl(wxWindow* parent);
 // The label substitute: named "staticText", an empty label, style 0.
 PdCcStaticText* CreateHiddenStaticText(wxWindow* parent);
 
+// A control hidden before its native window exists, so that it never
+// shows; `create(control)` makes the window under the parent. Null
+// without a parent or when the window could not be created.
+template <class Control, class Create>
+Control* CreateHiddenControl(wxWindow* parent, Create create) {
+    if (parent == nullptr) return nullptr;
+    auto* control = new Control();
+    control->Hide();
+    if (!create(*control)) {
+        delete control;
+        return nullptr;
+    }
+    return control;
+}
+
 }  // namespace kestrum

@@ -19,6 +19,7 @@
 #include "ui/controls/resource_images.h"
 #include "ui/controls/window_helpers.h"
 #include "ui/pages/base4_panels.h"
+#include "ui/pages/generic_panel.h"
 #include "ui/pages/strip_geometry.h"
 #include "winapi/wizard_sheet.h"
 
@@ -218,6 +219,7 @@ void MainDialog::ShowInitialPage() {
     for (PageEntry& row : pages_) {
         if (SelectPage(row)) break;
     }
+    if (auto* general = dynamic_cast<GenericPanel*>(GetCurrentPage())) general->FocusMatchingQuickButton();
     RefreshArrowButtons();
     if (prevButton_ == nullptr || !prevButton_->IsShown()) ScrollButtonsTo(0);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 
 #include <algorithm>
 #include <chrono>
@@ -266,6 +267,34 @@ TEST_F(GeneralPage, AChoiceIsStoredAndTheDefaultsRemoveIt) {
     Choose({});
     EXPECT_EQ(page->SavedFeatures(), kDefaults);
     EXPECT_FALSE(PrinterConfig().HasEntry(kestrum::MakeCustomPanelKey("Count")));
+}
+
+TEST_F(GeneralPage, ReadOnlySettingsDisableTheQuickPrintButtons) {
+    ASSERT_TRUE(app->CreateMainDialog(host->Page(), 1));
+    dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(ShowPage("GenericPanel"), nullptr);
+    for (QuickPreset preset : kestrum::kQuickPresets) {
+        ASSERT_NE(page->QuickButton(preset), nullptr);
+        EXPECT_FALSE(page->QuickButton(preset)->IsEnabled());
+    }
+}
+
+// Shown first, the main dialog gives the focus to the button of the preset
+// the settings match.
+TEST_F(GeneralPage, TheMainDialogFocusesTheMatchingQuickButtonWhenItOpensOnThePage) {
+    Engine().UserSet<field::Layout>(values::Layout::kBooklet);
+    Engine().UserSet<field::Duplex>(values::Duplex::kTrue);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(800, 640));
+    auto* main = new kestrum::MainDialog(kestrum::MakePageApp(*app));
+    ASSERT_TRUE(main->Create(frame));
+    frame->Show();
+    main->Show();
+    testing_support::Settle();
+    auto* shown = kestrum::ObjectAs<GenericPanel>(main->GetCurrentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(wxWindow::FindFocus(), shown->QuickButton(QuickPreset::kBooklet));
+    frame->Destroy();
 }
 
 // Only a notification that leaves every placed field hidden brings the

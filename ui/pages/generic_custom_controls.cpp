@@ -120,18 +120,20 @@ void GenericPanel::BuildCustomControls(const FeatureList& features, bool preview
         SaveCustomPanelConfig();
     }
     const FeatureList working = ReconcileWithAvailable(preview ? features : current_);
+    const bool quickPrintWanted = std::any_of(working.begin(), working.end(), [](const FeatureEntry& entry) {
+        return entry.featureId == kQuickPrintFeatureId;
+    });
     ResetGrid(*grid);
-    bool quickPrintWanted = false;
+    ShowQuickPrintGroup(quickPrintWanted);
+    // The groups take their sizes for the page as it is now (the first
+    // showing included) while the grid is empty: the height the rows are
+    // fitted into is the page's, not one the new rows have stretched.
+    Layout();
     int rows = 0;
     FieldList watched;
     for (const FeatureEntry& entry : working) {
-        if (entry.featureId == kQuickPrintFeatureId) {
-            quickPrintWanted = true;
-            continue;
-        }
-        if (PlaceFeature(*grid, entry, working, rows, watched)) ++rows;
+        if (entry.featureId != kQuickPrintFeatureId && PlaceFeature(*grid, entry, working, rows, watched)) ++rows;
     }
-    ShowQuickPrintGroup(quickPrintWanted);
     FitRows(*grid, quickPrintWanted, preview, removed);
     SetReserveSpace(*grid, false);
     grid->ShowItems(true);
@@ -255,10 +257,7 @@ int GenericPanel::AvailableHeight(bool quickPrintWanted, int quickPrintCap) cons
     return generalGroup_->GetClientSize().GetHeight() - quickPrint - std::max(other, 0) - std::max(top, 0);
 }
 
-// The page is laid out first, so that the groups' sizes are those of the
-// page as it is now, the first showing included.
 void GenericPanel::FitRows(wxGridBagSizer& grid, bool quickPrintWanted, bool preview, FeatureList* removed) {
-    Layout();
     int available = AvailableHeight(quickPrintWanted, 0);
     grid.Layout();
     if (MinHeight(grid) > available) {

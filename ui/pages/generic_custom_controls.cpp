@@ -4,10 +4,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <memory>
+#include <span>
 
 #include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/object_cast.h"
 #include "ui/pages/generic_panel.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/page_callbacks.h"

@@ -4,8 +4,8 @@
 
 #include <wx/sizer.h>
 
-#include <limits>
-#include <span>
+#include <optional>
+#include <string_view>
 
 #include "settings/record/text_rows.h"
 #include "ui/app/engine/paper_description.h"
@@ -150,10 +150,7 @@ void GenericPanel::RebuildChosenFeatures(const FeatureList& candidate, bool prev
 
 void GenericPanel::RebuildSavedFeatures() { BuildCustomControls(current_, false, nullptr); }
 
-// The group's box sizer shrinks its items to the height it has rather than
-// overflow the page: the stretching items (the custom panel and the spacer)
-// give up their height first, and the custom rows are fitted into what is
-// left by BuildCustomControls.
+// The group's height is what BuildCustomControls fits the rows into.
 void GenericPanel::FindGeneralGroup() {
     generalGroup_ = FindPageWindow<wxStaticBox>(*this, "GENERIC_GRP_GENERIC");
     if (generalGroup_ != nullptr) App()->texts.SetWindowLabel(generalGroup_, text::L10N_GENERIC_GRP_GENERIC);

@@ -19,11 +19,14 @@ static_assert(kSizerFlags == 192);
 }  // namespace
 
 void SetSpinScale(PdCcSpinCtrl& spin, bool length, const SpinSetup& setup) {
-    spin.SetValueScale(length ? static_cast<std::uint32_t>(kLengthScale) : 1);
+    const bool scaledCount = !length && setup.countScale > 1;
+    spin.SetValueScale(length ? static_cast<std::uint32_t>(kLengthScale) : setup.countScale);
     spin.SetRange(setup.minimum, setup.maximum);
     SpinScaleAndValue scale;
     if (length) {
         scale = {kLengthScale, 0, setup.stepDivisor, setup.stepDivisor, setup.decimals, setup.decimals, 0};
+    } else if (scaledCount) {
+        scale = {setup.countScale, 0, setup.stepDivisor, setup.stepDivisor, setup.decimals, setup.decimals, 0};
     } else {
         scale = {1, 0, 1, 1, 0, 0, 0};
     }

@@ -72,7 +72,9 @@ constexpr bool IsLengthField() {
 // length whose inch row is given follows the measure unit, its unit row
 // being the millimetre one. A length steps by 1/stepDivisor of its unit,
 // in millimetres shown with `decimals` decimals; in inches by
-// 1/inchStepDivisor inch.
+// 1/inchStepDivisor inch. A number that is no length shows whole numbers,
+// unless its field holds countScale units per shown unit: then it too
+// steps by 1/stepDivisor and shows `decimals` decimals.
 struct SpinSetup {
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
@@ -82,6 +84,7 @@ struct SpinSetup {
     std::uint64_t decimals = 2;
     std::uint64_t inchStepDivisor = 100;
     std::optional<std::int32_t> outOfRangeValue = std::nullopt;
+    std::uint32_t countScale = 1;
 };
 
 // What a page tells about a text entry: its length limits in code points

@@ -341,6 +341,65 @@ TEST_F(TabSettingsPage, TheImageShiftDisablesTheLayoutOfBothSets) {
     }
 }
 
+// A record value outside a spin's range shows as the spin's substitute and
+// stays in the record until the user changes the control.
+TEST_F(TabSettingsPage, AValueOutsideTheRangeShowsAsTheSubstitute) {
+    Open([](settings::CoreData& record) {
+        settings::Set<field::Tab1NumOfTabs>(record, 0);
+        settings::Set<field::Tab2LineSpacing>(record, 31);
+        settings::Set<field::Tab2SpaceAbove>(record, 500001);
+    });
+    const struct {
+        const char* spin;
+        std::int32_t shown;
+        const char* text;
+    } cases[] = {
+        {kCount1, 5, "5"},
+        {"TABSETTINGS_SPIN_TAB2LINESPACING", 12, "1.2"},
+        {"TABSETTINGS_SPIN_TAB2SPACEABOVE", 340000, "34.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Spin(c.spin).GetValue(), c.shown) << c.spin;
+        EXPECT_EQ(Spin(c.spin).GetTextPart()->GetValue(), c.text) << c.spin;
+    }
+    EXPECT_EQ(settings::Get<field::Tab1NumOfTabs>(Live()), 0u);
+    EXPECT_EQ(settings::Get<field::Tab2LineSpacing>(Live()), 31u);
+    EXPECT_EQ(settings::Get<field::Tab2SpaceAbove>(Live()), 500001u);
+}
+
+// The face picked in the choice becomes the field; the same event coming
+// from another control changes nothing.
+TEST_F(TabSettingsPage, OnlyTheFaceChoiceItselfSetsTheFace) {
+    Open();
+    auto& faceChoice = Choice("TABSETTINGS_CH_TAB1FONTNAME");
+    ASSERT_EQ(SelectedFace(faceChoice), "Arial");
+    faceChoice.SetSelection(2);
+    wxCommandEvent fromElsewhere(wxEVT_CHOICE, faceChoice.GetId());
+    fromElsewhere.SetEventObject(&Choice("TABSETTINGS_CH_TAB1POSITION"));
+    const std::size_t sent = Sent();
+    faceChoice.GetEventHandler()->ProcessEvent(fromElsewhere);
+    EXPECT_EQ(settings::GetText<field::Tab1FontName>(Live()), "Arial");
+    EXPECT_EQ(Sent(), sent);
+    faceChoice.SetSelectionNotify(2, true);
+    EXPECT_EQ(settings::GetText<field::Tab1FontName>(Live()), "Zeta Sans");
+}
+
+// Loaded settings bring the heights into their new range and the shown
+// tab choices up to date.
+TEST_F(TabSettingsPage, LoadedSettingsRefreshTheHeightsAndTheShownTab) {
+    Open();
+    settings::CoreData& record = app->Changes().Live();
+    settings::Set<field::Tab1PageSize>(record, values::Tab1PageSize::kTNLetterTab);
+    settings::Set<field::Tab1NumOfTabs>(record, 1);
+    settings::Set<field::Tab1SpaceAbove>(record, 0);
+    settings::Set<field::Tab1SpaceBelow>(record, 0);
+    settings::Set<field::Tab1Height>(record, 100000);
+    page->OnSettingsLoaded(false);
+    EXPECT_EQ(settings::Get<field::Tab1Height>(Live()), 2794000u);
+    EXPECT_EQ(Spin(kHeight1).GetValue(), 2794000);
+    EXPECT_EQ(Items(Choice(kTabChoice1)), (std::vector<wxString>{"No Setting", " 1 / 1"}));
+}
+
 TEST_F(TabSettingsPage, DrawsItsControlsAndPreviews) {
     Open([](settings::CoreData& record) {
         settings::Set<field::Tab1NumOfTabs>(record, 5);

@@ -24,13 +24,13 @@ constexpr unsigned kTextReservePerForm = 50;
 
 ChoiceKey KeyOf(const device::FormRecord& form) { return form.jobId; }
 
-wxString ResolutionText(std::uint8_t resolution, const TextsApp& texts) {
+}  // namespace
+
+wxString FormResolutionText(std::uint8_t resolution, const TextsApp& texts) {
     if (resolution == 1) return texts.GetText(settings::text::L10N_FORMS_LBL_RESOLUTION_1200);
     if (resolution == 0) return texts.GetText(settings::text::L10N_FORMS_LBL_RESOLUTION_600);
     return {};
 }
-
-}  // namespace
 
 bool IsFormAllowed(const device::FormRecord* form, std::uint8_t jobResolution) {
     return form == nullptr || form->highResolution == jobResolution;
@@ -41,7 +41,7 @@ wxString DescribeForm(const device::FormRecord& form, const TextsApp& texts) {
     text << texts.GetText(settings::text::L10N_FORMS_LBL_PAGECOUNT) << ": " << form.pageCount << "\n";
     text << texts.GetText(settings::text::L10N_FORMS_LBL_CURRENTPAGESIZE) << ": " << FromUtf16(form.pageSize) << "\n";
     text << texts.GetText(settings::text::L10N_FORMS_LBL_CURRENTRESOLUTION) << ": "
-         << ResolutionText(form.highResolution, texts) << "\n";
+         << FormResolutionText(form.highResolution, texts) << "\n";
     return text;
 }
 
@@ -117,6 +117,18 @@ int PdCcFormChoice::AppendEnumItems(const settings::EnumTable& table, TextsApp* 
     return -1;
 }
 
+void PdCcFormChoice::AttachToOwner(FormListOwner& owner, SettingsChangeApp& changes, TextsApp& texts) {
+    owner_ = &owner;
+    changes_ = &changes;
+    if (GetCount() == 0) AppendNoneItem(texts);
+}
+
+void PdCcFormChoice::SelectFilledItem(int item, bool handlingWasEnabled) {
+    const bool keepUnselected = GetSelection() == wxNOT_FOUND && unlistedId_ != settings::kNoForm;
+    PdCcChoice::SelectFilledItem(item, handlingWasEnabled);
+    if (keepUnselected) SetSelectionNotify(wxNOT_FOUND, false);
+}
+
 void PdCcFormChoice::PlaceForm(int index, const device::FormRecord& form) {
     DwCcChoiceItemData* data = NewItemDataForObject(KeyOf(form), new device::FormRecord(form), DescribeForm(form));
     if (index < static_cast<int>(GetCount())) {
@@ -129,6 +141,7 @@ void PdCcFormChoice::PlaceForm(int index, const device::FormRecord& form) {
 
 void PdCcFormChoice::RefreshFromFormList(const std::vector<device::FormRecord>& forms, std::uint32_t id) {
     if (owner_ == nullptr) return;
+    listedByDevice_ = owner_->FormsQuerySucceeded();
     const bool handlingWasEnabled = GetEvtHandlerEnabled();
     SetEvtHandlerEnabled(false);
     const int first = IsNoneItem(0) ? 1 : 0;
@@ -171,18 +184,24 @@ void PdCcFormChoice::SelectForm(std::uint32_t id) {
             return;
         }
     }
+    unlistedId_ = settings::kNoForm;
     if (GetCount() == 0) return;
-    if (id != settings::kNoForm && (owner_ == nullptr || !owner_->FormsQuerySucceeded())) {
+    if (id != settings::kNoForm && !listedByDevice_) {
+        unlistedId_ = id;
         SetSelectionNotify(wxNOT_FOUND, false);
         return;
     }
     SetSelectionNotify(0, true);
 }
 
+// A stored form that a failed query could not show is looked for again in
+// the new list.
 void PdCcFormChoice::OnFormListChanged(int flags) {
     if (owner_ == nullptr || (flags & change_flags::kValueListChanged) == 0) return;
     const device::FormRecord* form = GetSelectedForm();
-    RefreshFromFormList(owner_->Forms(), form != nullptr ? form->jobId : settings::kNoForm);
+    std::uint32_t id = form != nullptr ? form->jobId : settings::kNoForm;
+    if (GetSelection() == wxNOT_FOUND) id = unlistedId_;
+    RefreshFromFormList(owner_->Forms(), id);
 }
 
 void PdCcFormChoice::Bind(SettingsChangeApp* app, const void* field, const SettingsObserverPtr& observer,

@@ -49,6 +49,10 @@ using FormListLookup = std::function<FormListOwner*()>;
 // resolution (0 600 dpi, 1 1200 dpi).
 bool IsFormAllowed(const device::FormRecord* form, std::uint8_t jobResolution);
 
+// The text of a form's resolution (0 600 dpi, 1 1200 dpi); empty for any
+// other value.
+wxString FormResolutionText(std::uint8_t resolution, const TextsApp& texts);
+
 // Three lines, each ending in a line feed: the page count, the page size
 // and the resolution, each after its label, a colon and a blank.
 wxString DescribeForm(const device::FormRecord& form, const TextsApp& texts);
@@ -62,6 +66,11 @@ public:
     void SetFormListLookup(FormListLookup lookup) { lookup_ = std::move(lookup); }
     FormListOwner* Owner() const { return owner_; }
     void SetNoneTextRow(std::int64_t row) { noneTextRow_ = row; }
+    std::int64_t NoneTextRow() const { return noneTextRow_; }
+    // Follows the owner's list from now on, as a choice that is not bound
+    // to a field does (the editor of a list cell); the none item comes
+    // first when the choice is empty.
+    void AttachToOwner(FormListOwner& owner, SettingsChangeApp& changes, TextsApp& texts);
 
     // Frees the item's record, then deletes the item.
     void DeleteItem(int index) override;
@@ -69,6 +78,8 @@ public:
     // The none item (once) and the owner's forms; -1 always, the
     // selection is made here. Without an owner nothing is added.
     int AppendEnumItems(const settings::EnumTable& table, TextsApp* app, std::uint64_t index) override;
+    // A stored form kept unselected stays so after the fill.
+    void SelectFilledItem(int item, bool handlingWasEnabled) override;
     // Also refills the choice whenever the forms list of the field changed.
     void Bind(SettingsChangeApp* app, const void* field, const SettingsObserverPtr& observer,
               const ChangeHandlerPtr& handler) override;
@@ -78,9 +89,10 @@ public:
     const device::FormRecord* GetFormAt(int index) const;
     // Keeps an item of the id that the job's resolution allows, else
     // selects the first such item silently; failing that, and only when the
-    // owner's list is a fresh answer of the device, selects the none item
-    // with a selection event, which clears the stored form. A stored form
-    // missing from a list the device did not give stays unselected.
+    // items show an answer of the device, selects the none item with a
+    // selection event, which clears the stored form. A stored form missing
+    // from a list the device did not give stays unselected, and is looked
+    // for again when the list changes.
     void SelectForm(std::uint32_t id);
     void RefreshFromFormList(const std::vector<device::FormRecord>& forms, std::uint32_t id);
     void SetNoneItemText(const wxString& text);
@@ -103,6 +115,12 @@ private:
     SettingsChangeApp* changes_ = nullptr;
     std::int64_t noneTextRow_ = -1;
     bool noneTextBound_ = false;
+    // Whether the items show a list the device gave: only such a list
+    // tells that a stored form is gone.
+    bool listedByDevice_ = false;
+    // The stored form kept unselected because the list was no answer of
+    // the device; all bits set (no form) otherwise.
+    std::uint32_t unlistedId_ = ~std::uint32_t{0};
 
     wxDECLARE_DYNAMIC_CLASS(PdCcFormChoice);
 };

@@ -132,6 +132,25 @@ TEST_F(FormChoicePage, AFailedQueryKeepsTheStoredForm) {
     EXPECT_EQ(UserChanges(), 0u);
 }
 
+TEST_F(FormChoicePage, AKeptFormIsSelectedWhenTheDeviceListsItAgain) {
+    StoreJobForm(20);
+    forms.succeeded = false;
+    forms.forms.clear();
+    kestrum::PdCcFormChoice* choice = NewChoice();
+    kestrum::BindFormChoice(*app, *app, *choice, kestrum::kJobFormFeature, nullptr);
+    ASSERT_EQ(choice->GetSelection(), wxNOT_FOUND);
+    // The field's own notification may come before the list is refilled.
+    choice->SelectForm(20);
+    forms.succeeded = true;
+    choice->SelectForm(20);
+    EXPECT_EQ(settings::Get<field::JobForm>(app->Changes().Live()), 20u) << "the items are still the failed list";
+    forms.forms = {kForm12, kForm20};
+    choice->OnFormListChanged(kestrum::change_flags::kValueListChanged);
+    ASSERT_NE(choice->GetSelectedForm(), nullptr);
+    EXPECT_EQ(choice->GetSelectedForm()->jobId, 20u);
+    EXPECT_EQ(UserChanges(), 0u);
+}
+
 TEST_F(FormChoicePage, AnEmptyListIsGatheredFromTheDevice) {
     forms.forms.clear();
     kestrum::PdCcFormChoice* choice = NewChoice();

@@ -4,6 +4,7 @@
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/bound_value_choices.h"
+#include "ui/controls/form_choice.h"
 
 namespace kestrum {
 
@@ -14,7 +15,13 @@ PdCcChoice* CreateHiddenChoice(wxWindow* parent) {
 }
 
 PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) {
-    return CreateHidden<PdCcWeightChoice>(parent, [parent](PdCcWeightChoice& choice) {
+    return CreateHiddenControl<PdCcWeightChoice>(parent, [parent](PdCcWeightChoice& choice) {
+        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    });
+}
+
+PdCcFormChoice* CreateHiddenFormChoice(wxWindow* parent) {
+    return CreateHiddenControl<PdCcFormChoice>(parent, [parent](PdCcFormChoice& choice) {
         return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
     });
 }

@@ -10,6 +10,7 @@ namespace kestrum {
 
 class PdCcChoice;
 class PdCcWeightChoice;
+class PdCcFormChoice;
 class PdCcCheckBox;
 class PdCcSpinCtrl;
 class PdCcRadioPanel;
@@ -21,6 +22,8 @@ class PdCcPasswordCtrl;
 PdCcChoice* CreateHiddenChoice(wxWindow* parent);
 // A choice of paper weights in the user's unit, named "choice" as well.
 PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent);
+// Named "choice", no items, style 0; filled from the dialog's forms list.
+PdCcFormChoice* CreateHiddenFormChoice(wxWindow* parent);
 // Named "check", an empty label, style 0.
 PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent);
 // Named "SpinCtrl", the default style.

@@ -32,6 +32,7 @@
 #include "ui/controls/bound_radio_panel.h"
 #include "ui/controls/crease_spin_ctrl.h"
 #include "ui/controls/favorites_combo_box.h"
+#include "ui/controls/form_choice.h"
 #include "ui/controls/mismatch_panel.h"
 #include "ui/controls/page_size_controls.h"
 #include "ui/controls/split_button.h"

@@ -9,7 +9,9 @@
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/object_cast.h"
+#include "ui/pages/general_option_bindings.h"
 #include "ui/pages/option_bindings.h"
+#include "ui/pages/paper_catalogue_lists.h"
 #include "ui/pages/paper_extensions_dialog.h"
 
 namespace kestrum {
@@ -29,7 +31,7 @@ struct PaperFeature {
 };
 
 const PaperFeature kPaperFeatures[] = {
-    {FeatureRow<field::InputSlot, &CreateChoiceControls<field::InputSlot>>(), true},
+    {FeatureRow<field::InputSlot, &CreateInputSlotControls>(), true},
     {FeatureRow<field::InputSlotPaperName, &CreatePaperNameChoiceControls<field::InputSlotPaperName>>(), true},
     {FeatureRow<field::MediaTypeAuto, &CreateMediaTypeAutoControls>(), false},
     {FeatureRow<field::MediaWeightAuto, &CreateMediaWeightAutoControls>(), false},
@@ -77,25 +79,52 @@ FeatureControls PaperPanel::CreateFeatureControls(int featureId, wxWindow* paren
         if (row.feature.featureId != featureId) continue;
         FeatureControls controls = row.feature.create(*this, parent);
         if (parent != nullptr) LabelCreatedFeature(App(), featureId, controls);
-        if (featureId == FeatureIdOf<field::InputSlot>()) LabelAutoTrayItem(controls);
         return controls;
     }
     return {};
 }
 
-void PaperPanel::LabelAutoTrayItem(const FeatureControls& controls) {
-    PageApp* app = App();
-    auto* choice = ObjectAs<PdCcChoice>(controls.control);
-    if (app == nullptr || choice == nullptr) return;
-    app->texts.BindText(app->papers.MakeTrayLabelCallback(&BoundChoiceOf(*choice)), true, settings::kEmptyTextRow);
-}
-
 void PaperPanel::CreateControls() {
     Base4Panels::CreateControls();
     SetUpTrayList();
+    SetUpCatalogueLists();
     FindPageWindows();
     SetWindowLabels(*this, kCaptions);
     RebuildTrayList();
+    FillCatalogueLists();
+}
+
+void PaperPanel::SetUpCatalogueLists() {
+    PageApp* app = App();
+    if (app == nullptr) return;
+    namesList_ = dynamic_cast<PdCcListCtrl*>(FindWindow("PAPER_LIST_PAPERNAMES"));
+    sizesList_ = dynamic_cast<PdCcListCtrl*>(FindWindow("PAPER_LIST_PAPERSIZES"));
+    SetUpPaperNamesList(namesList_, *app);
+    SetUpPaperSizesList(sizesList_, *app);
+    app->texts.BindText(MakeFlagsObserver(this, &PaperPanel::OnCatalogueListsLanguageChanged), true,
+                        settings::kEmptyTextRow);
+    app->changes.Changes().AddGroupObserver({app->preferences.WeightUnitField(), app->preferences.MeasureUnitField()},
+                                            MakeFlagsObserver(this, &PaperPanel::OnCatalogueUnitsChanged));
+}
+
+void PaperPanel::FillCatalogueLists() {
+    PageApp* app = App();
+    if (app == nullptr) return;
+    FillPaperNamesList(namesList_, *app);
+    FillPaperSizesList(sizesList_, *app, paperOrigins_);
+}
+
+void PaperPanel::OnCatalogueListsLanguageChanged(int) {
+    PageApp* app = App();
+    if (app == nullptr) return;
+    paperOrigins_ = LoadPaperOriginTexts(app->texts);
+    TitlePaperNamesList(namesList_, app->texts);
+    TitlePaperSizesList(sizesList_, app->texts);
+    FillCatalogueLists();
+}
+
+void PaperPanel::OnCatalogueUnitsChanged(int flags) {
+    if ((flags & change_flags::kValueChanged) != 0) FillCatalogueLists();
 }
 
 void PaperPanel::FindPageWindows() {
@@ -115,6 +144,7 @@ void PaperPanel::OnPageShow(bool) {
     FinishEditingHook();
     if (resultPanel_ != nullptr) resultPanel_->SetState(kOutcomeNone);
     RebuildTrayList();
+    FillCatalogueLists();
 }
 
 void PaperPanel::OnSettingsLoaded(bool) {
@@ -127,6 +157,8 @@ void PaperPanel::OnGatherClicked(wxCommandEvent&) { GatherFromDevice(paper_gathe
 void PaperPanel::OnAddCustomSizeClicked(wxCommandEvent& event) {
     event.Skip();
     ShowPaperExtensionsDialog(App(), 0);
+    PageApp* app = App();
+    if (app != nullptr) FillPaperSizesList(sizesList_, *app, paperOrigins_);
 }
 
 void PaperPanel::GatherFromDevice(unsigned flags) {
@@ -150,9 +182,12 @@ void PaperPanel::GatherFromDevice(unsigned flags) {
         traysGathered_ = traysGathered_ || traysOk;
         if (resultPanel_ != nullptr && (flags & (paper_gather::kTrays | paper_gather::kPaperNames)) != 0)
             resultPanel_->SetState(traysOk || namesOk || sizesOk ? kOutcomeSuccess : kOutcomeFailure);
-        if (gatherButton_ != nullptr) gatherButton_->Enable();
+        if (gatherButton_ != nullptr) gatherButton_->Enable(app->identity.ReadOnly() == 0);
     }
     if ((flags & paper_gather::kTrays) != 0 && traysOk) RebuildTrayList();
+    // The paper-names rows point into the catalogue the gather replaced.
+    if (namesOk) FillPaperNamesList(namesList_, *app);
+    if (sizesOk) FillPaperSizesList(sizesList_, *app, paperOrigins_);
 }
 
 }  // namespace kestrum

@@ -20,6 +20,7 @@
 
 #include "device/queries/device_tray_table.h"
 #include "ui/pages/base4_panels.h"
+#include "ui/pages/paper_catalogue_lists.h"
 #include "ui/pages/paper_media_bindings.h"
 
 namespace kestrum {
@@ -72,6 +73,8 @@ public:
     void OnTrayListLanguageChanged(int flags);
 
     PdCcListCtrl* TrayList() const { return trayList_; }
+    PdCcListCtrl* PaperNamesList() const { return namesList_; }
+    PdCcListCtrl* PaperSizesList() const { return sizesList_; }
     std::int64_t TrayColumnIndex(TrayColumn column) const { return trayColumns_[static_cast<std::size_t>(column)]; }
     wxButton* GatherButton() const { return gatherButton_; }
     wxButton* AddCustomSizeButton() const { return addCustomSizeButton_; }
@@ -84,9 +87,12 @@ private:
     void SetUpTrayList();
     void AppendTrayColumns(PageApp& app);
     void ObserveTrayListFields(PageApp& app);
-    // The Auto item of the input tray's choice shows the printer's own name
-    // of its automatic bin.
-    void LabelAutoTrayItem(const FeatureControls& controls);
+    // The paper-names and paper-sizes lists, titled in the language and
+    // refilled when the units change.
+    void SetUpCatalogueLists();
+    void FillCatalogueLists();
+    void OnCatalogueListsLanguageChanged(int flags);
+    void OnCatalogueUnitsChanged(int flags);
     void FillTrayRowCells(int row, std::int32_t tray, PageApp& app);
     void FitTrayListHeight(int rows);
     void SortTrayListAgain();
@@ -103,6 +109,9 @@ private:
     wxButton* addCustomSizeButton_ = nullptr;
     bool traysGathered_ = false;
     PdCcListCtrl* trayList_ = nullptr;
+    PdCcListCtrl* namesList_ = nullptr;
+    PdCcListCtrl* sizesList_ = nullptr;
+    PaperOriginTexts paperOrigins_;
     std::array<std::int64_t, kTrayColumnCount> trayColumns_;
     int gatherDepth_ = 0;
     bool trayListEventInProgress_ = false;

@@ -85,6 +85,21 @@ TEST_F(PaperGather, AnAnsweringDeviceFillsTheTraysPapersAndMedia) {
     EXPECT_TRUE(Cell(1, TrayColumn::PaperName).empty()) << "the tray no longer holds what the device reported";
 }
 
+TEST_F(PaperGather, TheGatheredCatalogueAndPapersFillThePaperLists) {
+    const auto rows = [](const kestrum::PdCcListCtrl* list) {
+        return list == nullptr ? -1 : list->GetRowCount(kestrum::DwCcListRowSet::All);
+    };
+    const int papersBefore = rows(paper->PaperSizesList());
+    EXPECT_GT(papersBefore, 0) << "the printer's papers are listed when the page is shown";
+    Gather();
+    const int catalogue = static_cast<int>(app->GetLastPaperNames().size());
+    ASSERT_GT(catalogue, 0) << "the device answers its paper catalogue";
+    EXPECT_EQ(rows(paper->PaperNamesList()), catalogue);
+    EXPECT_GE(rows(paper->PaperSizesList()), papersBefore);
+    EXPECT_EQ(wxString(paper->PaperNamesList()->GetCellText(0, kestrum::kPaperNamesName)),
+              wxString::FromUTF8(app->GetLastPaperNames()[0].name));
+}
+
 TEST_F(PaperGather, ALoadedRecordGetsTheTraysMediaAgainAfterATrayGather) {
     paper->OnSettingsLoaded(false);
     EXPECT_TRUE(agent.Agent().RequestLog().empty()) << "no tray gather yet: nothing is asked";

@@ -122,13 +122,16 @@ void DwCcSpinButton::SendStep(std::int32_t position) {
     GetEventHandler()->ProcessEvent(step);
 }
 
+// A step is a committed change: the value it reaches is reported once,
+// whether or not the text had to snap it.
 void DwCcSpinButton::StepBy(std::int64_t steps) {
     if (owner_ == nullptr || steps == 0) return;
+    const std::int32_t committed = GetValue();
     const SpinStep step = PlanSpinStep(owner_->GetScale(), owner_->ParseTextPosition(), GetMin(), GetMax(), steps);
     SendStep(step.start);
     if (!step.broughtIntoRange) SendStep(step.target);
     SetPositionSilently(step.target);
-    owner_->SyncFromSpinButton(0);
+    if (!owner_->SyncFromSpinButton(0) && GetValue() != committed) owner_->SendValueChanged(GetValue());
 }
 
 // The native arrows moved the position by one; the step is taken again
@@ -279,13 +282,14 @@ std::int32_t DwCcSpinCtrl::ShowPosition(std::int32_t position, bool keepText) {
     return scale_.ShownPosition(position);
 }
 
-void DwCcSpinCtrl::SyncFromSpinButton(int mode) {
-    if (button_ == nullptr) return;
+bool DwCcSpinCtrl::SyncFromSpinButton(int mode) {
+    if (button_ == nullptr) return false;
     const std::int32_t position = button_->GetValue();
     const std::int32_t shown = ShowPosition(position, false);
-    if (mode == 1 || shown == position) return;
+    if (mode == 1 || shown == position) return false;
     button_->SetPositionSilently(shown);
     SendValueChanged(button_->GetValue());
+    return true;
 }
 
 void DwCcSpinCtrl::CommitText() {

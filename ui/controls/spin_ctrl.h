@@ -121,8 +121,8 @@ public:
     // text stands for.
     std::int32_t ShowPosition(std::int32_t position, bool keepText);
     // Rewrites the text from the button; unless mode is 1, a position the
-    // text cannot show is snapped and reported.
-    void SyncFromSpinButton(int mode);
+    // text cannot show is snapped and reported. True when it was reported.
+    bool SyncFromSpinButton(int mode);
     // Makes the typed number the value.
     void CommitText();
     void SendValueChanged(std::int32_t position);

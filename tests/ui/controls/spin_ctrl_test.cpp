@@ -94,6 +94,32 @@ TEST_F(SpinCtrl, ArrowKeysStepByATenthOntoTheGrid) {
     EXPECT_EQ(spin->GetValue(), 90000);
 }
 
+// A step by key, wheel or arrow commits the value it reaches; a step that
+// cannot move (at the limit) and the focus loss after a step report nothing.
+TEST_F(SpinCtrl, EveryStepThatMovesTheValueIsReportedOnce) {
+    ASSERT_NE(spin, nullptr);
+    EventCounter<wxCommandEvent> changes(spin, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
+    Key(WXK_UP);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(changes.lastInt, 101000);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    spin->GetSpinButton()->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(changes.count, 2);
+    EXPECT_EQ(changes.lastInt, 100000);
+    Key(WXK_HOME, true);
+    EXPECT_EQ(changes.count, 3);
+    EXPECT_EQ(changes.lastInt, 260000);
+    Key(WXK_UP);
+    EXPECT_EQ(changes.count, 3) << "at the maximum a step changes nothing";
+    spin->CommitText();
+    EXPECT_EQ(changes.count, 3) << "the focus loss after a step commits nothing again";
+    spin->GetTextPart()->ChangeValue("10.13");
+    Key(WXK_DOWN);
+    EXPECT_EQ(changes.count, 4) << "a step from a typed number reports where it lands";
+    EXPECT_EQ(changes.lastInt, 101000);
+}
+
 TEST_F(SpinCtrl, ControlHomeAndEndGoToTheLimitsAndHomeAloneMovesTheCaret) {
     ASSERT_NE(spin, nullptr);
     EXPECT_TRUE(Key(WXK_HOME, true));

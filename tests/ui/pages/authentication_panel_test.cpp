@@ -12,7 +12,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,9 +24,8 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
-#include "tests/device/support/temporary_file.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/simulated_device_page_fixture.h"
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/success_failure_panel.h"
@@ -97,29 +95,8 @@ void PutText(settings::CoreData& record, const std::string& text) {
     std::copy_n(text.begin(), std::min(text.size(), bytes.size() - 1), bytes.begin());
 }
 
-class AuthenticationPage : public testing_support::PageFixture {
+class AuthenticationPage : public testing_support::SimulatedDevicePageFixture {
 protected:
-    void SetUp() override {
-        PageFixture::SetUp();
-        ASSERT_TRUE(simulator.Start());
-        trust = std::make_unique<device_test::TemporaryFile>(simulator.CertificatePem());
-        device::DeviceLink& link = app->Device();
-        link.host = u"127.0.0.1";
-        link.ports = {simulator.PlainPort(), simulator.TlsPort()};
-        link.tlsTrustFile = trust->path();
-        link.snmpInteger = [this](const std::string&, std::int32_t& value) {
-            value = 1;
-            return deviceAnswers;
-        };
-        device::RecordDeviceContact(link.host, true);
-    }
-    void TearDown() override {
-        if (frame != nullptr) frame->Destroy();
-        testing_support::Settle();
-        simulator.Stop();
-        PageFixture::TearDown();
-    }
-
     // The page loaded into a frame of its own and shown, as the dialog
     // shows it for the first time.
     RecordingAuthenticationPanel* NewPage() {
@@ -191,11 +168,7 @@ protected:
         return kestrum::ObjectAs<Control>(page->FindWindow(name));
     }
 
-    device_sim::DeviceSimulator simulator;
     std::optional<device_sim::CannedDevice> canned;
-    std::unique_ptr<device_test::TemporaryFile> trust;
-    bool deviceAnswers = true;
-    wxFrame* frame = nullptr;
 };
 
 settings::RelayServerSetting TextValue(const std::string& text, std::uint32_t usage = 0) {

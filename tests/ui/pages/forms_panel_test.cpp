@@ -16,7 +16,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +26,8 @@
 #include "settings/lists/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/secret_cipher.h"
-#include "tests/device/support/temporary_file.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/simulated_device_page_fixture.h"
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_list_ctrl.h"
 #include "ui/controls/bound_plain_controls.h"
@@ -46,28 +44,11 @@ const StoredForm kLetterhead{12, "Letterhead", 2, "A4", "1200"};
 const StoredForm kInvoice{15, "Invoice", 1, "Letter", "600"};
 const StoredForm kMemo{20, "Memo", 25, "A5", "1200"};
 
-class FormsPage : public testing_support::PageFixture {
+class FormsPage : public testing_support::SimulatedDevicePageFixture {
 protected:
     void SetUp() override {
-        PageFixture::SetUp();
-        ASSERT_TRUE(simulator.Start());
-        trust = std::make_unique<device_test::TemporaryFile>(simulator.CertificatePem());
-        device::DeviceLink& link = app->Device();
-        link.host = u"127.0.0.1";
-        link.ports = {simulator.PlainPort(), simulator.TlsPort()};
-        link.tlsTrustFile = trust->path();
-        link.snmpInteger = [this](const std::string&, std::int32_t& value) {
-            value = 1;
-            return deviceAnswers;
-        };
-        device::RecordDeviceContact(link.host, true);
+        SimulatedDevicePageFixture::SetUp();
         app->Changes().UserSet<field::Resolution>(1);
-    }
-    void TearDown() override {
-        if (frame != nullptr) frame->Destroy();
-        testing_support::Settle();
-        simulator.Stop();
-        PageFixture::TearDown();
     }
 
     void StartDevice(std::vector<StoredForm> forms) {
@@ -135,11 +116,7 @@ protected:
         return {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha(), true};
     }
 
-    device_sim::DeviceSimulator simulator;
     std::optional<device_sim::CannedDevice> canned;
-    std::unique_ptr<device_test::TemporaryFile> trust;
-    bool deviceAnswers = true;
-    wxFrame* frame = nullptr;
 };
 
 TEST_F(FormsPage, ListsTheDevicesFormsWithTheOtherResolutionDisabledForA1200DpiJob) {

@@ -8,6 +8,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/wide_text.h"
+#include "ui/controls/model/validator_kinds.h"
 
 namespace kestrum {
 
@@ -16,9 +17,7 @@ namespace {
 namespace field = settings::field;
 namespace values = settings::values;
 
-// The shared validator kinds of the relay text rows.
-constexpr int kPrintableAsciiKind = 6;
-constexpr int kLettersAndDigitsKind = 3;
+// A kind outside the shared table: the relay text rows that take any text.
 constexpr int kUnrestrictedKind = 14;
 
 // A signed decimal at the start of the text after blanks, clamped to the

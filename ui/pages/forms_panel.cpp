@@ -45,9 +45,7 @@ namespace field = settings::field;
 namespace text = settings::text;
 
 constexpr int kPasswordLength = 64;
-constexpr int kLettersAndDigitsValidator = 3;
 constexpr int kPagesTextLength = 2549;
-constexpr int kPageListValidator = 5;
 constexpr std::int32_t kQuerySucceeded = 1;
 constexpr std::int32_t kQueryFailed = 2;
 // The row value that marks the row below the assignments.
@@ -193,7 +191,7 @@ void FormsPanel::BindButtons() {
 void FormsPanel::BindPasswordText() {
     if (passwordText_ == nullptr) return;
     passwordText_->SetMaxLength(kPasswordLength);
-    if (const wxValidator* validator = GetSharedTextValidator(kLettersAndDigitsValidator))
+    if (const wxValidator* validator = GetSharedTextValidator(kLettersAndDigitsKind))
         passwordText_->SetValidator(*validator);
     passwordText_->wxEvtHandler::Bind(wxEVT_TEXT, &FormsPanel::OnPasswordText, this);
     passwordText_->wxEvtHandler::Bind(wxEVT_TEXT_ENTER, &FormsPanel::OnPasswordText, this);
@@ -605,7 +603,7 @@ void FormsPanel::OnPerPageTextEdit(DwCcListCtrlEvent& event) {
     if (editor == nullptr || event.GetColumn() != pagesColumn_ || RowForm(row) == nullptr) return;
     const wxEventType type = event.GetEventType();
     if (type == EVT_DWCC_LIST_TEXT_EDIT_BEGIN) {
-        if (const wxValidator* validator = GetSharedTextValidator(kPageListValidator)) editor->SetValidator(*validator);
+        if (const wxValidator* validator = GetSharedTextValidator(kPageListKind)) editor->SetValidator(*validator);
         editor->SetMaxLength(kPagesTextLength);
     } else if (type == EVT_DWCC_LIST_TEXT_EDIT_CHANGING) {
         ShowTypedOverlaps(row, Utf8(editor->GetValue()));

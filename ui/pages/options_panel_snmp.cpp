@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settings/record/text_rows.h"
+#include "ui/controls/model/validator_kinds.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_panel.h"
 #include "ui/pages/options_tables.h"
@@ -12,10 +13,6 @@ namespace kestrum {
 namespace text = settings::text;
 
 namespace {
-
-// Letters, digits and the printable ASCII punctuation but for the double
-// quote, the number sign, the apostrophe and the backslash.
-constexpr int kSnmpTextValidator = 12;
 
 template <std::size_t N>
 MemberText SnmpText(DeviceAccessApp& device, const char (SnmpAccess::*member)[N],
@@ -59,24 +56,24 @@ void OptionsPanel::CreateSnmpControls(PageApp& app) {
                                control.limits, member);
         }
     };
-    bindText({"SNMPV3CONTEXTNAME", text::L10N_LBL_SNMPV3CONTEXTNAME, {0, 63, kSnmpTextValidator}},
+    bindText({"SNMPV3CONTEXTNAME", text::L10N_LBL_SNMPV3CONTEXTNAME, {0, 63, kSnmpTextKind}},
              SnmpText(device, &SnmpAccess::contextName, &DeviceAccessApp::SetSnmpContextName));
-    bindText({"SNMPV3READUSERNAME", text::L10N_LBL_SNMPV3READUSERNAME, {1, 32, kSnmpTextValidator}},
+    bindText({"SNMPV3READUSERNAME", text::L10N_LBL_SNMPV3READUSERNAME, {1, 32, kSnmpTextKind}},
              SnmpText(device, &SnmpAccess::userName, &DeviceAccessApp::SetSnmpReadUserName));
     bindPassword({"SNMPV12READCOMMUNITYNAME",
                   text::L10N_LBL_SNMPV12READCOMMUNITYNAME,
                   text::L10N_LBL_SNMPV12READCOMMUNITYNAMEAGAIN,
-                  {1, 15, kSnmpTextValidator}},
+                  {1, 15, kSnmpTextKind}},
                  SnmpText(device, &SnmpAccess::community, &DeviceAccessApp::SetSnmpCommunity));
     bindPassword({"SNMPV3READUSERAUTHPW",
                   text::L10N_LBL_SNMPV3READUSERAUTHPW,
                   text::L10N_LBL_SNMPV3READUSERAUTHPWAGAIN,
-                  {8, 32, kSnmpTextValidator}},
+                  {8, 32, kSnmpTextKind}},
                  SnmpText(device, &SnmpAccess::authPassword, &DeviceAccessApp::SetSnmpAuthPw));
     bindPassword({"SNMPV3READUSERPRIVPW",
                   text::L10N_LBL_SNMPV3READUSERPRIVPW,
                   text::L10N_LBL_SNMPV3READUSERPRIVPWAGAIN,
-                  {8, 32, kSnmpTextValidator}},
+                  {8, 32, kSnmpTextKind}},
                  SnmpText(device, &SnmpAccess::privPassword, &DeviceAccessApp::SetSnmpPrivPw));
     if (auto* choice = FindByNameAndClass<PdCcChoice>(this, MakeControlName("SNMPV3SECURITYLEVEL", "CH"))) {
         BindMemberChoice(*choice, app, kSnmpSecurityLevelValues, FindLabel("SNMPV3SECURITYLEVEL"),

@@ -82,8 +82,6 @@ constexpr double kSampleFontSize = 12.0;
 constexpr std::uint32_t kTabSetUnit = 10;
 
 constexpr int kCtrlAKey = 'A';
-// Digits, "-", ";", "," and the blank.
-constexpr int kPageRangesValidator = 5;
 
 // The key of the choice's selected item; nothing when none is selected.
 std::optional<std::uint8_t> SelectedKey(const PdCcChoice* choice) {
@@ -196,7 +194,7 @@ void TabsPpsPanel::SetUpList() {
 
 void TabsPpsPanel::SetUpSections() {
     if (sections_ == nullptr) return;
-    if (const wxValidator* validator = GetSharedTextValidator(kPageRangesValidator))
+    if (const wxValidator* validator = GetSharedTextValidator(kPageListKind))
         sections_->SetValidator(*validator);
     sections_->SetMaxLength(kMaxSectionsTextLength);
     settings::PageRangeList pages;

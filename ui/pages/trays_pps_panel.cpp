@@ -48,8 +48,6 @@ static_assert(kChapterModeFeature == 141);
 
 // What the chapter pages text allows: the length of "9999," 30 times.
 constexpr unsigned long kChapterPagesMaxLength = 150;
-constexpr int kPageListValidator = 5;
-constexpr int kDigitsValidator = 10;
 constexpr char kTabsPageClass[] = "TabsPpsPanel";
 
 // The items of the print-type choice that only the tab insertion page makes.
@@ -115,7 +113,7 @@ void TraysPpsPanel::CreateChapterControls(wxWindow* parent, FeatureControls& con
         app->texts.SetWindowLabel(controls.label != nullptr ? controls.label : controls.control,
                                   text::L10N_LBL_CHAPTER);
     if (pages == nullptr || app == nullptr) return;
-    pages->SetValidator(*GetSharedTextValidator(kPageListValidator));
+    pages->SetValidator(*GetSharedTextValidator(kPageListKind));
     pages->SetMaxLength(kChapterPagesMaxLength);
     pages->SetText(FromUtf8(ChapterPagesText(app->changes.Changes().Live())), false);
     pages->ConnectChangeHandler(
@@ -741,7 +739,7 @@ void TraysPpsPanel::OnListTextEdit(DwCcListCtrlEvent& event) {
     const wxEventType kind = event.GetEventType();
     if (kind == EVT_DWCC_LIST_TEXT_EDIT_BEGIN) {
         const bool digitsOnly = column == PpsColumn::Sheets || settings::IsTabKind(data->entry.kind);
-        editor->SetValidator(*GetSharedTextValidator(digitsOnly ? kDigitsValidator : kPageListValidator));
+        editor->SetValidator(*GetSharedTextValidator(digitsOnly ? kDigitsKind : kPageListKind));
         editor->SelectAll();
     } else if (kind == EVT_DWCC_LIST_TEXT_EDIT_CHANGING || kind == EVT_DWCC_LIST_TEXT_EDIT_END) {
         PageException preview = data->entry;

@@ -13,21 +13,14 @@ namespace {
 namespace field = settings::field;
 namespace text = settings::text;
 
-// The kinds of the shared validators the texts use.
-constexpr int kNoQuoteOrLineBreak = 0;
-constexpr int kLettersAndDigits = 3;
-constexpr int kLettersDigitsAndBlank = 4;
-constexpr int kPrintableButBlankAndQuote = 9;
-constexpr int kDigits = 10;
-
 // Each limit leaves room in the field for the text's UTF-8 form and its
 // NUL: the first four hold ASCII only, a file name up to four bytes a
 // character.
-constexpr TextSetup kAddressSetup{.minimum = 0, .maximum = 250, .validatorKind = kPrintableButBlankAndQuote};
-constexpr TextSetup kSecurePrintIdSetup{.minimum = 1, .maximum = 8, .validatorKind = kLettersDigitsAndBlank};
-constexpr TextSetup kPasswordSetup{.minimum = 1, .maximum = 8, .validatorKind = kLettersAndDigits};
-constexpr TextSetup kUserBoxSetup{.minimum = 1, .maximum = 9, .validatorKind = kDigits};
-constexpr TextSetup kFileNameSetup{.minimum = 0, .maximum = 30, .validatorKind = kNoQuoteOrLineBreak};
+constexpr TextSetup kAddressSetup{.minimum = 0, .maximum = 250, .validatorKind = kPrintableButBlankAndQuoteKind};
+constexpr TextSetup kSecurePrintIdSetup{.minimum = 1, .maximum = 8, .validatorKind = kLettersDigitsAndBlankKind};
+constexpr TextSetup kPasswordSetup{.minimum = 1, .maximum = 8, .validatorKind = kLettersAndDigitsKind};
+constexpr TextSetup kUserBoxSetup{.minimum = 1, .maximum = 9, .validatorKind = kDigitsKind};
+constexpr TextSetup kFileNameSetup{.minimum = 0, .maximum = 30, .validatorKind = kNoQuoteOrLineBreakKind};
 static_assert(kAddressSetup.maximum < field::SendEMailAddress::kSize);
 static_assert(kSecurePrintIdSetup.maximum < field::WaitModeSecurePrintId::kSize);
 static_assert(kPasswordSetup.maximum < field::WaitModePassword::kSize);

@@ -22,8 +22,20 @@ inline constexpr char kPunctuation[] = "!#$%&'()*+,-./:;<=>?@[]^_`{|}~";
 // The kinds of the shared table; every other number is a kind that
 // filters nothing.
 inline constexpr int kSharedValidatorKinds = 14;
+// The shared kinds the entries name (validator_kinds.def gives their sets).
+inline constexpr int kNoQuoteOrLineBreakKind = 0;
+inline constexpr int kLettersAndDigitsKind = 3;
+inline constexpr int kLettersDigitsAndBlankKind = 4;
+// Page numbers and ranges: digits, '-', ';', ',' and the blank.
+inline constexpr int kPageListKind = 5;
+inline constexpr int kPrintableAsciiKind = 6;
+inline constexpr int kPrintableButBlankAndQuoteKind = 9;
+inline constexpr int kDigitsKind = 10;
 // The text part of the spin control: digits and the signs of a number.
 inline constexpr int kNumberValidatorKind = 11;
+// The SNMP texts: letters, digits and the printable ASCII punctuation but
+// for the double quote, the number sign, the apostrophe and the backslash.
+inline constexpr int kSnmpTextKind = 12;
 
 struct CharacterFilter {
     std::int32_t style = 0;

@@ -28,15 +28,11 @@ wxButton* CreateHiddenButton(wxWindow* parent) {
 }
 
 PdCcPageSizeChoice* CreateHiddenPageSizeChoice(wxWindow* parent) {
-    return CreateHiddenControl<PdCcPageSizeChoice>(parent, [parent](PdCcPageSizeChoice& choice) {
-        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
-    });
+    return CreateHiddenChoiceOf<PdCcPageSizeChoice>(parent);
 }
 
 PdCcTargetPaperSizeChoice* CreateHiddenTargetPaperSizeChoice(wxWindow* parent) {
-    return CreateHiddenControl<PdCcTargetPaperSizeChoice>(parent, [parent](PdCcTargetPaperSizeChoice& choice) {
-        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
-    });
+    return CreateHiddenChoiceOf<PdCcTargetPaperSizeChoice>(parent);
 }
 
 FeatureControls CreatePageSizeControls(Base4Panels& page, const wxString& optionName, wxWindow* parent) {

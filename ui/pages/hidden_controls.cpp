@@ -9,21 +9,15 @@
 namespace kestrum {
 
 PdCcChoice* CreateHiddenChoice(wxWindow* parent) {
-    return CreateHiddenControl<PdCcChoice>(parent, [parent](PdCcChoice& choice) {
-        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
-    });
+    return CreateHiddenChoiceOf<PdCcChoice>(parent);
 }
 
 PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) {
-    return CreateHiddenControl<PdCcWeightChoice>(parent, [parent](PdCcWeightChoice& choice) {
-        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
-    });
+    return CreateHiddenChoiceOf<PdCcWeightChoice>(parent);
 }
 
 PdCcFormChoice* CreateHiddenFormChoice(wxWindow* parent) {
-    return CreateHiddenControl<PdCcFormChoice>(parent, [parent](PdCcFormChoice& choice) {
-        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
-    });
+    return CreateHiddenChoiceOf<PdCcFormChoice>(parent);
 }
 
 PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent) {

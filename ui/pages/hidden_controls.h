@@ -52,4 +52,12 @@ Control* CreateHiddenControl(wxWindow* parent, Create create) {
     return control;
 }
 
+// A hidden choice of its own class: named "choice", no items, style 0.
+template <class Choice>
+Choice* CreateHiddenChoiceOf(wxWindow* parent) {
+    return CreateHiddenControl<Choice>(parent, [parent](Choice& choice) {
+        return choice.Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "choice");
+    });
+}
+
 }  // namespace kestrum

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "device/link/device_contact_records.h"
 #include "tests/device/snmp/snmp_device.h"
+#include "tests/device/support/fake_wall_clock.h"
 #include "tests/ui/app/running_app.h"
 #include "ui/app/installed_options_store.h"
 #include "ui/controls/bound_radio_panel.h"
@@ -20,7 +22,10 @@
 
 namespace testing_support {
 
+// The application keeps a printer's administration answer for the
+// process, so a printer the user may only use has a name of its own.
 inline constexpr char16_t kOptionsPrinter[] = u"Finisher";
+inline constexpr char16_t kUseOnlyOptionsPrinter[] = u"Finisher Use Only";
 
 class OptionsPageFixture : public RunningApp {
 protected:
@@ -32,16 +37,22 @@ protected:
         winapi::StandardTcpIpPort port;
         port.hostAddress = u"127.0.0.1";
         ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
-        AddTestPrinter(kOptionsPrinter, access, u"config.dll", u"IP_127.0.0.1");
+        printerName = access == winapi::PrinterUserAccess::Full ? kOptionsPrinter : kUseOnlyOptionsPrinter;
+        AddTestPrinter(printerName, access, u"config.dll", u"IP_127.0.0.1");
         settings::InstallableOptions known;
         known.Set(settings::InstalledUnit::Known, 1);
-        kestrum::WriteStoredInstalledOptions(kOptionsPrinter, known);
-        if (!deviceAnswers) agent.Link().SendWakeUpProbe(device::kIdentityOid);
+        kestrum::WriteStoredInstalledOptions(printerName, known);
+        if (!deviceAnswers) {
+            // The failed contact closes the gate for a while of the wall
+            // clock; the clock stands still so that a slow run stays inside.
+            clock.emplace(kFrozenWallClockMs);
+            agent.Link().SendWakeUpProbe(device::kIdentityOid);
+        }
         host.emplace();
         app = &Start();
         app->Device().ports.snmp = agent.Agent().Port();
         device::RecordDeviceContact(u"127.0.0.1", deviceAnswers);
-        app->SetPrinterAndSettings(nullptr, nullptr, kOptionsPrinter);
+        app->SetPrinterAndSettings(nullptr, nullptr, printerName);
         ASSERT_TRUE(app->CreateMainDialog(host->Page(), readOnly));
         dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
         ASSERT_NE(dialog, nullptr);
@@ -64,7 +75,10 @@ protected:
     std::size_t Sent() const { return host->ChangedPages().size(); }
     const settings::InstallableOptions& Installed() const { return app->InstalledOptions(); }
 
+    static constexpr std::int64_t kFrozenWallClockMs = 1'700'000'000'000;
+    std::optional<device_test::FakeWallClock> clock;
     device_test::SnmpDevice agent;
+    const char16_t* printerName = kOptionsPrinter;
     kestrum::PrinterDriverApp* app = nullptr;
     kestrum::MainDialog* dialog = nullptr;
 };

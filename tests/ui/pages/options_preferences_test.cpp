@@ -51,7 +51,7 @@ protected:
     }
     std::int32_t StoredNormalize(bool* found) {
         settings::PrinterHandle printer;
-        printer.Open(testing_support::kOptionsPrinter, settings::kPrinterUseAccess);
+        printer.Open(printerName, settings::kPrinterUseAccess);
         std::int32_t value = 0;
         *found = settings::GetPrinterDataDword(&printer, kDeclinePassThrough, &value);
         return value;

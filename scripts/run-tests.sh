@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
 scripts/build.sh
-ctest --preset default
+ctest --preset default -j "$(nproc)"
 scripts/build.sh x86
-ctest --preset x86
+ctest --preset x86 -j "$(nproc)"
 scripts/compare-x86-job.sh

@@ -5,10 +5,14 @@
 namespace settings {
 
 ChangeTracker::ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record)
-    : record_(&record), changes_(&changes), before_(record), installed_(installed) {}
+    : record_(&record),
+      changes_(&changes),
+      ownBefore_(std::in_place, record),
+      before_(&ownBefore_->Get()),
+      installed_(installed) {}
 
 ChangeTracker::ChangeTracker(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes)
-    : record_(&scratch), changes_(&changes), before_(parent.Before()), installed_(parent.installed_) {
+    : record_(&scratch), changes_(&changes), before_(&parent.Before()), installed_(parent.installed_) {
     RemapFieldReferences(parent.Record(), changes, scratch, changes);
     RemapFieldReferences(parent.Record(), parent.inProgress_, scratch, inProgress_);
 }

@@ -5,6 +5,8 @@
 // unit limits apply).
 #pragma once
 
+#include <optional>
+
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
 #include "rules/engine/record_copy.h"
@@ -22,8 +24,8 @@ public:
 
     // The tracker of a trial on `scratch`: it guards in the scratch copy every
     // field that is in progress in `parent` (each once, in record order),
-    // shares the parent's installed units, starts from a copy of the parent's
-    // before-copy and collects its changes in `changes`, which the trial
+    // shares the parent's installed units and before-copy (the parent
+    // outlives the trial) and collects its changes in `changes`, which the trial
     // gives empty.
     static ChangeTracker OpenNested(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes);
 
@@ -34,7 +36,7 @@ public:
     ChangedFieldList& InProgress() noexcept { return inProgress_; }
     const ChangedFieldList& InProgress() const noexcept { return inProgress_; }
     ChangedFieldList& Changes() const noexcept { return *changes_; }
-    const CoreData& Before() const noexcept { return before_.Get(); }
+    const CoreData& Before() const noexcept { return *before_; }
     const InstallableOptions* Installed() const noexcept { return installed_; }
 
     template <class F>
@@ -62,7 +64,9 @@ private:
     CoreData* record_;
     ChangedFieldList inProgress_;
     ChangedFieldList* changes_;
-    RecordCopy before_;
+    // A nested tracker has no copy of its own: its before-copy is its parent's.
+    std::optional<RecordCopy> ownBefore_;
+    const CoreData* before_;
     const InstallableOptions* installed_;
 };
 

@@ -2,12 +2,27 @@
 
 #include <string.h>
 
+#include "settings/record/core_data_fields.h"
+
 namespace settings {
+
+namespace {
+
+template <class... F>
+void WipeFields(CoreData& record) noexcept {
+    (explicit_bzero(FieldBytes<F>(record).data(), F::kSize), ...);
+}
+
+}  // namespace
 
 RecordCopy::RecordCopy(const CoreData& source) : copy_(std::make_unique<CoreData>(source)) {}
 
-// The whole record is wiped: secrets lie in several fields, and the wipe
-// costs less than the copy did.
-RecordCopy::~RecordCopy() { explicit_bzero(copy_->Bytes(), kCoreDataSize); }
+// The fields that hold secrets are wiped: the three access codes and the
+// relay-server block with its login values. A change makes copies by the
+// hundred, so the rest of the record, which holds no secret, is left.
+RecordCopy::~RecordCopy() {
+    WipeFields<field::WaitModePassword, field::UserAuthenticationPassword, field::AccountTrackPassword,
+               field::RelayServerSettings>(*copy_);
+}
 
 }  // namespace settings

@@ -1,6 +1,8 @@
 #include "rules/paper/trial_acceptance.h"
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "rules/paper/paper_rules.h"
 #include "settings/paper/output_paper.h"
@@ -51,7 +53,59 @@ bool FieldEquivalent(const CoreData& trial, const CoreData& record, const FieldI
     return std::memcmp(a, b, info.size) == 0;
 }
 
+bool ComparedByItsOwnRule(const FieldInfo& info) {
+    return info.index == field::Binding::kIndex || info.index == field::FeedDir::kIndex ||
+           info.index == field::Staple::kIndex;
+}
+
+struct ByteRange {
+    std::uint32_t offset;
+    std::uint32_t size;
+};
+
+// The bytes of every field but those with a rule of their own, in as few
+// ranges as the fields' order allows.
+const std::vector<ByteRange>& PlainFieldRanges() {
+    static const std::vector<ByteRange> ranges = [] {
+        std::vector<ByteRange> merged;
+        for (const FieldInfo& info : kCoreDataFields) {
+            if (ComparedByItsOwnRule(info)) continue;
+            if (!merged.empty() && merged.back().offset + merged.back().size == info.offset)
+                merged.back().size += info.size;
+            else merged.push_back({info.offset, info.size});
+        }
+        return merged;
+    }();
+    return ranges;
+}
+
+const std::vector<const FieldInfo*>& TextFields() {
+    static const std::vector<const FieldInfo*> texts = [] {
+        std::vector<const FieldInfo*> found;
+        for (const FieldInfo& info : kCoreDataFields)
+            if (info.storage == FieldStorage::Text) found.push_back(&info);
+        return found;
+    }();
+    return texts;
+}
+
+bool SamePlainFieldBytes(const CoreData& trial, const CoreData& record) {
+    for (const ByteRange& range : PlainFieldRanges())
+        if (std::memcmp(trial.Bytes() + range.offset, record.Bytes() + range.offset, range.size) != 0) return false;
+    return true;
+}
+
+bool TextsTerminated(const CoreData& record) {
+    for (const FieldInfo* info : TextFields())
+        if (std::memchr(record.Bytes() + info->offset, 0, info->size) == nullptr) return false;
+    return true;
+}
+
 bool ChangedOnlyBindingAndFeedDir(const CoreData& trial, const CoreData& record) {
+    // A trial mostly leaves every other field as it was: then one comparison
+    // of the bytes answers for all of them (equal texts are equivalent once
+    // terminated), and only the staple keeps its own rule.
+    if (SamePlainFieldBytes(trial, record) && TextsTerminated(trial)) return StaplesEquivalent(trial, record);
     for (const FieldInfo& info : kCoreDataFields)
         if (!FieldEquivalent(trial, record, info)) return false;
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,22 @@ TEST_F(SpoolerStoreStamps, ChangeWithTheForms) {
     FORM_INFO_1W form{FORM_USER, name.data(), {100000, 150000}, {0, 0, 100000, 150000}};
     ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form))) << GetLastError();
     EXPECT_NE(winapi::TakeSpoolerStoreStamp(), before);
+}
+
+// A store that another process replaces, as every writer does (a new
+// file renamed over it), and a root that goes away and comes back under
+// the same name, change the stamp of the next call too.
+TEST_F(SpoolerStoreStamps, ChangeWithAStoreReplacedOutsideThisProcess) {
+    const std::filesystem::path store = root.path() / "spooler" / "forms.store";
+    std::filesystem::copy_file(store, root.path() / "spooler" / "forms.new");
+    std::filesystem::rename(root.path() / "spooler" / "forms.new", store);
+    const winapi::SpoolerStoreStamp replaced = winapi::TakeSpoolerStoreStamp();
+    EXPECT_NE(replaced.forms, before.forms);
+    EXPECT_EQ(replaced.printers, before.printers);
+
+    std::filesystem::remove_all(root.path());
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp().forms, replaced.forms);
+    EXPECT_TRUE(std::filesystem::exists(store)) << "the root is laid out anew";
 }
 
 }  // namespace

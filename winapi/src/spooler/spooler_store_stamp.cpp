@@ -2,9 +2,20 @@
 // and the folder of the printers' data, one store per printer. A store is
 // replaced by renaming a new file over it, so a write gives the store a new
 // file identity and its folder new times.
+//
+// The plug-ins take a stamp at every page, so the files are not asked each
+// time: the process watches the stores' folders (inotify) and asks the file
+// system again only after a change there, or when the machine root is
+// another one. Without a watch every stamp asks the file system.
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <string_view>
 
 #include "machine/machine_layout.h"
 #include "winapi/kernel.h"
@@ -27,13 +38,93 @@ SpoolerStoreStamp::File StampOf(const std::filesystem::path& path) {
     return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
 }
 
+SpoolerStoreStamp AskFileSystem(const MachineLayout& layout) {
+    return {StampOf(layout.PrintersStore()), StampOf(layout.FormsStore()), StampOf(layout.PrinterDataFolder())};
+}
+
+constexpr std::uint32_t kFolderChanges =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+
+class StoreWatch {
+public:
+    ~StoreWatch() { Stop(); }
+
+    SpoolerStoreStamp Take() {
+        const std::filesystem::path root = MachineRootFromEnvironment();
+        std::lock_guard lock(mutex_);
+        if (descriptor_ < 0 || root != layout_.root) return Restart();
+        switch (ReadEvents()) {
+        case Events::None: return stamp_;
+        case Events::StoresChanged: return stamp_ = AskFileSystem(layout_);
+        case Events::WatchEnded: return Restart();
+        }
+        return Restart();
+    }
+
+private:
+    enum class Events { None, StoresChanged, WatchEnded };
+
+    // The watches are set before the files are asked, so that no change
+    // falls between the two.
+    SpoolerStoreStamp Restart() {
+        Stop();
+        MachineLayout layout;
+        if (OpenMachineLayout(layout) != ERROR_SUCCESS) return {};
+        layout_ = layout;
+        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (descriptor_ >= 0) {
+            spoolerWatch_ =
+                inotify_add_watch(descriptor_, layout_.PrintersStore().parent_path().c_str(), kFolderChanges);
+            dataWatch_ = inotify_add_watch(descriptor_, layout_.PrinterDataFolder().c_str(), kFolderChanges);
+            if (spoolerWatch_ < 0 || dataWatch_ < 0) Stop();
+        }
+        stamp_ = AskFileSystem(layout_);
+        return stamp_;
+    }
+
+    void Stop() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = -1;
+        layout_.root.clear();
+    }
+
+    bool NamesAStore(const inotify_event& event) const {
+        if (event.wd == dataWatch_) return true;
+        if (event.len == 0) return true;
+        const std::string_view name(event.name);
+        return name == layout_.PrintersStore().filename().native() || name == layout_.FormsStore().filename().native();
+    }
+
+    Events ReadEvents() {
+        Events found = Events::None;
+        alignas(inotify_event) std::array<char, 4096> buffer;
+        for (;;) {
+            const ssize_t length = ::read(descriptor_, buffer.data(), buffer.size());
+            if (length <= 0) return length < 0 && errno != EAGAIN && errno != EINTR ? Events::WatchEnded : found;
+            for (ssize_t at = 0; at < length;) {
+                // The kernel pads each name so that the next event is aligned.
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if (event->mask & (IN_IGNORED | IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF))
+                    return Events::WatchEnded;
+                if (NamesAStore(*event)) found = Events::StoresChanged;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    MachineLayout layout_;
+    int descriptor_ = -1;
+    int spoolerWatch_ = -1;
+    int dataWatch_ = -1;
+    SpoolerStoreStamp stamp_;
+};
+
 }  // namespace
 
 SpoolerStoreStamp TakeSpoolerStoreStamp() {
-    MachineLayout layout;
-    if (OpenMachineLayout(layout) != ERROR_SUCCESS) return {};
-    return {StampOf(layout.PrintersStore()), StampOf(layout.FormsStore()),
-            StampOf(layout.PrinterDataFolder())};
+    static StoreWatch watch;
+    return watch.Take();
 }
 
 }  // namespace winapi

@@ -226,7 +226,7 @@ void CListModelPage::OnHaveDisk() {
     std::u16string& infPath = State().Driver.InfPath;
     infPath = dialog.GetPathName().Text();
     if (mfc::CWinApp* app = mfc::AfxGetApp())
-        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, infPath.c_str());
+        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, InfPathToRemember(infPath).c_str());
     FillManufacturers(infPath);
     if (manufacturers_.SetItemState(0, kSelected, kSelected) == FALSE) return;
     std::u16string section;

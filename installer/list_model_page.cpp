@@ -176,6 +176,10 @@ BOOL CListModelPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnNameChange();
         return TRUE;
     }
+    if (control == kModelNameText && code == mfc::EN_MAXTEXT) {
+        RefuseName(LngKey::IDS_ERROR13);
+        return TRUE;
+    }
     return CPropertyPageExEx::OnCommand(wParam, lParam);
 }
 

@@ -49,7 +49,7 @@ BOOL CCompletePage::OnWizardFinish() {
     WizardState& state = State();
     mfc::CWinApp* app = mfc::AfxGetApp();
     if (!state.Driver.InfPath.empty() && app != nullptr) {
-        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, state.Driver.InfPath.c_str());
+        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, InfPathToRemember(state.Driver.InfPath).c_str());
     }
     ProfileList profiles;
     if (!(state.DriverInstalled && state.KeepDriver)) {

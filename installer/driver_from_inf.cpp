@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "installer/auto_closer.h"
+#include "installer/copied_files.h"
 #include "installer/inf_file.h"
 #include "installer/trimmed_text.h"
 #include "settings/util/wide_text.h"
@@ -19,9 +20,11 @@ using QueueCloser = AutoCloserFn<void*, BOOL (*)(HSPFILEQ)>;
 using ContextCloser = AutoCloserFn<void*, void (*)(PVOID)>;
 
 // A file queue with its default callback context, committed through
-// InstallQueueCallback.
+// InstallQueueCallback; the copies it makes are noted in `copied`.
 class InstallQueue final {
 public:
+    explicit InstallQueue(CopiedFiles* copied) : copied_(copied) {}
+
     // False with the last error when the queue or the context cannot be made.
     bool Open(HWND owner) {
         queue_.emplace(SetupOpenFileQueue(), INVALID_HANDLE_VALUE, SetupCloseFileQueue);
@@ -35,10 +38,12 @@ public:
                                                 SP_COPY_NEWER) != FALSE;
     }
     bool Commit(HWND owner) {
-        return SetupCommitFileQueueW(owner, queue_->Value(), InstallQueueCallback, context_->Value()) != FALSE;
+        RecordingQueueContext recording{context_->Value(), copied_};
+        return SetupCommitFileQueueW(owner, queue_->Value(), RecordingQueueCallback, &recording) != FALSE;
     }
 
 private:
+    CopiedFiles* copied_;
     std::optional<QueueCloser> queue_;
     std::optional<ContextCloser> context_;
 };
@@ -131,11 +136,12 @@ DataValues ReadDataValues(HINF inf, const std::u16string& dataSection) {
 // the ones bound for the driver folder; a section whose files cannot be
 // copied is passed over.
 void InstallNeedsSection(HWND owner, HINF included, const std::u16string& needs, std::int32_t osClass,
-                         const DriverDirectories& directories, std::vector<std::u16string>& dependentFiles) {
+                         const DriverDirectories& directories, std::vector<std::u16string>& dependentFiles,
+                         CopiedFiles* copied) {
     INFCONTEXT first{};
     if (!SetupFindFirstLineW(included, needs.c_str(), nullptr, &first)) return;
     const DWORD id = DestinationId(included, needs, directories);
-    InstallQueue queue;
+    InstallQueue queue(copied);
     if (!queue.Open(owner) || !queue.Add(included, needs, nullptr) || !queue.Commit(owner)) return;
     const std::optional<std::vector<std::u16string>> copies = AllFields(included, needs, u"CopyFiles");
     if (!copies) return;
@@ -150,12 +156,12 @@ void InstallNeedsSection(HWND owner, HINF included, const std::u16string& needs,
 DWORD InstallIncludedInfs(HWND owner, const std::vector<std::u16string>& includes,
                           const std::vector<std::u16string>& needs, const std::u16string& dataSection,
                           std::int32_t osClass, const DriverDirectories& directories,
-                          std::vector<std::u16string>& dependentFiles, DataValues& values) {
+                          std::vector<std::u16string>& dependentFiles, DataValues& values, CopiedFiles* copied) {
     for (const std::u16string& name : includes) {
         const InfFile included(name);
         if (!included.IsOpen()) return GetLastError();
         for (const std::u16string& section : needs) {
-            InstallNeedsSection(owner, included.Handle(), section, osClass, directories, dependentFiles);
+            InstallNeedsSection(owner, included.Handle(), section, osClass, directories, dependentFiles, copied);
         }
         if (SetupGetLineCountW(included.Handle(), dataSection.c_str()) >= 0) {
             values = ReadDataValues(included.Handle(), dataSection);
@@ -208,8 +214,9 @@ DWORD CollectModelFiles(HINF inf, const std::u16string& installSection, std::int
 
 // Queues the model's files, writes the install section's registry entries
 // and commits the queue.
-DWORD InstallModelFiles(HWND owner, HINF inf, const std::u16string& installSection, const std::u16string& infPath) {
-    InstallQueue queue;
+DWORD InstallModelFiles(HWND owner, HINF inf, const std::u16string& installSection, const std::u16string& infPath,
+                        CopiedFiles* copied) {
+    InstallQueue queue(copied);
     if (!queue.Open(owner)) return GetLastError();
     const std::size_t folderEnd = infPath.rfind(u'\\');
     const std::u16string sourceRoot = folderEnd == std::u16string::npos ? u"" : infPath.substr(0, folderEnd);
@@ -251,7 +258,8 @@ UINT InstallQueueCallback(PVOID context, UINT notification, UINT_PTR param1, UIN
 }
 
 DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass,
-                           const DriverDirectories& directories, ProfileList& profiles, InfDriver& driver) {
+                           const DriverDirectories& directories, ProfileList& profiles, InfDriver& driver,
+                           CopiedFiles* copied) {
     driver = InfDriver{};
     driver.cVersion = DriverVersion(osClass);
     driver.environment = DriverEnvironmentName(osClass);
@@ -269,7 +277,7 @@ DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
         const std::optional<std::vector<std::u16string>> needs = AllFields(inf.Handle(), installSection, u"Needs");
         if (!needs) return GetLastError();
         if (const DWORD error = InstallIncludedInfs(owner, *includes, *needs, dataSection, osClass, directories,
-                                                    dependentFiles, values)) {
+                                                    dependentFiles, values, copied)) {
             return error;
         }
     } else {
@@ -291,7 +299,7 @@ DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
         return error;
     }
     driver.dependentFiles = DependentFileList(dependentFiles, osClass, directories);
-    return InstallModelFiles(owner, inf.Handle(), installSection, group.InfPath);
+    return InstallModelFiles(owner, inf.Handle(), installSection, group.InfPath, copied);
 }
 
 }  // namespace installer

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/copied_files.h"
 #include "installer/driver_directories.h"
 #include "installer/installation.h"
 #include "installer/wizard_state.h"
@@ -47,8 +48,9 @@ UINT InstallQueueCallback(PVOID context, UINT notification, UINT_PTR param1, UIN
 // colour profiles bound for the colour folder. Returns 0, or the last
 // error of the step that failed. The driver values (driver, configuration
 // and help file, monitor) of an included INF count only when that INF has
-// the data section.
+// the data section. The files the queues copy are noted in `copied`.
 DWORD PrepareDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass,
-                           const DriverDirectories& directories, ProfileList& profiles, InfDriver& driver);
+                           const DriverDirectories& directories, ProfileList& profiles, InfDriver& driver,
+                           CopiedFiles* copied = nullptr);
 
 }  // namespace installer

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/copied_files.h"
 #include "installer/driver_directories.h"
 #include "installer/driver_from_inf.h"
 #include "installer/system_library.h"
@@ -86,10 +87,11 @@ DriverDirectories MachineDriverDirectories() {
     return {DriverDirectoryPath(), PrintProcessorDirectoryPath(), SystemDirectoryPath(), ColorDirectoryPath()};
 }
 
-void AddLanguageMonitor(InfDriver& driver) {
-    if (!driver.HasMonitor()) return;
+// Whether the monitor was added (not there before).
+bool AddLanguageMonitor(InfDriver& driver) {
+    if (!driver.HasMonitor()) return false;
     MONITOR_INFO_2W monitor{driver.monitorName.data(), driver.environment.data(), driver.monitorDll.data()};
-    AddMonitorW(nullptr, 2, reinterpret_cast<LPBYTE>(&monitor));
+    return AddMonitorW(nullptr, 2, reinterpret_cast<LPBYTE>(&monitor)) != FALSE;
 }
 
 }  // namespace
@@ -97,13 +99,19 @@ void AddLanguageMonitor(InfDriver& driver) {
 DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles) {
     if (const std::optional<DWORD> packaged = InstallFromDriverPackage(owner, group, osClass)) return *packaged;
     InfDriver driver;
+    CopiedFiles copied;
     if (const DWORD error =
-            PrepareDriverFromInf(owner, group, osClass, MachineDriverDirectories(), profiles, driver)) {
+            PrepareDriverFromInf(owner, group, osClass, MachineDriverDirectories(), profiles, driver, &copied)) {
+        copied.Remove();
         return error;
     }
-    AddLanguageMonitor(driver);
+    const bool monitorAdded = AddLanguageMonitor(driver);
     DRIVER_INFO_3W record = driver.Record();
-    return AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&record)) ? ERROR_SUCCESS : GetLastError();
+    if (AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&record))) return ERROR_SUCCESS;
+    const DWORD error = GetLastError();
+    if (monitorAdded) DeleteMonitorW(nullptr, driver.environment.data(), driver.monitorName.data());
+    copied.Remove();
+    return error;
 }
 
 }  // namespace installer

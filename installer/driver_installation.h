@@ -18,7 +18,9 @@ namespace installer {
 // by the INF. Otherwise the files of the INF are put in place, the
 // language monitor added when the driver names one (a monitor already
 // there does not stop the installation) and the driver added; 0, or the
-// last error of the step that failed. `profiles` gets the colour profiles
+// last error of the step that failed, after the files and folders this
+// installation's queues made, and a monitor it added, are removed again
+// (files it replaced stay replaced). `profiles` gets the colour profiles
 // the INF copies (never on the package road).
 DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles);
 

@@ -45,7 +45,28 @@ std::u16string LastInfOfUninstallLog(const InfSearchPlaces& places) {
     return chosen;
 }
 
+std::u16string CurrentDirectory() {
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    if (length == 0) return {};
+    std::u16string folder(length, u'\0');
+    folder.resize(GetCurrentDirectoryW(length, folder.data()));
+    return folder;
+}
+
+bool IsFromRoot(std::u16string_view path) {
+    const bool drive = path.size() >= 2 && path[1] == u':' &&
+                       ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z'));
+    return drive || path.starts_with(u'\\') || path.starts_with(u'/');
+}
+
 }  // namespace
+
+std::u16string InfPathToRemember(const std::u16string& path, const std::u16string& currentDirectory) {
+    if (path.empty() || IsFromRoot(path) || currentDirectory.empty()) return path;
+    return currentDirectory + u"\\" + path;
+}
+
+std::u16string InfPathToRemember(const std::u16string& path) { return InfPathToRemember(path, CurrentDirectory()); }
 
 InfSearchPlaces ProcessInfSearchPlaces(std::u16string lastInfFile) {
     InfSearchPlaces places;
@@ -54,12 +75,7 @@ InfSearchPlaces ProcessInfSearchPlaces(std::u16string lastInfFile) {
         places.arguments.assign(arguments, arguments + count);
         LocalFree(arguments);
     }
-    const DWORD length = GetCurrentDirectoryW(0, nullptr);
-    if (length > 0) {
-        std::u16string folder(length, u'\0');
-        folder.resize(GetCurrentDirectoryW(length, folder.data()));
-        places.currentDirectory = std::move(folder);
-    }
+    places.currentDirectory = CurrentDirectory();
     places.lastInfFile = std::move(lastInfFile);
     return places;
 }

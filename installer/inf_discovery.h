@@ -18,6 +18,13 @@ struct InfSearchPlaces {
     std::u16string lastInfFile;  // the profile's "INFFile" under "Directories"
 };
 
+// The INF as the profile keeps it, so that it is found again from any
+// folder: a path relative to the current folder (a bare file name, say)
+// joined to that folder; a path from a root, a drive or a server as it is.
+std::u16string InfPathToRemember(const std::u16string& path, const std::u16string& currentDirectory);
+// The same for this process's current folder.
+std::u16string InfPathToRemember(const std::u16string& path);
+
 // The places of this process: its command line and current folder, with
 // the INF last chosen as the caller read it from the profile.
 InfSearchPlaces ProcessInfSearchPlaces(std::u16string lastInfFile);

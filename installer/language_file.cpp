@@ -1,11 +1,14 @@
 #include "installer/language_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "installer/lng_escapes.h"
 #include "installer/trimmed_text.h"
 #include "winapi/command_line.h"
 #include "winapi/crypt.h"
+#include "winapi/files.h"
 #include "winapi/profile.h"
 
 namespace installer {
@@ -14,6 +17,8 @@ namespace {
 
 constexpr char16_t kSection[] = u"Tolvane2";
 constexpr char16_t kFileName[] = u"Tolvane.lng";
+// The most characters a buffer for one value takes at once.
+constexpr std::uint64_t kLongestRead = 0x7FFFFFF;
 
 struct LngRow {
     std::string_view name;
@@ -24,6 +29,18 @@ constexpr LngRow kLngRows[] = {
 #define LNG_TEXT(key, text) {#key, text},
 #include "resources/installer/language_texts.def"
 };
+
+// A value holds no more characters than its file has bytes.
+DWORD LongestValueOf(const std::u16string& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    LARGE_INTEGER size{};
+    const bool known = GetFileSizeEx(file, &size) != FALSE;
+    CloseHandle(file);
+    if (!known || size.QuadPart <= 0) return 0;
+    return static_cast<DWORD>(std::min<std::uint64_t>(static_cast<std::uint64_t>(size.QuadPart), kLongestRead));
+}
 
 std::u16string FirstCommandLineArgument() {
     int count = 0;
@@ -73,7 +90,9 @@ std::u16string LanguageFile::Read(std::u16string_view key, const char16_t* fallb
         const DWORD read =
             GetPrivateProfileStringW(kSection, keyText.c_str(), fallback, buffer.data(), length + 1, path_.c_str());
         if (read != length) return std::u16string(buffer.data(), read);
-        ++length;
+        // The value may have been cut: the next read has room for the whole
+        // file, so that the file is read a bounded number of times.
+        length = std::max({length + 1, std::min<DWORD>(length, kLongestRead) * 2, LongestValueOf(path_) + 1});
     }
 }
 

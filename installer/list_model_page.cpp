@@ -176,6 +176,10 @@ BOOL CListModelPage::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnNameChange();
         return TRUE;
     }
+    if (control == kModelNameText && code == mfc::EN_MAXTEXT) {
+        RefuseName(LngKey::IDS_ERROR13);
+        return TRUE;
+    }
     return CPropertyPageExEx::OnCommand(wParam, lParam);
 }
 
@@ -226,7 +230,7 @@ void CListModelPage::OnHaveDisk() {
     std::u16string& infPath = State().Driver.InfPath;
     infPath = dialog.GetPathName().Text();
     if (mfc::CWinApp* app = mfc::AfxGetApp())
-        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, infPath.c_str());
+        app->WriteProfileString(kInfProfileSection, kInfProfileEntry, InfPathToRemember(infPath).c_str());
     FillManufacturers(infPath);
     if (manufacturers_.SetItemState(0, kSelected, kSelected) == FALSE) return;
     std::u16string section;

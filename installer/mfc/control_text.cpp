@@ -1,11 +1,14 @@
 #include "installer/mfc/control_text.h"
 
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
 
+#include "installer/mfc/button_label.h"
 #include "installer/mfc/wide_text.h"
 #include "winapi/controls.h"
 
@@ -28,9 +31,26 @@ void ShowStaticText(wxStaticText* label, const ControlRecord& record) {
     label->SetLabel(wxJoin(lines, '\n', '\0'));
 }
 
+// As tall as its template says, or as its mark or its wrapped label
+// needs, about the same middle.
+void FitButtonHeight(wxWindow* button, const ControlRecord& record) {
+    const wxRect rect = button->GetRect();
+    const int height = std::max(record.templateHeight, LeastButtonHeight(button));
+    if (height == rect.height) return;
+    const int middle = rect.y + rect.height / 2;
+    button->SetSize(rect.x, middle - height / 2, rect.width, height);
+}
+
+bool IsCheckOrRadioButton(wxWindow* control) {
+    return dynamic_cast<wxCheckBox*>(control) != nullptr || dynamic_cast<wxRadioButton*>(control) != nullptr;
+}
+
 void ShowRecordedText(wxWindow* control, const ControlRecord& record) {
     if (auto* label = dynamic_cast<wxStaticText*>(control)) {
         ShowStaticText(label, record);
+    } else if (IsCheckOrRadioButton(control)) {
+        control->SetLabel(ToWx(record.text));
+        FitButtonHeight(control, record);
     } else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
         edit->SetValue(ToWx(record.text));
     } else {

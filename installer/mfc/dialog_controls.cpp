@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/mfc/button_label.h"
 #include "installer/mfc/control_text.h"
 #include "installer/mfc/toolkit_images.h"
 #include "winapi/bitmaps.h"
@@ -112,12 +113,18 @@ wxWindow* MakeText(const Placement& at, long alignment) {
     return new wxStaticText(at.parent, at.id, "", at.position, at.size, alignment | wxST_NO_AUTORESIZE);
 }
 
+wxWindow* WithWrappedLabel(wxWindow* button) {
+    WrapButtonLabel(button);
+    return button;
+}
+
 wxWindow* MakeControl(ControlKind kind, const Placement& at) {
     switch (kind) {
     case ControlKind::PushButton: return new wxButton(at.parent, at.id, "", at.position, at.size);
-    case ControlKind::CheckBox: return new wxCheckBox(at.parent, at.id, "", at.position, at.size);
+    case ControlKind::CheckBox: return WithWrappedLabel(new wxCheckBox(at.parent, at.id, "", at.position, at.size));
     case ControlKind::RadioButton:
-        return new wxRadioButton(at.parent, at.id, "", at.position, at.size, at.startsRadioGroup ? wxRB_GROUP : 0);
+        return WithWrappedLabel(
+            new wxRadioButton(at.parent, at.id, "", at.position, at.size, at.startsRadioGroup ? wxRB_GROUP : 0));
     case ControlKind::GroupBox: return new wxStaticBox(at.parent, at.id, "", at.position, at.size);
     case ControlKind::Picture: return MakePicture(at);
     case ControlKind::LeftText: return MakeText(at, wxALIGN_LEFT);
@@ -178,6 +185,8 @@ std::optional<wxSize> CreateDialogControls(wxWindow* parent, HINSTANCE instance,
         auto* record = new ControlRecord(item.style, {});
         record->templateHeight = at.size.y;
         control->SetClientObject(record);
+        // A button is never shorter than its mark, also before it has a text.
+        if (kinds[i] == ControlKind::CheckBox || radio) ShowTextAgain(control);
         if (!item.titleIsOrdinal && !item.title.empty()) ShowText(control, item.title);
         if ((item.style & WS_VISIBLE) == 0) control->Hide();
         if ((item.style & WS_DISABLED) != 0) control->Disable();

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 
 #include "installer/mfc/combo_box.h"
 #include "installer/mfc/dialog_controls.h"
@@ -75,6 +76,12 @@ void CPropertyPage::BindCommands() {
     panel_->Bind(wxEVT_CHECKBOX, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
     panel_->Bind(wxEVT_RADIOBUTTON, [report](wxCommandEvent& event) { report(event, BN_CLICKED); });
     panel_->Bind(wxEVT_TEXT, [report](wxCommandEvent& event) { report(event, EN_CHANGE); });
+    // The toolkit tells of the refused entry from within its insertion;
+    // the page hears of it when that is over.
+    panel_->Bind(wxEVT_TEXT_MAXLEN, [this](wxCommandEvent& event) {
+        const auto control = static_cast<WORD>(event.GetId());
+        panel_->CallAfter([this, control] { OnCommand(MAKEWPARAM(control, EN_MAXTEXT), 0); });
+    });
     panel_->Bind(wxEVT_CHOICE, [report](wxCommandEvent& event) { report(event, CBN_SELENDOK); });
     for (wxWindow* child : panel_->GetChildren()) {
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) BindListClicks(*list);

@@ -3,8 +3,10 @@
 // where to go: 0 the neighbouring page, -1 stay, else the dialog
 // identifier of the page to show; Finish asks whether the sheet may close.
 // The page's controls report to OnCommand as their Windows kinds would
-// (BN_CLICKED for buttons, EN_CHANGE for edit fields, CBN_SELENDOK for a
-// choice in a drop-down list); list views send NM_CLICK to OnNotify.
+// (BN_CLICKED for buttons, EN_CHANGE for edit fields and EN_MAXTEXT, once
+// the event is over, for an entry beyond an edit field's limit,
+// CBN_SELENDOK for a choice in a drop-down list); list views send NM_CLICK
+// to OnNotify.
 #pragma once
 
 #include <wx/panel.h>
@@ -24,6 +26,7 @@ class CPropertySheet;
 
 inline constexpr WORD BN_CLICKED = 0;
 inline constexpr WORD EN_CHANGE = 0x0300;
+inline constexpr WORD EN_MAXTEXT = 0x0501;
 
 class CPropertyPage : public CWnd {
 public:

@@ -1,5 +1,6 @@
 #include "installer/mfc/property_sheet.h"
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -22,8 +23,26 @@ namespace {
 // The header band when no page leaves room for one.
 constexpr int kLeastHeaderHeight = 58;
 constexpr int kHeaderMargin = 12;
+// Room a label takes beyond its text's extent.
+constexpr int kTextSlack = 2;
 
 bool HidesHeader(const PROPSHEETPAGEW& record) { return (record.dwFlags & PSP_HIDEHEADER) != 0; }
+
+// A header text at (x, y), wrapped at word boundaries to `width`; the y
+// below it. Measured in the label's own font, which the toolkit applies
+// to a label only once it has been shown.
+int ShowHeaderText(wxStaticText* label, const wxString& text, int x, int y, int width) {
+    label->SetLabelText(text);
+    label->Wrap(width);
+    wxSize size(0, 0);
+    for (const wxString& line : wxSplit(label->GetLabelText(), '\n', '\0')) {
+        const wxSize extent = label->GetTextExtent(line.empty() ? wxString(" ") : line);
+        size.SetWidth(std::max(size.GetWidth(), extent.GetWidth()));
+        size.SetHeight(size.GetHeight() + extent.GetHeight());
+    }
+    label->SetSize(x, y, std::min(size.GetWidth() + kTextSlack, width), size.GetHeight() + kTextSlack);
+    return y + size.GetHeight();
+}
 
 }  // namespace
 
@@ -204,15 +223,21 @@ void CPropertySheet::ShowHeader(const PROPSHEETPAGEW& record) {
         DialogSize(record.hInstance, pages_[static_cast<std::size_t>(active_)]->TemplateId());
     const int height = std::max(kLeastHeaderHeight, face.GetHeight() - (page ? page->GetHeight() : 0));
     header_->SetSize(0, 0, face.GetWidth(), height);
+    // Shown before its texts are measured, which the toolkit does only
+    // right for a shown label; the texts end before the picture.
+    header_->Show();
+    const wxSize bitmap = headerBitmap_->GetBestSize();
+    const int bitmapLeft = face.GetWidth() - bitmap.GetWidth() - kHeaderMargin / 2;
+    headerBitmap_->Move(bitmapLeft, (height - bitmap.GetHeight()) / 2);
+    const int textRight = bitmapLeft - kHeaderMargin / 2;
     const bool hasTitle = (record.dwFlags & PSP_USEHEADERTITLE) != 0;
     const bool hasSubtitle = (record.dwFlags & PSP_USEHEADERSUBTITLE) != 0;
-    headerTitle_->SetLabelText(hasTitle ? ToWx(record.pszHeaderTitle) : wxString());
-    headerSubtitle_->SetLabelText(hasSubtitle ? ToWx(record.pszHeaderSubTitle) : wxString());
-    const wxSize bitmap = headerBitmap_->GetBestSize();
-    headerBitmap_->Move(face.GetWidth() - bitmap.GetWidth() - kHeaderMargin / 2, (height - bitmap.GetHeight()) / 2);
-    headerTitle_->Move(kHeaderMargin * 2, kHeaderMargin);
-    headerSubtitle_->Move(kHeaderMargin * 3, kHeaderMargin + headerTitle_->GetBestSize().GetHeight() + 4);
-    header_->Show();
+    const int titleLeft = kHeaderMargin * 2;
+    const int titleBottom = ShowHeaderText(headerTitle_, hasTitle ? ToWx(record.pszHeaderTitle) : wxString(), titleLeft,
+                                           kHeaderMargin, textRight - titleLeft);
+    const int subtitleLeft = kHeaderMargin * 3;
+    ShowHeaderText(headerSubtitle_, hasSubtitle ? ToWx(record.pszHeaderSubTitle) : wxString(), subtitleLeft,
+                   titleBottom + 4, textRight - subtitleLeft);
 }
 
 bool CPropertySheet::Activate(int index) {

@@ -31,9 +31,33 @@ std::optional<std::uint16_t> SchemeDefaultPort(const std::string& scheme) {
     return std::nullopt;
 }
 
+// The zone index of an address literal stands after "%", which a URL
+// writes as "%25".
+constexpr std::string_view kEncodedZoneSeparator = "%25";
+
 std::string WithoutBrackets(std::string_view host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    return std::string(host);
+    if (host.size() <= 2 || host.front() != '[' || host.back() != ']') return std::string(host);
+    std::string address(host.substr(1, host.size() - 2));
+    const std::size_t zone = address.find(kEncodedZoneSeparator);
+    if (zone != std::string::npos && zone + kEncodedZoneSeparator.size() < address.size()) {
+        address.erase(zone + 1, kEncodedZoneSeparator.size() - 1);
+    }
+    return address;
+}
+
+// The host and what follows it: a bracketed address literal is the host
+// whole, with a port only after "]:"; any other host ends at the last ":".
+void SplitHostAndPort(std::string_view rest, std::string_view& host, std::optional<std::string_view>& portText) {
+    host = rest;
+    std::size_t colon = std::string_view::npos;
+    if (const std::size_t close = rest.find(']'); rest.starts_with('[') && close != std::string_view::npos) {
+        host = rest.substr(0, close + 1);
+        if (rest.substr(close + 1).starts_with(':')) colon = close + 1;
+    } else {
+        colon = rest.rfind(':');
+        if (colon != std::string_view::npos) host = rest.substr(0, colon);
+    }
+    if (colon != std::string_view::npos) portText = rest.substr(colon + 1);
 }
 
 }  // namespace
@@ -46,12 +70,10 @@ PrinterUrlParts SplitPrinterUrl(std::string_view url) {
         rest = url.substr(separator + kSchemeSeparator.size());
     }
     rest = rest.substr(0, rest.find('/'));
-    std::string_view host = rest;
-    if (const std::size_t colon = rest.rfind(':'); colon != std::string_view::npos) {
-        host = rest.substr(0, colon);
-        const std::string_view portText = rest.substr(colon + 1);
-        if (!portText.empty()) parts.port = settings::ParseInt64(portText).value;
-    }
+    std::string_view host;
+    std::optional<std::string_view> portText;
+    SplitHostAndPort(rest, host, portText);
+    if (portText && !portText->empty()) parts.port = settings::ParseInt64(*portText).value;
     parts.host = WithoutBrackets(host);
     return parts;
 }

@@ -13,8 +13,10 @@
 namespace installer {
 
 // What a URL text names: the scheme before "://" (empty without one), the
-// host without IPv6 brackets, and the port after the host's last ":"
-// (-1 without one).
+// host, and the port after it (-1 without one). A host in brackets is an
+// IPv6 address, given without them and with its zone index after "%"
+// (written "%25" in a URL); its port follows "]:". Any other host ends at
+// the last ":".
 struct PrinterUrlParts {
     std::string scheme;
     std::string host;

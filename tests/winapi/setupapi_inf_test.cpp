@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -191,6 +194,95 @@ TEST_F(SetupApiInf, RefusesBadTextWithTheErrorAndItsLine) {
     EXPECT_NE(OpenText("[Strings]\nx=1\n", INF_STYLE_OLDNT), INVALID_HANDLE_VALUE);
     EXPECT_EQ(Open(root.path() / "absent.inf"), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    for (std::size_t i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+constexpr char kWin4Version[] = "[Version]\nSignature=\"$Windows NT$\"\n";
+
+TEST_F(SetupApiInf, SubstitutesEachNameOnceWithItsValueAsWritten) {
+    HINF inf = OpenText(std::string(kWin4Version) +
+                        "[Lines]\nline = %Outer%, x%Inner%y, %outer%%%\n"
+                        "[Strings]\nOuter = \"%Inner%%Inner%\"\nInner = deep\n");
+    ASSERT_NE(inf, INVALID_HANDLE_VALUE) << std::hex << GetLastError();
+    INFCONTEXT context{};
+    ASSERT_TRUE(SetupFindFirstLineW(inf, u"Lines", u"line", &context));
+    EXPECT_EQ(Fields(context), (std::vector<std::u16string>{u"%Inner%%Inner%", u"xdeepy", u"%Inner%%Inner%%"}));
+}
+
+// Substitutions may make a line as long as the bound, or as long as it is
+// written, and no longer.
+TEST_F(SetupApiInf, RefusesALineWhoseSubstitutionsPassTheBound) {
+    constexpr std::size_t kBound = 65536;
+    const struct {
+        std::size_t valueLength;
+        std::size_t references;
+        bool opens;
+    } cases[] = {
+        {kBound - 1, 1, true},  // "k" and the value
+        {kBound, 1, false},     {kBound / 4 - 1, 4, true},
+        {kBound / 4, 4, false}, {1, 30000, true},  // shorter than written
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.valueLength << " x " << c.references);
+        const std::string text = std::string(kWin4Version) + "[Lines]\nk=" + Repeated("%v%", c.references) +
+                                 "\n[Strings]\nv=" + std::string(c.valueLength, 'x') + "\n";
+        HINF inf = OpenText(text);
+        EXPECT_EQ(inf != INVALID_HANDLE_VALUE, c.opens);
+        if (c.opens) {
+            INFCONTEXT context{};
+            ASSERT_TRUE(SetupFindFirstLineW(inf, u"Lines", u"k", &context));
+            DWORD size = 0;
+            EXPECT_TRUE(SetupGetStringFieldW(&context, 1, nullptr, 0, &size));
+            EXPECT_EQ(size, c.valueLength * c.references + 1);
+        } else {
+            EXPECT_EQ(GetLastError(), ERROR_GENERAL_SYNTAX);
+            EXPECT_EQ(errorLine, 4u);
+        }
+    }
+}
+
+TEST_F(SetupApiInf, RefusesAFileWhoseSubstitutionsPassAFewTimesItsLength) {
+    const std::string line = "k=" + Repeated("%v%", 16) + "\n";  // 64,000 characters each
+    const std::string text =
+        std::string(kWin4Version) + "[Strings]\nv=" + std::string(4000, 'x') + "\n[Lines]\n" + Repeated(line, 300);
+    EXPECT_EQ(OpenText(text), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_GENERAL_SYNTAX);
+    EXPECT_GT(errorLine, 5u);
+    EXPECT_LT(errorLine, 5u + 300u);
+}
+
+// A 16 KiB INF whose one line names an 8,000-character value 2,700 times
+// would make 21.6 million characters: it is refused in a child process
+// that may take 32 MiB more memory and 20 s of processor time.
+TEST_F(SetupApiInf, RefusesAnAmplifyingInfWithinBoundedTimeAndMemory) {
+    const std::string text = std::string(kWin4Version) + "[Lines]\nk=" + Repeated("%v%", 2700) +
+                             "\n[Strings]\nv=" + std::string(8000, 'x') + "\n";
+    ASSERT_LE(text.size(), 16384u);
+    const std::filesystem::path path = root.path() / "amplifying.inf";
+    std::ofstream(path, std::ios::binary) << text;
+    const auto openWithinBounds = [&path] {
+        const rlimit processor{20, 20};
+        ::setrlimit(RLIMIT_CPU, &processor);
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        const std::uint64_t limit = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) + (32u << 20);
+        const rlimit memory{limit, limit};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+        UINT line = 0;
+        HINF inf = SetupOpenInfFileW(path.u16string().c_str(), nullptr, INF_STYLE_WIN4, &line);
+        const bool refused = inf == INVALID_HANDLE_VALUE && GetLastError() == ERROR_GENERAL_SYNTAX && line == 4;
+        std::_Exit(refused ? 0 : 1);
+    };
+    EXPECT_EXIT(openWithinBounds(), testing::ExitedWithCode(0), "");
 }
 
 // Mutated copies of the fixture either open, with every line and field of

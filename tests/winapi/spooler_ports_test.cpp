@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -203,6 +204,79 @@ TEST_F(SpoolerPorts, AddPortExAddsALocalPortWithoutADialog) {
         EXPECT_EQ(GetLastError(), c.error) << c.what;
     }
     EXPECT_EQ(PortNames().size(), 9u);
+}
+
+BOOL AddLocalPort(std::u16string name) {
+    std::u16string local = u"Local Port";
+    PORT_INFO_1W info{name.data()};
+    return AddPortExW(nullptr, 1, reinterpret_cast<LPBYTE>(&info), local.data());
+}
+
+TEST_F(SpoolerPorts, TheLocalMonitorTakesDevicesFilesAndPathsAndRefusesBrokenPaths) {
+    const struct {
+        std::u16string name;
+        bool taken;
+    } cases[] = {
+        {u"LPT4:", true},
+        {u"COM9:", true},
+        {u"NUL", true},
+        {u"printout.prn", true},
+        {uR"(\\srv\share)", true},
+        {uR"(\\print-server.example\Press 1)", true},
+        {uR"(\\srv\share\folder\out.prn)", true},
+        {uR"(C:\spool\out.prn)", true},
+        {uR"(d:\out.prn)", true},
+        {u"100%done", true},
+        {uR"(\\srv)", false},
+        {uR"(\\srv\)", false},
+        {uR"(\\\share)", false},
+        {uR"(\\srv\\share)", false},
+        {uR"(\\srv\share\)", false},
+        {uR"(srv\share)", false},
+        {uR"(\share)", false},
+        {uR"(C:\)", false},
+        {uR"(C:\spool\)", false},
+        {uR"(C:spool\out.prn)", false},
+        {uR"(1:\out.prn)", false},
+        {u"\\\\srv\\" + std::u16string(250, u's'), false},  // longer than a store key may be
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+        EXPECT_EQ(AddLocalPort(c.name) != FALSE, c.taken);
+        if (!c.taken) {
+            EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+        }
+    }
+    const std::vector<std::u16string> names = PortNames();
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.name), c.taken ? 1 : 0);
+    }
+    EXPECT_FALSE(AddLocalPort(uR"(\\SRV\Share)"));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+}
+
+TEST_F(SpoolerPorts, APathPortIsKeptApartFromANameWrittenLikeItsKey) {
+    ASSERT_TRUE(AddLocalPort(uR"(\\srv\share)"));
+    ASSERT_TRUE(AddLocalPort(u"%5C%5Csrv%5Cshare"));
+    HANDLE path = OpenPortMonitor(uR"(\\srv\share)");
+    EXPECT_NE(path, nullptr);
+    if (path != nullptr) ClosePrinter(path);
+    HANDLE absent = OpenPortMonitor(uR"(\\srv\other)");
+    EXPECT_EQ(absent, nullptr);
+    const std::vector<std::u16string> names = PortNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), uR"(\\srv\share)"), 1);
+}
+
+TEST_F(SpoolerPorts, TheLocalMonitorsDialogMayNameAShare) {
+    winapi::SetPortNamePrompt(
+        [](HWND, std::u16string_view) { return std::optional<std::u16string>(uR"(\\srv\share)"); });
+    std::u16string local = u"Local Port";
+    EXPECT_TRUE(AddPortW(nullptr, nullptr, local.data()));
+    EXPECT_EQ(PortNames().back(), uR"(\\srv\share)");
+    winapi::SetPortNamePrompt([](HWND, std::u16string_view) { return std::optional<std::u16string>(uR"(\\srv\)"); });
+    EXPECT_FALSE(AddPortW(nullptr, nullptr, local.data()));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_NAME);
+    winapi::SetPortNamePrompt({});
 }
 
 TEST_F(SpoolerPorts, TheDriverAndPrintProcessorFoldersAreToldByTheSizeQuery) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "installer/driver_directories.h"
 #include "tests/installer/core/inf_package.h"
 #include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
@@ -60,6 +66,22 @@ protected:
                         LPDWORD count) { return EnumMonitorsW(server, level, buffer, size, needed, count); });
     }
 
+    static std::filesystem::path DriverFolder() {
+        const std::u16string folder = installer::DriverDirectoryPath();
+        return std::filesystem::path(std::string(folder.begin(), folder.end()));
+    }
+    // The files below the folder, by their paths relative to it.
+    static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+        std::vector<std::string> files;
+        std::error_code ignored;
+        if (!std::filesystem::exists(folder, ignored)) return files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            files.push_back(std::filesystem::relative(entry.path(), folder).string());
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
     testing_support::TemporaryMachineRoot root_;
     std::u16string infPath_;
     std::filesystem::path log_;
@@ -83,6 +105,7 @@ TEST_F(DriverInstallation, ReportsTheSpoolersRefusalOfTheDriver) {
     // configuration file.
     EXPECT_EQ(Install(u"Demo Bare Monitor"), ERROR_INVALID_PARAMETER);
     EXPECT_TRUE(InstalledDrivers().empty());
+    EXPECT_EQ(FilesIn(DriverFolder()), std::vector<std::string>{}) << "the copied PPD file is removed again";
     EXPECT_EQ(Install(u"Demo No Copies"), ERROR_LINE_NOT_FOUND);
 }
 
@@ -109,6 +132,74 @@ TEST_F(DriverInstallation, TakesTheInfRoadBeforeVista) {
     ASSERT_EQ(Install(u"Demo PS", 3), 0u);
     EXPECT_EQ(Calls(), "");
     EXPECT_EQ(InstalledDrivers(), std::vector<std::u16string>{u"Demo PS"});
+}
+
+// A file system of a fixed small size mounted on a folder for the test's
+// life; where the process may not mount, there is none.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const std::filesystem::path& folder, std::size_t bytes) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        const std::string options = "size=" + std::to_string(bytes);
+        if (::mount("tolvane-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0) {
+            mounted_ = true;
+        } else {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+// The driver folder on a 64 KiB file system: the copy of a 256 KiB file
+// fails with a full disk, after the core driver's files (an earlier
+// queue) or the model's first files (the same queue) were copied.
+TEST_F(DriverInstallation, AFullDiskLeavesNoFileOfTheInstallationBehind) {
+    const std::filesystem::path driverFolder = DriverFolder();
+    const SmallFileSystem small(driverFolder, 64 * 1024);
+    if (!small.Mounted()) {
+        GTEST_SKIP() << "needs to mount a small tmpfs on " << driverFolder
+                     << " (as root, or with CAP_SYS_ADMIN): " << small.Error();
+    }
+    const std::filesystem::path package =
+        std::filesystem::path(std::string(infPath_.begin(), infPath_.end())).parent_path();
+    const std::filesystem::path colourFolder = [] {
+        const std::u16string folder = installer::ColorDirectoryPath();
+        return std::filesystem::path(std::string(folder.begin(), folder.end()));
+    }();
+    const std::vector<std::string> colourFilesBefore = FilesIn(colourFolder);
+    const struct {
+        const char16_t* model;
+        const char* largeFile;
+    } cases[] = {
+        {u"Demo Included", "demo.ppd"},
+        {u"Demo PS", "demo_render_source.dll"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.largeFile);
+        {
+            std::ofstream large(package / c.largeFile, std::ios::binary);
+            large << std::string(256 * 1024, 'x');
+        }
+        EXPECT_EQ(Install(c.model), ERROR_DISK_FULL);
+        EXPECT_EQ(FilesIn(driverFolder), std::vector<std::string>{});
+        EXPECT_EQ(FilesIn(colourFolder), colourFilesBefore);
+        EXPECT_TRUE(InstalledDrivers().empty());
+        std::ofstream(package / c.largeFile, std::ios::binary) << "contents of " << c.largeFile;
+    }
+    ASSERT_EQ(Install(u"Demo PS"), 0u) << "with room again the same installation succeeds";
+    EXPECT_FALSE(FilesIn(driverFolder).empty());
 }
 
 }  // namespace

@@ -61,6 +61,37 @@ TEST_F(InfDiscovery, TakesTheFirstRuleThatYieldsAUsableFile) {
     EXPECT_EQ(installer::FindDefaultInf(noArgument), u"a.inf");
 }
 
+TEST(InfPathToRemember, JoinsAPathRelativeToTheCurrentFolderToIt) {
+    const struct {
+        std::u16string path;
+        std::u16string remembered;
+    } cases[] = {
+        {u"a.inf", uR"(C:\Setup\a.inf)"},
+        {uR"(disk\driver.inf)", uR"(C:\Setup\disk\driver.inf)"},
+        {uR"(D:\Drivers\driver.inf)", uR"(D:\Drivers\driver.inf)"},
+        {uR"(\\server\share\driver.inf)", uR"(\\server\share\driver.inf)"},
+        {uR"(\Drivers\driver.inf)", uR"(\Drivers\driver.inf)"},
+        {u"/media/disk/driver.inf", u"/media/disk/driver.inf"},
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(installer::InfPathToRemember(c.path, uR"(C:\Setup)"), c.remembered);
+    }
+}
+
+// The first "*.inf" of the current folder is found by its bare name; the
+// profile keeps where it is, so that a run from another folder finds it.
+TEST_F(InfDiscovery, TheRememberedInfIsFoundAgainFromAnotherFolder) {
+    Place("a.inf");
+    const installer::InfSearchPlaces here{{u"Tolvane.exe"}, Folder(), u""};
+    const std::u16string found = installer::FindDefaultInf(here);
+    ASSERT_EQ(found, u"a.inf");
+    const std::u16string remembered = installer::InfPathToRemember(found);
+    EXPECT_EQ(remembered, InFolder(u"a.inf"));
+    const installer::InfSearchPlaces elsewhere{{u"Tolvane.exe"}, u"/nonexistent-folder", remembered};
+    EXPECT_EQ(installer::FindDefaultInf(elsewhere), remembered);
+}
+
 TEST_F(InfDiscovery, TakesTheLastUsableInfOfTheUninstallLog) {
     const std::filesystem::path packages = folder_ / "packages";
     std::filesystem::create_directory(packages);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +107,64 @@ TEST_F(LanguageFileTest, ReadsAValueLongerThanItsDefaultWhole) {
     EXPECT_EQ(file.Read(u"IDS_LA_UNC", nullptr).size(), 300u);
     EXPECT_EQ(file.Read(u"IDS_H_EXIST", u"Existing driver"), u"short");
     EXPECT_EQ(file.Read(u"IDS_MISSING", u"kept \\x41"), u"kept \\x41");
+}
+
+// Counts the openings of one file through inotify; closings are watched
+// too, since like events that follow each other are told as one.
+class OpenCounter {
+public:
+    explicit OpenCounter(const std::filesystem::path& file)
+        : inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watch_(inotify_ >= 0 ? ::inotify_add_watch(inotify_, file.c_str(), IN_OPEN | IN_CLOSE) : -1) {}
+    ~OpenCounter() {
+        if (inotify_ >= 0) ::close(inotify_);
+    }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    bool Watching() const { return watch_ >= 0; }
+    // The openings since the last call; -1 when the events overflowed.
+    int Openings() {
+        int openings = 0;
+        alignas(inotify_event) char events[4096];
+        for (;;) {
+            const ssize_t length = ::read(inotify_, events, sizeof events);
+            if (length <= 0) return openings;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & IN_Q_OVERFLOW) != 0) return -1;
+                if ((event->mask & IN_OPEN) != 0) ++openings;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int inotify_;
+    int watch_;
+};
+
+TEST_F(LanguageFileTest, ALongValueIsReadWithoutReadingTheFileOncePerCharacter) {
+    const std::string value(16000, 'v');
+    WriteLanguageFile("IDS_H_SPORT=" + value + "\r\n");
+    OpenCounter counter(LanguagePath());
+    ASSERT_TRUE(counter.Watching());
+    const LanguageFile file = LanguageFile::OfProgram();
+    EXPECT_EQ(file.Read(u"IDS_H_SPORT", u"Specify a printer connection"), std::u16string(value.begin(), value.end()));
+    const int openings = counter.Openings();
+    EXPECT_GE(openings, 1);
+    EXPECT_LE(openings, 4);
+}
+
+TEST_F(LanguageFileTest, AValueOfAnyLengthAroundItsDefaultsIsReadWhole) {
+    const std::u16string fallback = u"0123456789";
+    for (const std::size_t length : {0u, 1u, 9u, 10u, 11u, 12u, 21u, 22u, 23u, 45u, 1000u}) {
+        const std::string value(length, 'x');
+        WriteLanguageFile("IDS_LA_UNC=" + value + "\r\n");
+        SCOPED_TRACE(length);
+        EXPECT_EQ(LanguageFile::OfProgram().Read(u"IDS_LA_UNC", fallback.c_str()), Wide(value));
+        EXPECT_EQ(LanguageFile::OfProgram().Read(u"IDS_LA_UNC", nullptr), Wide(value));
+    }
 }
 
 TEST_F(LanguageFileTest, AStartByTheBareFileNameReadsTheFileOfTheCurrentFolder) {

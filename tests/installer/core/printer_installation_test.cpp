@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,6 +74,23 @@ protected:
     std::filesystem::path log_;
 };
 
+std::vector<std::u16string> SpoolerPorts() {
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPortsW(nullptr, 1, nullptr, 0, &needed, &count);
+    std::vector<BYTE> buffer(needed);
+    std::vector<std::u16string> names;
+    if (!EnumPortsW(nullptr, 1, buffer.data(), needed, &needed, &count)) return names;
+    const auto* ports = reinterpret_cast<const PORT_INFO_1W*>(buffer.data());
+    for (DWORD i = 0; i < count; ++i) names.emplace_back(ports[i].pName);
+    return names;
+}
+
+bool IsSpoolerPort(const std::u16string& name) {
+    const std::vector<std::u16string> ports = SpoolerPorts();
+    return std::find(ports.begin(), ports.end(), name) != ports.end();
+}
+
 ConnectionGroup Host(std::u16string host, std::u16string hostName, std::u16string address) {
     return {std::move(host), std::move(hostName), std::move(address), true};
 }
@@ -138,28 +156,63 @@ TEST_F(PrinterInstallation, ThePortKindChoosesThePortAndTheAttributes) {
         std::int32_t osClass;
         std::u16string port;
         DWORD attributes;
+        bool listed;  // a port of the spooler; a URL or unknown kind adds none
     } cases[] = {
-        {"an existing port", Printer(installer::kPortNetworkHost, u"LPT1:", u"A"), {}, kWindows10, u"LPT1:",
-         installer::kLocalPrinterAttributes},
-        {"a new local port", Printer(installer::kPortNewLocal, u"COM2:", u"B"), {}, kWindows10, u"COM2:",
-         installer::kLocalPrinterAttributes},
-        {"a URL", Printer(installer::kPortUrl, u"http://press/ipp", u"C"), {}, kWindows10, u"http://press/ipp",
-         installer::kNetworkPrinterAttributes},
-        {"an unknown kind", Printer(9, u"X:", u"D"), {}, kWindows10, u"X:", installer::kNetworkPrinterAttributes},
-        {"a share that does not open", Printer(installer::kPortUncPath, u"\\\\server\\queue", u"E"), {}, kWindows10,
-         u"\\\\server\\queue", installer::kLocalPrinterAttributes},
+        {"an existing port",
+         Printer(installer::kPortNetworkHost, u"LPT1:", u"A"),
+         {},
+         kWindows10,
+         u"LPT1:",
+         installer::kLocalPrinterAttributes,
+         true},
+        {"a new local port",
+         Printer(installer::kPortNewLocal, u"COM2:", u"B"),
+         {},
+         kWindows10,
+         u"COM2:",
+         installer::kLocalPrinterAttributes,
+         true},
+        {"a URL",
+         Printer(installer::kPortUrl, u"http://press/ipp", u"C"),
+         {},
+         kWindows10,
+         u"http://press/ipp",
+         installer::kNetworkPrinterAttributes,
+         false},
+        {"an unknown kind",
+         Printer(9, u"X:", u"D"),
+         {},
+         kWindows10,
+         u"X:",
+         installer::kNetworkPrinterAttributes,
+         false},
+        {"a share that does not open",
+         Printer(installer::kPortUncPath, u"\\\\server\\queue", u"E"),
+         {},
+         kWindows10,
+         u"\\\\server\\queue",
+         installer::kLocalPrinterAttributes,
+         true},
         {"a host before Windows 2000", Printer(installer::kPortNetworkHost, u"", u"F"),
-         Host(u"press", u"press.example", u"10.0.0.9"), 1, u"\\\\10.0.0.9\\print",
-         installer::kLocalPrinterAttributes},
+         Host(u"press", u"press.example", u"10.0.0.9"), 1, u"\\\\10.0.0.9\\print", installer::kLocalPrinterAttributes,
+         true},
         {"a host whose address is a UNC path", Printer(installer::kPortNetworkHost, u"", u"G"),
          Host(u"press", u"", u"\\\\server\\share"), kWindows10, u"\\\\server\\share",
-         installer::kLocalPrinterAttributes},
+         installer::kLocalPrinterAttributes, true},
+        {"a share at an older system",
+         Printer(installer::kPortUncPath, u"\\\\files\\press", u"H"),
+         {},
+         5,
+         u"\\\\files\\press",
+         installer::kLocalPrinterAttributes,
+         true},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Install(c.printer, c.connection, c.osClass), 0u) << c.what;
         const Added added = AddedPrinter(c.printer.PrinterName);
         EXPECT_EQ(added.port, c.port) << c.what;
         EXPECT_EQ(added.attributes, c.attributes) << c.what;
+        EXPECT_EQ(IsSpoolerPort(added.port), c.listed) << c.what;
     }
 }
 

@@ -37,6 +37,14 @@ TEST(SplitPrinterUrl, TakesSchemeHostAndPortApart) {
         {"http://a:1:2", "http", "a:1", 2},
         {"http://[]", "http", "[]", -1},
         {"printer", "", "printer", -1},
+        {"http://[fe80::25]/ipp/print", "http", "fe80::25", -1},
+        {"http://[fe80::25]:8080/ipp/print", "http", "fe80::25", 8080},
+        {"ipp://[2001:db8::7]", "ipp", "2001:db8::7", -1},
+        {"[::1]:9100", "", "::1", 9100},
+        {"http://[fe80::25%25eth0]/ipp", "http", "fe80::25%eth0", -1},
+        {"http://[fe80::25%25eth0]:631/ipp", "http", "fe80::25%eth0", 631},
+        {"http://[fe80::25%eth0]:631/ipp", "http", "fe80::25%eth0", 631},
+        {"http://[fe80::25]:/x", "http", "fe80::25", -1},
     };
     for (const auto& c : cases) {
         const installer::PrinterUrlParts parts = installer::SplitPrinterUrl(c.url);
@@ -52,10 +60,26 @@ TEST(PrinterUrlPort, TheUrlsOwnPortWinsOverTheSchemes) {
         const char* url;
         int port;  // -1: none
     } cases[] = {
-        {"http://p/x", 80},        {"HTTP://p/x", 80},        {"ipp://p/x", 631},       {"https://p/x", 443},
-        {"ipps://p/x", 631},       {"http://p:8080/x", 8080}, {"https://p:8443", 8443}, {"p:9100", 9100},
-        {"http://p:0", 80},        {"http://p:-1", 80},       {"lpd://p/queue", -1},    {"p", -1},
-        {"http://p:65535", 65535}, {"http://p:65536", -1},    {"http://p:99999", -1},   {"http://p:-5", -1},
+        {"http://p/x", 80},
+        {"HTTP://p/x", 80},
+        {"ipp://p/x", 631},
+        {"https://p/x", 443},
+        {"ipps://p/x", 631},
+        {"http://p:8080/x", 8080},
+        {"https://p:8443", 8443},
+        {"p:9100", 9100},
+        {"http://p:0", 80},
+        {"http://p:-1", 80},
+        {"lpd://p/queue", -1},
+        {"p", -1},
+        {"http://p:65535", 65535},
+        {"http://p:65536", -1},
+        {"http://p:99999", -1},
+        {"http://p:-5", -1},
+        {"http://[fe80::25]/ipp/print", 80},
+        {"ipp://[fe80::25%25eth0]/ipp", 631},
+        {"http://[fe80::25]:8080/", 8080},
+        {"https://[::1]", 443},
     };
     for (const auto& c : cases) {
         const std::optional<std::uint16_t> port = installer::PrinterUrlPort(installer::SplitPrinterUrl(c.url));
@@ -92,6 +116,13 @@ TEST(CheckPrinterUrl, TheIpv4AddressAnswersWhenTheIpv6OneListedFirstRefuses) {
     const installer_test::TableResolver resolver(
         installer_test::HostAddresses{{"printer", {"::1", "::1", "127.0.0.1", "127.0.0.1"}}});
     const std::u16string url = Wide("ipp://printer:" + std::to_string(listener.Port()) + "/ipp");
+    EXPECT_EQ(CheckPrinterUrl(url, 1000, &resolver), UrlCheck::Reachable);
+}
+
+TEST(CheckPrinterUrl, AnIpv6AddressWithAZoneIndexIsTestedOnTheUrlsPort) {
+    const LoopbackListener listener;
+    const installer_test::TableResolver resolver(installer_test::HostAddresses{{"fe80::25%eth0", {"127.0.0.1"}}});
+    const std::u16string url = Wide("http://[fe80::25%25eth0]:" + std::to_string(listener.Port()) + "/ipp/print");
     EXPECT_EQ(CheckPrinterUrl(url, 1000, &resolver), UrlCheck::Reachable);
 }
 

@@ -2,6 +2,7 @@
 // the system's texts or the language file's, and the profile written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "installer/mfc/win_app.h"
@@ -91,6 +92,19 @@ TEST_F(WizardTest, FinishRemembersTheInfFileInTheProfileEvenWhenTheInstallationF
     ASSERT_TRUE(driver_.Press(PSBTN_FINISH));
     EXPECT_EQ(app.GetProfileString(u"Directories", u"INFFile").Text(), u"C:\\Drivers\\printer.inf");
     EXPECT_EQ(app.RegistryKey().Text(), u"Software\\DWERN\\Tolvane");
+}
+
+TEST_F(WizardTest, FinishRemembersWhereABareInfNameLies) {
+    mfc::CWinApp app(u"Tolvane");
+    app.SetRegistryKey(u"DWERN");
+    state_.Driver.InfPath = u"printer.inf";
+    steps_.driverCode = kUndescribed;
+    Open();
+    GoToCompletion();
+    const tolvanedriver::MessageBoxRecorder boxes;
+    ASSERT_TRUE(driver_.Press(PSBTN_FINISH));
+    EXPECT_EQ(app.GetProfileString(u"Directories", u"INFFile").Text(),
+              std::filesystem::current_path().u16string() + u"\\printer.inf");
 }
 
 TEST_F(WizardTest, EmptyLanguageTextsSilenceTheBoxAndEmptyTheCaption) {

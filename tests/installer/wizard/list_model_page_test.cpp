@@ -164,6 +164,21 @@ TEST_F(ModelPageTest, NextRefusesAnEmptyNameAndAMissingModel) {
     EXPECT_EQ(boxes.Boxes()[0].text, u"Please select a printer sModel you want to use.");
 }
 
+// A name pasted beyond the limit is not taken silently: the user is told.
+TEST_F(ModelPageTest, APastedNameLongerThanTheLimitIsReportedAsTooLong) {
+    OpenModelPage();
+    ASSERT_TRUE(driver_.Type(kModelNameText, u"Press"));
+    auto& edit = *static_cast<wxTextCtrl*>(Page().GetDlgItem(kModelNameText)->Window());
+    const tolvanedriver::MessageBoxRecorder boxes;
+    edit.SetInsertionPointEnd();
+    edit.WriteText(wxString(' ', 1) + wxString('n', 220));
+    driver_.Settle();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, u"This is not a valid printer name. It has too many characters.");
+    EXPECT_LE(Name().size(), 220u);
+    EXPECT_EQ(driver_.ActiveDialog(), installer::kListModelDialog);
+}
+
 TEST_F(ModelPageTest, HaveDiskReadsTheChosenInfAndRemembersIt) {
     mfc::CWinApp app(u"Tolvane");
     app.SetRegistryKey(u"DWERN");

@@ -158,6 +158,18 @@ TEST_F(OtherPortPage, UsesAnExistingPortOrOneTheMonitorAdds) {
     EXPECT_EQ(state_.Printer.PortKind, installer::kPortNetworkHost);
 }
 
+TEST_F(OtherPortPage, ANewPortMayBeAShare) {
+    OpenPage();
+    Choose(installer::kPortMonitorList, "Local Port");
+    newPort_ = uR"(\\srv\share)";
+    ASSERT_TRUE(driver_.Press(PSBTN_NEXT));
+    ASSERT_EQ(driver_.ActiveDialog(), kListModelDialog);
+    EXPECT_EQ(state_.Printer.PortName, uR"(\\srv\share)");
+    EXPECT_EQ(state_.Printer.PortKind, installer::kPortNewLocal);
+    ASSERT_TRUE(driver_.Press(PSBTN_BACK));
+    EXPECT_EQ(Selected(installer::kPortExistingList), uR"(\\srv\share)");
+}
+
 // Runs as its own entry with the oldest system class (WINAPI_OS_VERSION
 // 4.10.1998.1): no URL, and printer names of at most 31 characters.
 TEST_F(OtherPortPage, DISABLED_TheOldestSystemsHaveNoUrlChoice) {

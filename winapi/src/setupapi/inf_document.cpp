@@ -3,6 +3,7 @@
 // and the %name% substitutions of the [Strings] sections.
 #include "setupapi/inf_document.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -16,6 +17,13 @@ namespace winapi::inf {
 namespace {
 
 constexpr std::size_t kLongestSectionName = 255;
+// What the %name% substitutions may make of a text: a line no longer than
+// this (or than it is written), and the whole file no more than a small
+// multiple of its own length. A text that would grow beyond is refused
+// before it is made.
+constexpr std::size_t kLongestExpandedLine = 65536;
+constexpr std::size_t kFileGrowthFactor = 16;
+constexpr std::size_t kLeastFileExpansion = 1 << 20;
 constexpr std::u16string_view kBlanks = u" \t\r\v\f";
 
 // A part of a field: text between double quotes stands as written, text
@@ -29,6 +37,8 @@ using RawField = std::vector<Piece>;
 struct RawLine {
     std::optional<RawField> key;
     std::vector<RawField> fields;
+    std::size_t length = 0;  // of its logical line
+    UINT number = 0;
 };
 
 struct LogicalLine {
@@ -130,50 +140,98 @@ RawLine SplitFields(std::u16string_view line) {
     return raw;
 }
 
-using Substitution = std::function<std::u16string(std::u16string_view)>;
+// The value of a %name%; the reference itself when there is none.
+using Substitution = std::function<std::u16string_view(std::u16string_view)>;
 
-// "%name%" and "%%" of an unquoted text.
-std::u16string Substitute(std::u16string_view text, const Substitution& valueOf) {
-    std::u16string result;
+// The characters a line and the rest of the file may still take.
+class ExpansionBudget {
+public:
+    explicit ExpansionBudget(std::size_t textLength)
+        : fileLeft_(std::max(kLeastFileExpansion, textLength * kFileGrowthFactor)) {}
+
+    void StartLine(std::size_t writtenLength) { lineLeft_ = std::max(kLongestExpandedLine, writtenLength); }
+    // False, and nothing taken, when `count` characters pass a bound.
+    bool Take(std::size_t count) {
+        if (count > lineLeft_ || count > fileLeft_) return false;
+        lineLeft_ -= count;
+        fileLeft_ -= count;
+        return true;
+    }
+
+private:
+    std::size_t lineLeft_ = 0;
+    std::size_t fileLeft_;
+};
+
+// Appends `part` when the budget allows it.
+bool AppendWithin(std::u16string& text, std::u16string_view part, ExpansionBudget& budget) {
+    if (!budget.Take(part.size())) return false;
+    text += part;
+    return true;
+}
+
+// Appends the text with its "%name%" and "%%" replaced; a value is put in
+// as it stands, never substituted again. False when the budget runs out.
+bool Substitute(std::u16string_view text, const Substitution& valueOf, ExpansionBudget& budget,
+                std::u16string& result) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t open = text.find(u'%', i);
         const std::size_t close = open == std::u16string_view::npos ? open : text.find(u'%', open + 1);
-        if (close == std::u16string_view::npos) {
-            result += text.substr(i);
-            break;
-        }
-        result += text.substr(i, open - i);
-        result += close == open + 1 ? std::u16string(u"%") : valueOf(text.substr(open + 1, close - open - 1));
+        if (close == std::u16string_view::npos) return AppendWithin(result, text.substr(i), budget);
+        if (!AppendWithin(result, text.substr(i, open - i), budget)) return false;
+        const std::u16string_view value =
+            close == open + 1 ? std::u16string_view(u"%") : valueOf(text.substr(open, close - open + 1));
+        if (!AppendWithin(result, value, budget)) return false;
         i = close + 1;
     }
-    return result;
+    return true;
 }
 
-std::u16string FieldText(const RawField& field, const Substitution& valueOf) {
-    std::u16string text;
+// Each piece of the field, unquoted ones trimmed at the field's ends, with
+// whether it is quoted; false when `take` refuses one.
+template <class Take>
+bool ForEachPiece(const RawField& field, Take take) {
     for (std::size_t i = 0; i < field.size(); ++i) {
         std::u16string_view part = field[i].text;
-        if (field[i].quoted) {
-            text += part;
-            continue;
-        }
-        if (i == 0) {
+        if (!field[i].quoted && i == 0) {
             while (!part.empty() && IsBlank(part.front())) part.remove_prefix(1);
         }
-        if (i + 1 == field.size()) {
+        if (!field[i].quoted && i + 1 == field.size()) {
             while (!part.empty() && IsBlank(part.back())) part.remove_suffix(1);
         }
-        text += valueOf ? Substitute(part, valueOf) : std::u16string(part);
+        if (!take(part, field[i].quoted)) return false;
     }
+    return true;
+}
+
+// The field as written, without substitutions (the [Strings] lines).
+std::u16string WrittenText(const RawField& field) {
+    std::u16string text;
+    ForEachPiece(field, [&](std::u16string_view part, bool) {
+        text += part;
+        return true;
+    });
     return text;
 }
 
-Line MakeLine(const RawLine& raw, const Substitution& valueOf) {
-    Line line;
-    if (raw.key) line.key = FieldText(*raw.key, valueOf);
-    for (const RawField& field : raw.fields) line.fields.push_back(FieldText(field, valueOf));
-    return line;
+// The field with the substitutions of its unquoted parts; false when the
+// budget runs out.
+bool SubstitutedText(const RawField& field, const Substitution& valueOf, ExpansionBudget& budget,
+                     std::u16string& text) {
+    return ForEachPiece(field, [&](std::u16string_view part, bool quoted) {
+        return quoted ? AppendWithin(text, part, budget) : Substitute(part, valueOf, budget, text);
+    });
+}
+
+// The line with its substitutions; false when the budget runs out.
+bool MakeLine(const RawLine& raw, const Substitution& valueOf, ExpansionBudget& budget, Line& line) {
+    budget.StartLine(raw.length);
+    if (raw.key && !SubstitutedText(*raw.key, valueOf, budget, line.key.emplace())) return false;
+    for (const RawField& field : raw.fields) {
+        if (!SubstitutedText(field, valueOf, budget, line.fields.emplace_back())) return false;
+    }
+    return true;
 }
 
 struct RawSection {
@@ -286,6 +344,8 @@ SyntaxError ParseInfText(std::u16string_view text, Document& document) {
         }
         RawLine fields = SplitFields(line.text);
         if (IsEmptyLine(fields)) continue;
+        fields.length = line.text.size();
+        fields.number = line.number;
         if (raw.empty()) return {ERROR_EXPECTED_SECTION_NAME, line.number};
         raw.back().lines.push_back(std::move(fields));
     }
@@ -295,23 +355,31 @@ SyntaxError ParseInfText(std::u16string_view text, Document& document) {
         if (!store::SameName(section.name, u"Strings")) continue;
         for (const RawLine& line : section.lines) {
             if (!line.key) continue;
-            const std::u16string key = store::FoldName(FieldText(*line.key, nullptr));
-            strings.emplace(key, FieldText(line.fields.front(), nullptr));
+            const std::u16string key = store::FoldName(WrittenText(*line.key));
+            strings.emplace(key, WrittenText(line.fields.front()));
         }
     }
-    const Substitution valueOf = [&strings](std::u16string_view name) {
-        const auto found = strings.find(store::FoldName(name));
-        return found != strings.end() ? found->second : u"%" + std::u16string(name) + u"%";
+    const Substitution valueOf = [&strings](std::u16string_view reference) -> std::u16string_view {
+        const auto found = strings.find(store::FoldName(reference.substr(1, reference.size() - 2)));
+        return found != strings.end() ? std::u16string_view(found->second) : reference;
     };
 
     document.sections.clear();
+    ExpansionBudget budget(text.size());
     for (const RawSection& section : raw) {
         std::optional<std::size_t> index = document.FindSection(section.name);
         if (!index) {
             document.sections.push_back(Section{section.name, {}});
             index = document.sections.size() - 1;
         }
-        for (const RawLine& line : section.lines) document.sections[*index].lines.push_back(MakeLine(line, valueOf));
+        for (const RawLine& written : section.lines) {
+            Line line;
+            if (!MakeLine(written, valueOf, budget, line)) {
+                document.sections.clear();
+                return {ERROR_GENERAL_SYNTAX, written.number};
+            }
+            document.sections[*index].lines.push_back(std::move(line));
+        }
     }
     return {};
 }

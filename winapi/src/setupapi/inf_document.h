@@ -50,7 +50,11 @@ struct SyntaxError {
 };
 
 // Reads the text into `document`; the error is ERROR_SUCCESS when the text
-// is well formed.
+// is well formed. Each %name% is replaced once by its [Strings] value as
+// written; a line whose substitutions would make it longer than 65,536
+// characters (or than it is written), or a file whose lines would all
+// together pass 16 times its length (at least 1 Mi characters), is a
+// syntax error of that line, found before the text is made.
 SyntaxError ParseInfText(std::u16string_view text, Document& document);
 
 }  // namespace winapi::inf

@@ -1,5 +1,7 @@
 #include "spooler/port_records.h"
 
+#include <string>
+
 #include "spooler/store_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"
@@ -17,6 +19,7 @@ constexpr char16_t kDescriptionValue[] = u"Description";
 constexpr char16_t kPortTypeValue[] = u"PortType";
 constexpr char16_t kPnpxIdValue[] = u"PnPXID";
 constexpr char16_t kDriverValue[] = u"Driver";
+constexpr char16_t kNameValue[] = u"Name";
 
 struct TextField {
     const char16_t* name;
@@ -70,9 +73,46 @@ void LoadTcpIpConfiguration(const store::StoreKey& key, StandardTcpIpPort& tcpIp
     for (const NumberField& field : kTcpIpNumberFields) LoadNumber(key, field.name, tcpIp.*field.member);
 }
 
+// A port's key is named by the port, or, for a name with "\" (the store's
+// separator), by the name with "%" written "%25" and "\" "%5C", followed by
+// "#" and a number while that is taken by another port; a key named
+// otherwise than its port keeps the port's name in its "Name" value.
+std::u16string EscapedPortName(std::u16string_view name) {
+    if (name.find(u'\\') == std::u16string_view::npos) return std::u16string(name);
+    std::u16string key;
+    for (const char16_t c : name) {
+        if (c == u'%') key += u"%25";
+        else if (c == u'\\') key += u"%5C";
+        else key += c;
+    }
+    return key;
+}
+
+std::u16string PortNameOfKey(const store::StoreKey& key) {
+    const store::StoreValue* name = key.FindValue(kNameValue);
+    return name != nullptr ? store::TextFromValueBytes(name->data) : std::u16string(store::LeafName(key.path));
+}
+
+const store::StoreKey* FindPortKey(const store::KeyTree& tree, std::u16string_view name) {
+    for (const store::StoreKey* key : tree.Subkeys(u"")) {
+        if (store::SameName(PortNameOfKey(*key), name)) return key;
+    }
+    return nullptr;
+}
+
+std::u16string NewPortKeyName(const store::KeyTree& tree, std::u16string_view name) {
+    const std::u16string escaped = EscapedPortName(name);
+    std::u16string key = escaped;
+    for (int number = 2; tree.FindKey(key) != nullptr; ++number) {
+        const std::string digits = std::to_string(number);
+        key = escaped + u"#" + std::u16string(digits.begin(), digits.end());
+    }
+    return key;
+}
+
 PortRecord LoadPortRecord(const store::StoreKey& key) {
     PortRecord port;
-    port.name = std::u16string(store::LeafName(key.path));
+    port.name = PortNameOfKey(key);
     port.monitorName = TextValue(key, kMonitorValue);
     port.description = TextValue(key, kDescriptionValue);
     LoadNumber(key, kPortTypeValue, port.portType);
@@ -100,8 +140,11 @@ bool IsStandardTcpIpPort(const PortRecord& port) { return store::SameName(port.m
 bool IsWsdPort(const PortRecord& port) { return store::SameName(port.monitorName, kWsdMonitor); }
 
 void StorePortRecord(store::KeyTree& tree, const PortRecord& port) {
-    store::StoreKey& key = tree.CreateKey(port.name);
+    const store::StoreKey* existing = FindPortKey(tree, port.name);
+    const std::u16string keyName = existing != nullptr ? existing->path : NewPortKeyName(tree, port.name);
+    store::StoreKey& key = tree.CreateKey(keyName);
     key.values.clear();
+    if (store::LeafName(key.path) != port.name) key.SetValue(kNameValue, REG_SZ, store::TextValueBytes(port.name));
     key.SetValue(kMonitorValue, REG_SZ, store::TextValueBytes(port.monitorName));
     key.SetValue(kDescriptionValue, REG_SZ, store::TextValueBytes(port.description));
     key.SetValue(kPortTypeValue, REG_DWORD, store::DwordValueBytes(port.portType));
@@ -115,9 +158,14 @@ void StoreMonitorRecord(store::KeyTree& tree, const MonitorRecord& monitor) {
     key.SetValue(kDriverValue, REG_SZ, store::TextValueBytes(monitor.dllName));
 }
 
+bool IsStorablePortName(std::u16string_view name) {
+    return !name.empty() && EscapedPortName(name).size() <= store::kLongestKeyName;
+}
+
 DWORD AddNewPortRecord(const MachineLayout& layout, const PortRecord& port) {
+    if (!IsStorablePortName(port.name)) return ERROR_INVALID_NAME;
     return store::UpdateStore(layout.PortsStore(), [&](store::KeyTree& tree) {
-        if (tree.FindKey(port.name) != nullptr) return ERROR_ALREADY_EXISTS;
+        if (FindPortKey(tree, port.name) != nullptr) return ERROR_ALREADY_EXISTS;
         StorePortRecord(tree, port);
         return ERROR_SUCCESS;
     });
@@ -132,10 +180,10 @@ DWORD ReadMonitorRecords(const MachineLayout& layout, std::vector<MonitorRecord>
 }
 
 DWORD ReadPortRecord(const MachineLayout& layout, std::u16string_view portName, PortRecord& port) {
-    if (!IsRecordName(portName)) return ERROR_UNKNOWN_PORT;
+    if (!IsStorablePortName(portName)) return ERROR_UNKNOWN_PORT;
     store::KeyTree tree;
     if (const DWORD error = store::ReadStore(layout.PortsStore(), tree)) return error;
-    const store::StoreKey* key = tree.FindKey(portName);
+    const store::StoreKey* key = FindPortKey(tree, portName);
     if (key == nullptr) return ERROR_UNKNOWN_PORT;
     port = LoadPortRecord(*key);
     return ERROR_SUCCESS;

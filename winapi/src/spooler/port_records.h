@@ -47,8 +47,13 @@ bool IsWsdPort(const PortRecord& port);
 void StorePortRecord(store::KeyTree& tree, const PortRecord& port);
 void StoreMonitorRecord(store::KeyTree& tree, const MonitorRecord& monitor);
 
+// Whether a port of that name can be kept: not empty and, written as its
+// key, no longer than a key's name may be. A name may hold "\".
+bool IsStorablePortName(std::u16string_view name);
+
 // Adds the port; ERROR_ALREADY_EXISTS when the machine has a port of that
-// name, of whichever monitor.
+// name, of whichever monitor, ERROR_INVALID_NAME for a name that cannot be
+// kept.
 DWORD AddNewPortRecord(const MachineLayout& layout, const PortRecord& port);
 
 DWORD ReadPortRecords(const MachineLayout& layout, std::vector<PortRecord>& ports);

@@ -6,6 +6,7 @@
 #include "last_error_result.h"
 #include "spooler/driver_records.h"
 #include "spooler/info_packer.h"
+#include "spooler/local_port_names.h"
 #include "spooler/port_records.h"
 #include "spooler/printer_records.h"
 #include "spooler/store_records.h"
@@ -51,6 +52,12 @@ DWORD CheckEnumeration(LPCWSTR serverName, DWORD level, LPDWORD needed, LPDWORD 
 }
 
 bool HasName(LPCWSTR text) { return text != nullptr && *text != u'\0'; }
+
+// The Local Port monitor takes paths; the other monitors' ports are named
+// without "\".
+bool IsPortNameOf(std::u16string_view monitor, std::u16string_view name) {
+    return store::SameName(monitor, kLocalPortMonitor) ? IsLocalPortName(name) : IsRecordName(name);
+}
 
 struct PromptSlot {
     std::mutex lock;
@@ -173,7 +180,7 @@ BOOL AddPortW(LPWSTR serverName, HWND window, LPWSTR monitorName) {
     if (!prompt) return FailWith(ERROR_NOT_SUPPORTED, FALSE);
     const std::optional<std::u16string> name = prompt(window, monitor);
     if (!name) return FailWith(ERROR_CANCELLED, FALSE);
-    if (!IsRecordName(*name)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (!IsPortNameOf(monitor, *name)) return FailWith(ERROR_INVALID_NAME, FALSE);
     const PortRecord port = MonitorPortRecord(*name, monitor, PORT_TYPE_WRITE);
     const DWORD error = AddNewPortRecord(layout, port);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
@@ -191,7 +198,7 @@ BOOL AddPortExW(LPWSTR serverName, DWORD level, LPBYTE portInfo, LPWSTR monitorN
     PORT_INFO_1W info;
     std::memcpy(&info, portInfo, sizeof info);
     const std::u16string_view name = WideView(info.pName);
-    if (!IsRecordName(name)) return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (!IsLocalPortName(name)) return FailWith(ERROR_INVALID_NAME, FALSE);
     const PortRecord port = MonitorPortRecord(name, kLocalPortMonitor, PORT_TYPE_WRITE);
     const DWORD error = AddNewPortRecord(layout, port);
     return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);

@@ -337,6 +337,28 @@ TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
 
 namespace {
 
+// Steps of the application that reach into its main dialog.
+class MainDialogOfTheApp : public testing_support::PageFixture {
+protected:
+    kestrum::PdCcFavoritesComboBox& Box() { return *dialog->Favorites(); }
+    bool SaveOffered() { return !Box().SaveEntries().empty() && Box().SaveEntries().front().enabled; }
+};
+
+// The favourites' menus follow every notification: a list that changed
+// without telling them is taken up by the next change of the settings.
+TEST_F(MainDialogOfTheApp, EveryChangeOfTheSettingsUpdatesTheFavouritesMenus) {
+    ASSERT_NE(dialog->Favorites(), nullptr);
+    ASSERT_GT(Box().GetCount(), 2u);
+    ASSERT_EQ(Box().GetSelection(), 0);
+    Box().UpdateButtons();
+    ASSERT_FALSE(SaveOffered()) << "nothing to save over the default settings";
+    Box().DeleteItem(0);
+    ASSERT_NE(Box().GetSelection(), 0);
+    ASSERT_FALSE(SaveOffered()) << "the menus as they were";
+    app->Changes().UserSet<settings::field::Zoom>(150);
+    EXPECT_TRUE(SaveOffered());
+}
+
 class MainDialogSheetButtons : public testing_support::PageFixture {};
 
 TEST_F(MainDialogSheetButtons, TheOkClickGoesToTheHostsSheet) {

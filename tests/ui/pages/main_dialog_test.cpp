@@ -342,6 +342,12 @@ class MainDialogOfTheApp : public testing_support::PageFixture {
 protected:
     kestrum::PdCcFavoritesComboBox& Box() { return *dialog->Favorites(); }
     bool SaveOffered() { return !Box().SaveEntries().empty() && Box().SaveEntries().front().enabled; }
+    int StripStart() const {
+        int x = 0;
+        int y = 0;
+        dialog->Strip()->GetViewStart(&x, &y);
+        return x;
+    }
 };
 
 // The favourites' menus follow every notification: a list that changed
@@ -357,6 +363,17 @@ TEST_F(MainDialogOfTheApp, EveryChangeOfTheSettingsUpdatesTheFavouritesMenus) {
     ASSERT_FALSE(SaveOffered()) << "the menus as they were";
     app->Changes().UserSet<settings::field::Zoom>(150);
     EXPECT_TRUE(SaveOffered());
+}
+
+// A new language may give the page buttons other widths: the strip starts
+// from its first button again.
+TEST_F(MainDialogOfTheApp, ALanguageSwitchScrollsThePageStripBackToItsStart) {
+    dialog->SetSize(400, dialog->GetSize().GetHeight());
+    dialog->Layout();
+    dialog->ScrollButtonsTo(3);
+    ASSERT_GT(StripStart(), 0) << "the strip can scroll at this width";
+    app->SetLanguage(1);
+    EXPECT_EQ(StripStart(), 0);
 }
 
 class MainDialogSheetButtons : public testing_support::PageFixture {};

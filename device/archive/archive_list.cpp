@@ -58,4 +58,10 @@ std::vector<FormRecord> ParseArchiveList(const std::u16string& text) {
     return records;
 }
 
+std::optional<std::vector<FormRecord>> ReadArchiveList(const std::u16string& text) {
+    std::vector<FormRecord> records = ParseArchiveList(text);
+    if (records.empty() && !Split(text, u"\r\n").empty()) return std::nullopt;
+    return records;
+}
+
 }  // namespace device

@@ -1,5 +1,7 @@
 // The archive list and the delete of a stored job.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "device/archive/archive_list.h"
 #include "device/archive/archive_paths.h"
@@ -18,6 +20,9 @@ bool IsHexText(const std::u16string& text) {
     });
 }
 
+// An error answer's body is the device's message, not the list.
+bool IsSuccessStatus(std::int32_t status) { return status >= 200 && status <= 299; }
+
 }  // namespace
 
 bool DeviceLink::FetchArchiveListText(std::u16string& text) {
@@ -25,7 +30,7 @@ bool DeviceLink::FetchArchiveListText(std::u16string& text) {
     DeviceHttpRequest request(*this, kArchiveListPath, false);
     HttpResponseStream* stream = request.Connected() ? request.ResponseStream() : nullptr;
     request.SetAnswered(stream != nullptr);
-    if (stream == nullptr) return false;
+    if (stream == nullptr || !IsSuccessStatus(request.StatusCode())) return false;
     return ReadResponseText(text, *stream, request.HeaderText(u"Content-Type"), request.HeaderText(u"charset"),
                             kLongestArchiveList);
 }
@@ -34,7 +39,9 @@ bool DeviceLink::QueryArchiveJobs(std::vector<FormRecord>* list) {
     if (list == nullptr || !CheckReachable()) return false;
     std::u16string text;
     if (!FetchArchiveListText(text)) return false;
-    *list = ParseArchiveList(text);
+    std::optional<std::vector<FormRecord>> records = ReadArchiveList(text);
+    if (!records) return false;
+    *list = std::move(*records);
     return true;
 }
 

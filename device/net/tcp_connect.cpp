@@ -6,6 +6,7 @@
 #include "device/net/socket_error.h"
 #include "device/net/socket_select.h"
 #include "device/net/start_tls.h"
+#include "settings/util/stopwatch.h"
 
 namespace device {
 namespace {
@@ -45,6 +46,39 @@ bool Connected(const DwSocket& socket) {
     int length = sizeof error;
     return getsockopt(socket.Handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) == 0 &&
            error == 0;
+}
+
+bool Holds(const SocketList& list, const SharedSocket& socket) {
+    return std::find(list.begin(), list.end(), socket) != list.end();
+}
+
+// The first pending connect that succeeds within the time. A connect the
+// platform reports failed (exceptional, never writable) leaves the wait:
+// a refused port fails at once instead of after the whole time-out. Each
+// round settles at least one connect, so the rounds end.
+SharedSocket FirstConnected(std::vector<PendingConnect>& pending, std::uint64_t waitMs,
+                            const DwSocket::TcpSocketParams& params) {
+    settings::Stopwatch stopwatch;
+    stopwatch.Start();
+    while (!pending.empty()) {
+        const std::uint64_t elapsed = stopwatch.ElapsedMilliseconds();
+        if (elapsed > waitMs) return nullptr;
+        const std::uint64_t left = waitMs - elapsed;
+        const SocketWaitTime timeout{static_cast<std::int64_t>(left / 1000),
+                                     static_cast<std::int64_t>((left % 1000) * 1000)};
+        SocketList writable;
+        for (const PendingConnect& connect : pending) writable.push_back(connect.socket);
+        SocketList failed = writable;
+        if (SocketSelect(nullptr, &writable, &failed, timeout) != kSocketsReady) return nullptr;
+        for (PendingConnect& connect : pending) {
+            if (Holds(writable, connect.socket) && Connected(*connect.socket))
+                return Finish(std::move(connect.socket), params, connect.record);
+        }
+        std::erase_if(pending, [&](const PendingConnect& connect) {
+            return Holds(writable, connect.socket) || Holds(failed, connect.socket);
+        });
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -95,18 +129,7 @@ SharedSocket ConnectToAddresses(const SharedAddressInfoList& list, const DwSocke
         pending.push_back({std::move(socket), record});
     }
 
-    std::uint64_t waitMs = std::min(longestTimeoutMs, kLongestWaitMs);
-    SocketWaitTime timeout{static_cast<std::int64_t>(waitMs / 1000), static_cast<std::int64_t>((waitMs % 1000) * 1000)};
-    SocketList writable;
-    for (const PendingConnect& connect : pending) writable.push_back(connect.socket);
-    if (SocketSelect(nullptr, &writable, nullptr, timeout) != kSocketsReady || writable.empty()) return nullptr;
-    for (PendingConnect& connect : pending) {
-        if (std::find(writable.begin(), writable.end(), connect.socket) != writable.end() &&
-            Connected(*connect.socket)) {
-            return Finish(std::move(connect.socket), params, connect.record);
-        }
-    }
-    return nullptr;
+    return FirstConnected(pending, std::min(longestTimeoutMs, kLongestWaitMs), params);
 }
 
 }  // namespace device

@@ -1,6 +1,7 @@
 // The device's paper catalogue: every row that has a name, with its number
 // and media; a name that repeats keeps its first row.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "device/link/device_link.h"
@@ -62,15 +63,25 @@ bool Listed(const std::vector<PaperNameEntry>& list, const char* name) {
     return false;
 }
 
+bool AnyNameAnswered(const SnmpResultList& results) {
+    std::string text;
+    for (int row = 1; row <= kCatalogueRows; ++row)
+        if (FindTextAnswer(RowOid(kPaperNamePrefix, row), results, kNameLength, text)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool DeviceLink::QueryPaperNames(std::vector<PaperNameEntry>& list) {
     if (!CheckReachable()) return false;
-    list.clear();
     std::vector<SnmpRequestItem> items;
     SnmpResultList results;
     AddRowItems(items, kPaperNamePrefix, 1, kCatalogueRows, kNameLength);
     QueryObjects(items, results);
+    // A name column that answered no row is no catalogue, not an empty one:
+    // the list the caller holds stays.
+    if (!AnyNameAnswered(results)) return false;
+    list.clear();
 
     items.clear();
     for (int row = 1; row <= kCatalogueRows; ++row) {

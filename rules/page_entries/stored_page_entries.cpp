@@ -1,15 +1,64 @@
 #include "rules/page_entries/stored_page_entries.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {
 
+namespace {
+
+bool TabImageShifted(const CoreData& record) {
+    return Get<field::TabImageShift>(record) == values::TabImageShift::kTrue;
+}
+
+// What the reduction leaves of a tab entry it keeps.
+bool InReducedForm(const PageException& entry) {
+    return entry.tab.kind == 0 && entry.tab.flag == 0 && entry.tab.number == 0 && entry.tab.text.empty() &&
+           entry.tabs.empty();
+}
+
+bool DroppedByShift(const PageException& entry) { return IsTabKind(entry.kind) && entry.tab.kind != 0; }
+
+}  // namespace
+
 void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list) {
     const auto stored = FieldBytes<field::PageSpecificTrays>(record);
-    const bool tabImageShift = Get<field::TabImageShift>(record) == values::TabImageShift::kTrue;
-    DecodePageExceptions(stored.data(), stored.size(), list, tabImageShift, false);
+    DecodePageExceptions(stored.data(), stored.size(), list, TabImageShifted(record), false);
+}
+
+void RestoreShiftedTabEntries(const CoreData& record, PageExceptionList& list) {
+    if (!TabImageShifted(record)) return;
+    PageExceptionList stored;
+    const auto bytes = FieldBytes<field::PageSpecificTrays>(record);
+    DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
+
+    std::vector<const PageException*> unmatched;
+    for (const PageException& entry : stored.entries)
+        if (IsTabKind(entry.kind) && !DroppedByShift(entry)) unmatched.push_back(&entry);
+    for (PageException& entry : list.entries) {
+        if (!IsTabKind(entry.kind) || !InReducedForm(entry)) continue;
+        const auto origin = std::find_if(unmatched.begin(), unmatched.end(), [&entry](const PageException* candidate) {
+            return candidate->kind == entry.kind && candidate->pages == entry.pages;
+        });
+        if (origin == unmatched.end()) continue;
+        entry.tab = (*origin)->tab;
+        entry.tabs = (*origin)->tabs;
+        unmatched.erase(origin);
+    }
+
+    std::size_t place = 0;
+    for (const PageException& entry : stored.entries) {
+        if (DroppedByShift(entry)) {
+            auto at = list.entries.begin();
+            std::advance(at, std::min(place, list.entries.size()));
+            list.entries.insert(at, entry);
+        }
+        ++place;
+    }
 }
 
 std::vector<std::uint8_t> EncodeFittingPageExceptions(const PageExceptionList& list, std::size_t* stored) {

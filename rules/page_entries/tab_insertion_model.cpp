@@ -49,6 +49,7 @@ std::optional<std::vector<std::uint8_t>> MergeTabEntries(const CoreData& record,
             if (tab.tab.kind != kPrintOnBody && other.pages.Overlaps(tab.pages)) other.pages.Subtract(tab.pages);
     }
     merged.entries.insert(merged.entries.end(), working.entries.begin(), working.entries.end());
+    RestoreShiftedTabEntries(record, merged);
     std::vector<std::uint8_t> bytes(field::PageSpecificTrays::kSize, 0);
     if (!merged.Encode(bytes.data(), bytes.size())) return std::nullopt;
     return bytes;

@@ -9,6 +9,7 @@
 #include "ui/app/printer_driver_app.h"
 #include "ui/app/wide_text.h"
 #include "ui/app/window_layout.h"
+#include "ui/pages/main_dialog.h"
 
 namespace kestrum {
 
@@ -79,6 +80,8 @@ void PrinterDriverApp::SetLanguage(std::uint8_t language) {
     StoreLanguage();
 
     wxWindow* top = GetTopWindow();
+    // The new labels may give the page buttons other widths.
+    if (top != nullptr && mainDialog_ != nullptr) mainDialog_->ScrollButtonsTo(0);
     if (top != nullptr) top->Freeze();
     const std::vector<TextBoundList*> titled = RefreshTexts();
     RefreshTexts();

@@ -18,6 +18,7 @@
 #include "ui/app/protected_text.h"
 #include "ui/app/xml_handlers.h"
 #include "ui/app/xml_resources.h"
+#include "ui/pages/main_dialog.h"
 
 namespace kestrum {
 
@@ -155,9 +156,10 @@ void PrinterDriverApp::OnObservedWindowDestroyed(wxWindowDestroyEvent& event) {
     if (wxWindow* window = event.GetWindow()) engine_.OnObservedWindowDestroyed(window);
 }
 
-// The main dialog holds no favourites box yet, so no buttons follow the
-// settings.
-void PrinterDriverApp::AfterNotification() {}
+// The favourites box's load and save menus follow every change.
+void PrinterDriverApp::AfterNotification() {
+    if (mainDialog_ != nullptr && !mainDialog_->IsBeingDeleted()) mainDialog_->RefreshFavoriteSelection(false);
+}
 
 wxAppConsole* CreatePrinterDriverApp() {
     wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "Kestrum");

@@ -142,6 +142,15 @@ int FindPaperItemForSummary(const DwCcChoiceBase* choice, const summary::DevMode
     return FindPaperForSummary(papers, summary);
 }
 
+int FindPaperItemForRecord(const DwCcChoiceBase* choice, const summary::DevModeSummary& summary,
+                           std::uint8_t pageSize) {
+    if (choice == nullptr) return -1;
+    const int named = SummaryNamesPaper(summary) ? FindPaperItemForSummary(choice, summary) : -1;
+    if (named != -1 && choice->GetItemKey(named) == pageSize) return named;
+    const int recorded = choice->FindItemByKey(pageSize);
+    return recorded >= 0 ? recorded : named;
+}
+
 void RefillPaperItems(DwCcChoiceBase& choice, const PaperControlsApp& app, int first, bool rebuild,
                       const PaperItemKey& key, const PaperFilter& filter) {
     const PaperList& papers = app.papers->GetPaperList();
@@ -199,8 +208,8 @@ void PdCcPageSizeChoice::Bind(SettingsChangeApp* app, const void* field, const S
     const auto follow = MakeWindowObserver(this, [this, papers](int flags, const ObservedValues* values) {
         if ((flags & change_flags::kValueChanged) != 0) {
             RefillPaperItems(*this, papers, 0, false, PaperIdKey, nullptr);
-            const summary::DevModeSummary& summary = papers.live->Summary();
-            const int item = SummaryNamesPaper(summary) ? FindPaperItemForSummary(this, summary) : -1;
+            const int item = FindPaperItemForRecord(this, papers.live->Summary(),
+                                                    settings::Get<field::PageSize>(papers.live->LiveSettings()));
             if (item != -1) SetSelectionNotify(item, false);
         }
         ReactToStates(*this, flags, values, settings::Get<field::PageSize>(papers.live->LiveSettings()));
@@ -217,7 +226,8 @@ int PdCcPageSizeChoice::AppendEnumItems(const settings::EnumTable& table, TextsA
     const PaperTextContext context = views->TextContext();
     for (const settings::PaperEntry& paper : views->papers->GetPaperList())
         AppendPaper(*this, PaperIdKey(paper), paper, context);
-    return FindPaperItemForSummary(this, views->live->Summary());
+    return FindPaperItemForRecord(this, views->live->Summary(),
+                                  settings::Get<field::PageSize>(views->live->LiveSettings()));
 }
 
 int PdCcTargetPaperSizeChoice::FirstPaperItem() const {

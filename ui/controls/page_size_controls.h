@@ -51,6 +51,11 @@ SelectedPaper GetSelectedPaper(const DwCcChoiceBase* choice);
 // The item of the summary's paper; -1 for none or without a choice.
 int FindPaperItemForSummary(const DwCcChoiceBase* choice, const summary::DevModeSummary& summary);
 
+// The item that shows the record's page size (a paper id): the summary's
+// paper when the summary names one of that id, else the first item of the
+// id, else the summary's paper; -1 for none or without a choice.
+int FindPaperItemForRecord(const DwCcChoiceBase* choice, const summary::DevModeSummary& summary, std::uint8_t pageSize);
+
 using PaperItemKey = std::function<ChoiceKey(const settings::PaperEntry& paper)>;
 using PaperFilter = std::function<bool(const settings::PaperEntry& paper)>;
 

@@ -78,6 +78,10 @@ public:
     virtual void OnSettingsLoaded(bool defaultsLoaded);
     virtual void OnApply() {}
     virtual void OnPageCreated() {}
+    // Whether the customize-general dialog offers the page's features while
+    // the page's button is hidden; a page hidden by the constraints offers
+    // nothing.
+    virtual bool OffersFeaturesWithoutButton() const { return false; }
 
     // Whether the page's controls were created (its row in the owner's
     // page table says so); false without owner.

@@ -21,8 +21,10 @@ public:
         : app_(app), choice_(choice), follow_(follow) {}
 
     void GetOwnerWindows(std::vector<WindowRef>& windows) const override { AppendWindowIfSet(windows, choice_); }
+    // A loaded record brings its own media with the name: a reload is not
+    // a pick, even when the catalogue does not know the name.
     void Notify(int flags, const ObservedValues*) override {
-        if ((flags & change_flags::kValueChanged) != 0) follow_(app_);
+        if ((flags & change_flags::kValueChanged) != 0 && (flags & change_flags::kAllReloaded) == 0) follow_(app_);
     }
 
 private:

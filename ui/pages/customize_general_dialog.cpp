@@ -144,7 +144,8 @@ void CustomizeGeneralPanelDialog::FillList() {
     if (current.empty()) current = generalPage_->DefaultFeatures();
     std::uint64_t next = current.size();
     for (PageEntry& row : mainDialog_->Pages()) {
-        if (row.page == nullptr || row.button == nullptr || !row.button->IsShown()) continue;
+        if (row.page == nullptr || row.button == nullptr) continue;
+        if (!row.button->IsShown() && !row.page->OffersFeaturesWithoutButton()) continue;
         AppendPageGroup(row, current, next);
     }
 }

@@ -142,6 +142,12 @@ bool FormsPanel::ReadOnly() const {
 // Controls and hooks.
 
 void FormsPanel::CreateControls() {
+    creatingControls_ = true;
+    CreatePageControls();
+    creatingControls_ = false;
+}
+
+void FormsPanel::CreatePageControls() {
     Base4Panels::CreateControls();
     if (App() == nullptr) return;
     FindControls();
@@ -323,6 +329,7 @@ void FormsPanel::Gather(bool askDevice) {
 void FormsPanel::QueryDevice() {
     if (perPageList_ != nullptr) FinishListCtrlEditing(perPageList_);
     PageApp* app = App();
+    deviceAsked_ = deviceAsked_ || app != nullptr;
     querySucceeded_ = app != nullptr && app->device.Device().QueryArchiveJobs(&forms_);
     if (resultPanel_ != nullptr) resultPanel_->SetState(querySucceeded_ ? kQuerySucceeded : kQueryFailed);
 }

@@ -56,7 +56,10 @@ public:
     // FormListOwner: the device's forms sorted by id.
     const std::vector<device::FormRecord>& Forms() const override { return forms_; }
     bool FormsQuerySucceeded() const override { return querySucceeded_; }
-    void Gather() override { Gather(true); }
+    // A choice that finds the list empty: the device is asked only when
+    // nobody asked it yet, and not while the page creates its own controls,
+    // since the showing that follows asks.
+    void Gather() override { Gather(!deviceAsked_ && !creatingControls_); }
     void ShowFormPreview(const device::FormRecord* form, PdCcFormChoice& choice) override;
     TextsApp* FormTextsApp() const override;
 
@@ -113,6 +116,7 @@ private:
     void SetColumnTitle(int column, std::uint64_t row);
 
     void StoreListAssignments();
+    void CreatePageControls();
     void QueryDevice();
     void RebuildPerPageRows();
     void PreviewAgain(wxWindow* source);
@@ -166,6 +170,8 @@ private:
 
     std::vector<device::FormRecord> forms_;
     bool querySucceeded_ = false;
+    bool deviceAsked_ = false;
+    bool creatingControls_ = false;
     std::vector<std::unique_ptr<device::FormRecord>> rowForms_;
     wxImage previewBitmap_;
     std::optional<device::FormRecord> previewForm_;

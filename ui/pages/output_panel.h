@@ -19,6 +19,8 @@ public:
     // face up and N to 1, and the collate picture.
     void CreateControls() override;
     void OnPageCreated() override;
+    // The page hides its own button for good; its features stay offered.
+    bool OffersFeaturesWithoutButton() const override { return true; }
 
 private:
     void FollowOutputOrder(PageApp& app);

@@ -267,10 +267,15 @@ void AddCustomSizePanel::SetUnit(std::int32_t unit) { State().addUnit = unit; }
 
 bool AddCustomSizePanel::Apply() {
     if (!HasSpins()) return true;
-    State().addSize = SpinSize();
-    if (!active_ || paperName_ == nullptr || app_ == nullptr) return true;
-    const settings::PaperEntry paper = MakeCustomPaper(paperName_->GetValue().utf8_string(), SpinSize());
+    const CustomSize size = SpinSize();
+    if (!active_ || paperName_ == nullptr || app_ == nullptr) {
+        State().addSize = size;
+        return true;
+    }
+    const settings::PaperEntry paper = MakeCustomPaper(paperName_->GetValue().utf8_string(), size);
+    // A refused store keeps the dialog open; its Cancel keeps the old size.
     if (!StoreCustomPaper(*app_, paper)) return false;
+    State().addSize = size;
     SelectStoredPaper(paper.name);
     return true;
 }

@@ -245,7 +245,9 @@ void TraysPpsPanel::StoreEntries(const PageExceptionList& list) {
         ~Nesting() { --count_; }
         int& count_;
     } nesting(storeNesting_);
-    const std::vector<std::uint8_t> bytes = settings::EncodeFittingPageExceptions(list);
+    PageExceptionList kept = list;
+    settings::RestoreShiftedTabEntries(app->changes.Changes().Live(), kept);
+    const std::vector<std::uint8_t> bytes = settings::EncodeFittingPageExceptions(kept);
     app->changes.Changes().UserSetPageSpecificTrays(reinterpret_cast<const char*>(bytes.data()));
 }
 

@@ -97,6 +97,34 @@ TEST_F(ArchiveRequests, RefusesAListLongerThanItsBound) {
     EXPECT_EQ(records.size(), 1u);
 }
 
+// Only a list answer is a list: an error status or a body of which no line
+// is a record fails the query and leaves the list as it was; an empty body
+// is the empty list.
+TEST_F(ArchiveRequests, AnErrorOrAGarbageAnswerIsNoList) {
+    const struct {
+        const char* what;
+        int status;
+        std::string body;
+        bool listed;
+        std::size_t records;
+    } cases[] = {
+        {"not found", 404, "<html><body>Not Found</body></html>\r\n", false, 1},
+        {"error with list lines", 500, "5\tMemo\t1\tA4\t600\r\n", false, 1},
+        {"garbage", 200, "<html>\n<body>Busy</body>\n</html>\n", false, 1},
+        {"empty", 200, "", true, 0},
+        {"a record among other lines", 200, "Jobs\r\n5\tMemo\t1\tA4\t600\r\n", true, 1},
+    };
+    device::DeviceLink link = device_.Link();
+    for (const auto& c : cases) {
+        device_.Simulator().Route("/cgi-bin/get_archive_jobs.cgi", [c](const Request&) {
+            return Reply::Http(c.status, c.body, "text/plain; charset=utf-8");
+        });
+        std::vector<device::FormRecord> records = {device::FormRecord{}};
+        EXPECT_EQ(link.QueryArchiveJobs(&records), c.listed) << c.what;
+        EXPECT_EQ(records.size(), c.records) << c.what;
+    }
+}
+
 TEST_F(ArchiveRequests, RefusesPageZeroWithoutContactingTheDevice) {
     device::DeviceLink link = device_.Link();
     wxImage image;

@@ -97,15 +97,17 @@ TEST(TcpConnectFallback, AnAddressThatAnswersWinsOverOneThatRefuses) {
     EXPECT_LT(elapsed.Milliseconds(), 1000);
 }
 
-TEST(TcpConnectRefused, AnswersEmptyOnlyWhenTheConnectTimeOutHasPassed) {
+// The platform reports a refused connect as failed at once: the connect
+// gives up then, long before its time-out, on every address.
+TEST(TcpConnectRefused, FailsWhenEveryAddressRefusedWithoutWaitingForTheTimeOut) {
     FixedResolver resolver({"127.0.0.1", "::1"});
     device::ConnectOptions options;
     options.resolver = &resolver;
     Elapsed elapsed;
-    device::SharedSocket socket = ConnectTcp("device.test", device_test::UnusedLoopbackPort(), false, 400, 1000, options);
+    device::SharedSocket socket =
+        ConnectTcp("device.test", device_test::UnusedLoopbackPort(), false, 30000, 1000, options);
     EXPECT_EQ(socket, nullptr);
-    EXPECT_GE(elapsed.Milliseconds(), 390);
-    EXPECT_LT(elapsed.Milliseconds(), 800);
+    EXPECT_LT(elapsed.Milliseconds(), 15000) << "not the 30 s time-out";
 }
 
 TEST(TcpConnectResolution, AHostThatDoesNotResolveGivesNothing) {

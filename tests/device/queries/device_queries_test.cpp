@@ -225,8 +225,8 @@ TEST(DeviceQueriesOf, ADeviceThatOnlyKnowsItsIdentity) {
     settings::ScreenDefaults defaults;
     EXPECT_FALSE(application.Link().QueryScreenDefaults(defaults));
     std::vector<device::PaperNameEntry> papers(2);
-    EXPECT_TRUE(application.Link().QueryPaperNames(papers)) << "an empty catalogue is no failure";
-    EXPECT_TRUE(papers.empty());
+    EXPECT_FALSE(application.Link().QueryPaperNames(papers)) << "a catalogue that did not answer is no catalogue";
+    EXPECT_EQ(papers.size(), 2u) << "the list stays";
 
     settings::InstallableOptions options;
     EXPECT_TRUE(device::QueryInstalledOptions(&application, &options));

@@ -109,7 +109,9 @@ TEST_F(DeviceHttpRequestTest, ASoapPostCarriesItsActionAndAUtf8Body) {
                   "<k>\xC3\xA4</k>");
 }
 
-TEST(DeviceHttpRequestTiming, ARefusedTlsPortCostsTheConnectTimeOutBeforePlainHttp) {
+// The platform reports a refused port at once: the request goes on to
+// plain HTTP, or fails, without waiting for the 3 s connect time-out.
+TEST(DeviceHttpRequestTiming, ARefusedTlsPortGoesOnToPlainHttpAtOnce) {
     device_test::SimulatedDevice device;
     ASSERT_TRUE(device.Started());
     device.Simulator().Route("/x", [](const Request&) { return Reply::Http(200, "ok"); });
@@ -118,11 +120,10 @@ TEST(DeviceHttpRequestTiming, ARefusedTlsPortCostsTheConnectTimeOutBeforePlainHt
     Elapsed elapsed;
     DeviceHttpRequest request(link, "/x", false);
     EXPECT_TRUE(request.Connected());
-    EXPECT_GE(elapsed.Milliseconds(), 2990);
-    EXPECT_LT(elapsed.Milliseconds(), 3600);
+    EXPECT_LT(elapsed.Milliseconds(), 2000) << "not the connect time-out";
 }
 
-TEST(DeviceHttpRequestTiming, AnUnreachableDeviceIsReportedAfterTheConnectTimeOut) {
+TEST(DeviceHttpRequestTiming, ARefusingDeviceIsReportedAtOnce) {
     device::DeviceLink link;
     link.host = u"127.0.0.1";
     link.ports.http = device_test::UnusedLoopbackPort();
@@ -133,8 +134,7 @@ TEST(DeviceHttpRequestTiming, AnUnreachableDeviceIsReportedAfterTheConnectTimeOu
         EXPECT_FALSE(request.Connected());
         EXPECT_EQ(request.ResponseStream(), nullptr);
     }
-    EXPECT_GE(elapsed.Milliseconds(), 2990);
-    EXPECT_LT(elapsed.Milliseconds(), 3600);
+    EXPECT_LT(elapsed.Milliseconds(), 2000) << "not the connect time-out";
     EXPECT_FALSE(link.MayContact());
 }
 

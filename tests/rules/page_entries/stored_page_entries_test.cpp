@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "settings/lists/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 #include "tests/rules/page_entries/tab_entry_builders.h"
 
 namespace settings::testing {
@@ -32,6 +36,74 @@ TEST(StoredPageEntries, AListThatDoesNotFitStoresItsLongestLeadingPart) {
     std::size_t all = 0;
     EXPECT_EQ(EncodeFittingPageExceptions(list, &all), bytes);
     EXPECT_EQ(all, stored);
+}
+
+PageExceptionList Reduced(const CoreData& record) {
+    PageExceptionList list;
+    DecodeStoredPageExceptions(record, list);
+    return list;
+}
+
+// What the tab-image-shift reduction left out comes back into a list read
+// through it, unless the edit gave the entry a tab of its own; without the
+// shift nothing changes.
+TEST(StoredPageEntries, AListReadWithShiftedTabImagesGetsTheStoredTabsBack) {
+    PageException chapter = TabEntry(4, 0, 1, 1, "Chapter A");
+    chapter.tab.number = 2;
+    const PageException onBody = TabEntry(6, 1, 0, 0, "On body");
+    const PageException blank = PageSettingEntry(3, Pages({{1, 2}}));
+    const PageExceptionList stored = ListOf({blank, chapter, onBody});
+
+    const struct {
+        const char* what;
+        bool shifted;
+        std::function<void(PageExceptionList&)> edit;
+        std::vector<std::string> texts;  // of the result's entries, in order
+        std::size_t chapterSheets;
+    } cases[] = {
+        {"untouched", true, [](PageExceptionList&) {}, {"", "Chapter A", "On body"}, 1},
+        {"another member changed",
+         true,
+         [](PageExceptionList& list) { std::next(list.entries.begin())->staple = 2; },
+         {"", "Chapter A", "On body"},
+         1},
+        {"a tab of its own",
+         true,
+         [](PageExceptionList& list) { std::next(list.entries.begin())->tab.text = "Typed"; },
+         {"", "Typed", "On body"},
+         0},
+        {"deleted",
+         true,
+         [](PageExceptionList& list) { list.entries.erase(std::next(list.entries.begin())); },
+         {"", "On body"},
+         0},
+        {"not shifted",
+         false,
+         [](PageExceptionList& list) { std::next(list.entries.begin())->tab.text = "Typed"; },
+         {"", "Typed"},
+         1},
+    };
+    for (const auto& c : cases) {
+        CoreData record;
+        StoreList(record, stored);
+        Set<field::TabImageShift>(record, c.shifted ? values::TabImageShift::kTrue : values::TabImageShift::kFalse);
+        PageExceptionList list = Reduced(record);
+        if (!c.shifted) std::erase_if(list.entries, [](const PageException& e) { return e.tab.kind == 1; });
+        c.edit(list);
+        RestoreShiftedTabEntries(record, list);
+        std::vector<std::string> texts;
+        for (const PageException& entry : list.entries) texts.push_back(entry.tab.text);
+        EXPECT_EQ(texts, c.texts) << c.what;
+        const auto found = std::find_if(list.entries.begin(), list.entries.end(), [](const PageException& e) {
+            return e.pages == Pages({{4, 4}});
+        });
+        if (found == list.entries.end()) continue;
+        EXPECT_EQ(found->tabs.size(), c.chapterSheets) << c.what;
+        if (c.chapterSheets == 1) {
+            EXPECT_EQ(found->tab.number, 2) << c.what;
+            EXPECT_EQ(found->tab.flag, 1) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -34,6 +34,28 @@ PageExceptionList CommitAndRead(TabInsertionModel& model, const CoreData& record
     return stored;
 }
 
+// With tab images shifted the working list holds the tab entries reduced;
+// a commit keeps what the edit did not touch of the stored ones.
+TEST(TabInsertionModelShifted, ACommitKeepsTheStoredTabsTheEditDidNotTouch) {
+    CoreData record;
+    PageException chapter = TabEntry(4, 0, 1, 1, "Chapter A");
+    chapter.tab.number = 2;
+    StoreList(record, ListOf({chapter, TabEntry(6, 1, 0, 0, "On body")}));
+    Set<field::TabImageShift>(record, values::TabImageShift::kTrue);
+    TabInsertionModel model;
+    model.ReloadEntries(record);
+    ASSERT_EQ(model.Entries().entries.size(), 1u);
+    model.Entries().entries.front().staple = 2;
+
+    const PageExceptionList stored = CommitAndRead(model, record);
+    ASSERT_EQ(stored.entries.size(), 2u);
+    EXPECT_EQ(stored.entries.front().staple, 2);
+    EXPECT_EQ(stored.entries.front().tab.text, "Chapter A");
+    EXPECT_EQ(stored.entries.front().tab.number, 2);
+    EXPECT_EQ(stored.entries.front().tabs.size(), 1u);
+    EXPECT_EQ(stored.entries.back().tab.text, "On body");
+}
+
 struct CommitCase {
     const char* title;
     std::uint8_t tabPageMode;

@@ -156,6 +156,26 @@ TEST_F(AppDeviceLists, ARefetchThatTheDeviceDoesNotAnswerKeepsTheListsAndTheStor
     EXPECT_EQ(heard.flags.front() & 0x2000, 0);
 }
 
+// A device that answers, but not for its paper catalogue, has given no
+// catalogue: the stored names and the user's hide marks stay.
+TEST_F(AppDeviceLists, ARefetchWhosePaperNamesDidNotAnswerKeepsTheNamesAndTheirMarks) {
+    kestrum::PrinterDriverApp& app = Embed();
+    app.SetPaperNameShown("Bare", false);
+    wxString papers;
+    ASSERT_TRUE(Stored("LastPaperNames", &papers));
+    // An agent of its own on the same machine root: the stored values stay.
+    device_sim::SnmpAgent identityOnly(device_test::AgentOptions("1.3.6.1.4.1.18334.1.1.1.5.6.1.0 integer 0\n"));
+    ASSERT_TRUE(identityOnly.Start()) << identityOnly.Error();
+    app.Device().ports.snmp = identityOnly.Port();
+
+    EXPECT_FALSE(app.RefreshLastPaperNames());
+    EXPECT_EQ(Names(app.GetLastPaperNames()), kAgentPapers);
+    EXPECT_EQ(HiddenNames(app.GetLastPaperNames()), std::vector<std::string>{"Bare"});
+    wxString papersAfter;
+    Stored("LastPaperNames", &papersAfter);
+    EXPECT_EQ(papersAfter, papers);
+}
+
 TEST_F(AppDeviceLists, ADeviceThatDoesNotAnswerTheFirstFetchLeavesNothingStoredSoTheNextEmbeddingAsksAgain) {
     kestrum::PrinterDriverApp& app = Embed(false);
     EXPECT_TRUE(app.GetLastPaperNames().empty());

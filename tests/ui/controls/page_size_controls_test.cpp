@@ -150,6 +150,45 @@ TEST_F(PaperControlsPage, ThePageSizeChoiceListsThePapersAndAPickBecomesThePageS
     EXPECT_EQ(choice->GetSelection(), a4);
 }
 
+// The choice shows the record's page size, whether or not the public
+// DEVMODE names a paper, when it is filled and after a load.
+TEST_F(PaperControlsPage, ThePageSizeChoiceShowsTheRecordsPaper) {
+    const struct {
+        const char* what;
+        const char* recorded;
+        const char* summaryNames;  // null: the summary names no paper
+    } cases[] = {
+        {"no paper in the summary", "Letter", nullptr},
+        {"the summary agrees", "Letter", "Letter"},
+        {"the summary names another", "Letter", "A4"},
+        {"the custom size", "PostScript Custom Page Size", nullptr},
+    };
+    for (const auto& c : cases) {
+        settings::CoreData record = app->LiveSettings();
+        // A custom page size holds only with a size within the limits.
+        settings::Set<field::CustomPageSizeWidth>(record, 2000000u);
+        settings::Set<field::CustomPageSizeHeight>(record, 3000000u);
+        settings::Set<field::PageSize>(record, static_cast<std::uint8_t>(Listed(c.recorded)->paperId));
+        DevModeSummary named;
+        if (c.summaryNames != nullptr) {
+            summary::InitDevModeSummary(named);
+            named.SetPaperCode(Listed(c.summaryNames)->paperCode);
+        }
+        app->LoadSettings(&named, &record);
+        kestrum::PdCcPageSizeChoice* filled = PageSizeChoice();
+        EXPECT_EQ(filled->GetSelection(), ItemNamed(filled, c.recorded)) << c.what << ", filled";
+        filled->Destroy();
+
+        settings::Set<field::PageSize>(record, static_cast<std::uint8_t>(Listed("A4")->paperId));
+        app->LoadSettings(nullptr, &record);
+        kestrum::PdCcPageSizeChoice* following = PageSizeChoice();
+        settings::Set<field::PageSize>(record, static_cast<std::uint8_t>(Listed(c.recorded)->paperId));
+        app->LoadSettings(nullptr, &record);
+        EXPECT_EQ(following->GetSelection(), ItemNamed(following, c.recorded)) << c.what << ", loaded";
+        following->Destroy();
+    }
+}
+
 TEST_F(PaperControlsPage, ALanguageSwitchRebuildsTheListAndKeepsThePaperByName) {
     kestrum::PdCcPageSizeChoice* choice = PageSizeChoice();
     choice->SetSelectionNotify(ItemNamed(choice, "A4"), true);

@@ -226,6 +226,33 @@ TEST_F(FavoriteSlots, ADamagedOrIncompleteSlotIsEmpty) {
     EXPECT_FALSE(kestrum::LoadFavoriteSlot(mine, 0).has_value());
 }
 
+// A slot whose description cannot be read counts as the oldest: the other
+// store's slot of the same number is listed instead.
+TEST_F(FavoriteSlots, ASlotWhoseDescriptionCannotBeDecodedCountsAsTimeOne) {
+    const std::string notADescription = "garbage text";
+    const struct {
+        const char* what;
+        std::string description;
+    } cases[] = {
+        {"not Base64", "@@@@"},
+        {"Base64 of no description", settings::Base64Encode(notADescription.data(), notADescription.size())},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kestrum::StoreFavoriteSlot(mine, 1, "Broken", SampleRecord(), SampleSummary(), 500));
+        ASSERT_TRUE(kestrum::StoreFavoriteSlot(shared, 1, "Good", SampleRecord(), SampleSummary(), 100));
+        mine.values_[FavoriteKey(FavoriteKeyKind::kDescription, 0)] = c.description;
+
+        const auto loaded = kestrum::LoadFavoriteSlot(mine, 1);
+        ASSERT_TRUE(loaded.has_value()) << c.what;
+        EXPECT_EQ(loaded->time, 1) << c.what;
+        EXPECT_EQ(loaded->record, settings::DefaultCoreData()) << c.what;
+        const auto slots = kestrum::ReadFavoriteSlots(&mine, &shared, 30, "Untitled");
+        ASSERT_TRUE(slots[0].item.has_value()) << c.what;
+        EXPECT_EQ(slots[0].name, "Good") << c.what;
+        EXPECT_EQ(slots[0].item->source, kestrum::kFavoriteSourceAllUsers) << c.what;
+    }
+}
+
 TEST_F(FavoriteSlots, AStoreThatRefusesAValueStopsTheWrite) {
     mine.refused = FavoriteKey(FavoriteKeyKind::kDescription, 0);
     EXPECT_FALSE(kestrum::StoreFavoriteSlot(mine, 1, "Half", SampleRecord(), SampleSummary(), 9));

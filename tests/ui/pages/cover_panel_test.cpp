@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "settings/record/core_data_fields.h"
@@ -252,6 +254,39 @@ TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
     }
     EXPECT_EQ(settings::GetText<field::FrontCoverPaperName>(Live()),
               settings::kFrontCoverPaperNameValues.entries[0].ppdOption);
+}
+
+// A load keeps the media it brings along with the cover paper names, also
+// when the paper catalogue does not know them, and its names set nothing.
+TEST_F(CoverPage, ALoadKeepsTheLoadedCoverMediaWhenTheCatalogueIsUnknown) {
+    ASSERT_NE(Shown(), nullptr);
+    settings::CoreData record = Live();
+    const auto name = [&record](auto bytes) {
+        std::fill(bytes.begin(), bytes.end(), 0);
+        std::memcpy(bytes.data(), "Bond", 4);
+    };
+    name(settings::FieldBytes<field::FrontCoverPaperName>(record));
+    name(settings::FieldBytes<field::BackCoverPaperName>(record));
+    settings::Set<field::FrontCoverMediaType>(record, 1);
+    settings::Set<field::FrontCoverMediaWeight>(record, 3);
+    settings::Set<field::FrontCoverMediaColor>(record, 2);
+    settings::Set<field::FrontCoverMediaPrepunched>(record, 1);
+    settings::Set<field::BackCoverMediaType>(record, 4);
+    settings::Set<field::BackCoverMediaWeight>(record, 5);
+    settings::Set<field::BackCoverMediaColor>(record, 6);
+    settings::Set<field::BackCoverMediaPrepunched>(record, 0);
+
+    const settings::CoreData unnamed = Live();
+    const std::size_t before = Sent();
+    dialog->LoadSettings(false, &unnamed, nullptr);
+    const std::size_t noticesOfALoad = Sent() - before;
+
+    const std::size_t sent = Sent();
+    dialog->LoadSettings(false, &record, nullptr);
+    EXPECT_EQ(settings::GetText<field::FrontCoverPaperName>(Live()), "Bond");
+    EXPECT_EQ((FrontMedia()), (Media{1, 3, 2, 1}));
+    EXPECT_EQ((BackMedia()), (Media{4, 5, 6, 0}));
+    EXPECT_EQ(Sent(), sent + noticesOfALoad) << "the names bring no change notices of their own";
 }
 
 // The general page builds its panels anew whenever its features change;

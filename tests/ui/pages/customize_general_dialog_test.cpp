@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/controls/bound_list_ctrl.h"
+#include "ui/controls/bound_plain_controls.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/option_bindings.h"
 
@@ -378,6 +380,33 @@ TEST_F(CustomizeGeneral, WithoutAGeneralPageNoDialogIsShown) {
     EXPECT_EQ(kestrum::ShowCustomizeGeneralPanelDialog(&pages), wxID_CANCEL);
     EXPECT_EQ(kestrum::ShowCustomizeGeneralPanelDialog(nullptr), wxID_CANCEL);
     general->page = page;
+}
+
+}  // namespace
+
+namespace {
+
+// The library's own pages: the output page hides its button for good, and
+// its features are offered all the same.
+class CustomizeGeneralOverTheLibrarysPages : public testing_support::PageFixture {};
+
+TEST_F(CustomizeGeneralOverTheLibrarysPages, OffersTheFeaturesOfTheOutputPageWhoseButtonIsHidden) {
+    const kestrum::PageEntry* output = dialog->FindPageEntry("OutputPanel");
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(output->button, nullptr);
+    EXPECT_FALSE(output->button->IsShown());
+
+    auto* customize = new CustomizeGeneralPanelDialog(dialog, kestrum::MakePageApp(*app));
+    ASSERT_TRUE(customize->Create(dialog));
+    std::vector<int> offered;
+    const int rows = customize->List()->GetRowCount(kestrum::DwCcListRowSet::All);
+    for (int row = 0; row < rows; ++row) {
+        const kestrum::FeatureRowData* data = customize->RowData(row);
+        if (data != nullptr && data->panel == "OutputPanel") offered.push_back(data->featureId);
+    }
+    delete customize;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), kestrum::FeatureIdOf<settings::field::Collate>()),
+              offered.end());
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ protected:
         return {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha(), true};
     }
 
+    std::size_t ListRequests() const {
+        std::size_t count = 0;
+        for (const device_sim::Request& request : simulator.Requests())
+            if (request.path == "/cgi-bin/get_archive_jobs.cgi") ++count;
+        return count;
+    }
+
     std::optional<device_sim::CannedDevice> canned;
 };
 
@@ -195,6 +202,45 @@ TEST_F(FormsPage, AnUnreachableDeviceKeepsTheStoredForms) {
     EXPECT_EQ(settings::Get<field::Prepend>(live), 12u);
     page->CommitPerPageList();
     EXPECT_TRUE(StoredAssignments().empty());
+}
+
+// Only a list answer is a list: an error status or a body without one
+// record line is a failed query, which keeps every stored form. The page
+// asks once when it is created and once for its showing, however many
+// form choices it fills.
+TEST_F(FormsPage, AnErrorOrGarbageAnswerIsAFailedQueryThatKeepsTheStoredForms) {
+    const struct {
+        const char* what;
+        int status;
+        const char* body;
+    } cases[] = {
+        {"not found", 404, "<html><body>Not Found</body></html>\r\n"},
+        {"server error", 500, "12\tLetterhead\t2\tA4\t1200\r\n"},
+        {"garbage", 200, "<html>\n<body>Maintenance</body>\n</html>\n"},
+    };
+    for (const auto& c : cases) {
+        simulator.Route("/cgi-bin/get_archive_jobs.cgi", [c](const device_sim::Request&) {
+            return device_sim::Reply::Http(c.status, c.body, "text/plain; charset=utf-8");
+        });
+        StoreJobForm(20, 1);
+        settings::Set<field::Prepend>(app->Changes().Live(), 12u);
+        settings::Set<field::PrependResolution>(app->Changes().Live(), std::uint8_t{1});
+        StoreAssignments({{20, "1-3"}});
+        const std::size_t asked = ListRequests();
+        kestrum::FormsPanel* page = NewPage();
+        ASSERT_NE(page, nullptr) << c.what;
+        EXPECT_FALSE(page->FormsQuerySucceeded()) << c.what;
+        EXPECT_EQ(page->ResultPanel()->GetState(), 2) << c.what;
+        EXPECT_EQ(ListRequests(), asked + 2) << c.what;
+        const settings::CoreData& live = app->Changes().Live();
+        EXPECT_EQ(settings::Get<field::JobForm>(live), 20u) << c.what;
+        EXPECT_EQ(settings::Get<field::Prepend>(live), 12u) << c.what;
+        page->CommitPerPageList();
+        EXPECT_EQ(StoredAssignments(), (std::vector<std::pair<std::int32_t, std::string>>{{20, "1-3"}})) << c.what;
+        frame->Destroy();
+        frame = nullptr;
+        testing_support::Settle();
+    }
 }
 
 // A row for pages 1-10 and another row into whose pages the user types.

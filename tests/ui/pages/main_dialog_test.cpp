@@ -337,6 +337,45 @@ TEST_F(MainDialogFavorites, AReselectionSelectsTheFavoriteTheHeaderNames) {
 
 namespace {
 
+// Steps of the application that reach into its main dialog.
+class MainDialogOfTheApp : public testing_support::PageFixture {
+protected:
+    kestrum::PdCcFavoritesComboBox& Box() { return *dialog->Favorites(); }
+    bool SaveOffered() { return !Box().SaveEntries().empty() && Box().SaveEntries().front().enabled; }
+    int StripStart() const {
+        int x = 0;
+        int y = 0;
+        dialog->Strip()->GetViewStart(&x, &y);
+        return x;
+    }
+};
+
+// The favourites' menus follow every notification: a list that changed
+// without telling them is taken up by the next change of the settings.
+TEST_F(MainDialogOfTheApp, EveryChangeOfTheSettingsUpdatesTheFavouritesMenus) {
+    ASSERT_NE(dialog->Favorites(), nullptr);
+    ASSERT_GT(Box().GetCount(), 2u);
+    ASSERT_EQ(Box().GetSelection(), 0);
+    Box().UpdateButtons();
+    ASSERT_FALSE(SaveOffered()) << "nothing to save over the default settings";
+    Box().DeleteItem(0);
+    ASSERT_NE(Box().GetSelection(), 0);
+    ASSERT_FALSE(SaveOffered()) << "the menus as they were";
+    app->Changes().UserSet<settings::field::Zoom>(150);
+    EXPECT_TRUE(SaveOffered());
+}
+
+// A new language may give the page buttons other widths: the strip starts
+// from its first button again.
+TEST_F(MainDialogOfTheApp, ALanguageSwitchScrollsThePageStripBackToItsStart) {
+    dialog->SetSize(400, dialog->GetSize().GetHeight());
+    dialog->Layout();
+    dialog->ScrollButtonsTo(3);
+    ASSERT_GT(StripStart(), 0) << "the strip can scroll at this width";
+    app->SetLanguage(1);
+    EXPECT_EQ(StripStart(), 0);
+}
+
 class MainDialogSheetButtons : public testing_support::PageFixture {};
 
 TEST_F(MainDialogSheetButtons, TheOkClickGoesToTheHostsSheet) {

@@ -343,6 +343,34 @@ TEST_F(PaperExtensions, AFailedStoreBeepsAndKeepsTheDialogOpen) {
     EXPECT_FALSE(HasForm(u"Card"));
 }
 
+// A size whose paper could not be stored is not remembered: a Cancel after
+// the beep leaves the size the next dialog starts with as it was.
+TEST_F(PaperExtensions, AFailedStoreDoesNotRememberTheNewSize) {
+    HANDLE printer = testing_support::OpenTestPrinter(kPrinter, PRINTER_ALL_ACCESS);
+    std::vector<BYTE> broken(100, 0);
+    ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(u"LastCustomPapers"), REG_BINARY, broken.data(),
+                              static_cast<DWORD>(broken.size())),
+              0u);
+    ClosePrinter(printer);
+    const kestrum::CustomSize before = Open(kestrum::kStoreCustomSize)->AddTab()->SpinSize();
+
+    bool refused = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = wxDynamicCast(window, PaperExtensionsDialog);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            TypeName(*dialog->AddTab(), "Card");
+            SetSpin(*dialog->AddTab()->WidthSpin(), 200 * 5000);
+            Click(dialog->OkButton());
+            refused = dialog->IsModal();
+            Click(dialog->CancelButton());
+        }
+    });
+    kestrum::ShowPaperExtensionsDialog(&*pages, kestrum::kStoreCustomSize);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Open(kestrum::kStoreCustomSize)->AddTab()->SpinSize(), before);
+}
+
 // The close box cancels: nothing is stored, selected or remembered.
 TEST_F(PaperExtensions, TheCloseBoxLeavesTheSizeAndThePapersAsTheyWere) {
     const kestrum::CustomSize opened = Open(kestrum::kStoreCustomSize)->AddTab()->SpinSize();

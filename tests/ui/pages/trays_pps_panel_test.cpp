@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/page_entries/page_entry_rules.h"
 #include "rules/page_entries/stored_page_entries.h"
+#include "settings/lists/page_exception_bytes.h"
 #include "settings/lists/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
@@ -644,6 +646,47 @@ TEST_F(TraysPpsPage, TheRowsFollowALoadedRecordAndGoAtTheEnd) {
     page->OnApply();
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(Stored().entries.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+PageExceptionList FullyStoredIn(const settings::CoreData& record) {
+    PageExceptionList list;
+    const auto bytes = settings::FieldBytes<field::PageSpecificTrays>(record);
+    settings::DecodePageExceptions(bytes.data(), bytes.size(), list, false, false);
+    return list;
+}
+
+// While tab images are shifted the page reads the tab entries reduced; a
+// document change that reconciles the entries stores only what it changed:
+// the tab entry printed on body paper and a chapter's text, number and
+// inserted tab stay.
+TEST_F(TraysPpsPage, AReconcileWhileTabImagesAreShiftedKeepsTheTabEntries) {
+    PageException stapled = PageSettingEntry(3, Pages({{1, 2}}));
+    stapled.staple = 3;
+    PageException chapter = TabEntry(4, 0, 1, 1, "Chapter A");
+    chapter.tab.number = 2;
+    const PageException onBody = TabEntry(6, 1, 0, 0, "On body");
+    OpenWith(ListOf({stapled, chapter, onBody}), {InstalledUnit::Stapler}, [](settings::CoreData& record) {
+        settings::Set<field::TabImageShift>(record, settings::values::TabImageShift::kTrue);
+        settings::Set<field::Staple>(record, 1);
+    });
+    app->Changes().UserSet<field::Rotate180>(settings::values::Rotate180::kTrue);
+
+    const PageExceptionList stored = FullyStoredIn(Live());
+    ASSERT_EQ(stored.entries.size(), 3u);
+    auto entry = stored.entries.begin();
+    EXPECT_EQ(entry->staple, settings::kAsDocument) << "the change itself is kept";
+    ++entry;
+    EXPECT_EQ(entry->tab.text, "Chapter A");
+    EXPECT_EQ(entry->tab.number, 2);
+    EXPECT_EQ(entry->tab.flag, 1);
+    EXPECT_EQ(entry->tabs.size(), 1u);
+    ++entry;
+    EXPECT_EQ(entry->tab.kind, 1);
+    EXPECT_EQ(entry->tab.text, "On body");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/migration/migration.h"
 #include "settings/schema/schema_description.h"
+#include "settings/schema/schema_description_reader.h"
 #include "settings/util/base64.h"
 #include "settings/util/crc32.h"
 
@@ -54,6 +55,11 @@ bool WriteSlotValue(FavoriteStore& store, FavoriteKeyKind kind, std::uint32_t in
     case FavoriteKeyKind::kCount: break;
     }
     return false;
+}
+
+// Whether the stored description says how the stored record is laid out.
+bool DescriptionDecodes(std::string_view stored) {
+    return settings::ParseSchemaDescription(settings::DecodeSchemaDescription(stored)).has_value();
 }
 
 FavoriteItem ItemOf(FavoriteSource source, const FavoriteContent& content) {
@@ -114,6 +120,12 @@ std::optional<FavoriteContent> LoadFavoriteSlot(FavoriteStore& store, std::uint3
     if (!settings::Base64DecodeAll(slot->record, recordBytes) || recordBytes.empty()) return std::nullopt;
     FavoriteContent content{slot->name, std::max<std::int64_t>(slot->time, 1), {}, settings::DefaultCoreData()};
     std::copy(summaryBytes.begin(), summaryBytes.end(), content.summary.Bytes());
+    // A record nobody can read keeps the defaults and the oldest time, so
+    // that it never hides a readable slot of the other store.
+    if (!DescriptionDecodes(slot->description)) {
+        content.time = 1;
+        return content;
+    }
     settings::MigrateAndValidateCoreData(content.record, reinterpret_cast<const std::uint8_t*>(recordBytes.data()),
                                          recordBytes.size(), slot->description);
     return content;

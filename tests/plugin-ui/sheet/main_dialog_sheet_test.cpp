@@ -85,7 +85,9 @@ TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {
     preferences->Sheet().Cancel();
     EXPECT_FALSE(preferences->Sheet().IsOpen());
     EXPECT_EQ(preferences->DevmodeWrites(), 0);
-    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+    // The user's default is still the printer's.
+    EXPECT_EQ(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter),
+              psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter));
     EXPECT_EQ(MainDialog(), nullptr);
 }
 

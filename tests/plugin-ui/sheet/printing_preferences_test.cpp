@@ -72,7 +72,9 @@ TEST_F(PrintingPreferencesSheet, CancelWritesNothing) {
     preferences->Sheet().Cancel();
     EXPECT_FALSE(preferences->Sheet().IsOpen());
     EXPECT_EQ(preferences->DevmodeWrites(), 0);
-    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+    // The user's default is still the printer's.
+    EXPECT_EQ(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter),
+              psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter));
 }
 
 TEST_F(PrintingPreferencesSheet, TheNextOpeningStartsFromTheStoredPreferencesInANewApplication) {

@@ -23,9 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/driver_helper.h"
 #include "hosts/ps-driver/page_setup.h"
+#include "hosts/ps-driver/ppd_feature_code.h"
 #include "hosts/ps-driver/render_plugin.h"
 #include "hosts/ps-driver/sim_device.h"
 #include "hosts/ps-driver/spool_job.h"
@@ -66,9 +68,11 @@ public:
     PsDriverSession(const PsDriverSession&) = delete;
     PsDriverSession& operator=(const PsDriverSession&) = delete;
 
-    // Opens the printer, loads the plug-in, creates its object and
-    // publishes the driver's helper; the first failing HRESULT. Without a
-    // plug-in only the printer is opened.
+    // Opens the printer, reads its PPD, loads the plug-in, creates its
+    // object and publishes the driver's helper; the first failing HRESULT.
+    // Without a plug-in only the printer is opened and its PPD read. The
+    // job's DEVMODE takes the PPD's public defaults, and the job carries
+    // the code of the PPD's features that its core part selects.
     HRESULT Load();
     // DevMode: the part's size, a default part in the job's DEVMODE, and,
     // for an application's DEVMODE, its public fields and a conversion or
@@ -138,9 +142,12 @@ private:
     void DrawPage(int page);
     void BuildEngineTable();
     std::string DeviceSetupFeatures() const;
+    std::string PpdFeatures(JobSection section) const;
+    std::string ResolutionOption() const;
 
     SessionOptions options_;
     HANDLE printer_ = nullptr;
+    std::optional<psdriverui::PpdDescription> ppd_;
     RenderPlugin plugin_;
     DriverHelper* helper_ = nullptr;
     std::unique_ptr<DevmodeBuffer> jobDevmode_;

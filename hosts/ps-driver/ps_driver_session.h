@@ -50,8 +50,9 @@ struct SessionOptions {
     // Set when the graphics engine drives the session (a device context
     // made through the driver module): the engine's printer handle, on
     // which the engine starts and ends the jobs that the driver writes.
-    // Such a document's prolog defines the driver's procedures and its
-    // set-up selects the page through the device's features.
+    // Such a document's prolog defines the driver's font procedures and its
+    // set-up selects the page through the device's features; every
+    // document's prolog defines the procedures around its features.
     HANDLE enginePrinter = nullptr;
 };
 

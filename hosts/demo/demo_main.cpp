@@ -1,10 +1,14 @@
 // The demo job: makes a machine root, installs the built driver package and
-// a printer of this system into it through the installer's pages, prints
-// a sample document with non-default settings through the simulated
-// PostScript driver and the rendering plug-in into the printer's spool
-// folder, checks the job with Ghostscript and says where it is and what it
-// carries; then prints the document again with tab sheets, each made by a
-// job of its own and spliced in, and checks that job too.
+// a printer of this system into it through the installer's pages, changes
+// finishing and job options through the printing preferences' pages as a
+// user would and prints a sample document with the user's defaults through
+// the simulated PostScript driver and the rendering plug-in into the
+// printer's spool folder, checks the job with Ghostscript and shows the
+// line of the job that carries each changed option; then prints the
+// document with settings changed through the option setter layer, checks
+// the job and says where it is and what it carries, and prints it again
+// with tab sheets, each made by a job of its own and spliced in, and checks
+// that job too.
 //
 //   driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER]
 //   driver-demo --fields     the fields of the settings record
@@ -25,14 +29,20 @@
 #include <string_view>
 
 #include "driver-shared/private_devmode.h"
+#include "driver-shared/stored_installable_options.h"
+#include "hosts/demo/carried_options.h"
 #include "hosts/demo/demo_printer.h"
 #include "hosts/demo/demo_settings.h"
 #include "hosts/demo/field_listing.h"
 #include "hosts/demo/installer_run.h"
 #include "hosts/demo/job_report.h"
+#include "hosts/demo/preferences_run.h"
 #include "hosts/ps-driver-ui/driver_package.h"
+#include "hosts/ps-driver/application_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
+#include "settings/platform/printer_handle.h"
 #include "settings/util/wide_text.h"
 #include "winapi/machine_root.h"
 
@@ -40,6 +50,7 @@ namespace {
 
 // The printer's host; no device answers there, so nothing waits on one.
 constexpr char kDemoPrinterHost[] = "192.0.2.7";
+constexpr char16_t kUsersDocumentName[] = u"Quarterly report with the user's preferences (demo)";
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 constexpr char16_t kTabDocumentName[] = u"Quarterly report with tab sheets (demo)";
 
@@ -107,6 +118,58 @@ bool PrintJob(const demo::InstalledPrinter& printer, const settings::CoreData& r
     return error.empty();
 }
 
+// The settings record of a job's DEVMODE, as the plug-in keeps it.
+std::optional<settings::CoreData> JobRecord(psdriver::DevmodeBuffer& devmode) {
+    settings::CoreData record;
+    const std::span<const std::uint8_t> part = devmode.PluginPart();
+    if (!plugin::ReadPartRecord({part.data(), part.size()}, record)) return std::nullopt;
+    return record;
+}
+
+// Walks the user's road through the printing preferences, then prints the
+// document as an application that uses the user's defaults, checks the job
+// and shows, for each option the user changed, the job's line that
+// carries it.
+bool PrintUsersJob(const demo::InstalledPrinter& printer, int pages, std::string& error) {
+    std::printf("The user's road through the printing preferences (%s):\n", PREFERENCES_WALK_PATH);
+    const std::optional<std::string> walked =
+        demo::WalkThePreferences(PREFERENCES_WALK_PATH, printer.printerName, error);
+    if (!walked) return false;
+    std::printf("%s", walked->c_str());
+    std::optional<psdriver::DevmodeBuffer> defaults = psdriver::UserDefaultDevmode(printer.printerName);
+    if (!defaults) {
+        error = "the spooler gives no default DEVMODE of the user";
+        return false;
+    }
+    psdriver::SessionOptions options;
+    options.printerName = printer.printerName;
+    options.pluginPath = printer.pluginPath.u16string();
+    psdriver::PsDriverSession session(options);
+    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&*defaults)) || FAILED(session.Enable()) ||
+        !session.PrintDocument(kUsersDocumentName, pages)) {
+        error = "the job with the user's defaults could not be printed";
+        return false;
+    }
+    session.Disable();
+    const std::optional<settings::CoreData> record = JobRecord(session.JobDevmode());
+    std::string parseError;
+    const std::optional<psdriver::JobEnvelope> envelope =
+        psdriver::ParseJobEnvelope(session.Spool().Text(), parseError);
+    if (!record || !envelope) {
+        error = "the job with the user's defaults carries no settings: " + parseError;
+        return false;
+    }
+    const bool runs = demo::ReportJob(session.Spool(), settings::WideToUtf8Text(session.Spool().Path()), pages, stdout);
+    settings::PrinterHandle printerHandle;
+    printerHandle.Open(printer.printerName.c_str(), settings::kPrinterUseAccess);
+    const settings::InstallableOptions installed =
+        plugin::ReadStoredInstallableOptions(printerHandle).value_or(settings::InstallableOptions{});
+    const bool carried = demo::ReportCarriedOptions(demo::CarriedOptions(*record, installed, *envelope), stdout);
+    if (!runs) error = "the job with the user's defaults is not right";
+    if (!carried) error = "the job with the user's defaults misses a changed option";
+    return runs && carried;
+}
+
 int PrintDemoJob(int pages, const char* artifacts) {
     if (!winapi::PrepareMachineRoot())
         return Failed("the machine root " + winapi::MachineRootPath() + " cannot be made");
@@ -118,6 +181,8 @@ int PrintDemoJob(int pages, const char* artifacts) {
     std::printf("Printer \"%s\" of the driver \"%s\", rendering plug-in %s\n",
                 settings::WideToUtf8Text(printer->printerName).c_str(),
                 settings::WideToUtf8Text(psdriverui::kDriverName).c_str(), printer->pluginPath.c_str());
+
+    if (!PrintUsersJob(*printer, pages, error)) return Failed(error);
 
     const settings::CoreData record = demo::DemoSettings();
     std::printf("Settings changed from the defaults through the option setter layer:\n");

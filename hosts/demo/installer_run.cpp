@@ -1,14 +1,13 @@
 #include "hosts/demo/installer_run.h"
 
 #include <chrono>
-#include <cstdlib>
 
+#include "hosts/demo/display_command.h"
 #include "hosts/process/child_process.h"
 #include "hosts/ps-driver-ui/document_properties.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver/driver_record.h"
 #include "settings/util/wide_text.h"
-#include "winapi/machine_root.h"
 #include "winapi/spooler.h"
 
 namespace demo {
@@ -19,19 +18,8 @@ namespace {
 constexpr auto kInstallerTime = std::chrono::minutes(2);
 
 hostprocess::ChildCommand InstallerCommand(const InstallerRun& run) {
-    const std::string printer = settings::WideToUtf8Text(kDemoPrinterName);
-    hostprocess::ChildCommand command;
-    command.arguments = {run.packageFolder.string(), run.host, printer};
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        command.program = "xvfb-run";
-        command.arguments.insert(command.arguments.begin(), {"-a", run.program.string()});
-    } else {
-        command.program = run.program.string();
-    }
-    command.setVariables = {"WINAPI_ROOT=" + winapi::MachineRootPath()};
-    command.streams = hostprocess::ChildStreams::CapturedOutput;
-    return command;
+    return DisplayCommand(run.program.string(),
+                          {run.packageFolder.string(), run.host, settings::WideToUtf8Text(kDemoPrinterName)});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
+#include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
@@ -20,11 +21,18 @@ namespace {
 constexpr SHORT kCustomPaperCode = 0x7FFF;
 constexpr std::uint32_t kMicrometresPerTenth = 100;
 
-bool HasDriverLayout(const DEVMODEW& devmode, std::size_t pluginPartSize) {
-    if (devmode.dmSize != sizeof(DEVMODEW) || devmode.dmDriverExtra < psdriver::kCorePartLength + pluginPartSize) {
+// The smallest public part a DEVMODE can have: the fields up to dmFields.
+constexpr std::size_t kSmallestPublicPart = 72;
+
+// A DEVMODE of this driver, of this or another version: public fields of
+// at most this version's size, followed by the driver's core part and a
+// plug-in's part of any size, which the plug-in validates itself.
+bool HasDriverCorePart(const DEVMODEW& devmode) {
+    if (devmode.dmSize < kSmallestPublicPart || devmode.dmSize > sizeof(DEVMODEW) ||
+        devmode.dmDriverExtra < psdriver::kCorePartLength) {
         return false;
     }
-    const auto* core = reinterpret_cast<const std::uint8_t*>(&devmode) + sizeof(DEVMODEW);
+    const auto* core = reinterpret_cast<const std::uint8_t*>(&devmode) + devmode.dmSize;
     return psdriver::DeclaredCorePartLength({core, psdriver::kCorePartLength}) == psdriver::kCorePartLength;
 }
 
@@ -70,6 +78,7 @@ public:
         std::copy_n(name.begin(), std::min<std::size_t>(name.size(), CCHDEVICENAME - 1),
                     devmode.Public()->dmDeviceName);
         SelectDefaults(*ppd_, devmode.CorePart());
+        TakePpdDefaults(*ppd_, *devmode.Public());
         OEMDMPARAM param{sizeof(OEMDMPARAM),
                          nullptr,
                          printer_,
@@ -79,13 +88,15 @@ public:
                          nullptr,
                          devmode.PluginPart().data(),
                          static_cast<DWORD>(partSize_)};
-        if (input != nullptr && HasDriverLayout(*input, partSize_)) {
+        if (input != nullptr && HasDriverCorePart(*input)) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(input);
-            std::copy_n(bytes, sizeof(DEVMODEW) + psdriver::kCorePartLength, devmode.Bytes().begin());
+            std::copy_n(bytes, input->dmSize, devmode.Bytes().begin());
+            std::copy_n(bytes + input->dmSize, psdriver::kCorePartLength, devmode.CorePart().begin());
+            devmode.Public()->dmSize = sizeof(DEVMODEW);
             devmode.Public()->dmDriverExtra = static_cast<WORD>(psdriver::kCorePartLength + partSize_);
             TakeCustomSize(*input, devmode);
             param.pPublicDMIn = const_cast<DEVMODEW*>(input);
-            param.pOEMDMIn = const_cast<std::uint8_t*>(bytes + sizeof(DEVMODEW) + psdriver::kCorePartLength);
+            param.pOEMDMIn = const_cast<std::uint8_t*>(bytes + input->dmSize + psdriver::kCorePartLength);
             if (SUCCEEDED(plugin_.Plugin()->DevMode(OEMDM_MERGE, &param))) return devmode;
             param.pPublicDMIn = nullptr;
             param.pOEMDMIn = nullptr;

@@ -49,4 +49,15 @@ std::optional<PrinterDriverFiles> ReadPrinterDriverFiles(HANDLE printer) {
     return files;
 }
 
+std::optional<std::filesystem::path> ReadPrinterPpdFile(HANDLE printer) {
+    DWORD needed = 0;
+    GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+    if (needed < sizeof(DRIVER_INFO_2W)) return std::nullopt;
+    std::vector<BYTE> buffer(needed);
+    if (!GetPrinterDriverW(printer, nullptr, 2, buffer.data(), needed, &needed)) return std::nullopt;
+    const auto* driver = reinterpret_cast<const DRIVER_INFO_2W*>(buffer.data());
+    if (driver->pDataFile == nullptr || *driver->pDataFile == u'\0') return std::nullopt;
+    return NativeDriverFilePath(driver->pDataFile);
+}
+
 }  // namespace psdriverui

@@ -69,6 +69,30 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+struct OrderDependency {
+    std::string feature;
+    double order;
+    PpdOrderSection section;
+};
+
+constexpr std::pair<std::string_view, PpdOrderSection> kSections[] = {
+    {"ExitServer", PpdOrderSection::ExitServer},       {"Prolog", PpdOrderSection::Prolog},
+    {"DocumentSetup", PpdOrderSection::DocumentSetup}, {"PageSetup", PpdOrderSection::PageSetup},
+    {"JCLSetup", PpdOrderSection::JclSetup},           {"AnySetup", PpdOrderSection::AnySetup},
+};
+
+// "10 AnySetup *PageSize"; nothing for another form.
+std::optional<OrderDependency> ParseOrderDependency(std::string_view value) {
+    const std::vector<std::string_view> words = Words(value);
+    if (words.size() < 3 || !words[2].starts_with('*')) return std::nullopt;
+    double order = 0;
+    if (!(std::istringstream(std::string(words[0])) >> order)) return std::nullopt;
+    for (const auto& [name, section] : kSections) {
+        if (words[1] == name) return OrderDependency{std::string(words[2].substr(1)), order, section};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool PpdConstraintSide::Matches(const PpdFeature& described, std::size_t selected) const {
@@ -88,6 +112,7 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
     std::optional<PpdFeature> open;
     std::vector<std::pair<std::string, std::string>> defaults;
     std::vector<std::string> constraints;
+    std::vector<OrderDependency> orders;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -109,13 +134,16 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
             if (const auto size = Points(Unquote(line->value))) {
                 description.paperDimensions_.emplace_back(std::string(line->option), *size);
             }
+        } else if (line->keyword == "OrderDependency") {
+            if (auto order = ParseOrderDependency(line->value)) orders.push_back(std::move(*order));
         } else if (line->keyword == "UIConstraints") {
             constraints.emplace_back(line->value);
         } else if (line->keyword == "NickName") {
             description.nickName_ = Unquote(line->value);
         } else if (open && line->keyword == open->keyword && !line->option.empty()) {
-            open->options.push_back(
-                PpdOption{std::string(line->option), std::string(line->text.empty() ? line->option : line->text)});
+            open->options.push_back(PpdOption{std::string(line->option),
+                                              std::string(line->text.empty() ? line->option : line->text),
+                                              Unquote(line->value)});
         }
     }
     if (open) return std::nullopt;
@@ -124,6 +152,12 @@ std::optional<PpdDescription> PpdDescription::Parse(std::string_view text) {
         if (!feature) continue;
         PpdFeature& target = description.features_[*feature];
         target.defaultOption = target.FindOption(option).value_or(0);
+    }
+    for (const OrderDependency& order : orders) {
+        const std::optional<std::size_t> feature = description.FindFeature(order.feature);
+        if (!feature) continue;
+        description.features_[*feature].order = order.order;
+        description.features_[*feature].section = order.section;
     }
     for (const std::string& constraint : constraints) description.AddConstraint(constraint);
     return description;

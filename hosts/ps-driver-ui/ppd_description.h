@@ -1,6 +1,7 @@
-// The printer's PPD file as the simulated driver's user interface reads it:
-// its features (*OpenUI ... *CloseUI) in file order, each with its options
-// in file order and its default (*Default<keyword>), the constraints
+// The printer's PPD file as the simulated driver reads it: its features
+// (*OpenUI ... *CloseUI) in file order, each with its options in file
+// order, their invocation code, its default (*Default<keyword>) and its
+// place in a job (*OrderDependency), the constraints
 // between options (*UIConstraints) and the papers' sizes (*PaperDimension).
 #pragma once
 
@@ -16,14 +17,22 @@ namespace psdriverui {
 
 struct PpdOption {
     std::string keyword;
-    std::string text;  // the translation string, or the keyword
+    std::string text;        // the translation string, or the keyword
+    std::string invocation;  // the PostScript that selects it (one line)
 };
+
+// Where a feature's code goes in a job (*OrderDependency).
+enum class PpdOrderSection { ExitServer, Prolog, DocumentSetup, PageSetup, JclSetup, AnySetup };
 
 struct PpdFeature {
     std::string keyword;  // without the leading "*"
     std::string text;
     std::vector<PpdOption> options;
     std::size_t defaultOption = 0;
+    // Without an *OrderDependency the feature goes anywhere in the set-up,
+    // after the ordered ones.
+    double order = 1e9;
+    PpdOrderSection section = PpdOrderSection::AnySetup;
 
     // The index of an option keyword.
     std::optional<std::size_t> FindOption(std::string_view option) const;

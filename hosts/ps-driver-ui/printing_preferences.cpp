@@ -5,6 +5,7 @@
 
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 #include "hosts/ps-driver-ui/driver_files.h"
+#include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "winapi/memory.h"
@@ -25,6 +26,17 @@ bool MatchesLayout(const std::vector<std::uint8_t>& stored, std::size_t expected
 }
 
 }  // namespace
+
+// A stored DEVMODE of another size or version, as the driver validates and
+// converts it; nothing when the driver refuses it.
+std::optional<std::vector<std::uint8_t>> PrintingPreferences::ConvertedByDriver(std::vector<std::uint8_t> stored) {
+    std::vector<std::uint8_t> converted(devmode_->Bytes().size());
+    const LONG answer =
+        DocumentPropertiesW(nullptr, printer_, printerName_.data(), reinterpret_cast<DEVMODEW*>(converted.data()),
+                            reinterpret_cast<DEVMODEW*>(stored.data()), DM_IN_BUFFER | DM_OUT_BUFFER);
+    if (answer != IDOK) return std::nullopt;
+    return converted;
+}
 
 PrintingPreferences::PrintingPreferences(std::u16string printerName, HMODULE sheetTexts)
     : printerName_(std::move(printerName)), sheet_(printerName_ + u" Printing Preferences", sheetTexts) {}
@@ -67,11 +79,13 @@ HRESULT PrintingPreferences::SettleDevmode() {
     std::fill(std::begin(devmode.dmDeviceName), std::end(devmode.dmDeviceName), u'\0');
     std::copy_n(printerName_.begin(), std::min<std::size_t>(printerName_.size(), CCHDEVICENAME - 1), devmode.dmDeviceName);
     SelectDefaults(*ppd_, devmode_->CorePart());
+    TakePpdDefaults(*ppd_, devmode);
 
     IPrintOemUI2* plugin = plugin_.Plugin();
     OEMDMPARAM param{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, devmode_->Public(),
                      nullptr, devmode_->PluginPart().data(), static_cast<DWORD>(devmode_->PluginPart().size())};
-    const std::optional<std::vector<std::uint8_t>> stored = ReadUserDevmode(printerName_);
+    std::optional<std::vector<std::uint8_t>> stored = ReadUserDevmode(printerName_);
+    if (stored && !MatchesLayout(*stored, devmode_->Bytes().size())) stored = ConvertedByDriver(*stored);
     if (stored && MatchesLayout(*stored, devmode_->Bytes().size())) {
         std::copy_n(stored->begin(), sizeof(DEVMODEW) + psdriver::kCorePartLength, devmode_->Bytes().begin());
         param.pPublicDMIn = const_cast<DEVMODEW*>(reinterpret_cast<const DEVMODEW*>(stored->data()));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hosts/ps-driver-ui/common_property_sheet.h"
 #include "hosts/ps-driver-ui/core_driver_ui.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     HRESULT SettleDevmode();
+    std::optional<std::vector<std::uint8_t>> ConvertedByDriver(std::vector<std::uint8_t> stored);
     LONG_PTR OnSheet(PROPSHEETUI_INFO& info, LPARAM param);
     LONG_PTR CallPlugin(WORD reason, LPARAM param);
     void TakeOverResult();

@@ -1,6 +1,7 @@
-// The user's printing preferences of a printer: the whole DEVMODE as the
-// REG_BINARY value named after the printer under
-// HKEY_CURRENT_USER\Printers\DevModePerUser.
+// The user's printing preferences of a printer as the driver reaches
+// them through the spooler: the user's default DEVMODE (GetPrinterW and
+// SetPrinterW level 9), which is the printer's default DEVMODE (level 8)
+// until the user stores one.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 
 namespace psdriverui {
 
+// Nothing when the printer cannot be opened or has neither DEVMODE.
 std::optional<std::vector<std::uint8_t>> ReadUserDevmode(const std::u16string& printerName);
+std::optional<std::vector<std::uint8_t>> ReadPrinterDefaultDevmode(const std::u16string& printerName);
 bool WriteUserDevmode(const std::u16string& printerName, const std::vector<std::uint8_t>& devmode);
 
 }  // namespace psdriverui

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "hosts/ps-driver-ui/driver_files.h"
+#include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver/device_fonts.h"
 #include "hosts/ps-driver/driver_functions.h"
+#include "hosts/ps-driver/ppd_feature_code.h"
 #include "hosts/ps-driver/ps_number.h"
 
 namespace psdriver {
@@ -30,8 +33,7 @@ constexpr char kFeatureProcedures[] =
     " bind def\n";
 
 std::string Feature(const std::string& keyword, const std::string& option, const std::string& code) {
-    return "featurebegin{\n%%BeginFeature: *" + keyword + " " + option + "\n" + code +
-           "%%EndFeature\n}featurecleanup\n";
+    return FeatureText({keyword, option, code});
 }
 
 // The option keyword of the DEVMODE's form: its name without blanks, or
@@ -66,6 +68,9 @@ HRESULT PsDriverSession::Load() {
         return E_FAIL;
     }
     spool_.KeepTallies(options_.keepRecords);
+    if (const std::optional<std::filesystem::path> ppd = psdriverui::ReadPrinterPpdFile(printer_)) {
+        ppd_ = psdriverui::PpdDescription::Read(*ppd);
+    }
     if (!HasPlugin()) return S_OK;
     if (!plugin_.LoadModule(options_.pluginPath)) return E_FAIL;
     const HRESULT created = plugin_.Create();
@@ -80,6 +85,7 @@ HRESULT PsDriverSession::Load() {
 HRESULT PsDriverSession::PrepareDevmode(DevmodeBuffer* applicationDevmode, DWORD mode) {
     if (!HasPlugin()) {
         jobDevmode_ = std::make_unique<DevmodeBuffer>(0);
+        if (ppd_) psdriverui::TakePpdDefaults(*ppd_, *jobDevmode_->Public());
         if (applicationDevmode != nullptr) TakeApplicationDevmode(*applicationDevmode);
         return S_OK;
     }
@@ -92,6 +98,7 @@ HRESULT PsDriverSession::PrepareDevmode(DevmodeBuffer* applicationDevmode, DWORD
     if (FAILED(result)) return result;
     const DWORD partSize = param.cbBufSize;
     jobDevmode_ = std::make_unique<DevmodeBuffer>(partSize);
+    if (ppd_) psdriverui::TakePpdDefaults(*ppd_, *jobDevmode_->Public());
 
     param.pPublicDMOut = jobDevmode_->Public();
     param.pOEMDMOut = jobDevmode_->PluginPart().data();
@@ -247,7 +254,8 @@ void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {
                     std::to_string(std::lround(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false))) + "\n");
     Inject(PSINJECT_COMMENTS);
     WriteDriverText("%%EndComments\n%%BeginProlog\n");
-    if (EngineDriven()) WriteDriverText(kFeatureProcedures + EncodingProlog());
+    WriteDriverText(kFeatureProcedures);
+    if (EngineDriven()) WriteDriverText(EncodingProlog());
     Inject(PSINJECT_BEGINPROLOG);
     Inject(PSINJECT_ENDPROLOG);
     WriteDriverText("%%EndProlog\n%%BeginSetup\n");
@@ -256,6 +264,7 @@ void PsDriverSession::WriteDocumentHeader(const std::u16string& name) {
         WriteDriverText(DeviceSetupFeatures());
     } else {
         WriteDriverText("<< /PageSize [" + width + " " + height + "] >> setpagedevice\n");
+        WriteDriverText(PpdFeatures(JobSection::DocumentSetup));
     }
     Inject(PSINJECT_ENDSETUP);
     WriteDriverText("%%EndSetup\n");
@@ -265,9 +274,26 @@ std::string PsDriverSession::DeviceSetupFeatures() const {
     const std::string width = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cx, true));
     const std::string height = PsNumber(PixelsToPoints(gdiInfo_.szlPhysSize.cy, false));
     const std::string pageSize = "<</PageSize[" + width + " " + height + "]/ImagingBBox null>>setpagedevice\n";
+    const std::string features =
+        ppd_ ? PpdFeatures(JobSection::DocumentSetup) : Feature("Resolution", ResolutionOption(), "");
     return Feature("TROpCreator", "SimulatedPostScriptDriver", "") + Feature("TROpPPDVersion", "1", "") +
-           Feature("PageSize", PageSizeOption(*jobDevmode_->Public(), width, height), pageSize) +
-           Feature("Resolution", std::to_string(gdiInfo_.ulLogPixelsX) + "dpi", "") + "1 setlinecap 1 setlinejoin\n";
+           Feature("PageSize", PageSizeOption(*jobDevmode_->Public(), width, height), pageSize) + features +
+           "1 setlinecap 1 setlinejoin\n";
+}
+
+std::string PsDriverSession::ResolutionOption() const { return std::to_string(gdiInfo_.ulLogPixelsX) + "dpi"; }
+
+// The PPD's features of a part of the job; the page's size and the
+// resolution follow the job's DEVMODE, as its metrics do.
+std::string PsDriverSession::PpdFeatures(JobSection section) const {
+    if (!ppd_) return {};
+    const DecidedFeatures decided{
+        {"PageSize", std::nullopt}, {"PageRegion", std::nullopt}, {"Resolution", ResolutionOption()}};
+    std::string text;
+    for (const FeatureInvocation& feature : SectionFeatureCode(*ppd_, jobDevmode_->CorePart(), section, decided)) {
+        text += FeatureText(feature);
+    }
+    return text;
 }
 
 void PsDriverSession::BeginDocument(const std::u16string& name, DWORD jobId) {
@@ -292,6 +318,7 @@ void PsDriverSession::WritePageHeader() {
     Inject(PSINJECT_PAGENUMBER);
     WriteDriverText("%%BeginPageSetup\n");
     Inject(PSINJECT_BEGINPAGESETUP);
+    WriteDriverText(PpdFeatures(JobSection::PageSetup));
     WriteDriverText("/pagesave save def\n");
     Inject(PSINJECT_ENDPAGESETUP);
     WriteDriverText("%%EndPageSetup\n");

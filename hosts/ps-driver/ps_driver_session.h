@@ -23,9 +23,11 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/driver_helper.h"
 #include "hosts/ps-driver/page_setup.h"
+#include "hosts/ps-driver/ppd_feature_code.h"
 #include "hosts/ps-driver/render_plugin.h"
 #include "hosts/ps-driver/sim_device.h"
 #include "hosts/ps-driver/spool_job.h"
@@ -48,8 +50,9 @@ struct SessionOptions {
     // Set when the graphics engine drives the session (a device context
     // made through the driver module): the engine's printer handle, on
     // which the engine starts and ends the jobs that the driver writes.
-    // Such a document's prolog defines the driver's procedures and its
-    // set-up selects the page through the device's features.
+    // Such a document's prolog defines the driver's font procedures and its
+    // set-up selects the page through the device's features; every
+    // document's prolog defines the procedures around its features.
     HANDLE enginePrinter = nullptr;
 };
 
@@ -66,9 +69,11 @@ public:
     PsDriverSession(const PsDriverSession&) = delete;
     PsDriverSession& operator=(const PsDriverSession&) = delete;
 
-    // Opens the printer, loads the plug-in, creates its object and
-    // publishes the driver's helper; the first failing HRESULT. Without a
-    // plug-in only the printer is opened.
+    // Opens the printer, reads its PPD, loads the plug-in, creates its
+    // object and publishes the driver's helper; the first failing HRESULT.
+    // Without a plug-in only the printer is opened and its PPD read. The
+    // job's DEVMODE takes the PPD's public defaults, and the job carries
+    // the code of the PPD's features that its core part selects.
     HRESULT Load();
     // DevMode: the part's size, a default part in the job's DEVMODE, and,
     // for an application's DEVMODE, its public fields and a conversion or
@@ -138,9 +143,12 @@ private:
     void DrawPage(int page);
     void BuildEngineTable();
     std::string DeviceSetupFeatures() const;
+    std::string PpdFeatures(JobSection section) const;
+    std::string ResolutionOption() const;
 
     SessionOptions options_;
     HANDLE printer_ = nullptr;
+    std::optional<psdriverui::PpdDescription> ppd_;
     RenderPlugin plugin_;
     DriverHelper* helper_ = nullptr;
     std::unique_ptr<DevmodeBuffer> jobDevmode_;

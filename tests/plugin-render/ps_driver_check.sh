@@ -35,3 +35,12 @@ grep -q '^ps-driver: spooling the job failed (error [1-9][0-9]*)$' "$root/error"
     { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }
 [ ! -s "$root/report" ] || { echo "a failed job was reported: $(cat "$root/report")" >&2; exit 1; }
 [ ! -e "$root/Windows/System32/spool/PRINTERS/00002.SHD" ] || { echo "the failed job was handed on" >&2; exit 1; }
+
+# --help tells the usage and succeeds; a DEVMODE file that holds no whole
+# DEVMODE is refused before anything is printed.
+"$psdriver" --help | grep -q '^usage: ps-driver PRINTER \[--devmode FILE\]' || { echo "no usage from --help" >&2; exit 1; }
+printf 'not a DEVMODE' > "$root/short.devmode"
+if WINAPI_ROOT="$root" "$psdriver" "Check Printer" --devmode "$root/short.devmode" > "$root/report" 2> "$root/error"; then
+    echo "a file without a DEVMODE was printed with: $(cat "$root/report")" >&2; exit 1
+fi
+grep -q 'holds no whole DEVMODE$' "$root/error" || { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }

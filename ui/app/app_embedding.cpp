@@ -3,6 +3,7 @@
 // commit of an apply.
 #include <vector>
 
+#include "rules/layer/reset_unavailable_options.h"
 #include "settings/defaults/validation.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data_fields.h"
@@ -87,6 +88,9 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
             CopyRecordBody(live, *record);
         }
         settings::ValidateCoreData(live);
+        // Nothing the installed units cannot give stays in a loaded record:
+        // neither its control nor the next job keeps it.
+        settings::ResetUnavailableOptions(engine_.Installed(), live, nullptr);
         for (const settings::FieldInfo& field : settings::kCoreDataFields) every.push_back(live.Bytes() + field.offset);
     } else if (summary != nullptr && driverKind_ == kPostScriptDriverKind && UpdateSummaryPaperEntry(summary_, papers_)) {
         every.push_back(engine_.FieldAddress<settings::field::PageSize>());

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "driver-shared/pscript_tables.h"
+#include "hosts/ps-driver/application_devmode.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "rules/engine/rule_setters.h"
@@ -24,6 +25,7 @@ namespace {
 
 namespace field = settings::field;
 namespace values = settings::values;
+using kestrum::GlobalSettingsApp;
 using testing_support::kPreferencesPrinter;
 
 // The second input slot of the PPD, as the driver numbers its bins.
@@ -85,6 +87,29 @@ protected:
         return envelope ? envelope->settings : std::vector<psdriver::PjlSetting>();
     }
 
+    // The job an application prints with the user's defaults, given no
+    // DEVMODE: its PJL envelope.
+    static std::optional<psdriver::JobEnvelope> JobWithTheUsersDefaults() {
+        std::optional<psdriver::DevmodeBuffer> defaults = psdriver::UserDefaultDevmode(kPreferencesPrinter);
+        EXPECT_TRUE(defaults);
+        if (!defaults) return std::nullopt;
+        psdriver::SessionOptions options;
+        options.printerName = kPreferencesPrinter;
+        options.pluginPath = std::filesystem::path(OSTRAK_MODULE_PATH).u16string();
+        psdriver::PsDriverSession session(options);
+        EXPECT_EQ(session.Load(), S_OK);
+        EXPECT_EQ(session.PrepareDevmode(&*defaults), S_OK);
+        EXPECT_EQ(session.Enable(), S_OK);
+        EXPECT_TRUE(session.PrintDocument(u"User's defaults", 1));
+        session.Disable();
+        std::string error;
+        std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(session.Spool().Text(), error);
+        EXPECT_TRUE(envelope) << error;
+        return envelope;
+    }
+
+    static GlobalSettingsApp* App() { return dynamic_cast<kestrum::GlobalSettingsApp*>(wxApp::GetInstance()); }
+
     static std::optional<std::string> TicketValue(const std::vector<psdriver::PjlSetting>& ticket, const char* key) {
         const auto found = std::find_if(ticket.begin(), ticket.end(), [&](const auto& s) { return s.key == key; });
         if (found == ticket.end()) return std::nullopt;
@@ -136,6 +161,51 @@ TEST_F(AppliedSettings, AnAppliedFinishingOptionReachesTheCoreDriverThePublicFie
     const std::vector<psdriver::PjlSetting> ticket = PrintedTicket(stored);
     EXPECT_TRUE(TicketValue(ticket, "COPIESOFFSET").has_value());
     EXPECT_EQ(TicketValue(ticket, "ORIENTATION"), "LANDSCAPE");
+}
+
+TEST_F(AppliedSettings, WhatThePreferencesStoreIsPrintedByAnApplicationThatPassesNoDevmode) {
+    Install();
+    std::optional<psdriver::JobEnvelope> before = JobWithTheUsersDefaults();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(TicketValue(before->settings, "COPIESOFFSET").has_value());
+    EXPECT_NE(before->postscript.find("%%BeginFeature: *TROffset False\n"), std::string::npos);
+    {
+        auto preferences = Open();
+        SwitchOffsetCopiesOn();
+        ASSERT_TRUE(preferences->Sheet().Ok());
+    }
+    const std::optional<psdriver::JobEnvelope> job = JobWithTheUsersDefaults();
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(TicketValue(job->settings, "COPIESOFFSET").has_value());
+    EXPECT_NE(job->postscript.find("%%BeginFeature: *TROffset True\nDWTNFeatures /TROffset (True) put\n"),
+              std::string::npos);
+    EXPECT_EQ(job->postscript.find("%%BeginFeature: *TROffset False"), std::string::npos);
+}
+
+// The printer has no stapler: a stored record that asks for stapling loads
+// with Staple reset, and the settings the sheet stores and the next job
+// keep no staple.
+TEST_F(AppliedSettings, AStapleAskedForOnAPrinterWithoutAStaplerIsResetOnLoad) {
+    Install();
+    {
+        auto first = Open();
+        ASSERT_TRUE(first->Sheet().Ok());
+    }
+    std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(kPreferencesPrinter);
+    settings::CoreData record = *RecordOf(stored);
+    settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
+    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    ASSERT_TRUE(psdriverui::WriteUserDevmode(kPreferencesPrinter, stored));
+
+    auto preferences = Open();
+    ASSERT_NE(App(), nullptr);
+    EXPECT_EQ(settings::Get<field::Staple>(App()->LiveSettings()), values::Staple::kNone);
+    ASSERT_TRUE(preferences->Sheet().Ok());
+    preferences.reset();
+    EXPECT_EQ(settings::Get<field::Staple>(*StoredRecord()), values::Staple::kNone);
+    const std::optional<psdriver::JobEnvelope> job = JobWithTheUsersDefaults();
+    ASSERT_TRUE(job);
+    EXPECT_NE(job->postscript.find("%%BeginFeature: *TRStaple None\n"), std::string::npos);
 }
 
 }  // namespace

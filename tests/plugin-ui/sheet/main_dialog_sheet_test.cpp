@@ -4,6 +4,9 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include "driver-shared/stored_installable_options.h"
+#include "rules/layer/reset_unavailable_options.h"
+#include "settings/platform/printer_handle.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"
 
 namespace {
@@ -61,18 +64,26 @@ TEST_F(MainDialogSheet, APageButtonSwitchesThePageShown) {
     preferences->Sheet().Cancel();
 }
 
+// The settings shown are those handed to the sheet with what the printer's
+// installed units cannot give reset on loading (on this printer, without
+// stored units, the media of the absent trays).
 TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsThePage) {
     Install();
     auto preferences = Open();
-    const std::optional<settings::CoreData> shown = RecordOf(preferences->Devmode().Bytes());
-    ASSERT_TRUE(shown.has_value());
+    const std::optional<settings::CoreData> handed = RecordOf(preferences->Devmode().Bytes());
+    ASSERT_TRUE(handed.has_value());
+    settings::CoreData shown = *handed;
+    settings::PrinterHandle printer(preferences->Printer());
+    settings::ResetUnavailableOptions(
+        plugin::ReadStoredInstallableOptions(printer).value_or(settings::InstallableOptions{}), shown, nullptr);
+    EXPECT_FALSE(std::equal(shown.Bytes() + 9, shown.Bytes() + settings::kCoreDataSize, handed->Bytes() + 9));
     Click("MAIN_BTN_FOLD");
     Click("MAIN_BTN_COVER");
     ASSERT_TRUE(preferences->Sheet().Apply());
     EXPECT_EQ(preferences->DevmodeWrites(), 1);
     const std::optional<settings::CoreData> stored = StoredRecord();
     ASSERT_TRUE(stored.has_value());
-    EXPECT_TRUE(std::equal(stored->Bytes() + 9, stored->Bytes() + settings::kCoreDataSize, shown->Bytes() + 9));
+    EXPECT_TRUE(std::equal(stored->Bytes() + 9, stored->Bytes() + settings::kCoreDataSize, shown.Bytes() + 9));
     EXPECT_TRUE(Named("CoverPanel")->IsShown());
     preferences->Sheet().Cancel();
 }
@@ -85,7 +96,9 @@ TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {
     preferences->Sheet().Cancel();
     EXPECT_FALSE(preferences->Sheet().IsOpen());
     EXPECT_EQ(preferences->DevmodeWrites(), 0);
-    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+    // The user's default is still the printer's.
+    EXPECT_EQ(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter),
+              psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter));
     EXPECT_EQ(MainDialog(), nullptr);
 }
 

@@ -72,7 +72,9 @@ TEST_F(PrintingPreferencesSheet, CancelWritesNothing) {
     preferences->Sheet().Cancel();
     EXPECT_FALSE(preferences->Sheet().IsOpen());
     EXPECT_EQ(preferences->DevmodeWrites(), 0);
-    EXPECT_FALSE(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter).has_value());
+    // The user's default is still the printer's.
+    EXPECT_EQ(psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter),
+              psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter));
 }
 
 TEST_F(PrintingPreferencesSheet, TheNextOpeningStartsFromTheStoredPreferencesInANewApplication) {
@@ -97,6 +99,49 @@ TEST_F(PrintingPreferencesSheet, TheNextOpeningStartsFromTheStoredPreferencesInA
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(settings::Get<field::Staple>(*shown), 2);
     second->Sheet().Cancel();
+}
+
+// The user's stored DEVMODE as an older version of the driver wrote it
+// (public fields of an older size) is converted by the driver; one that is
+// cut off gives the printer's default DEVMODE.
+TEST_F(PrintingPreferencesSheet, AnOlderStoredDevmodeIsConvertedAndADamagedOneGivesThePrintersDefault) {
+    Install();
+    {
+        auto first = Open();
+        ASSERT_TRUE(first->Sheet().Ok());
+    }
+    std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter);
+    settings::CoreData record = *RecordOf(stored);
+    settings::Set<field::OffsetCopies>(record, 1);
+    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    constexpr WORD kOlderPublicSize = 156;
+    std::vector<std::uint8_t> older(stored.size() - (sizeof(DEVMODEW) - kOlderPublicSize));
+    std::copy_n(stored.begin(), kOlderPublicSize, older.begin());
+    std::copy(stored.begin() + sizeof(DEVMODEW), stored.end(), older.begin() + kOlderPublicSize);
+    reinterpret_cast<DEVMODEW*>(older.data())->dmSize = kOlderPublicSize;
+    ASSERT_TRUE(psdriverui::WriteUserDevmode(testing_support::kPreferencesPrinter, older));
+    {
+        auto converted = Open();
+        ASSERT_TRUE(converted->Sheet().IsOpen());
+        EXPECT_EQ(converted->Devmode().Public()->dmSize, sizeof(DEVMODEW));
+        EXPECT_EQ(settings::Get<field::OffsetCopies>(*RecordOf(converted->Devmode().Bytes())), 1);
+        converted->Sheet().Cancel();
+    }
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Printers\\DevModePerUser", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const std::vector<std::uint8_t> cut(stored.begin(), stored.begin() + stored.size() / 2);
+    ASSERT_EQ(RegSetValueExW(key, testing_support::kPreferencesPrinter, 0, REG_BINARY, cut.data(),
+                             static_cast<DWORD>(cut.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    auto fallen = Open();
+    ASSERT_TRUE(fallen->Sheet().IsOpen());
+    const std::vector<std::uint8_t> printers = *psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter);
+    EXPECT_EQ(settings::Get<field::OffsetCopies>(*RecordOf(fallen->Devmode().Bytes())),
+              settings::Get<field::OffsetCopies>(*RecordOf(printers)));
+    EXPECT_EQ(settings::Get<field::OffsetCopies>(*RecordOf(fallen->Devmode().Bytes())), 0);
+    fallen->Sheet().Cancel();
 }
 
 TEST_F(PrintingPreferencesSheet, WithoutTheLibraryThePageStaysEmptyAndApplyIsRefused) {

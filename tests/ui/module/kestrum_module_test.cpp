@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "rules/layer/reset_unavailable_options.h"
 #include "settings/defaults/default_record.h"
 #include "settings/localisation/language_file_path.h"
 #include "settings/record/core_data_fields.h"
@@ -184,7 +185,13 @@ TEST_F(KestrumEmbedding, ApplyCopiesTheRecordAndSummaryOnlyWhileEmbedded) {
     EXPECT_EQ(library.apply(settings::kCoreDataSize, nullptr, 158, &outSummary), 1);
     EXPECT_EQ(out, untouched);
     EXPECT_EQ(library.apply(settings::kCoreDataSize, &out, 158, &outSummary), 0);
-    EXPECT_EQ(out, record);
+    // The record as loaded: what the printer's units (none known) cannot
+    // give is reset, here the media of the absent trays.
+    settings::CoreData loaded = record;
+    settings::ResetUnavailableOptions(settings::InstallableOptions{}, loaded, nullptr);
+    EXPECT_NE(loaded, record);
+    EXPECT_EQ(out, loaded);
+    EXPECT_EQ(settings::Get<field::Orientation>(out), 1);
     EXPECT_EQ(outSummary, summary);
 
     library.unembed();

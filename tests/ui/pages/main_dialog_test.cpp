@@ -169,7 +169,9 @@ TEST_F(MainDialogPages, OnlyPagesThatWereShownHearOfLoadsAndOfTheEnd) {
     EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply"}));
 }
 
+// The printer has a stapler: the loaded record's staple is one it offers.
 TEST_F(MainDialogPages, ALoadedRecordKeepsTheApplicationsGlobalSettings) {
+    InstallUnits({{settings::InstalledUnit::Stapler, 1}});
     auto department = [](settings::CoreData& record, const char* text) {
         auto bytes = settings::FieldBytes<field::AccountTrackDepartmentName>(record);
         std::fill(bytes.begin(), bytes.end(), 0);

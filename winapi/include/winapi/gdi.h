@@ -136,8 +136,9 @@ inline constexpr LONG FW_BOLD = 700;
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // "WINSPOOL" (or null) and a printer's name; the DEVMODE defaults to the
-// printer's. Null with the last error when the printer, its driver or its
-// driver module cannot be had, or the driver refuses the device.
+// user's default DEVMODE of the printer (GetPrinterW level 9). Null with
+// the last error when the printer, its driver or its driver module cannot
+// be had, or the driver refuses the device.
 HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const DEVMODEW* devMode);
 // Aborts a document still open.
 BOOL DeleteDC(HDC dc);

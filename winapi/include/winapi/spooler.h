@@ -150,13 +150,24 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printer);
 // stays to be closed.
 BOOL DeletePrinter(HANDLE printer);
 
-// Levels 1, 2, 4 and 5.
+// Levels 1, 2, 4, 5, 8 and 9.
 BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed);
 
 // The printer's default DEVMODE (level 8; a null one removes it), which
 // GetPrinterW level 2 hands out as pDevMode. Needs
 // PRINTER_ACCESS_ADMINISTER; the command must be 0.
 struct PRINTER_INFO_8W {
+    LPDEVMODEW pDevMode;
+};
+
+// The current user's own default DEVMODE of the printer (level 9; a null
+// one removes it; any open handle may set it). GetPrinterW level 9 gives
+// it, or the printer's default DEVMODE when the user has none or the
+// stored one is not a whole DEVMODE (its dmSize and dmDriverExtra beyond
+// the stored bytes); a null pDevMode when there is neither. A DEVMODE of
+// another size or version is handed out as stored, for the driver to
+// convert.
+struct PRINTER_INFO_9W {
     LPDEVMODEW pDevMode;
 };
 BOOL SetPrinterW(HANDLE printer, DWORD level, LPBYTE printerInfo, DWORD command);
@@ -451,7 +462,9 @@ using DrvDeviceCapabilitiesFunction = DWORD (*)(HANDLE printer, LPWSTR deviceNam
 
 // Loads the configuration module of the printer's driver and asks it.
 // With mode 0 the answer is the size of the driver's DEVMODE; otherwise
-// IDOK or a value below 0. Without a handle the printer is opened by name.
+// IDOK or a value below 0. An output asked for without an input
+// DEVMODE starts from the user's default DEVMODE (GetPrinterW level 9),
+// handed to the driver as the input to validate and convert. Without a handle the printer is opened by name.
 // A printer, driver, module or export that cannot be had gives -1 with the
 // last error.
 LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW devModeOutput,

@@ -29,14 +29,15 @@ std::u16string DriverModulePath(HANDLE printer) {
     return driver.pDriverPath != nullptr ? std::u16string(driver.pDriverPath) : std::u16string();
 }
 
-// The printer's own DEVMODE, whole; empty when it has none.
-std::vector<BYTE> PrinterDevmode(HANDLE printer) {
+// The user's default DEVMODE of the printer (the printer's own when the
+// user has none), whole; empty when there is neither.
+std::vector<BYTE> UserDevmode(HANDLE printer) {
     DWORD needed = 0;
-    GetPrinterW(printer, 2, nullptr, 0, &needed);
-    if (needed < sizeof(PRINTER_INFO_2W)) return {};
+    GetPrinterW(printer, 9, nullptr, 0, &needed);
+    if (needed < sizeof(PRINTER_INFO_9W)) return {};
     std::vector<BYTE> buffer(needed);
-    if (!GetPrinterW(printer, 2, buffer.data(), needed, &needed)) return {};
-    PRINTER_INFO_2W info;
+    if (!GetPrinterW(printer, 9, buffer.data(), needed, &needed)) return {};
+    PRINTER_INFO_9W info;
     std::memcpy(&info, buffer.data(), sizeof info);
     if (info.pDevMode == nullptr) return {};
     const auto* bytes = reinterpret_cast<const BYTE*>(info.pDevMode);
@@ -131,7 +132,7 @@ HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR, const DEVMODEW* devMode) 
     if (!OpenPrinterW(printerName.data(), &context->printer, &defaults)) return nullptr;
     const std::u16string modulePath = DriverModulePath(context->printer);
     if (modulePath.empty()) return FailWith(ERROR_UNKNOWN_PRINTER_DRIVER, HDC{nullptr});
-    context->devmode = devMode != nullptr ? DevmodeBytes(devMode) : PrinterDevmode(context->printer);
+    context->devmode = devMode != nullptr ? DevmodeBytes(devMode) : UserDevmode(context->printer);
     if (const DWORD error = LoadDriver(*context, modulePath)) return FailWith(error, HDC{nullptr});
     if (const DWORD error = EnableDevice(*context, printerName)) return FailWith(error, HDC{nullptr});
     SelectDefaults(*context);

@@ -1,8 +1,11 @@
 // DocumentPropertiesW and DeviceCapabilitiesW: the spooler hands them to
 // the configuration module of the printer's driver.
+#include <vector>
+
 #include "spooler/driver_records.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
+#include "spooler/user_devmode_store.h"
 #include "text/wide_text.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
@@ -69,6 +72,18 @@ private:
     std::u16string printerName_;
 };
 
+// What the user prints with when the caller gives no DEVMODE: the user's
+// own, else the printer's default; empty when there is neither.
+std::vector<BYTE> UserDefaultDevmode(HANDLE printer) {
+    std::shared_ptr<PrinterObject> object;
+    PrinterRecord record;
+    if (FindPrinterObject(printer, object) != ERROR_SUCCESS ||
+        ReadPrinterRecord(object->layout, object->name, record) != ERROR_SUCCESS) {
+        return {};
+    }
+    return EffectiveUserDevmode(record.name, record.devMode);
+}
+
 }  // namespace
 
 LONG DocumentPropertiesW(HWND /*window*/, HANDLE printer, LPWSTR deviceName, PDEVMODEW devModeOutput,
@@ -83,6 +98,12 @@ LONG DocumentPropertiesW(HWND /*window*/, HANDLE printer, LPWSTR deviceName, PDE
     // The size of the driver's DEVMODE first: every other mode needs it.
     if (sheets(nullptr, reinterpret_cast<LPARAM>(&header)) <= 0) return -1;
     if (mode == 0) return static_cast<LONG>(header.cbOut);
+    std::vector<BYTE> userDefault;
+    if ((mode & DM_OUT_BUFFER) != 0 && ((mode & DM_IN_BUFFER) == 0 || devModeInput == nullptr)) {
+        userDefault = UserDefaultDevmode(call.handle());
+        devModeInput = userDefault.empty() ? nullptr : reinterpret_cast<PDEVMODEW>(userDefault.data());
+        mode = devModeInput != nullptr ? mode | DM_IN_BUFFER : mode & ~DM_IN_BUFFER;
+    }
     header.pdmIn = devModeInput;
     header.pdmOut = devModeOutput;
     header.fMode = mode;

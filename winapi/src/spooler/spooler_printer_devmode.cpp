@@ -1,9 +1,11 @@
-// Setting a printer's default DEVMODE.
+// Setting a printer's default DEVMODE: the printer-wide one (level 8) or
+// the current user's own (level 9).
 #include <cstring>
 
 #include "last_error_result.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
+#include "spooler/user_devmode_store.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
@@ -13,9 +15,9 @@ using namespace winapi;
 BOOL SetPrinterW(HANDLE printer, DWORD level, LPBYTE printerInfo, DWORD command) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
-    if (level != 8) return FailWith(ERROR_INVALID_LEVEL, FALSE);
+    if (level != 8 && level != 9) return FailWith(ERROR_INVALID_LEVEL, FALSE);
     if (printerInfo == nullptr || command != 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    if (!object->Allows(PRINTER_ACCESS_ADMINISTER)) return FailWith(ERROR_ACCESS_DENIED, FALSE);
+    if (level == 8 && !object->Allows(PRINTER_ACCESS_ADMINISTER)) return FailWith(ERROR_ACCESS_DENIED, FALSE);
     PRINTER_INFO_8W info;
     std::memcpy(&info, printerInfo, sizeof info);
     std::vector<BYTE> devMode;
@@ -24,6 +26,10 @@ BOOL SetPrinterW(HANDLE printer, DWORD level, LPBYTE printerInfo, DWORD command)
         if (length == 0) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
         const auto* bytes = reinterpret_cast<const BYTE*>(info.pDevMode);
         devMode.assign(bytes, bytes + length);
+    }
+    if (level == 9) {
+        const DWORD error = WriteUserDevmodeValue(object->name, devMode);
+        return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
     }
     const DWORD error = store::UpdateStore(object->layout.PrintersStore(), [&](store::KeyTree& tree) {
         const store::StoreKey* key = tree.FindKey(object->name);

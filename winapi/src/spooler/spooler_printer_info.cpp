@@ -4,6 +4,7 @@
 #include "spooler/info_packer.h"
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
+#include "spooler/user_devmode_store.h"
 #include "text/wide_text.h"
 #include "winapi/kernel.h"
 
@@ -56,6 +57,11 @@ void FillLevel5(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_5
     info.TransmissionRetryTimeout = kTransmissionRetryTimeout;
 }
 
+// Levels 8 and 9 share their record: the one DEVMODE of the level.
+void FillDevmodeLevel(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_8W& info) {
+    info.pDevMode = static_cast<LPDEVMODEW>(packer.Block(printer.devMode));
+}
+
 BOOL PackLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size,
                LPDWORD needed, LPDWORD returned) {
     switch (level) {
@@ -80,6 +86,11 @@ BOOL GetPrinterW(HANDLE printer, DWORD level, LPBYTE buffer, DWORD bufferSize, L
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     PrinterRecord record;
     if (const DWORD error = ReadPrinterRecord(object->layout, object->name, record)) return FailWith(error, FALSE);
+    if (level == 9) record.devMode = EffectiveUserDevmode(record.name, record.devMode);
+    if (level == 8 || level == 9) {
+        return PackInfoRecords<PRINTER_INFO_8W>(std::vector<PrinterRecord>{record}, FillDevmodeLevel, buffer,
+                                                bufferSize, needed, nullptr);
+    }
     return PackLevel(level, {record}, buffer, bufferSize, needed, nullptr);
 }
 

@@ -21,6 +21,14 @@ packages=(
     snmpd
     ghostscript
     cups-client
+    # Faces a Windows system has, through metric-compatible stand-ins that
+    # fontconfig's aliases map their names to (Arial, Times New Roman,
+    # Courier New, Arial Narrow; Calibri; Cambria).
+    fonts-liberation
+    fonts-crosextra-carlito
+    fonts-crosextra-caladea
+    # The Japanese, Chinese and Korean scripts of the built-in texts.
+    fonts-noto-cjk
 )
 
 # The 32-bit build. libsnmp-dev cannot be installed for two architectures at

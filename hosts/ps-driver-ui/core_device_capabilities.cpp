@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
+#include "settings/paper/dm_paper_sizes.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_tables.h"
 #include "settings/util/wide_text.h"
@@ -48,12 +50,26 @@ WORD PaperCode(const std::string& keyword) {
 
 LONG PointsTo01mm(double points) { return static_cast<LONG>(std::lround(points * 254.0 / 72.0)); }
 
+// A standard paper measures as the system's form of its paper code (A4 is
+// 210 x 297 mm, though its PPD size of 595 x 842 points rounds to 209.9);
+// any other paper as the PPD gives it.
+std::pair<LONG, LONG> PaperSize01mm(const PpdDescription& ppd, const PpdOption& paper) {
+    constexpr std::uint32_t kMicrometresPer01mm = 100;
+    const std::optional<settings::DmPaperSize> form = settings::DmPaperSizeOf(PaperCode(paper.keyword));
+    if (form && form->width != 0 && form->height != 0) {
+        return {static_cast<LONG>(form->width / kMicrometresPer01mm),
+                static_cast<LONG>(form->height / kMicrometresPer01mm)};
+    }
+    const auto size = ppd.PaperDimension(paper.keyword).value_or(std::pair(0.0, 0.0));
+    return {PointsTo01mm(size.first), PointsTo01mm(size.second)};
+}
+
 void WritePaper(const PpdDescription& ppd, WORD capability, const PpdOption& paper, std::size_t index, void* output) {
     if (capability == DC_PAPERS) {
         static_cast<WORD*>(output)[index] = PaperCode(paper.keyword);
     } else if (capability == DC_PAPERSIZE) {
-        const auto size = ppd.PaperDimension(paper.keyword).value_or(std::pair(0.0, 0.0));
-        const LONG dimensions[2] = {PointsTo01mm(size.first), PointsTo01mm(size.second)};
+        const auto [width, length] = PaperSize01mm(ppd, paper);
+        const LONG dimensions[2] = {width, length};
         std::memcpy(static_cast<LONG*>(output) + 2 * index, dimensions, sizeof dimensions);
     } else {
         WriteName(output, index, CCHPAPERNAME, settings::Utf8ToWideText(paper.text));

@@ -41,16 +41,17 @@ void StripLine(Raster& raster, int along0, int across0, int along1, int across1,
     raster.Line(a.x, a.y, b.x, b.y, thickness, colour);
 }
 
-// A caption of small letters along the bottom; the rest is left for the
-// figure.
-Box DrawCaptionBelow(Raster& raster, const Lines& caption) {
-    const Box whole = raster.Whole();
-    if (caption.empty()) return whole.Inset(2);
+// A caption of small letters along the bottom of the area (the whole
+// picture unless given); the rest is left for the figure.
+Box DrawCaptionBelow(Raster& raster, const Lines& caption, const Box& area) {
+    if (caption.empty()) return area.Inset(2);
     const int captionHeight = static_cast<int>(caption.size()) * 8 + 3;
-    const Box captionBox{0, whole.height - captionHeight, whole.width, captionHeight};
+    const Box captionBox{area.x, area.Bottom() - captionHeight, area.width, captionHeight};
     raster.Text(caption, captionBox, 1, kInk);
-    return Box{2, 2, whole.width - 4, whole.height - captionHeight - 4};
+    return Box{area.x + 2, area.y + 2, area.width - 4, area.height - captionHeight - 4};
 }
+
+Box DrawCaptionBelow(Raster& raster, const Lines& caption) { return DrawCaptionBelow(raster, caption, raster.Whole()); }
 
 void DrawPlainSheet(Raster& raster, const Box& box) {
     raster.Fill(box, kWhite);
@@ -213,32 +214,68 @@ void DrawGreySheet(Raster& raster) {
                 Colour{128, 128, 128, 128});
 }
 
-// An arrow near the edge it points to, and the side it is for.
-void DrawShiftArrow(Raster& raster, int direction, const Lines& caption) {
+// An arrow near the edge it points to, and the side it is for beside its
+// head, off the sheet that the preview draws in the middle: a front label
+// right of an up or down arrow and below a left or right one, a back label
+// on the other side, so that the two sides' arrows of one direction never
+// print their labels over each other.
+void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
     const int w = raster.Width();
     const int h = raster.Height();
     const int head = 18;
+    const int direction = variant % 4;
+    const bool back = variant >= 4;
+    constexpr int kLabelWidth = 38;
+    constexpr int kLabelHeight = 12;
+    Box label{};
     switch (direction) {
-    case 0: raster.Triangle(w / 2, 4, w / 2 - head, 4 + head, w / 2 + head, 4 + head, kArrowBlue); break;
-    case 1: raster.Triangle(w / 2, h - 5, w / 2 - head, h - 5 - head, w / 2 + head, h - 5 - head, kArrowBlue); break;
-    case 2: raster.Triangle(4, h / 2, 4 + head, h / 2 - head, 4 + head, h / 2 + head, kArrowBlue); break;
-    default: raster.Triangle(w - 5, h / 2, w - 5 - head, h / 2 - head, w - 5 - head, h / 2 + head, kArrowBlue); break;
+    case 0:
+    case 1: {
+        const int tipY = direction == 0 ? 4 : h - 5;
+        const int baseY = direction == 0 ? 4 + head : h - 5 - head;
+        raster.Triangle(w / 2, tipY, w / 2 - head, baseY, w / 2 + head, baseY, kArrowBlue);
+        const int labelX = back ? w / 2 - head - 4 - kLabelWidth : w / 2 + head + 4;
+        label = Box{labelX, (tipY + baseY) / 2 - kLabelHeight / 2, kLabelWidth, kLabelHeight};
+        break;
     }
-    const Box label = direction < 2 ? Box{0, direction == 0 ? 4 + head : h - 16 - head, w, 12}
-                                    : Box{direction == 2 ? 4 + head : w - 4 - head - 40, h / 2 - 6, 40, 12};
+    default: {
+        const int tipX = direction == 2 ? 4 : w - 5;
+        const int baseX = direction == 2 ? 4 + head : w - 5 - head;
+        raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kArrowBlue);
+        // Hard at the edge: a shifted sheet reaches close to it.
+        constexpr int kEdgeLabelWidth = 30;
+        const int labelX = direction == 2 ? 1 : w - 1 - kEdgeLabelWidth;
+        const int labelY = back ? h / 2 - head - 3 - kLabelHeight : h / 2 + head + 3;
+        label = Box{labelX, labelY, kEdgeLabelWidth, kLabelHeight};
+        break;
+    }
+    }
     raster.Text(caption, label, 1, kArrowBlue);
 }
 
+// The document's first sheet with the cover before it: without a cover
+// the sheet alone with the cover's place dashed, a blank cover in colour,
+// a printed one with its lines. The cover page's preview panel is 100
+// pixels high and shows the picture's middle: the drawing keeps to it.
 void DrawCoverSheet(Raster& raster, int kind, const Lines& caption) {
-    const Box figure = DrawCaptionBelow(raster, caption);
+    constexpr int kShownHeight = 96;
+    const int top = std::max(0, (raster.Height() - kShownHeight) / 2);
+    const Box figure = DrawCaptionBelow(raster, caption, Box{0, top, raster.Width(), raster.Height() - 2 * top});
+    const Box body{figure.x + 6, figure.y + 6, figure.width - 6, figure.height - 6};
+    DrawPlainSheet(raster, body);
+    for (int y = body.y + 8; y + 8 < body.Bottom(); y += 6) {
+        raster.Fill(Box{body.x + 5, y, body.width - 10, 2}, kPaleGrey);
+    }
+    const Box cover{figure.x, figure.y, figure.width - 6, figure.height - 6};
     if (kind == 0) {
-        raster.DashedFrame(figure, 3, kTextGrey);
+        raster.DashedFrame(cover, 3, kTextGrey);
         return;
     }
-    DrawPlainSheet(raster, figure);
+    raster.Fill(cover, kPictureBlue);
+    raster.Frame(cover, 1, kArrowBlue);
     if (kind != 2) return;
-    for (int y = figure.y + 8; y + 8 < figure.Bottom(); y += 6) {
-        raster.Fill(Box{figure.x + 5, y, figure.width - 10, 2}, kTextGrey);
+    for (int y = cover.y + 8; y + 8 < cover.Bottom(); y += 6) {
+        raster.Fill(Box{cover.x + 5, y, cover.width - 10, 2}, kArrowBlue);
     }
 }
 
@@ -258,7 +295,15 @@ void DrawBoundBook(Raster& raster, int pages, const Lines& caption) {
     }
 }
 
-void DrawEmptyFrame(Raster& raster) { raster.Frame(raster.Whole().Inset(2), 1, kTextGrey); }
+// Sheets lying loose, for no binding: each sheet a little apart.
+void DrawLooseSheets(Raster& raster) {
+    const Box area = raster.Whole().Inset(3);
+    const Box sheet{area.x, area.y, area.width * 2 / 3, area.height * 3 / 4};
+    const int dx = (area.width - sheet.width) / 2;
+    const int dy = (area.height - sheet.height) / 2;
+    for (int i = 2; i >= 0; --i)
+        DrawPlainSheet(raster, Box{sheet.x + i * dx, sheet.y + i * dy, sheet.width, sheet.height});
+}
 
 void DrawRefresh(Raster& raster) {
     const int middle = raster.Width() / 2;
@@ -298,11 +343,11 @@ void DrawWarning(Raster& raster) {
     raster.Text({"!"}, Box{0, 5, w, w - 7}, 1, kBlack);
 }
 
-void DrawPageButton(Raster& raster, int state, const Lines& caption) {
+void DrawPageButton(Raster& raster, int state, Pictogram pictogram) {
     const Box face = raster.Whole();
     raster.Fill(face, state == 1 ? kSelected : kPaleGrey);
     raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextGrey);
-    raster.Text(caption, face.Inset(4), 2, kInk);
+    DrawPictogram(pictogram, face.Inset(5), raster);
 }
 
 void DrawNavigationArrow(Raster& raster, int variant) {
@@ -316,11 +361,24 @@ void DrawNavigationArrow(Raster& raster, int variant) {
     else raster.Triangle(right, middle, left, middle - 8, left, middle + 8, ink);
 }
 
+// The about page shows the banner from its bottom edge up, cut off at the
+// right on a page narrower than the banner, and sets its texts on white
+// over the banner's lowest part: the drawing keeps to the band in the
+// middle and to the width that a page of the dialog's own size shows.
 void DrawLogo(Raster& raster, const Lines& caption) {
+    constexpr int kShownWidth = 600;
+    constexpr int kBandTop = 120;
+    constexpr int kBandHeight = 230;
     const Box face = raster.Whole();
     raster.Fill(face, kSelected);
-    raster.Frame(face.Inset(10), 4, kArrowBlue);
-    raster.Text(caption, face.Inset(40), 8, kArrowBlue);
+    raster.Fill(Box{0, kBandTop, face.width, kBandHeight}, Colour{236, 243, 252});
+    raster.Fill(Box{0, kBandTop, face.width, 6}, kArrowBlue);
+    raster.Fill(Box{0, kBandTop + kBandHeight - 6, face.width, 6}, kArrowBlue);
+    const int figure = kBandHeight - 60;
+    DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 30, figure, figure}, raster);
+    const int textLeft = 30 + figure + 30;
+    raster.Text(caption, Box{textLeft, kBandTop + 30, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
+                kArrowBlue);
 }
 
 }  // namespace
@@ -349,14 +407,17 @@ void DrawPicture(Picture picture, int variant, const std::string& caption, Raste
     case Picture::ShiftArrow: DrawShiftArrow(raster, variant, lines); break;
     case Picture::CoverSheet: DrawCoverSheet(raster, variant, lines); break;
     case Picture::BoundBook: DrawBoundBook(raster, variant, lines); break;
-    case Picture::EmptyFrame: DrawEmptyFrame(raster); break;
+    case Picture::LooseSheets: DrawLooseSheets(raster); break;
     case Picture::Refresh: DrawRefresh(raster); break;
     case Picture::Badge: DrawBadge(raster, variant, lines); break;
     case Picture::DownArrow: DrawDownArrow(raster); break;
     case Picture::CheckMark: DrawCheckMark(raster); break;
     case Picture::CrossMark: DrawCrossMark(raster); break;
     case Picture::Warning: DrawWarning(raster); break;
-    case Picture::PageButton: DrawPageButton(raster, variant, lines); break;
+#define UI_PICTOGRAM_CASE(name) \
+    case Picture::name##Button: DrawPageButton(raster, variant, Pictogram::name); break;
+        UI_PICTOGRAMS(UI_PICTOGRAM_CASE)
+#undef UI_PICTOGRAM_CASE
     case Picture::NavigationArrow: DrawNavigationArrow(raster, variant); break;
     case Picture::Logo: DrawLogo(raster, lines); break;
     }

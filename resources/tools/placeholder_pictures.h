@@ -6,17 +6,20 @@
 //   CornerStaple     0 at the start of the strip, 1 at its end
 //   TwoStaples       their spacing: 0 narrow, 1 normal, 2 wide
 //   FoldInside, FoldOutside  the number of panels the folds make
-//   ShiftArrow       the direction: 0 up, 1 down, 2 left, 3 right
+//   ShiftArrow       the direction: 0 up, 1 down, 2 left, 3 right; plus 4 for the back side's
+//                    arrow, whose label stands on the other side
 //   CoverSheet       0 no cover, 1 blank, 2 printed
 //   BoundBook        pages per side of the cover (0: none printed)
 //   Badge            0 normal, 1 selected
-//   PageButton       0 normal, 1 selected, 2 focused
+//   <Page>Button     a page button with the pictogram of its page (pictograms.h):
+//                    0 normal, 1 selected, 2 focused
 //   NavigationArrow  0 previous, 1 previous disabled, 2 next, 3 next disabled
 // The other pictures take no variant. Captions are drawn in block letters.
 #pragma once
 
 #include <string>
 
+#include "resources/tools/pictograms.h"
 #include "resources/tools/raster.h"
 
 namespace ui_resources {
@@ -43,16 +46,18 @@ enum class Picture {
     ShiftArrow,
     CoverSheet,
     BoundBook,
-    EmptyFrame,
+    LooseSheets,
     Refresh,
     Badge,
     DownArrow,
     CheckMark,
     CrossMark,
     Warning,
-    PageButton,
     NavigationArrow,
     Logo,
+#define UI_PICTOGRAM_BUTTON(name) name##Button,
+    UI_PICTOGRAMS(UI_PICTOGRAM_BUTTON)
+#undef UI_PICTOGRAM_BUTTON
 };
 
 void DrawPicture(Picture picture, int variant, const std::string& caption, Raster& raster);

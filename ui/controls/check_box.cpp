@@ -132,9 +132,10 @@ void DwCcCheckBox::OnSize(wxSizeEvent& event) {
 
 void DwCcCheckBox::WrapLabel() {
     const int indicator = GetLabelIndicatorWidth(this);
+    if (!fullLabel_) fullLabel_ = wxCheckBox::GetLabel();
+    ApplyMinimumWidth(this, indicator + WidestUnbrokenWidth(this, *fullLabel_));
     const int width = GetSize().GetWidth();
     if (indicator >= width) return;
-    if (!fullLabel_) fullLabel_ = wxCheckBox::GetLabel();
     const wxString wrapped = WrapWindowLabel(this, *fullLabel_, static_cast<unsigned>(width - indicator));
     if (wxCheckBox::GetLabel() != wrapped) wxCheckBox::SetLabel(wrapped);
     ApplyWrappedHeight(this, WrappedTextHeight(this, wrapped, width - indicator));

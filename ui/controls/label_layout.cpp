@@ -105,6 +105,21 @@ int WrappedTextHeight(wxWindow* window, const wxString& wrapped, int width) {
     return dc.GetMultiLineTextExtent(wrapped).GetHeight();
 }
 
+int WidestUnbrokenWidth(wxWindow* window, const wxString& text) {
+    if (window == nullptr || text.empty()) return 0;
+    wxClientDC dc(window);
+    dc.SetFont(window->GetFont());
+    // At a width of one pixel every piece stands on a line of its own.
+    return dc.GetMultiLineTextExtent(WrapTextToWidth(&dc, text, 1)).GetWidth();
+}
+
+bool ApplyMinimumWidth(wxWindow* window, int width) {
+    if (window == nullptr || width <= window->GetMinSize().GetWidth()) return false;
+    window->SetMinSize(wxSize(width, window->GetMinSize().GetHeight()));
+    RelayoutWindow(window);
+    return true;
+}
+
 bool ApplyWrappedHeight(wxWindow* window, int height) {
     if (window == nullptr || height <= 1 || height == window->GetMinSize().GetHeight()) return false;
     window->SetMinSize(wxSize(window->GetMinSize().GetWidth(), height));

@@ -24,6 +24,14 @@ int GetLabelIndicatorWidth(wxWindow* window);
 // The height the wrapped text takes over `width` in the window's font.
 int WrappedTextHeight(wxWindow* window, const wxString& wrapped, int width);
 
+// The width of the label's widest piece that a line cannot break, in the
+// window's font: a word, or a character of a script without blanks.
+int WidestUnbrokenWidth(wxWindow* window, const wxString& text);
+// Raises the window's minimum width (keeping its minimum height) to the
+// width when it is below, then relays it out; true when it changed. A
+// toggle so keeps room for its longest word beside its indicator.
+bool ApplyMinimumWidth(wxWindow* window, int width);
+
 // Gives the window the height as its minimum height (keeping the minimum
 // width) when it is above 1 and differs, then relays it out; true when it
 // changed.

@@ -22,7 +22,21 @@ void DrawCentred(wxDC& dc, const wxImage& image, const wxSize& area) {
                   true);
 }
 
+// The offset of the image along one side: at the start, in the middle or at
+// the end of the free length.
+int AlignedOffset(int freeLength, int bits, int endBit, int centreBit) {
+    if ((bits & centreBit) != 0) return freeLength / 2;
+    return bits == endBit ? freeLength : 0;
+}
+
 }  // namespace
+
+wxPoint AlignedImagePosition(const wxSize& image, const wxSize& area, int alignment) {
+    const wxSize free = area - image;
+    if (alignment == 0) return {free.GetWidth() / 2, free.GetHeight() / 2};
+    return {AlignedOffset(free.GetWidth(), alignment & kHorizontalAlignment, wxALIGN_RIGHT, wxALIGN_CENTRE_HORIZONTAL),
+            AlignedOffset(free.GetHeight(), alignment & kVerticalAlignment, wxALIGN_BOTTOM, wxALIGN_CENTRE_VERTICAL)};
+}
 
 wxSize PaintPreviewImage(wxPaintEvent& event, PreviewImageCallback callback, void* userData) {
     auto* window = ObjectAs<wxWindow>(event.GetEventObject());
@@ -54,7 +68,7 @@ wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback
     }
     const wxImage image = callback(userData, area);
     if (!image.IsOk()) return {0, 0};
-    DrawCentred(dc, image, area);
+    dc.DrawBitmap(wxBitmap(image), AlignedImagePosition(image.GetSize(), area, alignment), true);
     const int horizontal = alignment & kHorizontalAlignment;
     if (showsCaption && horizontal != wxALIGN_CENTRE_HORIZONTAL) {
         const int left = horizontal == wxALIGN_RIGHT ? client.GetWidth() - extent.GetWidth() : 0;

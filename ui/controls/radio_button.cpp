@@ -40,9 +40,11 @@ void DwCcRadioButton::OnSize(wxSizeEvent& event) {
     wrapping_ = false;
 }
 
-// The label's line feeds break the native label's lines by themselves.
+// The label's line feeds break the native label's lines by themselves; the
+// button is never narrower than its longest word.
 void DwCcRadioButton::WrapToWidth() {
     const int indicator = GetLabelIndicatorWidth(this);
+    ApplyMinimumWidth(this, indicator + WidestUnbrokenWidth(this, fullLabel_));
     const int width = GetSize().GetWidth();
     if (indicator >= width) return;
     const wxString wrapped = WrapWindowLabel(this, fullLabel_, static_cast<unsigned>(width - indicator));

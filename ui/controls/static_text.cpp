@@ -60,8 +60,17 @@ void DwCcStaticText::OnSize(wxSizeEvent& event) {
     wrapping_ = false;
 }
 
+// The label is never narrower than its longest word, which no line cuts.
 void DwCcStaticText::WrapToWidth(int width) {
     if (width <= 0 || (GetWindowStyleFlag() & kNoWrapStyles) != 0) return;
+    const int widest = WidestUnbrokenWidth(this, WithoutMnemonics(fullLabel_));
+    if (widest > GetMinSize().GetWidth()) {
+        if (!minSizeAdjusted_) {
+            savedMinSize_ = GetMinSize();
+            minSizeAdjusted_ = true;
+        }
+        ApplyMinimumWidth(this, widest);
+    }
     const wxString wrapped = WithoutMnemonics(WrapWindowLabel(this, fullLabel_, static_cast<unsigned>(width)));
     if (wrapped == wxStaticText::GetLabel()) return;
     wxStaticText::SetLabel(wrapped);

@@ -154,6 +154,8 @@ void AuthenticationPanel::BindButtons() {
 // settings' relay values. Unlike a fresh answer of the device, a missing or
 // unfitting one says nothing about the settings: they are left as they are
 // rather than having the empty capability switch authentication off.
+// Opening the page is no change: the record takes the capability only
+// when that alters it, and a read-only record never.
 void AuthenticationPanel::RestoreDeviceState() {
     DeviceAccessApp& device = App()->device;
     const bool restored =
@@ -166,7 +168,10 @@ void AuthenticationPanel::RestoreDeviceState() {
     }
     device.StoreAuthCapability();
     RebuildFromCapability(false);
-    ApplyAuthCapability(device.AuthCapability(), &App()->changes.Changes());
+    ChangeEngine& engine = App()->changes.Changes();
+    if (App()->identity.ReadOnly() == 0 && AuthCapabilityChangesRecord(device.AuthCapability(), engine)) {
+        ApplyAuthCapability(device.AuthCapability(), &engine);
+    }
 }
 
 void AuthenticationPanel::OnPageShow(bool firstTime) {

@@ -12,6 +12,7 @@
 #include "settings/util/wide_text.h"
 #include "ui/app/wide_text.h"
 #include "ui/controls/window_helpers.h"
+#include "ui/pages/windows_font_faces.h"
 #include "winapi/gdi_fonts.h"
 
 namespace kestrum {
@@ -41,11 +42,12 @@ FontFaceSource& CurrentSource() {
 
 int FindFace(const DwCcChoiceBase& choice, const std::string& name) { return choice.FindItemByValueName(name.c_str()); }
 
-// The default face, else the first item, chosen with an event.
-void SelectSubstituteFace(DwCcChoiceBase& choice) {
+// The default face, else the first item, chosen with an event when it is
+// to be stored.
+void SelectSubstituteFace(DwCcChoiceBase& choice, SubstituteFace substitute) {
     if (choice.GetCount() == 0) return;
     const int fallback = FindFace(choice, settings::DefaultTabFontName());
-    choice.SetSelectionNotify(fallback >= 0 ? fallback : 0, true);
+    choice.SetSelectionNotify(fallback >= 0 ? fallback : 0, substitute == SubstituteFace::kStored);
 }
 
 void ShowWithSizer(DwCcChoiceBase& choice, bool show) {
@@ -58,12 +60,13 @@ void ShowWithSizer(DwCcChoiceBase& choice, bool show) {
 FontFaceSource SetTabFontFaceSource(FontFaceSource source) { return std::exchange(CurrentSource(), std::move(source)); }
 
 FontFaceList InstalledTabFontFaces() {
-    FontFaceList faces = CurrentSource() ? CurrentSource()() : ToolkitFontFaces();
+    FontFaceList faces = WithWindowsFaces(CurrentSource() ? CurrentSource()() : ToolkitFontFaces());
     std::sort(faces.begin(), faces.end());
     return faces;
 }
 
-void FillFontNameChoice(DwCcChoiceBase& choice, const FontFaceList& faces, const std::string& storedName) {
+void FillFontNameChoice(DwCcChoiceBase& choice, const FontFaceList& faces, const std::string& storedName,
+                        SubstituteFace substitute) {
     int stored = -1;
     choice.Freeze();
     auto key = static_cast<ChoiceKey>(choice.GetCount());
@@ -76,36 +79,37 @@ void FillFontNameChoice(DwCcChoiceBase& choice, const FontFaceList& faces, const
     if (stored >= 0) {
         choice.SetSelectionNotify(stored, false);
     } else {
-        SelectSubstituteFace(choice);
+        SelectSubstituteFace(choice, substitute);
     }
 }
 
-void SelectFontByName(DwCcChoiceBase& choice, const std::string& name) {
+void SelectFontByName(DwCcChoiceBase& choice, const std::string& name, SubstituteFace substitute) {
     const int selected = choice.GetSelection();
     if (selected >= 0 && choice.GetItemValueNameNarrow(selected) == name) return;
     const int item = FindFace(choice, name);
     if (item >= 0) {
         choice.SetSelectionNotify(item, false);
     } else {
-        SelectSubstituteFace(choice);
+        SelectSubstituteFace(choice, substitute);
     }
 }
 
 namespace tab_settings_fonts_detail {
 
 SettingsObserverPtr MakeFontNameObserver(wxWindow* page, DwCcChoiceBase& choice, wxWindow* label,
-                                         std::function<std::string()> storedName) {
+                                         std::function<std::string()> storedName, SubstituteFace substitute) {
     class FontNameObserver final : public SettingsObserver {
     public:
-        FontNameObserver(wxWindow* page, DwCcChoiceBase& choice, wxWindow* label, std::function<std::string()> stored)
-            : page_(page), choice_(choice), label_(label), stored_(std::move(stored)) {}
+        FontNameObserver(wxWindow* page, DwCcChoiceBase& choice, wxWindow* label, std::function<std::string()> stored,
+                         SubstituteFace substitute)
+            : page_(page), choice_(choice), label_(label), stored_(std::move(stored)), substitute_(substitute) {}
         void GetOwnerWindows(std::vector<WindowRef>& windows) const override {
             for (wxWindow* window : {page_, static_cast<wxWindow*>(&choice_), label_}) {
                 if (window != nullptr) windows.push_back(window);
             }
         }
         void Notify(int flags, const ObservedValues*) override {
-            if ((flags & change_flags::kValueChanged) != 0) SelectFontByName(choice_, stored_());
+            if ((flags & change_flags::kValueChanged) != 0) SelectFontByName(choice_, stored_(), substitute_);
             if ((flags & change_flags::kDisabled) != 0) choice_.Enable(false);
             if ((flags & change_flags::kEnabled) != 0) choice_.Enable(true);
             if ((flags & change_flags::kShown) != 0) ShowWithSizer(choice_, true);
@@ -117,8 +121,9 @@ SettingsObserverPtr MakeFontNameObserver(wxWindow* page, DwCcChoiceBase& choice,
         DwCcChoiceBase& choice_;
         wxWindow* label_;
         std::function<std::string()> stored_;
+        SubstituteFace substitute_;
     };
-    return std::make_shared<FontNameObserver>(page, choice, label, std::move(storedName));
+    return std::make_shared<FontNameObserver>(page, choice, label, std::move(storedName), substitute);
 }
 
 ChangeHandlerPtr MakeFontNameChangeHandler(DwCcChoiceBase& choice, std::function<void(const char*)> store) {

@@ -360,8 +360,10 @@ void TabSettingsPanel::UpdateHeightRange(std::uint8_t set) {
     const std::int32_t shown = spin->GetValue();
     spin->SetRange(minimum, maximum);
     if (shown >= minimum && shown <= maximum) return;
+    // A read-only record is shown fitted but left as it is; an unchanged
+    // height is not stored again.
     const std::uint32_t height = std::clamp(record.height, range->minimum, range->maximum);
-    SetHeight(set, height);
+    if (height != record.height && App()->identity.ReadOnly() == 0) SetHeight(set, height);
     spin->ChangeValue(static_cast<std::int32_t>(height));
 }
 

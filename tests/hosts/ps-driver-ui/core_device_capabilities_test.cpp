@@ -51,7 +51,8 @@ TEST_F(DriverCapabilities, PapersAreThePpdsPageSizes) {
     EXPECT_EQ(codes[1], DMPAPER_A4);
     std::vector<LONG> sizes(2 * kPpdPapers);
     printer.DeviceCapabilities(DC_PAPERSIZE, reinterpret_cast<char16_t*>(sizes.data()));
-    EXPECT_EQ(sizes[2], 2099);  // 595 by 842 points
+    // The form's size: 595 by 842 points would round to 2099 by 2970.
+    EXPECT_EQ(sizes[2], 2100);
     EXPECT_EQ(sizes[3], 2970);
     std::vector<char16_t> names(64 * kPpdPapers);
     printer.DeviceCapabilities(DC_PAPERNAMES, names.data());

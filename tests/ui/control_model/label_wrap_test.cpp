@@ -29,16 +29,19 @@ TEST(WrapTextToWidth, LaysWordsIntoLinesOfTheWidth) {
         {U"one\rtwo", 200, U"one\ntwo"},
         {U"  one \t  two  ", 200, U"one two"},
         {U"one\ntwo three", 200, U"one\ntwo three"},
-        // A word wider than the width is cut after its last character that fits.
-        {U"abcdefgh", 30, U"abc\ndef\ngh"},
-        {U"ab abcdefgh cd", 50, U"ab\nabcde\nfgh\ncd"},
-        // A zero width space in the overflowing piece takes the cut, and a hyphen marks it.
+        // A word wider than the width is never cut between its letters: it stands whole on
+        // a line of its own ("Querformat" beside a narrow radio button).
+        {U"abcdefgh", 30, U"abcdefgh"},
+        {U"ab abcdefgh cd", 50, U"ab\nabcdefgh\ncd"},
+        {U"aWb", 20, U"aWb"},
+        {U"x Wab", 20, U"x\nWab"},
+        // A zero width space takes the cut, and a hyphen marks it.
         {U"abc\u200Bdefg", 50, U"abc-\ndefg"},
         {U"ab-\u200Bcdefg", 50, U"ab-\ncdefg"},
-        // A character wider than the width keeps a line of its own after a cut, and a piece
-        // that starts with one never fits and is dropped.
-        {U"aWb", 20, U"a\nW\nb"},
-        {U"x Wab", 20, U"x"},
+        {U"ab\u200Bcd\u200Befghij\u200Bk", 40, U"ab\u200Bcd-\nefghij-\nk"},
+        // Beside the characters of a script without blanks a line may end anywhere.
+        {U"\u65E5\u672C\u8A9E\u30C6\u30AD\u30B9\u30C8", 30, U"\u65E5\u672C\u8A9E\n\u30C6\u30AD\u30B9\n\u30C8"},
+        {U"A4\u7528\u7D19", 20, U"A4\n\u7528\u7D19"},
         {U"", 10, U""},
     };
     for (const Case& c : cases) {

@@ -91,8 +91,10 @@ TEST_F(SmallControls, AStaticTextWrapsToItsWidthAndShowsTheAmpersand) {
     EXPECT_EQ(wxStaticText::GetLabelText(shown).Freq('&'), 1u);
     EXPECT_GT(text->GetMinSize().GetHeight(), before.GetHeight());
     EXPECT_EQ(text->GetLabel(), "Staple the sheets & fold them once along the long edge");
+    // A new label drops the wrapped height; the width holds its longest word.
     text->SetLabel("Staple");
-    EXPECT_EQ(text->GetMinSize(), before);
+    EXPECT_EQ(text->GetMinSize().GetHeight(), before.GetHeight());
+    EXPECT_GE(text->GetMinSize().GetWidth(), text->GetTextExtent("Staple").GetWidth());
 }
 
 TEST_F(SmallControls, AStaticTextThatMayNotResizeKeepsOneLine) {

@@ -26,6 +26,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/simulated_device_page_fixture.h"
+#include "ui/app/engine/change_engine.h"
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/success_failure_panel.h"
@@ -494,6 +495,43 @@ TEST_F(AuthenticationPage, AKeptScreenWhoseTypesNoLongerFitBuildsNoRows) {
     EXPECT_EQ(settings::Get<field::UserAuthentication>(app->Changes().Live()), values::UserAuthentication::kRelayServer)
         << "an unfitting kept screen leaves the settings";
     EXPECT_EQ(RecordRelayValues()[0].Type(), settings::kRelayNumberValue);
+}
+
+// Opening the page again after a gather takes the kept capability, which
+// the record holds already: the sheet hears of no change.
+TEST_F(AuthenticationPage, OpeningThePageAgainChangesNothing) {
+    ASSERT_NE(GatheredFromSixValueScreen(), nullptr);
+    frame->Destroy();
+    const std::size_t sent = host->ChangedPages().size();
+    const settings::CoreData gathered = app->Changes().Live();
+    RecordingAuthenticationPanel* page = NewPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RelayRowCount(), 6u);
+    EXPECT_EQ(host->ChangedPages().size(), sent);
+    EXPECT_TRUE(app->Changes().Live() == gathered);
+}
+
+// A read-only record does not take a kept capability that would change it.
+TEST_F(AuthenticationPage, AReadOnlyRecordKeepsItsValuesOnOpening) {
+    ASSERT_TRUE(app->CreateMainDialog(host->Page(), 1));
+    dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+    GiveRelayScreen({TextValue("kept")});
+    app->StoreAuthCapability();
+    settings::CoreData& live = app->Changes().Live();
+    settings::Set<field::UserAuthentication>(live, values::UserAuthentication::kRelayServer);
+    std::array<std::uint8_t, settings::kRelayServerSettingsSize> block{};
+    ASSERT_TRUE(settings::EncodeRelayServerSettings({TextValue("kept")}, block.data()));
+    std::copy(block.begin(), block.end(), settings::FieldBytes<field::RelayServerSettings>(live).begin());
+    PutText<field::RelayServerScreenId>(live, "scr-other");
+    ASSERT_TRUE(kestrum::AuthCapabilityChangesRecord(app->AuthCapability(), app->Changes()))
+        << "the kept capability names another screen";
+    const settings::CoreData before = live;
+    const std::size_t sent = host->ChangedPages().size();
+    RecordingAuthenticationPanel* page = NewPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->RelayRowCount(), 1u) << "the kept capability fits the settings";
+    EXPECT_EQ(host->ChangedPages().size(), sent);
+    EXPECT_TRUE(app->Changes().Live() == before);
 }
 
 // With a relay server the device is asked again; offline, the failure

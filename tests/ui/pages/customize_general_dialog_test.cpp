@@ -1,5 +1,5 @@
 // The customize dialog over a main dialog whose general page records what
-// it is asked to build and whose fold and output pages offer features, one
+// it is asked to build and whose layout and output pages offer features, one
 // of them on both: the groups and rows, the moves of the list driven with
 // its own events, duplicates, the list handed back on OK and the saved one
 // rebuilt on Cancel, the features that did not fit, and the dialog's size.
@@ -42,11 +42,11 @@ public:
     virtual std::vector<int> Offered() const = 0;
 };
 
-class TestFoldOffers : public OfferingPage {
+class TestLayoutOffers : public OfferingPage {
     std::vector<int> Offered() const override { return {kLayout, kOrientation, kDuplex}; }
-    wxDECLARE_DYNAMIC_CLASS(TestFoldOffers);
+    wxDECLARE_DYNAMIC_CLASS(TestLayoutOffers);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(TestFoldOffers, kestrum::Base4Panels);
+wxIMPLEMENT_DYNAMIC_CLASS(TestLayoutOffers, kestrum::Base4Panels);
 
 class TestOutputOffers : public OfferingPage {
     std::vector<int> Offered() const override { return {kNUpCount, kCollate, kDuplex}; }
@@ -70,7 +70,7 @@ public:
 
     kestrum::FeatureList SavedFeatures() const override { return saved; }
     kestrum::FeatureList DefaultFeatures() override {
-        return {{"TestFoldOffers", kLayout}, {"TestOutputOffers", kNUpCount}};
+        return {{"TestLayoutOffers", kLayout}, {"TestOutputOffers", kNUpCount}};
     }
     void RebuildChosenFeatures(const kestrum::FeatureList& candidate, bool preview,
                                kestrum::FeatureList* leftOut) override {
@@ -107,15 +107,15 @@ using testing_support::kOrientation;
 using testing_support::TestGeneralPage;
 
 constexpr std::size_t kFinishingRow = 2;
-constexpr std::size_t kFoldRow = 3;
+constexpr std::size_t kLayoutRow = 1;
 constexpr std::size_t kOutputRow = 4;
 
 // Rows of the list the dialog builds.
 enum Row : int {
-    kFoldGroup = 0,
-    kFoldRowLayout,
-    kFoldRowOrientation,
-    kFoldRowDuplex,
+    kLayoutGroup = 0,
+    kLayoutRowLayout,
+    kLayoutRowOrientation,
+    kLayoutRowDuplex,
     kOutputGroup,
     kOutputRowNUp,
     kOutputRowCollate,
@@ -123,10 +123,10 @@ enum Row : int {
     kRowCount,
 };
 
-kestrum::FeatureEntry Layout() { return {"TestFoldOffers", kLayout}; }
+kestrum::FeatureEntry Layout() { return {"TestLayoutOffers", kLayout}; }
 kestrum::FeatureEntry Collate() { return {"TestOutputOffers", kCollate}; }
 kestrum::FeatureEntry NUpCount() { return {"TestOutputOffers", kNUpCount}; }
-kestrum::FeatureEntry Duplex() { return {"TestFoldOffers", kDuplex}; }
+kestrum::FeatureEntry Duplex() { return {"TestLayoutOffers", kDuplex}; }
 
 std::string Describe(const FeatureList& list) {
     std::string text;
@@ -145,7 +145,7 @@ protected:
         for (kestrum::PageEntry& row : table) row.className = "Base4Panels";
         table[0].className = "TestGeneralPage";
         table[kFinishingRow].className = "TestHiddenOffers";
-        table[kFoldRow].className = "TestFoldOffers";
+        table[kLayoutRow].className = "TestLayoutOffers";
         table[kOutputRow].className = "TestOutputOffers";
         main = new kestrum::MainDialog(kestrum::MakePageApp(*app), std::move(table));
         ASSERT_TRUE(main->Create(frame));
@@ -202,10 +202,10 @@ TEST_F(CustomizeGeneral, ListsAGroupPerPageWhoseButtonIsShownAndThatOffersFeatur
         int featureId;
         bool ticked;
     } rows[] = {
-        {kFoldGroup, "Fold", 0, true},
-        {kFoldRowLayout, "", kLayout, true},
-        {kFoldRowOrientation, "", kOrientation, false},
-        {kFoldRowDuplex, "", kDuplex, false},
+        {kLayoutGroup, "Layout", 0, true},
+        {kLayoutRowLayout, "", kLayout, true},
+        {kLayoutRowOrientation, "", kOrientation, false},
+        {kLayoutRowDuplex, "", kDuplex, false},
         {kOutputGroup, "Output", 0, true},
         {kOutputRowNUp, "", kNUpCount, true},
         {kOutputRowCollate, "", kCollate, false},
@@ -226,7 +226,7 @@ TEST_F(CustomizeGeneral, ListsAGroupPerPageWhoseButtonIsShownAndThatOffersFeatur
         EXPECT_EQ(Ticked(row.row), row.ticked) << row.row;
         EXPECT_FALSE(list.GetCellText(row.row, dialog->NameColumn()).empty()) << row.row;
     }
-    EXPECT_EQ(wxString(list.GetCellText(kFoldRowLayout, dialog->NameColumn())),
+    EXPECT_EQ(wxString(list.GetCellText(kLayoutRowLayout, dialog->NameColumn())),
               app->GetText(static_cast<std::uint64_t>(settings::GetOptionTextRow(nullptr, kLayout))));
     EXPECT_TRUE(general->builds.empty()) << "the defaults are not built again";
     EXPECT_EQ(dialog->GetTitle(), "Configure General Panel");
@@ -244,15 +244,15 @@ TEST_F(CustomizeGeneral, MovesTheChosenFeaturesWithinTheirLimits) {
     Open();
     using A = MoveStep;
     const std::vector<MoveStep> steps = {
-        {A::SelectRow, kFoldRowLayout, {}, false, true},
+        {A::SelectRow, kLayoutRowLayout, {}, false, true},
         {A::Down, 0, {NUpCount(), Layout()}, true, false},
         {A::Tick, kOutputRowCollate, {NUpCount(), Layout(), Collate()}, true, true},
         {A::SelectRow, kOutputRowCollate, {NUpCount(), Layout(), Collate()}, true, false},
         {A::Up, 0, {NUpCount(), Collate(), Layout()}, true, true},
         {A::Up, 0, {Collate(), NUpCount(), Layout()}, false, true},
         {A::Up, 0, {Collate(), NUpCount(), Layout()}, false, true},
-        {A::SelectRow, kFoldRowOrientation, {Collate(), NUpCount(), Layout()}, false, false},
-        {A::SelectRow, kFoldRowLayout, {Collate(), NUpCount(), Layout()}, true, false},
+        {A::SelectRow, kLayoutRowOrientation, {Collate(), NUpCount(), Layout()}, false, false},
+        {A::SelectRow, kLayoutRowLayout, {Collate(), NUpCount(), Layout()}, true, false},
         {A::Down, 0, {Collate(), NUpCount(), Layout()}, true, false},
         {A::ClearAll, 0, {}, false, false},
     };
@@ -281,13 +281,13 @@ TEST_F(CustomizeGeneral, MovesTheChosenFeaturesWithinTheirLimits) {
 // the later one, and handed over once.
 TEST_F(CustomizeGeneral, AFeatureOfTwoPagesIsChosenOnce) {
     Open();
-    Toggle(kFoldRowDuplex, dialog->ShowColumn());
+    Toggle(kLayoutRowDuplex, dialog->ShowColumn());
     EXPECT_TRUE(Ticked(kOutputRowDuplex));
     EXPECT_TRUE(dialog->RowData(kOutputRowDuplex)->duplicate);
-    EXPECT_FALSE(dialog->RowData(kFoldRowDuplex)->duplicate);
+    EXPECT_FALSE(dialog->RowData(kLayoutRowDuplex)->duplicate);
     EXPECT_EQ(LastPreview(), (FeatureList{Layout(), NUpCount(), Duplex()}));
     Toggle(kOutputRowDuplex, dialog->ShowColumn());
-    EXPECT_FALSE(Ticked(kFoldRowDuplex));
+    EXPECT_FALSE(Ticked(kLayoutRowDuplex));
     EXPECT_FALSE(dialog->RowData(kOutputRowDuplex)->duplicate);
     EXPECT_EQ(LastPreview(), (FeatureList{Layout(), NUpCount()}));
 }
@@ -303,8 +303,8 @@ TEST_F(CustomizeGeneral, OkHandsTheChosenListBackAndTheDefaultsAsNone) {
     const OkCase cases[] = {
         {{kOutputRowCollate}, {Layout(), NUpCount(), Collate()}},
         {{}, {}},
-        {{kFoldRowLayout, kOutputRowNUp}, {}},
-        {{kFoldRowLayout}, {NUpCount()}},
+        {{kLayoutRowLayout, kOutputRowNUp}, {}},
+        {{kLayoutRowLayout}, {NUpCount()}},
     };
     for (const OkCase& c : cases) {
         general->builds.clear();
@@ -328,7 +328,7 @@ TEST_F(CustomizeGeneral, CancelAfterPreviewsRebuildsTheSavedChoice) {
     EXPECT_FALSE(Ticked(kOutputRowNUp));
     ASSERT_EQ(general->builds.size(), 1u) << "the saved choice is shown at once";
     EXPECT_EQ(general->builds.front().candidate, (FeatureList{Collate(), Layout()}));
-    Toggle(kFoldRowOrientation, dialog->ShowColumn());
+    Toggle(kLayoutRowOrientation, dialog->ShowColumn());
     Press(dialog->ClearButton());
     Press(dialog->CancelButton());
     EXPECT_EQ(general->restores, 1);
@@ -343,20 +343,20 @@ TEST_F(CustomizeGeneral, MarksRedWhatTheGeneralPageHadNoRoomFor) {
     EXPECT_TRUE(red.valid);
     EXPECT_EQ(red.red, 255);
     EXPECT_EQ(red.green, 0);
-    EXPECT_FALSE(dialog->List()->GetRowTextColour(kFoldRowLayout).valid);
-    Toggle(kFoldRowLayout, dialog->ShowColumn());
+    EXPECT_FALSE(dialog->List()->GetRowTextColour(kLayoutRowLayout).valid);
+    Toggle(kLayoutRowLayout, dialog->ShowColumn());
     EXPECT_FALSE(dialog->List()->GetRowTextColour(kOutputRowCollate).valid) << "it fits again";
 }
 
 TEST_F(CustomizeGeneral, AGroupsExpanderHidesAndShowsItsRowsOnly) {
     Open();
     kestrum::PdCcListCtrl& list = *dialog->List();
-    Toggle(kFoldGroup, dialog->GroupColumn());
-    for (const int row : {kFoldRowLayout, kFoldRowOrientation, kFoldRowDuplex})
+    Toggle(kLayoutGroup, dialog->GroupColumn());
+    for (const int row : {kLayoutRowLayout, kLayoutRowOrientation, kLayoutRowDuplex})
         EXPECT_FALSE(list.IsRowShown(row)) << row;
     for (const int row : {kOutputGroup, kOutputRowNUp, kOutputRowDuplex}) EXPECT_TRUE(list.IsRowShown(row)) << row;
-    Toggle(kFoldGroup, dialog->GroupColumn());
-    EXPECT_TRUE(list.IsRowShown(kFoldRowOrientation));
+    Toggle(kLayoutGroup, dialog->GroupColumn());
+    EXPECT_TRUE(list.IsRowShown(kLayoutRowOrientation));
 }
 
 TEST_F(CustomizeGeneral, StandsBesideTheGeneralPageAtItsHeight) {

@@ -12,6 +12,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
+#include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/settings_page_fixture.h"
 #include "ui/app/app_config.h"
@@ -25,6 +26,7 @@
 namespace {
 
 namespace field = settings::field;
+namespace values = settings::values;
 namespace flags = kestrum::feature_flags;
 namespace change = kestrum::change_flags;
 using settings::InstalledUnit;
@@ -256,7 +258,12 @@ TEST_F(PerfectBindingPage, AnOutOfRangeLengthIsShownReplacedAndKept) {
     EXPECT_EQ(Sent(), sent);
 }
 
+// With a binder and its units installed and a 2-in-1 book chosen, so that
+// the picture shows the book.
 TEST_F(PerfectBindingPage, DrawsItsControlsAndThePerfectBindingPicture) {
+    InstallUnits(1, 1, 1);
+    app->Changes().UserSet<field::PerfectBindMode>(values::PerfectBindMode::k2In1);
+    ASSERT_EQ(settings::Get<field::PerfectBindMode>(Live()), values::PerfectBindMode::k2In1);
     EXPECT_TRUE(SavePagePicture<kestrum::PerfectBindingPanel>("PerfectBindingPanel", "perfect_binding_panel.png",
                                                               wxSize(760, 420)));
 }

@@ -130,6 +130,13 @@ void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, Chang
     engine->SetAuthenticationSettings(settings::AuthenticationChangeFromCapability(capability, engine->Live()));
 }
 
+bool AuthCapabilityChangesRecord(const settings::DeviceAuthCapability& capability, const ChangeEngine& engine) {
+    settings::CoreData changed = engine.Live();
+    settings::ApplyAuthenticationChange(changed, settings::AuthenticationChangeFromCapability(capability, changed),
+                                        nullptr, &engine.Installed());
+    return changed != engine.Live();
+}
+
 void ChangeEngine::UserSetRelayServerSettings(const std::uint8_t* block) {
     UserSet<settings::field::RelayServerSettings>(reinterpret_cast<const char*>(block), ChangeScope::Programmatic);
 }

@@ -214,5 +214,7 @@ void ApplyRelayServerSettingsText(const std::string& text, ChangeEngine* engine,
 // authentication options (SetAuthenticationSettings); nothing without an
 // engine.
 void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, ChangeEngine* engine);
+// Whether that change would alter the live record.
+bool AuthCapabilityChangesRecord(const settings::DeviceAuthCapability& capability, const ChangeEngine& engine);
 
 }  // namespace kestrum

@@ -1,6 +1,7 @@
 #include "ui/controls/model/label_wrap.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace kestrum {
@@ -13,6 +14,32 @@ struct Word {
     std::u32string text;
     bool endsLine;
 };
+
+// The scripts written without blanks between words, where a line may end
+// beside any character: CJK ideographs and punctuation, kana, Hangul
+// syllables and the full-width forms.
+bool IsUnspacedScript(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// A place before `position` where a line may end inside a word; after a
+// zero width space the cut is marked with a hyphen.
+struct BreakPoint {
+    std::size_t position;
+    bool hyphenated;
+};
+
+// Words are never cut between two letters of a spaced script: only after
+// a zero width space and beside a character of an unspaced script.
+std::vector<BreakPoint> BreakPoints(std::u32string_view word) {
+    std::vector<BreakPoint> points;
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (word[i - 1] == kZeroWidthSpace) points.push_back({i, true});
+        else if (IsUnspacedScript(word[i - 1]) || IsUnspacedScript(word[i])) points.push_back({i, false});
+    }
+    return points;
+}
 
 std::u32string UnifyLineBreaks(std::u32string_view text) {
     std::u32string unified;
@@ -82,39 +109,43 @@ private:
         line_.clear();
     }
 
-    // Cuts the word into pieces that fit, each on a line of its own but the
-    // last, which stays open for the words after it.
+    // Lays a word wider than the width into lines, cut only where a line
+    // may end inside it (BreakPoints); between two such places it stays
+    // whole, wider than the width if need be. The last piece stays open for
+    // the words after it.
     void AddLongWord(std::u32string_view word) {
         Flush();
         std::size_t start = 0;
-        std::size_t fitEnd = 0;
-        int fitWidth = 0;
-        std::size_t breakPoint = 0;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (word[i] == kZeroWidthSpace) breakPoint = i + 1;
-            const int width = measure_(word.substr(start, i - start + 1));
-            if (width < 0) continue;
-            if (width > maxWidth_) {
-                if (fitEnd == 0) continue;
-                const std::size_t end = breakPoint != 0 ? breakPoint - 1 : fitEnd;
-                line_ = std::u32string(word.substr(start, end - start));
-                if (breakPoint != 0 && (line_.empty() || line_.back() != U'-')) line_ += U'-';
-                Flush();
-                start = breakPoint != 0 ? breakPoint : i;
-                breakPoint = 0;
-                fitEnd = 0;
-                fitWidth = 0;
-                const int single = measure_(word.substr(i, 1));
-                if (single >= 1) {
-                    fitEnd = i + 1;
-                    fitWidth = single;
-                }
-            } else if (width > fitWidth) {
-                fitEnd = i + 1;
-                fitWidth = width;
+        std::optional<BreakPoint> fitting;
+        std::vector<BreakPoint> points = BreakPoints(word);
+        points.push_back({word.size(), false});
+        for (std::size_t next = 0; next < points.size();) {
+            const BreakPoint point = points[next];
+            if (measure_(word.substr(start, point.position - start)) <= maxWidth_) {
+                fitting = point;
+                ++next;
+                continue;
             }
+            // Without a fitting place before it, the piece up to this one
+            // is the narrowest there is.
+            const bool cutHere = !fitting;
+            const BreakPoint end = fitting.value_or(point);
+            if (end.position == word.size()) break;
+            EndLineAt(word.substr(start, end.position - start), end.hyphenated);
+            start = end.position;
+            fitting.reset();
+            if (cutHere) ++next;
         }
-        if (fitEnd != 0 && fitWidth != 0) line_ = std::u32string(word.substr(start, fitEnd - start));
+        line_ = std::u32string(word.substr(start));
+    }
+
+    void EndLineAt(std::u32string_view piece, bool hyphenated) {
+        line_ = std::u32string(piece);
+        if (hyphenated) {
+            if (!line_.empty() && line_.back() == kZeroWidthSpace) line_.pop_back();
+            if (line_.empty() || line_.back() != U'-') line_ += U'-';
+        }
+        Flush();
     }
 
     const TextWidthMeasure& measure_;

@@ -132,6 +132,9 @@ void GenericPanel::CreateControls() {
     Bind(wxEVT_SIZE, &GenericPanel::OnPageResized, this);
     UpdateQuickButtonsEnabled();
     customPanel_ = FindPageWindow<wxPanel>(*this, "GENERIC_PNL_CUSTOMCONTROLS");
+    // The rows are fitted to the page's height, so they never make the page
+    // taller: in the main dialog's scrolling area it keeps the shown height.
+    if (customPanel_ != nullptr) customPanel_->SetMinSize(wxSize(-1, 0));
     defaults_.clear();
     ListFeatures(defaults_, feature_flags::kOffered);
     LoadCustomPanelConfig();

@@ -208,7 +208,7 @@ TEST_F(GeneralPage, SevenRowsThatDoNotFitOneColumnAreSplitFourAndThree) {
                                {"GenericPanel", kInputSlot}, {"GenericPanel", kStaple},
                                {"GenericPanel", kPunch},     {"LayoutPanel", kLayout},
                                {"LayoutPanel", kNUpCount},   {"GenericPanel", 1}};
-    ResizeHost(640, 520);
+    ResizeHost(640, 560);
     Choose(seven);
     const std::vector<kestrum::PlacedFeatureRow> rows = page->PlacedRows();
     ASSERT_EQ(Names(Placed()), Names(FeatureList(seven.begin(), seven.end() - 1)));

@@ -2,6 +2,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -62,6 +63,38 @@ std::optional<std::vector<std::uint8_t>> ChildTemplate(HINSTANCE instance, LPCWS
     style = (style & ~kPageStylesRemoved) | kPageStylesAdded;
     std::memcpy(copy.data() + at, &style, sizeof(style));
     return copy;
+}
+
+// The height of the work area of the monitor the widget is shown on (the
+// first monitor before it is shown); 0 when there is none.
+int WorkAreaHeight(GtkWidget* widget) {
+    GdkDisplay* display = gtk_widget_get_display(widget);
+    GdkWindow* shown = gtk_widget_get_window(widget);
+    GdkMonitor* monitor = shown != nullptr ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
+    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor == nullptr) return 0;
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    return area.height;
+}
+
+// A page's box is as large as its template, or as what the page shows
+// asks for when that is larger; but no taller than the screen leaves
+// beside the rest of the sheet's window.
+void FitPageContainer(GtkWidget* container, const RECT& templateClient) {
+    GtkRequisition wanted{};
+    gtk_widget_get_preferred_size(container, nullptr, &wanted);
+    int width = std::max<int>(templateClient.right, wanted.width);
+    int height = std::max<int>(templateClient.bottom, wanted.height);
+    GtkWidget* window = gtk_widget_get_toplevel(container);
+    const int workArea = WorkAreaHeight(window);
+    if (gtk_widget_is_toplevel(window) && workArea > 0) {
+        GtkRequisition whole{};
+        gtk_widget_get_preferred_size(window, nullptr, &whole);
+        const int rest = std::max(whole.height - wanted.height, 0);
+        height = std::min(height, std::max<int>(workArea - rest, templateClient.bottom));
+    }
+    gtk_widget_set_size_request(container, width, height);
 }
 
 }  // namespace
@@ -235,7 +268,7 @@ void CommonPropertySheet::CreatePageWindow(Page& page) {
     if (page.window == nullptr) return;
     RECT client{};
     GetClientRect(page.window, &client);
-    gtk_widget_set_size_request(page.container, client.right, client.bottom);
+    FitPageContainer(page.container, client);
     ShowWindow(page.window, SW_SHOW);
 }
 

@@ -121,6 +121,7 @@ bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
     }
     MoveIntoHostWidget(mainDialog_, winapi::GetWindowNativeWidget(hostPage));
     mainDialog_->Show(true);
+    RequestHostRoom(mainDialog_);
     return true;
 }
 

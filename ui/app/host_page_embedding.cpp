@@ -19,4 +19,11 @@ bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
     return true;
 }
 
+void RequestHostRoom(wxWindow* window) {
+    auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    if (widget == nullptr) return;
+    const wxSize best = window->GetBestSize();
+    gtk_widget_set_size_request(widget, best.GetWidth(), best.GetHeight());
+}
+
 }  // namespace kestrum

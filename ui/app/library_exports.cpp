@@ -1,6 +1,7 @@
 // The exports through which the driver's user-interface plug-in embeds the
 // settings user interface into its property page, applies it, removes it
-// and asks for the current help topic, and the one through which the
+// and asks for the current help topic, those through which a host opens a
+// named page, and the one through which the
 // rendering plug-in prints a tab sheet.
 #include "driver-shared/tab_document_call.h"
 #include "settings/localisation/language_file_path.h"
@@ -10,7 +11,11 @@
 #include "ui/app/module_state.h"
 #include "ui/app/own_app.h"
 #include "ui/app/wide_text.h"
+#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/object_cast.h"
 #include "ui/interface/library_interface.h"
+#include "ui/pages/base4_panels.h"
+#include "ui/pages/main_dialog.h"
 
 #define KESTRUM_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -23,6 +28,11 @@ bool EmbedArgumentsValid(HWND page, const WCHAR* driverDataFile, const WCHAR* pr
     if (driverDataFile == nullptr || printerName == nullptr || record == nullptr || summary == nullptr) return false;
     if (pageKind < 0 || pageKind > kestrum::kLastPageKind) return false;
     return recordSize == settings::kCoreDataSize && summarySize == summary::kDevModeSummarySize;
+}
+
+kestrum::MainDialog* RunningMainDialog() {
+    const kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
+    return app != nullptr ? kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog()) : nullptr;
 }
 
 }  // namespace
@@ -62,6 +72,29 @@ KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_
     const kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
     if (app == nullptr) return -1;
     return kestrum::CopyHelpIdentifier(kestrum::ToUtf16(app->GetCurrentHelpFile()), buffer, count);
+}
+
+KESTRUM_EXPORT BYTE ShowPageNamed(const WCHAR* name) {
+    kestrum::ExportLockHolder lock;
+    kestrum::MainDialog* dialog = RunningMainDialog();
+    if (dialog == nullptr || name == nullptr) return 0;
+    kestrum::PageEntry* row = dialog->FindPageNamed(kestrum::FromUtf16(name));
+    if (row == nullptr || row->button == nullptr || !row->button->IsShown()) return 0;
+    return dialog->SelectPage(*row) ? 1 : 0;
+}
+
+KESTRUM_EXPORT std::ptrdiff_t ListPageNames(WCHAR* buffer, std::size_t count) {
+    kestrum::ExportLockHolder lock;
+    kestrum::MainDialog* dialog = RunningMainDialog();
+    if (dialog == nullptr) return -1;
+    wxString lines;
+    for (const kestrum::PageEntry& row : dialog->Pages()) {
+        if (row.page == nullptr || row.button == nullptr || !row.button->IsShown()) continue;
+        lines << row.page->GetPanelName() << '\t' << kestrum::ButtonLabelText(*row.button) << '\n';
+    }
+    const std::u16string text = kestrum::ToUtf16(lines);
+    if (buffer != nullptr && text.size() < count) std::copy_n(text.c_str(), text.size() + 1, buffer);
+    return static_cast<std::ptrdiff_t>(text.size());
 }
 
 #if INTPTR_MAX == INT32_MAX

@@ -1,5 +1,6 @@
 #include "ui/controls/bitmap_button.h"
 
+#include <wx/arrstr.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
@@ -35,6 +36,18 @@ wxBEGIN_EVENT_TABLE(DwCcBitmapButton, wxControl) EVT_PAINT(DwCcBitmapButton::OnP
     bool IsNear(double value, double target) { return std::fabs(value - target) < kScaleTolerance; }
 
     long AlignmentOf(long style) { return style & wxBU_ALIGN_MASK; }
+
+    // A label of one or more lines, each centred in the width of the widest,
+    // the block's top left corner at `origin`.
+    void DrawCentredLines(wxDC & dc, const wxString& label, const wxPoint& origin) {
+        const int blockWidth = dc.GetMultiLineTextExtent(label).GetWidth();
+        int y = origin.y;
+        for (const wxString& line : wxSplit(label, '\n', '\0')) {
+            const wxSize extent = dc.GetTextExtent(line.empty() ? wxString(" ") : line);
+            dc.DrawText(line, origin.x + (blockWidth - extent.GetWidth()) / 2, y);
+            y += extent.GetHeight();
+        }
+    }
 
 }  // namespace
 
@@ -152,7 +165,7 @@ wxSize DwCcBitmapButton::GetContentSize() const {
     if (!hasLabel_) return wxSize(0, 0);
     wxClientDC dc(const_cast<DwCcBitmapButton*>(this));
     dc.SetFont(LabelFont());
-    const wxSize text = dc.GetTextExtent(GetLabel());
+    const wxSize text = dc.GetMultiLineTextExtent(GetLabel());
     return wxSize(text.GetWidth(), text.GetHeight() + kEdgeGap);
 }
 
@@ -176,7 +189,9 @@ DwCcBitmapButton* DwCcBitmapButton::NeighbourAt(const wxPoint& point) const {
     if (row == nullptr) return nullptr;
     const wxPoint inRow = row->ScreenToClient(ClientToScreen(point));
     wxWindow* found = ChildWindowFromPointEx(row, inRow, CWP_ALL);
-    return found != this ? dynamic_cast<DwCcBitmapButton*>(found) : nullptr;
+    // A hidden button keeps its place but shows no label.
+    if (found == this || found == nullptr || !found->IsShown()) return nullptr;
+    return dynamic_cast<DwCcBitmapButton*>(found);
 }
 
 DwCcBitmapButton* DwCcBitmapButton::PreviousNeighbour() const {
@@ -203,7 +218,8 @@ wxPoint DwCcBitmapButton::LabelPosition(wxWindow* window) const {
     wxCoord width = 0;
     wxCoord height = 0;
     wxCoord descent = 0;
-    dc.GetTextExtent(GetLabel(), &width, &height, &descent);
+    dc.GetTextExtent(GetLabel().AfterLast('\n'), nullptr, nullptr, &descent);
+    dc.GetMultiLineTextExtent(GetLabel(), &width, &height);
     const int x = origin.x + (client.GetWidth() - width) / 2;
     switch (AlignmentOf(GetWindowStyleFlag())) {
     case wxBU_TOP: return {x, origin.y + client.GetHeight() - descent - height - kEdgeGap};
@@ -272,7 +288,7 @@ void DwCcBitmapButton::DrawNeighbourLabel(wxDC& dc, const DwCcBitmapButton* neig
     dc.SetFont(neighbour->LabelFont());
     dc.SetTextForeground(
         wxSystemSettings::GetColour(neighbour->IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
-    dc.DrawText(neighbour->GetLabel(), neighbour->LabelPosition(this));
+    DrawCentredLines(dc, neighbour->GetLabel(), neighbour->LabelPosition(this));
 }
 
 void DwCcBitmapButton::DrawFace(wxDC& dc, const wxRect& rect, State state) {
@@ -289,7 +305,7 @@ void DwCcBitmapButton::DrawLabel(wxDC& dc) {
     if (!hasLabel_) return;
     dc.SetFont(LabelFont());
     dc.SetTextForeground(wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
-    dc.DrawText(GetLabel(), LabelPosition(this));
+    DrawCentredLines(dc, GetLabel(), LabelPosition(this));
 }
 
 void DwCcBitmapButton::DrawCornerText(wxDC& dc, const wxRect& rect) {

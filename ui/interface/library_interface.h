@@ -16,6 +16,9 @@ inline constexpr char kEmbedExternName[] = "EmbedExtern";
 inline constexpr char kExternalApplyName[] = "ExternalApply";
 inline constexpr char kUnembedExternalName[] = "UnembedExternal";
 inline constexpr char kGetCurrentHelpIdentifierName[] = "GetCurrentHelpIdentifier";
+// For a host that opens the settings on a page of its choice.
+inline constexpr char kShowPageNamedName[] = "ShowPageNamed";
+inline constexpr char kListPageNamesName[] = "ListPageNames";
 // Exported by the 32-bit build only.
 inline constexpr char kGetLngFileNameName[] = "GetLngFileName";
 
@@ -34,6 +37,14 @@ using UnembedExternalFunction = void (*)();
 // The characters of the current help identifier with its terminator, or
 // -1 without a running application.
 using GetCurrentHelpIdentifierFunction = std::ptrdiff_t (*)(WCHAR* buffer, std::size_t count);
+// Non-zero when the main dialog shows the page named by its key ("FINISHING"),
+// its class or its button's label ("Finishing"), without regard to case.
+using ShowPageNamedFunction = BYTE (*)(const WCHAR* name);
+// One line "key<TAB>button label" per page whose button is shown, in
+// strip order; the characters of the whole text (without terminator), and
+// the text itself with its terminator when the buffer holds it; -1
+// without a main dialog.
+using ListPageNamesFunction = std::ptrdiff_t (*)(WCHAR* buffer, std::size_t count);
 // The length of the language file's path; the path itself when the buffer
 // holds it with its terminator, else an empty text.
 using GetLngFileNameFunction = int (*)(WCHAR* buffer, int count);

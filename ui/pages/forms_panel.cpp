@@ -277,9 +277,14 @@ void FormsPanel::OnResolutionChanged(int flags) {
 void FormsPanel::OnPageShow(bool firstTime) {
     Base4Panels::OnPageShow(firstTime);
     if (perPageList_ != nullptr && !columnsSized_) {
-        const int half = perPageList_->GetClientSize().GetWidth() / 2;
-        perPageList_->SetColumnWidth(formColumn_, half);
-        perPageList_->SetColumnWidth(pagesColumn_, half - 2);
+        // The pages column as wide as its title and entries need, at most
+        // half; the forms column, which shows the hint of the new row,
+        // takes the rest.
+        const int width = perPageList_->GetClientSize().GetWidth();
+        perPageList_->SetColumnWidth(pagesColumn_, -1);
+        const int pages = std::min(perPageList_->GetColumnWidth(pagesColumn_), width / 2 - 2);
+        perPageList_->SetColumnWidth(pagesColumn_, pages);
+        perPageList_->SetColumnWidth(formColumn_, width - pages - 2);
         columnsSized_ = true;
     }
     Gather(true);

@@ -251,7 +251,10 @@ int GenericPanel::AvailableHeight(bool quickPrintWanted, int quickPrintCap) cons
         wxSizer* box = quickPrintGroup_->GetContainingSizer();
         quickPrint =
             std::max(quickPrintGroup_->GetSize().GetHeight(), box != nullptr ? box->GetMinSize().GetHeight() : 0);
-        if (quickPrintCap > 0) quickPrint = std::min(quickPrint, quickPrintCap);
+        // The cap never goes below what the group's box needs: a box
+        // counted smaller than it can shrink would overlap the rows.
+        const int least = box != nullptr ? box->GetMinSize().GetHeight() : 0;
+        if (quickPrintCap > 0) quickPrint = std::min(quickPrint, std::max(quickPrintCap, least));
     }
     return generalGroup_->GetClientSize().GetHeight() - quickPrint - std::max(other, 0) - std::max(top, 0);
 }

@@ -132,6 +132,9 @@ void GenericPanel::CreateControls() {
     Bind(wxEVT_SIZE, &GenericPanel::OnPageResized, this);
     UpdateQuickButtonsEnabled();
     customPanel_ = FindPageWindow<wxPanel>(*this, "GENERIC_PNL_CUSTOMCONTROLS");
+    // The rows are fitted to the page's height, so they never make the page
+    // taller: in the main dialog's scrolling area it keeps the shown height.
+    if (customPanel_ != nullptr) customPanel_->SetMinSize(wxSize(-1, 0));
     defaults_.clear();
     ListFeatures(defaults_, feature_flags::kOffered);
     LoadCustomPanelConfig();
@@ -256,12 +259,21 @@ void GenericPanel::OnQuickButtonClicked(QuickPreset preset) {
 
 // A size event that leaves the page as large as at the last build (the
 // toolkit sends them when the strip or a neighbour is laid out) changes
-// nothing the rows depend on.
+// nothing the rows depend on. The rebuild runs once the toolkit finished
+// sizing: windows created while it allocates sizes are never given a place
+// of their own, and every later rebuild would draw nothing. A page that is
+// going away does not rebuild; one that is deleted takes the queued call
+// with it.
 void GenericPanel::OnPageResized(wxSizeEvent& event) {
-    if (rebuilding_ || event.GetSize() == builtSize_) return;
-    rebuilding_ = true;
-    BuildCustomControls(current_, false, nullptr);
-    rebuilding_ = false;
+    if (rebuilding_ || rebuildQueued_ || event.GetSize() == builtSize_) return;
+    rebuildQueued_ = true;
+    CallAfter([this] {
+        rebuildQueued_ = false;
+        if (IsBeingDeleted() || GetSize() == builtSize_) return;
+        rebuilding_ = true;
+        BuildCustomControls(current_, false, nullptr);
+        rebuilding_ = false;
+    });
 }
 
 void GenericPanel::OnPaperChangedSuggestBinding(wxEvent& event) { SuggestBindingAfterPaperChange(App(), event); }

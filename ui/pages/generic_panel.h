@@ -108,6 +108,8 @@ private:
     FeatureList current_;
     std::uint64_t observerId_ = 0;
     bool rebuilding_ = false;
+    // A rebuild for a new size waits until the toolkit's sizing is done.
+    bool rebuildQueued_ = false;
     // The page's size when the rows were last built.
     wxSize builtSize_;
 

@@ -3,6 +3,7 @@
 // shown.
 #include "ui/pages/main_dialog.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -12,6 +13,7 @@
 #include "settings/record/text_rows.h"
 #include "ui/app/control_events.h"
 #include "ui/app/global_settings.h"
+#include "ui/app/host_page_embedding.h"
 #include "ui/app/window_layout.h"
 #include "ui/app/xml_resources.h"
 #include "ui/controls/bound_plain_controls.h"
@@ -59,7 +61,28 @@ Base4Panels* NewPageOfClass(const char* className) {
     return new Base4Panels();
 }
 
+// What a page needs to show all it holds: the larger of its minimum and
+// its best size, the best size being its layout's minimum.
+wxSize PageContentSize(const wxWindow& page) {
+    wxSize size = page.GetEffectiveMinSize();
+    if (wxSizer* sizer = page.GetSizer()) size.IncTo(sizer->GetMinSize());
+    return size;
+}
+
+// The pages' area shows its scroll bar whenever a page is taller than it,
+// not only while the pointer moves over it.
+void ShowClassicScrollBars(wxScrolledWindow& window) {
+    if (auto* widget = static_cast<GtkWidget*>(window.GetHandle()); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
 }  // namespace
+
+wxString ButtonLabelText(const wxWindow& button) {
+    wxString label = button.GetLabel();
+    label.Replace("\n", " ");
+    return label;
+}
 
 const std::vector<PageEntry>& PageTable() {
     static const std::vector<PageEntry> table = {
@@ -80,6 +103,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     if (!wxXmlResource::Get()->LoadPanel(this, parent, kMainDialogObject)) return false;
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     if (!FindFrameWindows()) return false;
+    ShowClassicScrollBars(*client_);
     if (screenHeight < 0) screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     const bool smallScreen = IsSmallScreen(screenHeight);
     SetUpPageButtons(smallScreen);
@@ -97,6 +121,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
                             nextButton_->GetSize().GetWidth());
     }
     ScaleButtons(smallScreen);
+    FitButtonLabels(smallScreen);
     FitArrowButtons();
     strip_->SetScrollRate(stepWidth_, 0);
     Bind(wxEVT_SIZE, &MainDialog::OnSize, this);
@@ -106,7 +131,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
 
 bool MainDialog::FindFrameWindows() {
     strip_ = FindNamed<PdCcToolsScroller>(this, kStripName);
-    client_ = FindNamed<wxPanel>(this, kClientName);
+    client_ = FindNamed<wxScrolledWindow>(this, kClientName);
     prevButton_ = FindNamed<PdCcBitmapButton>(this, kPreviousName);
     nextButton_ = FindNamed<PdCcBitmapButton>(this, kNextName);
     return strip_ != nullptr && client_ != nullptr && prevButton_ != nullptr && nextButton_ != nullptr;
@@ -241,6 +266,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
         page.Layout();
         RouteMouseWheel(&page);
         row.controlsCreated = true;
+        HoldPage(page);
     }
     client_->Hide();
     page.Show();
@@ -250,6 +276,8 @@ bool MainDialog::SelectPage(PageEntry& row) {
     client_->GetEventHandler()->ProcessEvent(resize);
     client_->Layout();
     page.Layout();
+    client_->FitInside();
+    client_->Scroll(0, 0);
     if (firstTime && app_) app_->changes.Changes().NotifyChanges(std::span<const void* const>());
     page.OnPageShow(!row.shownOnce);
     row.shownOnce = true;
@@ -293,6 +321,17 @@ PageEntry* MainDialog::FindPageEntry(const wxString& className) {
     if (className.empty()) return nullptr;
     for (PageEntry& row : pages_) {
         if (className == row.className) return &row;
+    }
+    return nullptr;
+}
+
+PageEntry* MainDialog::FindPageNamed(const wxString& name) {
+    if (name.empty()) return nullptr;
+    for (PageEntry& row : pages_) {
+        const bool named = name.IsSameAs(row.className, false) ||
+                           (row.page != nullptr && name.IsSameAs(row.page->GetPanelName(), false)) ||
+                           (row.button != nullptr && name.IsSameAs(ButtonLabelText(*row.button), false));
+        if (named) return &row;
     }
     return nullptr;
 }
@@ -364,19 +403,34 @@ void MainDialog::ClickSheetOkButton() {
     PostMessageW(::GetParent(hostPage_), PSM_PRESSBUTTON, PSBTN_OK, 0);
 }
 
-// Computed once for the life of the library: the pages' layouts do not
-// change, and the host lays its page out once for this size.
+// A page whose controls need more room than the best size holds widens or
+// heightens it, and the host is asked for the room.
+void MainDialog::HoldPage(const Base4Panels& page) {
+    if (!best_) return;
+    const wxSize needed = PageContentSize(page);
+    const wxSize client = client_->GetSize();
+    const wxSize grown(
+        std::max(best_->GetWidth(), needed.GetWidth() + GetClientSize().GetWidth() - client.GetWidth()),
+        std::max(best_->GetHeight(), needed.GetHeight() + GetClientSize().GetHeight() - client.GetHeight()));
+    if (grown == *best_) return;
+    best_ = grown;
+    InvalidateBestSize();
+    if (hostPage_ != nullptr) RequestHostRoom(this);
+}
+
+// Computed once for the dialog: the host lays its page out once for this
+// size. It holds the tallest and the widest of the pages, each with every
+// control its layout has, so that no page of any unit configuration is cut.
 wxSize MainDialog::DoGetBestSize() const {
-    static std::optional<wxSize> best;
-    if (best) return *best;
-    int pagesHeight = 0;
+    if (best_) return *best_;
+    wxSize pages(kBestWidth, 0);
     for (const PageEntry& row : pages_) {
-        if (row.page == nullptr) continue;
-        pagesHeight = std::max(pagesHeight, row.page->GetEffectiveMinSize().GetHeight());
+        if (row.page != nullptr) pages.IncTo(PageContentSize(*row.page));
     }
-    const int clientHeight = client_ != nullptr ? client_->GetSize().GetHeight() : 0;
-    best = wxSize(kBestWidth, GetClientSize().GetHeight() - clientHeight + pagesHeight);
-    return *best;
+    const wxSize client = client_ != nullptr ? client_->GetSize() : wxSize();
+    best_ = wxSize(pages.GetWidth() + GetClientSize().GetWidth() - client.GetWidth(),
+                   pages.GetHeight() + GetClientSize().GetHeight() - client.GetHeight());
+    return *best_;
 }
 
 }  // namespace kestrum

@@ -10,6 +10,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/event.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -42,6 +43,9 @@ struct PageEntry {
     bool shownOnce = false;
 };
 
+// A page button's label as one line, as the user reads it.
+wxString ButtonLabelText(const wxWindow& button);
+
 // The page table as written, in button order.
 const std::vector<PageEntry>& PageTable();
 
@@ -71,6 +75,9 @@ public:
     bool SelectPage(PageEntry& row);
     // The row of the page class (exact), or of the page; null for none.
     PageEntry* FindPageEntry(const wxString& className);
+    // The row whose page key, page class or button label is the name,
+    // without regard to case; null for none.
+    PageEntry* FindPageNamed(const wxString& name);
     const PageEntry* FindPageEntryOf(const Base4Panels* page) const;
     // The current row's page when it exists and is shown.
     Base4Panels* GetCurrentPage() const;
@@ -127,9 +134,12 @@ private:
     void CreatePages();
     Base4Panels* CreatePage(const PageEntry& row);
     void ShowInitialPage();
+    void HoldPage(const Base4Panels& page);
     void HighlightButton(PageEntry& row, bool highlighted);
     void ScaleButtons(bool smallScreen);
+    void FitButtonLabels(bool textOnly);
     void FitArrowButtons();
+    int StripRowWidth() const;
     int ViewStart() const;
     int ShownButtonsLeftOfView() const;
     PdCcBitmapButton* FirstPageButton() const;
@@ -149,7 +159,7 @@ private:
     PageEntry* current_ = nullptr;
     PdCcToolsScroller* strip_ = nullptr;
     int stepWidth_ = 0;
-    wxPanel* client_ = nullptr;
+    wxScrolledWindow* client_ = nullptr;
     PdCcBitmapButton* prevButton_ = nullptr;
     PdCcBitmapButton* nextButton_ = nullptr;
     std::optional<PageApp> app_;
@@ -158,6 +168,7 @@ private:
     std::vector<PageEntry> table_ = PageTable();
     std::vector<PageEntry> pages_;
     HWND hostPage_ = nullptr;
+    mutable std::optional<wxSize> best_;
 
     wxDECLARE_DYNAMIC_CLASS(MainDialog);
 };

@@ -1,7 +1,10 @@
 // The main dialog's page strip: scrolling by whole buttons, the arrows'
 // state and width, scaling to the dialog's width, showing and hiding page
 // buttons, and wheel input over the strip.
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 #include "ui/app/window_layout.h"
 #include "ui/controls/bound_plain_controls.h"
@@ -25,6 +28,29 @@ wxWindow* FindShownWindowAt(wxWindow* window, const wxPoint& point) {
         if (wxWindow* found = FindShownWindowAt(*child, point)) return found;
     }
     return window;
+}
+
+// The room a label leaves at each side of its button.
+constexpr int kLabelSideGap = 3;
+
+int LineWidth(wxDC& dc, const wxString& line) { return dc.GetTextExtent(line).GetWidth(); }
+
+// The label as one line when it fits the width, else broken at the space
+// that makes its longer line shortest; a single word stays whole.
+wxString WrappedLabel(wxDC& dc, const wxString& label, int width) {
+    if (LineWidth(dc, label) <= width) return label;
+    wxString best = label;
+    int bestWidth = LineWidth(dc, label);
+    for (size_t space = label.find(' '); space != wxString::npos; space = label.find(' ', space + 1)) {
+        const wxString first = label.substr(0, space);
+        const wxString second = label.substr(space + 1);
+        const int longer = std::max(LineWidth(dc, first), LineWidth(dc, second));
+        if (longer < bestWidth) {
+            best = first + '\n' + second;
+            bestWidth = longer;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -126,13 +152,25 @@ void MainDialog::OnSize(wxSizeEvent& event) {
     FitArrowButtons();
 }
 
-// The arrows take up what whole buttons leave of the width, so that the
+// The width of the row of arrows and strip: the dialog's, less the row's
+// borders.
+int MainDialog::StripRowWidth() const {
+    int width = GetClientSize().GetWidth();
+    wxSizer* row = prevButton_->GetContainingSizer();
+    wxSizerItem* item = GetSizer() != nullptr && row != nullptr ? GetSizer()->GetItem(row, true) : nullptr;
+    if (item == nullptr) return width;
+    if ((item->GetFlag() & wxLEFT) != 0) width -= item->GetBorder();
+    if ((item->GetFlag() & wxRIGHT) != 0) width -= item->GetBorder();
+    return width;
+}
+
+// The arrows take up what whole buttons leave of the row, so that the
 // strip shows whole buttons.
 void MainDialog::FitArrowButtons() {
     RefreshArrowButtons();
     if (prevButton_ == nullptr || nextButton_ == nullptr) return;
     if (!prevButton_->IsShown() || !nextButton_->IsShown() || stepWidth_ == 0) return;
-    const auto [previousWidth, nextWidth] = ArrowWidths(GetClientSize().GetWidth(), stepWidth_);
+    const auto [previousWidth, nextWidth] = ArrowWidths(StripRowWidth(), stepWidth_);
     bool changed = false;
     for (auto [arrow, width] : {std::pair{prevButton_, previousWidth}, std::pair{nextButton_, nextWidth}}) {
         const wxSize least = arrow->GetEffectiveMinSize();
@@ -141,6 +179,45 @@ void MainDialog::FitArrowButtons() {
         changed = true;
     }
     if (changed) Layout();
+}
+
+// Every page button shows its whole label in the bold face of the current
+// button: a label too wide for the button goes on two lines; when a line
+// is still too wide every button widens to it, and when the lines and the
+// picture do not fit one above the other every button grows taller, so
+// that the strip keeps one step width and one height.
+void MainDialog::FitButtonLabels(bool textOnly) {
+    if (stepWidth_ == 0) return;
+    const int room = stepWidth_ - 2 * kLabelSideGap;
+    wxSize needed(0, 0);
+    for (const PageEntry& row : pages_) {
+        PdCcBitmapButton* button = row.button;
+        if (button == nullptr || button->GetLabel().empty()) continue;
+        wxClientDC dc(button);
+        dc.SetFont(button->GetFont().Bold());
+        const wxString label = WrappedLabel(dc, ButtonLabelText(*button), room);
+        button->SetLabel(label);
+        const wxSize text = dc.GetMultiLineTextExtent(label);
+        const wxBitmap picture = button->GetBitmap(DwCcBitmapButton::kNormal);
+        const int pictureHeight = picture.IsOk() && !textOnly ? picture.GetHeight() : 0;
+        needed.IncTo(wxSize(text.GetWidth() + 2 * kLabelSideGap, pictureHeight + text.GetHeight() + 3 * kLabelSideGap));
+    }
+    const wxSize current = FirstPageButton() != nullptr ? FirstPageButton()->GetSize() : wxSize();
+    const wxSize size(std::max(current.GetWidth(), needed.GetWidth()),
+                      std::max(current.GetHeight(), needed.GetHeight()));
+    if (size == current) return;
+    const wxSize strip = strip_->GetVirtualSize();
+    for (const PageEntry& row : pages_) {
+        if (row.button == nullptr) continue;
+        row.button->SetMinSize(size);
+        row.button->SetSize(size);
+    }
+    strip_->SetVirtualSize(strip.GetWidth() / stepWidth_ * size.GetWidth() + strip.GetWidth() % stepWidth_,
+                           std::max(strip.GetHeight(), size.GetHeight()));
+    stepWidth_ = size.GetWidth();
+    strip_->Layout();
+    strip_->FitInside();
+    RelayoutWindow(strip_);
 }
 
 void MainDialog::ScaleButtons(bool smallScreen) {

@@ -2,6 +2,8 @@
 // the Show toggle and the orders by an entry's indices.
 #include "ui/pages/paper_catalogue_lists.h"
 
+#include <wx/settings.h>
+
 #include <array>
 #include <cstring>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "settings/util/number_text.h"
 #include "ui/app/engine/length_format.h"
 #include "ui/app/wide_text.h"
+#include "ui/app/window_layout.h"
 #include "ui/pages/options_tables.h"
 
 namespace kestrum {
@@ -50,6 +53,15 @@ constexpr std::array<ColumnLayout, kPaperSizesColumnCount> kPaperSizesColumns = 
     {text::L10N_PAPER_LIST_PAPERSIZES_HEIGHTINCH, DwCcListAlignment::Right},
     {text::L10N_PAPER_LIST_PAPERSIZES_ORIGIN, DwCcListAlignment::Left},
 }};
+
+// The list is at least as wide as its fitted columns and a scroll bar, so
+// that the page gives it room for its last column.
+void KeepColumnsInView(PdCcListCtrl& list) {
+    const int wanted = list.GetTotalColumnWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 2;
+    if (list.GetMinSize().GetWidth() >= wanted) return;
+    list.SetMinSize(wxSize(wanted, list.GetMinSize().GetHeight()));
+    RelayoutWindow(&list);
+}
 
 template <std::size_t N>
 void AppendColumns(PdCcListCtrl& list, TextsApp& texts, const std::array<ColumnLayout, N>& columns) {
@@ -187,6 +199,7 @@ void FillPaperNamesList(PdCcListCtrl* list, PageApp& app) {
     }
     DeleteRowsFrom(*list, position);
     list->ApplyColumnWidths();
+    KeepColumnsInView(*list);
     Resort(*list);
 }
 
@@ -206,6 +219,7 @@ void FillPaperSizesList(PdCcListCtrl* list, PageApp& app, const PaperOriginTexts
     list->ShowColumn(kPaperSizesWidthMm, unit != 1);
     list->ShowColumn(kPaperSizesHeightMm, unit != 1);
     list->FitAllColumns();
+    KeepColumnsInView(*list);
     Resort(*list);
 }
 

@@ -13,6 +13,8 @@ constexpr double kTallArrowRatio = 1.5;
 constexpr double kSmallArrowFactor = 0.4;
 // Two pixels of the strip's frame.
 constexpr int kStripFrame = 2;
+// An arrow stays wide enough to be seen and clicked.
+constexpr int kLeastArrowWidth = 12;
 
 }  // namespace
 
@@ -45,9 +47,10 @@ bool NextArrowEnabled(int clientWidth, int virtualWidth, int nextWidth, int view
     return clientWidth < virtualWidth + nextWidth - scrolled;
 }
 
-std::pair<int, int> ArrowWidths(int clientWidth, int stepWidth) {
-    if (stepWidth == 0) return {0, 0};
-    const int rest = clientWidth % stepWidth;
+std::pair<int, int> ArrowWidths(int rowWidth, int stepWidth) {
+    if (stepWidth <= 0) return {0, 0};
+    const int wholeButtons = std::max(rowWidth - 2 * kLeastArrowWidth, 0) / stepWidth;
+    const int rest = rowWidth - wholeButtons * stepWidth;
     return {rest / 2, rest - rest / 2};
 }
 

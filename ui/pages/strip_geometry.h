@@ -36,7 +36,7 @@ bool PreviousArrowEnabled(int clientWidth, int virtualWidth, int viewStart);
 bool NextArrowEnabled(int clientWidth, int virtualWidth, int nextWidth, int viewStart, int scrollRate,
                       int previousWidth);
 // The widths of the previous and next arrows that take up what whole
-// buttons leave of the client width.
-std::pair<int, int> ArrowWidths(int clientWidth, int stepWidth);
+// buttons leave of the row's width, each at least 12 pixels wide.
+std::pair<int, int> ArrowWidths(int rowWidth, int stepWidth);
 
 }  // namespace kestrum

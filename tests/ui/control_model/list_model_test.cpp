@@ -314,14 +314,18 @@ TEST_F(ListModel, ColumnWidthsFitHeaderAndCells) {
         std::int64_t request;
         int width;
     };
-    // Labels "C0", "C1" are 14 wide plus 2 x 4; texts 7 per character plus
-    // 2 x 4; a check box 14 plus 2 x 4.
-    const Case cases[] = {{0, -1, 84 + 8}, {0, -2, 22}, {1, -1, 22}, {1, 33, 33}};
+    // Labels "C0", "C1" are 14 wide plus 2 x 4 plus 10 for the sort arrow
+    // of a header that sorts; texts 7 per character plus 2 x 4; a check
+    // box 14 plus 2 x 4.
+    const Case cases[] = {{0, -1, 84 + 8}, {0, -2, 32}, {1, -1, 32}, {1, 33, 33}};
     for (const Case& c : cases) {
         list.SetColumnWidth(c.column, c.request);
         EXPECT_EQ(list.GetColumnWidth(c.column), c.width) << c.column << " " << c.request;
         EXPECT_EQ(list.GetColumn(c.column)->requestedWidth, c.request);
     }
+    list.SetHeaderSortEnabled(false);
+    list.SetColumnWidth(1, -1);
+    EXPECT_EQ(list.GetColumnWidth(1), 22) << "a header that does not sort needs no room for the arrow";
     const int marker = list.AppendColumn(L"M", kestrum::DwCcListAlignment::Left, true);
     list.SetColumnWidth(marker, -1);
     EXPECT_EQ(list.GetColumnWidth(marker), 20);

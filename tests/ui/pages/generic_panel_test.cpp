@@ -114,6 +114,29 @@ protected:
         button.GetEventHandler()->ProcessEvent(click);
     }
     wxConfigBase& PrinterConfig() { return Config(kestrum::PrinterConfigPath("Office")); }
+    // The placed rows' shown windows that the toolkit gave no place on the
+    // page (a widget never allocated keeps a size of 1 x 1 or less), by name.
+    std::vector<std::string> UnplacedRowWindows() const {
+        std::vector<std::string> unplaced;
+        for (wxWindow* child : page->CustomPanel()->GetChildren()) {
+            if (!child->IsShown()) continue;
+            GtkAllocation allocation{};
+            gtk_widget_get_allocation(static_cast<GtkWidget*>(child->GetHandle()), &allocation);
+            if (allocation.width <= 1 || allocation.height <= 1) unplaced.push_back(child->GetName().utf8_string());
+        }
+        return unplaced;
+    }
+    // The lowest bottom of the placed rows' windows, and the top of the
+    // quick-print group, in the page's coordinates.
+    int RowsBottom() const {
+        int bottom = 0;
+        for (wxWindow* child : page->CustomPanel()->GetChildren()) {
+            if (child->IsShown())
+                bottom = std::max(bottom, page->ScreenToClient(child->GetScreenRect().GetBottomRight()).y);
+        }
+        return bottom;
+    }
+    int QuickPrintTop() const { return page->ScreenToClient(page->QuickPrintGroup()->GetScreenPosition()).y; }
     bool SaveHostScreenshot(const char* fileName) const {
         std::filesystem::create_directories(SCREENSHOT_FOLDER);
         return host->SaveScreenshot(std::filesystem::path(SCREENSHOT_FOLDER) / fileName);
@@ -185,7 +208,7 @@ TEST_F(GeneralPage, SevenRowsThatDoNotFitOneColumnAreSplitFourAndThree) {
                                {"GenericPanel", kInputSlot}, {"GenericPanel", kStaple},
                                {"GenericPanel", kPunch},     {"LayoutPanel", kLayout},
                                {"LayoutPanel", kNUpCount},   {"GenericPanel", 1}};
-    ResizeHost(640, 480);
+    ResizeHost(640, 560);
     Choose(seven);
     const std::vector<kestrum::PlacedFeatureRow> rows = page->PlacedRows();
     ASSERT_EQ(Names(Placed()), Names(FeatureList(seven.begin(), seven.end() - 1)));
@@ -197,6 +220,29 @@ TEST_F(GeneralPage, SevenRowsThatDoNotFitOneColumnAreSplitFourAndThree) {
     ResizeHost(800, 640);
     EXPECT_EQ(page->PlacedRows().back().column, 0) << "a larger page has room for one column";
     EXPECT_TRUE(SaveHostScreenshot("generic_panel_customised.png"));
+}
+
+// A rebuild for a new size runs after the toolkit's sizing: the rows of
+// every later rebuild are laid out and drawn, the seven rows of a small
+// page included, and none of them lies under the quick-print group.
+TEST_F(GeneralPage, RowsBuiltAfterAResizeAreGivenTheirPlaceAndStayAboveTheQuickPrintGroup) {
+    const FeatureList seven = {{"GenericPanel", kPageSize},  {"GenericPanel", kOrientation},
+                               {"GenericPanel", kInputSlot}, {"GenericPanel", kStaple},
+                               {"GenericPanel", kPunch},     {"LayoutPanel", kLayout},
+                               {"LayoutPanel", kNUpCount},   {"GenericPanel", 1}};
+    for (const wxSize& size : {wxSize(640, 480), wxSize(800, 640)}) {
+        SCOPED_TRACE(size.GetWidth());
+        ResizeHost(size.GetWidth(), size.GetHeight());
+        Choose(seven);
+        ResizeHost(size.GetWidth(), size.GetHeight());
+        EXPECT_EQ(UnplacedRowWindows(), std::vector<std::string>());
+        ASSERT_FALSE(Placed().empty());
+        EXPECT_LE(RowsBottom(), QuickPrintTop());
+        Choose(kDefaults);
+        EXPECT_EQ(UnplacedRowWindows(), std::vector<std::string>());
+        EXPECT_LE(RowsBottom(), QuickPrintTop());
+    }
+    EXPECT_TRUE(SaveHostScreenshot("generic_panel_rebuilt_after_resize.png"));
 }
 
 TEST_F(GeneralPage, AListWithoutTheQuickPrintGroupHidesItsBoxAndButtons) {

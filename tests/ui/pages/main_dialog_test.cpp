@@ -1,6 +1,7 @@
 #include "ui/pages/main_dialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include <cstring>
@@ -105,7 +106,7 @@ TEST_F(MainDialogPages, TheEmbeddedDialogHasEveryPageAndShowsTheFirst) {
         EXPECT_EQ(row.page->Owner(), dialog);
         EXPECT_EQ(row.page->IsShown(), &row == &dialog->Pages().front()) << row.className;
         EXPECT_NE(row.button, nullptr) << row.className;
-        EXPECT_EQ(row.button->GetLabel(), app->GetText(static_cast<std::uint64_t>(row.labelRow)));
+        EXPECT_EQ(ButtonLabelText(*row.button), app->GetText(static_cast<std::uint64_t>(row.labelRow)));
     }
     EXPECT_EQ(dialog->GetCurrentPage(), dialog->Pages().front().page);
     EXPECT_TRUE(dialog->Pages().front().page->HasControls());
@@ -226,17 +227,39 @@ TEST_F(MainDialogPages, TheButtonsScaleToAWiderDialog) {
     // Ten buttons of 62 pixels, two arrows of 18 and the strip's frame.
     const int exact = 658;
 
+    // The buttons are at least that wide, wider where a label's line needs
+    // it, and all as wide as the step.
     MainDialog* fitting = NewDialog(PageTable(), exact);
     EXPECT_DOUBLE_EQ(fitting->ButtonScale(), 1.0);
-    EXPECT_EQ(fitting->StepWidth(), 62);
-    EXPECT_EQ(fitting->Pages()[1].button->GetSize().GetWidth(), 62);
+    EXPECT_GE(fitting->StepWidth(), 62);
+    EXPECT_EQ(fitting->Pages()[1].button->GetSize().GetWidth(), fitting->StepWidth());
+    const int fittingStep = fitting->StepWidth();
     fitting->Destroy();
 
     const int wider = exact * 105 / 100;
     MainDialog* scaled = NewDialog(PageTable(), wider);
     EXPECT_NEAR(scaled->ButtonScale(), 1.05, 0.01);
-    EXPECT_EQ(scaled->StepWidth(), static_cast<int>(62 * scaled->ButtonScale()));
+    EXPECT_GE(scaled->StepWidth(), static_cast<int>(62 * scaled->ButtonScale()));
+    EXPECT_GE(scaled->StepWidth(), fittingStep);
     EXPECT_EQ(scaled->Pages()[1].button->GetSize().GetWidth(), scaled->StepWidth());
+}
+
+// Every label shows whole on its button: one line, or two broken at a
+// space, none wider than the button, the buttons tall enough for them.
+TEST_F(MainDialogPages, EveryButtonLabelFitsItsButton) {
+    for (int screenHeight : {600, kLargeScreen}) {
+        MainDialog* shown = NewDialog(PageTable(), 658, screenHeight);
+        wxClientDC dc(shown);
+        for (const PageEntry& row : shown->Pages()) {
+            dc.SetFont(row.button->GetFont().Bold());
+            const wxSize label = dc.GetMultiLineTextExtent(row.button->GetLabel());
+            EXPECT_LE(label.GetWidth(), row.button->GetSize().GetWidth()) << row.className;
+            EXPECT_LE(label.GetHeight(), row.button->GetSize().GetHeight()) << row.className;
+            EXPECT_LE(row.button->GetLabel().Freq('\n'), 1u) << row.className;
+            EXPECT_EQ(row.button->GetSize(), shown->Pages().front().button->GetSize()) << row.className;
+        }
+        shown->Destroy();
+    }
 }
 
 TEST_F(MainDialogPages, OnASmallScreenThePageButtonsShowTextOnly) {
@@ -245,13 +268,13 @@ TEST_F(MainDialogPages, OnASmallScreenThePageButtonsShowTextOnly) {
     MainDialog* small = NewDialog(PageTable(), 658, 600);
     const PdCcBitmapButton* button = small->Pages()[1].button;
     EXPECT_FALSE(button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
-    EXPECT_EQ(button->GetSize().GetHeight(), 80 - 58);
+    EXPECT_LT(button->GetSize().GetHeight(), 80 - 58 + 30) << "no room for a picture";
     EXPECT_DOUBLE_EQ(small->ButtonScale(), 1.0);
     small->Destroy();
 
     MainDialog* large = NewDialog(PageTable(), 658, 601);
     EXPECT_TRUE(large->Pages()[1].button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
-    EXPECT_EQ(large->Pages()[1].button->GetSize().GetHeight(), 80);
+    EXPECT_GE(large->Pages()[1].button->GetSize().GetHeight(), 80);
 }
 
 TEST_F(MainDialogPages, AWheelOverAPageButtonScrollsTheStripAndOverThePageGoesOn) {

@@ -73,7 +73,9 @@ TEST(StripGeometry, TheArrowsShowAndWorkOnlyWhileTheStripIsWiderThanTheDialog) {
 TEST(StripGeometry, TheArrowsTakeWhatWholeButtonsLeaveOfTheWidth) {
     EXPECT_EQ(ArrowWidths(658, 62), std::make_pair(19, 19));
     EXPECT_EQ(ArrowWidths(659, 62), std::make_pair(19, 20));
-    EXPECT_EQ(ArrowWidths(620, 62), std::make_pair(0, 0));
+    EXPECT_EQ(ArrowWidths(620, 62), std::make_pair(31, 31)) << "nine whole buttons leave room for both arrows";
+    EXPECT_EQ(ArrowWidths(644, 62), std::make_pair(12, 12));
+    EXPECT_EQ(ArrowWidths(643, 62), std::make_pair(42, 43));
     EXPECT_EQ(ArrowWidths(620, 0), std::make_pair(0, 0));
 }
 

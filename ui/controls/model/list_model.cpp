@@ -60,7 +60,12 @@ int ListModel::MeasureColumnWidth(int column, std::int64_t width) const {
     const DwCcListColumn& target = *Column(column);
     if (target.marker != 0) return GetMetric(11);
     int measured = 0;
-    if (headerShown_) measured = std::max(host_.MeasureTextWidth(target.label), 0) + 2 * GetMetric(4);
+    // A header that sorts keeps room for the sort arrow, which the title
+    // gives way to once its column is sorted.
+    if (headerShown_) {
+        measured = std::max(host_.MeasureTextWidth(target.label), 0) + 2 * GetMetric(4) +
+                   (IsColumnSortable(column) ? GetMetric(6) : 0);
+    }
     if (width == -2) return measured;
     const bool buttonsShown = choiceButtonMode_ != DwCcListChoiceButtonMode::OnHover;
     for (int row = GetFirstRow(DwCcListRowSet::Shown); row != -1; row = NextShownRow(row)) {

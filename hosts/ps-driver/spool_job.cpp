@@ -10,6 +10,7 @@
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
+#include "winapi/spooler_jobs.h"
 
 namespace psdriver {
 
@@ -115,7 +116,10 @@ bool SpoolJob::Close() {
     const bool flushed = Flush();
     const HANDLE printer = printer_;
     printer_ = nullptr;
-    if (!flushed) return false;
+    if (!flushed) {
+        AbortPrinter(printer);
+        return false;
+    }
     return EndDocPrinter(printer) ? true : Fail(LastSpoolerError());
 }
 

@@ -37,8 +37,9 @@ public:
     // Hands the bytes held to the spooler; false once a write has failed.
     bool Flush();
     // Flushes and ends the job; the spooler hands it on. A job whose bytes
-    // could not all be written is not ended but left to the spooler as an
-    // abandoned job. False when the job failed. An attached job is released.
+    // could not all be written is aborted: its spool file and its entry in
+    // the queue go, and Error() keeps the first failure. False when the job
+    // failed. An attached job is released.
     bool Close();
 
     // ERROR_SUCCESS, or the Win32 error of the first spooler call that failed.

@@ -1,6 +1,6 @@
 # module_resources(<target> <list> [IMAGE_FOLDER <folder>] [DEPENDS <file>...]):
 # builds the resource list <list> (see ResourceTable.cmake) into <target> as
-# its exported resource table; its BITMAP and ICON files are named relative
+# its resource table; its BITMAP and ICON files are named relative
 # to <folder>, and the table is written again when a DEPENDS file changes.
 set(_RESOURCE_TABLE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/ResourceTable.cmake")
 

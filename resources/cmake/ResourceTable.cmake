@@ -22,8 +22,8 @@
 #   VERSION <a>.<b>.<c>.<d> APP|DLL
 #       the version block (resource 1 of RT_VERSION) of a program or
 #       library of that file version
-# Texts are ASCII. The source exports the table as WinapiResourceDirectory
-# (see winapi/resources.h).
+# Texts are ASCII. The table registers itself for the module whose file
+# holds it (see winapi/resources.h); no symbol of the module names it.
 cmake_policy(SET CMP0057 NEW)
 
 # Little-endian bytes of a number, as C initialisers.
@@ -243,9 +243,9 @@ ${_arrays}
 const WINAPI_RESOURCE kEntries[] = {
 ${_entries}};
 
-}  // namespace
+const WINAPI_RESOURCE_DIRECTORY kDirectory{${_count}, kEntries};
+const winapi::ResourceDirectoryRegistration kRegistration(kDirectory);
 
-extern \"C\" __attribute__((visibility(\"default\"))) const WINAPI_RESOURCE_DIRECTORY WinapiResourceDirectory{
-    ${_count}, kEntries};
+}  // namespace
 ")
 file(RENAME "${OUTPUT}.partial" "${OUTPUT}")

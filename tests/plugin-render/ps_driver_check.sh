@@ -26,7 +26,8 @@ grep -q '^%%EOF$' "$spool" || { echo "no end of file comment" >&2; exit 1; }
 [ "$(grep -c '^%%Page: ' "$spool")" = 3 ] || { echo "not three pages" >&2; exit 1; }
 
 # A job the spool folder cannot take whole is no job: the program says why
-# and fails, and no shadow file hands the job on.
+# and fails, no shadow file hands the job on, and neither its spool file nor
+# its entry in the printer's queue is left behind.
 if (trap '' XFSZ; ulimit -f 8; WINAPI_ROOT="$root" exec "$psdriver" "Check Printer" --document "Too long" --pages 200) \
     > "$root/report" 2> "$root/error"; then
     echo "a job that could not be spooled was reported: $(cat "$root/report")" >&2; exit 1
@@ -35,6 +36,8 @@ grep -q '^ps-driver: spooling the job failed (error [1-9][0-9]*)$' "$root/error"
     { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }
 [ ! -s "$root/report" ] || { echo "a failed job was reported: $(cat "$root/report")" >&2; exit 1; }
 [ ! -e "$root/Windows/System32/spool/PRINTERS/00002.SHD" ] || { echo "the failed job was handed on" >&2; exit 1; }
+[ ! -e "$root/Windows/System32/spool/PRINTERS/00002.SPL" ] || { echo "the failed job left its spool file" >&2; exit 1; }
+if grep -q '^key \\Jobs\\' "$root"/spooler/jobs/*.store; then echo "the failed job is still queued" >&2; exit 1; fi
 
 # --help tells the usage and succeeds; a DEVMODE file that holds no whole
 # DEVMODE is refused before anything is printed.

@@ -72,7 +72,7 @@ const WINAPI_RESOURCE kEntries[] = {
     Entry(RT_VERSION, 1, kVersion),
 };
 
-}  // namespace
+const WINAPI_RESOURCE_DIRECTORY kDirectory{sizeof kEntries / sizeof kEntries[0], kEntries};
+const winapi::ResourceDirectoryRegistration kRegistration(kDirectory);
 
-extern "C" __attribute__((visibility("default")))
-const WINAPI_RESOURCE_DIRECTORY WinapiResourceDirectory{sizeof kEntries / sizeof kEntries[0], kEntries};
+}  // namespace

@@ -24,7 +24,15 @@ namespace {
 using settings::CoreData;
 namespace field = settings::field;
 
-enum class StoredForm { Text, ProtectedText, Number, Hex };
+// The relay-server block holds what the user typed into the relay
+// server's login screen, PINs and passwords among it, so its hexadecimal
+// text is protected like the passwords.
+enum class StoredForm { Text, ProtectedText, Number, ProtectedHex };
+
+constexpr bool IsProtected(StoredForm form) {
+    return form == StoredForm::ProtectedText || form == StoredForm::ProtectedHex;
+}
+
 // Fields with rules or a tracked writer go through their setter; the
 // others are stored and recorded as changed, with no rules.
 enum class Entry { Setter, Writer };
@@ -37,10 +45,12 @@ void StoreInChange(CoreData& record, settings::SetterValue<F> value, settings::C
 
 std::string Narrow(const wxString& text) { return std::string(text.utf8_str()); }
 
-// The text a stored value holds; nothing when it does not decode.
+// The text a stored value holds; nothing when it does not decode. A
+// protected value that does not unprotect is read as an earlier version
+// stored it, Base64 of the text, and is written protected at the next store.
 template <StoredForm Form>
 std::optional<std::string> DecodeStored(const std::string& stored) {
-    if constexpr (Form == StoredForm::ProtectedText) {
+    if constexpr (IsProtected(Form)) {
         if (std::optional<std::string> text = UnprotectText(stored)) return text;
     }
     std::string text;
@@ -52,8 +62,8 @@ template <class F, StoredForm Form>
 std::optional<std::string> EncodeField(const CoreData& record) {
     if constexpr (Form == StoredForm::Number) {
         return settings::Base64EncodeString(settings::UInt8ToString(settings::Get<F>(record)));
-    } else if constexpr (Form == StoredForm::Hex) {
-        return settings::Base64EncodeString(settings::RelayServerSettingsToHex(settings::FieldBytes<F>(record).data()));
+    } else if constexpr (Form == StoredForm::ProtectedHex) {
+        return ProtectText(settings::RelayServerSettingsToHex(settings::FieldBytes<F>(record).data()));
     } else if constexpr (Form == StoredForm::ProtectedText) {
         return ProtectText(std::string(settings::GetText<F>(record)));
     } else {
@@ -103,7 +113,7 @@ std::optional<FieldValue<F>> ParseStored(const std::string& text) {
     FieldValue<F> value;
     if constexpr (Form == StoredForm::Number) {
         if (!settings::ParseUInt8(text, value.number)) return std::nullopt;
-    } else if constexpr (Form == StoredForm::Hex) {
+    } else if constexpr (Form == StoredForm::ProtectedHex) {
         if (text.size() % 2 != 0) return std::nullopt;
         settings::HexToBytes(text, value.block.data(), value.block.size());
     } else {
@@ -165,7 +175,7 @@ constexpr std::array<GlobalSetting, 6> kPrinterGroupSettings{{
     {"GLOBAL8", TransferGlobal<field::UserAuthentication, StoredForm::Number, Entry::Setter>},
     {"GLOBAL9", TransferGlobal<field::UserAuthenticationPublic, StoredForm::Number, Entry::Setter>},
     {"GLOBAL10", TransferGlobal<field::UserAuthenticationServer, StoredForm::Number, Entry::Writer>},
-    {"GLOBAL11", TransferGlobal<field::RelayServerSettings, StoredForm::Hex, Entry::Setter>},
+    {"GLOBAL11", TransferGlobal<field::RelayServerSettings, StoredForm::ProtectedHex, Entry::Setter>},
     {"GLOBAL12", TransferGlobal<field::RelayServerScreenId, StoredForm::Text, Entry::Setter>},
     {"GLOBAL13", TransferGlobal<field::AccountTrack, StoredForm::Number, Entry::Setter>},
 }};

@@ -1,9 +1,12 @@
 // The twelve fields of the settings record that belong to the user rather
 // than to a document, kept in the per-user configuration as "GLOBAL2" to
 // "GLOBAL13" (2 to 7 in the global group, 8 to 13 in the printer's group),
-// each a REG_SZ of Base64 over a text and its NUL: the field's text, the
-// decimal text of a one-byte field, the upper-case hexadecimal text of the
-// relay-server block, or for the three passwords the protected form.
+// each a REG_SZ of Base64 over a text and its NUL: the field's text or the
+// decimal text of a one-byte field. The three passwords and the upper-case
+// hexadecimal text of the relay-server block (which holds the relay
+// server's login values) are kept in the protected form instead; a value
+// an earlier version stored in the clear is still read, and written
+// protected at the next store.
 #pragma once
 
 #include <wx/confbase.h>

@@ -2,17 +2,18 @@
 #include "ui/pages/feature_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrum {
 
 void FeatureControls::AddWindow(wxWindow* window, int newBorder) {
     if (window == nullptr) return;
     if ((flags & ~kBorderSides) == 0) border = std::max(0, std::min(newBorder, border));
-    extras.push_back(new wxSizerItem(window, 0, kAddedWindowFlags, kAddedWindowBorder));
+    extras.push_back(std::make_unique<wxSizerItem>(window, 0, kAddedWindowFlags, kAddedWindowBorder));
 }
 
-void FeatureControls::AddItem(wxSizerItem* item) {
-    if (item != nullptr) extras.push_back(item);
+void FeatureControls::AddItem(std::unique_ptr<wxSizerItem> item) {
+    if (item != nullptr) extras.push_back(std::move(item));
 }
 
 }  // namespace kestrum

@@ -7,7 +7,7 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
-#include <list>
+#include <memory>
 #include <vector>
 
 namespace kestrum {
@@ -34,8 +34,10 @@ using FeatureList = std::vector<FeatureEntry>;
 
 // A feature's controls: the main control and its binding (null when the
 // feature has none here), its label, how the control goes into a sizer,
-// and the sizer items to place after it (unit labels and the like), which
-// belong to the sizer they are added to.
+// and the sizer items to place after it (unit labels and the like). The
+// record owns those items until a sizer takes them; an item not taken goes
+// with the record (its windows stay with their parent), so a record must
+// go before the windows it names.
 struct FeatureControls {
     // The four border sides, the only flags under which AddWindow may
     // narrow the record's border.
@@ -48,8 +50,8 @@ struct FeatureControls {
     // vertically, 5 pixels on the left) and narrows the record's border to
     // `border` when the record's flags are border sides only.
     void AddWindow(wxWindow* window, int border);
-    // Appends an existing sizer item; a null item is ignored.
-    void AddItem(wxSizerItem* item);
+    // Appends a sizer item; a null item is ignored.
+    void AddItem(std::unique_ptr<wxSizerItem> item);
 
     wxWindow* control = nullptr;
     PdCcOptionBinding* binding = nullptr;
@@ -57,7 +59,7 @@ struct FeatureControls {
     int proportion = 0;
     int flags = 0;
     int border = 0;
-    std::list<wxSizerItem*> extras;
+    std::vector<std::unique_ptr<wxSizerItem>> extras;
 };
 
 }  // namespace kestrum

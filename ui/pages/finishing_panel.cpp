@@ -7,6 +7,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "settings/record/text_rows.h"
@@ -68,7 +69,7 @@ void AddCountBeside(Base4Panels& page, FeatureControls& controls, wxWindow* pare
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(spin, 0, wxALIGN_CENTER_VERTICAL, 0);
     row->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, kUnitGap);
-    controls.AddItem(new wxSizerItem(row, kRowProportion, wxALIGN_CENTER_VERTICAL, kRowBorder, nullptr));
+    controls.AddItem(std::make_unique<wxSizerItem>(row, kRowProportion, wxALIGN_CENTER_VERTICAL, kRowBorder, nullptr));
 }
 
 // The page's features in the order it lists them.

@@ -4,6 +4,8 @@
 
 #include <wx/sizer.h>
 
+#include <memory>
+
 #include "ui/controls/bound_plain_controls.h"
 #include "ui/controls/resource_images.h"
 #include "ui/pages/forms_panel.h"
@@ -29,7 +31,7 @@ void AddRefreshButton(Base4Panels& page, PdCcFormChoice& choice, wxWindow& paren
     button->SetMinSize(wxSize(-1, choice.GetBestSize().GetHeight() + 2));
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     box->Add(button, 0, wxEXPAND | wxBOTTOM, 0);
-    controls.AddItem(new wxSizerItem(box, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5, nullptr));
+    controls.AddItem(std::make_unique<wxSizerItem>(box, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5, nullptr));
     button->Bind(wxEVT_BUTTON, [&page](wxCommandEvent& event) {
         if (FormsPanel* forms = FindFormsPage(page)) forms->OnGatherButton(event);
     });

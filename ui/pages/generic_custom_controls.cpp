@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "ui/controls/bound_plain_controls.h"
@@ -51,7 +52,7 @@ void SetReserveSpace(wxSizer& sizer, bool reserve) {
 wxSizer* MakeFeatureRowItem(FeatureControls& controls) {
     auto* controlsBox = new wxBoxSizer(wxHORIZONTAL);
     controlsBox->Add(controls.control, controls.proportion, wxALIGN_CENTER_VERTICAL, 0);
-    for (wxSizerItem* extra : controls.extras) controlsBox->Add(extra);
+    for (std::unique_ptr<wxSizerItem>& extra : controls.extras) controlsBox->Add(extra.release());
     controls.extras.clear();
     auto* labelBox = new wxBoxSizer(wxHORIZONTAL);
     if (controls.label != nullptr && controls.label != controls.control)
@@ -219,10 +220,7 @@ bool GenericPanel::PlaceFeature(wxGridBagSizer& grid, const FeatureEntry& entry,
     PageEntry* pageRow = Owner()->FindPageEntry(entry.panel);
     if (pageRow == nullptr || pageRow->page == nullptr) return false;
     FeatureControls controls = pageRow->page->CreateFeatureControls(entry.featureId, customPanel_, &working);
-    if (controls.control == nullptr) {
-        for (wxSizerItem* extra : controls.extras) delete extra;
-        return false;
-    }
+    if (controls.control == nullptr) return false;
     wxSizer* rowItem = MakeFeatureRowItem(controls);
     rowItem->Layout();
     grid.Add(rowItem, wxGBPosition(row, 0), wxDefaultSpan, kRowFlags | wxRESERVE_SPACE_EVEN_IF_HIDDEN, kRowBorder,

@@ -4,6 +4,8 @@
 
 #include <wx/sizer.h>
 
+#include <memory>
+
 #include "ui/controls/bound_controls.h"
 #include "ui/pages/hidden_controls.h"
 
@@ -30,7 +32,7 @@ void AppendCountControls(FeatureControls& controls, PageApp* app, wxWindow* pare
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(spin, 0, wxALIGN_CENTER_VERTICAL, 0);
     row->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    controls.AddItem(new wxSizerItem(row, 2, wxALIGN_CENTER_VERTICAL, 5, nullptr));
+    controls.AddItem(std::make_unique<wxSizerItem>(row, 2, wxALIGN_CENTER_VERTICAL, 5, nullptr));
 }
 
 CountBinder CountBinderOf(int featureId) {

@@ -12,6 +12,7 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/files.h"
 #include "winapi/printer_driver_ps.h"
+#include "winapi/spooler_jobs.h"
 
 namespace {
 
@@ -54,10 +55,26 @@ protected:
     }
 
     std::filesystem::path SpoolFolder() const { return root_.path() / "Windows/System32/spool/PRINTERS"; }
-    std::filesystem::path ShadowFile(DWORD jobId) const {
+    std::filesystem::path JobFile(DWORD jobId, const char* extension) const {
         char name[16];
-        std::snprintf(name, sizeof name, "%05u.SHD", static_cast<unsigned>(jobId));
+        std::snprintf(name, sizeof name, "%05u.%s", static_cast<unsigned>(jobId), extension);
         return SpoolFolder() / name;
+    }
+    std::filesystem::path ShadowFile(DWORD jobId) const { return JobFile(jobId, "SHD"); }
+    std::filesystem::path SpoolFile(DWORD jobId) const { return JobFile(jobId, "SPL"); }
+    // The bytes EnumJobsW needs for the printer's queue: 0 when it is empty.
+    DWORD QueuedJobBytes() const {
+        DWORD needed = 0;
+        DWORD returned = 0;
+        EnumJobsW(printer_, 0, 100, 1, nullptr, 0, &needed, &returned);
+        return needed;
+    }
+    // A failed job leaves nothing behind: no spool or shadow file, no
+    // entry in the queue.
+    void ExpectNothingLeftOf(DWORD jobId) const {
+        EXPECT_FALSE(std::filesystem::exists(SpoolFile(jobId)));
+        EXPECT_FALSE(std::filesystem::exists(ShadowFile(jobId)));
+        EXPECT_EQ(QueuedJobBytes(), 0u) << "the job is still queued";
     }
 
     void Write(SpoolJob& job, PieceOrigin origin, DWORD point, const std::string& piece) {
@@ -120,9 +137,10 @@ TEST_F(SpoolJobs, AJobNotKeepingTalliesStillCountsItsPieces) {
     EXPECT_EQ(job.PieceCount(), 1u);
 }
 
-TEST_F(SpoolJobs, AWriteTheSpoolerRefusesFailsTheJobAndLeavesItUnended) {
+TEST_F(SpoolJobs, AWriteTheSpoolerRefusesFailsTheJobAndAbortsIt) {
     SpoolJob job;
     ASSERT_TRUE(job.Open(printer_, u"Too big"));
+    ASSERT_NE(QueuedJobBytes(), 0u);
     const std::string page(64 * 1024, 'x');
     Write(job, PieceOrigin::Driver, 0, page);
     {
@@ -130,9 +148,11 @@ TEST_F(SpoolJobs, AWriteTheSpoolerRefusesFailsTheJobAndLeavesItUnended) {
         EXPECT_FALSE(job.Flush());
     }
     EXPECT_NE(job.Error(), ERROR_SUCCESS);
+    const DWORD failure = job.Error();
     EXPECT_FALSE(job.Write(PieceOrigin::Driver, 0, "more", 4));
     EXPECT_FALSE(job.Close());
-    EXPECT_FALSE(std::filesystem::exists(ShadowFile(job.JobId())));
+    EXPECT_EQ(job.Error(), failure) << "the first failure is what the job tells";
+    ExpectNothingLeftOf(job.JobId());
 }
 
 TEST_F(SpoolJobs, AnEndTheSpoolerRefusesFailsTheJobWithItsError) {
@@ -170,7 +190,7 @@ TEST_F(SpoolJobs, ASessionWhoseJobFailsStopsDrawingAndTellsTheError) {
     }
     EXPECT_NE(session.Spool().Error(), ERROR_SUCCESS);
     EXPECT_LT(pagesDrawn, 200);
-    EXPECT_FALSE(std::filesystem::exists(ShadowFile(session.Spool().JobId())));
+    ExpectNothingLeftOf(session.Spool().JobId());
 }
 
 TEST_F(SpoolJobs, ASessionWhoseJobCannotBeEndedTellsTheError) {

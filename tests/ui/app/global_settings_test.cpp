@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/run_change.h"
 #include "settings/defaults/default_record.h"
+#include "settings/lists/relay_server_setting.h"
 #include "settings/lists/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
@@ -45,6 +49,27 @@ private:
     wxString printer_;
 };
 
+using RelayBlock = std::array<std::uint8_t, settings::kRelayServerSettingsSize>;
+
+// The relay-server block of a login screen whose one value is the PIN
+// that the user typed.
+RelayBlock RelayBlockWithPin(const std::string& pin) {
+    settings::RelayServerSetting value;
+    value.SetType(settings::kRelayTextValue);
+    value.SetName("PIN");
+    value.SetTextValue(pin);
+    RelayBlock block{};
+    EXPECT_TRUE(settings::EncodeRelayServerSettings({value}, block.data()));
+    return block;
+}
+
+RelayBlock RelayBlockOf(const CoreData& record) {
+    const auto bytes = settings::FieldBytes<field::RelayServerSettings>(record);
+    RelayBlock block{};
+    std::copy(bytes.begin(), bytes.end(), block.begin());
+    return block;
+}
+
 class GlobalSettings : public testing::Test {
 protected:
     void Store(const wxString& path, const char* name, const std::string& value) {
@@ -56,6 +81,17 @@ protected:
         kestrum::RegistryConfig& config = kestrum::ApplicationConfig();
         config.SetPath(path);
         return config.Read(name, wxString("<none>"));
+    }
+
+    // "GLOBAL11" holds the block sealed: none of the PIN's bytes, neither
+    // as text nor as hexadecimal digits, and it unprotects to the block.
+    void ExpectRelayBlockSealed(const RelayBlock& block, const std::string& pin) {
+        const std::string stored(Stored(printerGroup, "GLOBAL11").utf8_str());
+        std::string sealed;
+        ASSERT_TRUE(settings::Base64DecodeAll(stored, sealed));
+        EXPECT_EQ(sealed.find(pin), std::string::npos);
+        EXPECT_EQ(sealed.find(settings::BytesToHex(pin.data(), pin.size())), std::string::npos);
+        EXPECT_EQ(kestrum::UnprotectText(stored), settings::RelayServerSettingsToHex(block.data()));
     }
 
     testing_support::TemporaryMachineRoot root;
@@ -112,8 +148,29 @@ TEST_F(GlobalSettings, StoreWritesAllTwelveAndProtectsThePasswords) {
     std::string sealed;
     ASSERT_TRUE(settings::Base64DecodeAll(password, sealed));
     EXPECT_EQ(sealed.find("abcdefgh"), std::string::npos);
-    EXPECT_EQ(Stored(printerGroup, "GLOBAL11"),
-              wxString(settings::Base64EncodeString(std::string(2 * settings::kRelayServerSettingsSize, '0'))));
+    EXPECT_EQ(kestrum::UnprotectText(std::string(Stored(printerGroup, "GLOBAL11").utf8_str())),
+              std::string(2 * settings::kRelayServerSettingsSize, '0'));
+}
+
+TEST_F(GlobalSettings, StoreSealsTheRelayServerBlock) {
+    const RelayBlock block = RelayBlockWithPin("4711");
+    std::copy(block.begin(), block.end(), settings::FieldBytes<field::RelayServerSettings>(app.live).begin());
+    kestrum::TransferGlobalSettings(app, kestrum::kGlobalStore, &app, nullptr);
+    ExpectRelayBlockSealed(block, "4711");
+
+    FakeApp reader{"Office_1/Floor"};
+    kestrum::TransferGlobalSettings(reader, kestrum::kGlobalLoad, &reader, nullptr);
+    EXPECT_EQ(RelayBlockOf(reader.live), block);
+}
+
+TEST_F(GlobalSettings, AClearRelayBlockOfAnEarlierVersionIsReadAndStoredSealed) {
+    const RelayBlock block = RelayBlockWithPin("4711");
+    Store(printerGroup, "GLOBAL11", settings::Base64EncodeString(settings::RelayServerSettingsToHex(block.data())));
+    kestrum::TransferGlobalSettings(app, kestrum::kGlobalLoad, &app, nullptr);
+    EXPECT_EQ(RelayBlockOf(app.live), block);
+
+    kestrum::TransferGlobalSettings(app, kestrum::kGlobalStore, &app, nullptr);
+    ExpectRelayBlockSealed(block, "4711");
 }
 
 TEST_F(GlobalSettings, CopyAndResetMoveTheTwelveFieldsOnly) {

@@ -147,7 +147,6 @@ TEST_F(CoverPage, TheInsertersSheetCountsRunFrom1To40) {
             EXPECT_EQ(spin->GetMin(), 1) << id;
             EXPECT_EQ(spin->GetMax(), 40) << id;
             EXPECT_EQ(spin->GetValue(), c.shown) << id << " stored " << c.stored;
-            for (wxSizerItem* item : controls.extras) delete item;
         }
         EXPECT_EQ(settings::Get<field::PIFrontSheets>(Live()), c.stored);
         EXPECT_EQ(settings::Get<field::PIBackSheets>(Live()), c.stored);
@@ -175,9 +174,7 @@ TEST_F(CoverPage, ATrayCreatedForAnotherPageBringsItsCompanion) {
         auto* printed = kestrum::ObjectAs<kestrum::PdCcCheckBox>(tray.extras.front()->GetWindow());
         ASSERT_NE(printed, nullptr) << id;
         EXPECT_EQ(printed->GetLabel(), "Print") << id;
-        for (wxSizerItem* item : tray.extras) delete item;
     }
-    for (wxSizerItem* item : inserter.extras) delete item;
 
     EXPECT_TRUE(Page().CreateFeatureControls(112, &parent, nullptr).extras.empty());
     EXPECT_EQ(Page().CreateFeatureControls(140, &parent, nullptr).control, nullptr);

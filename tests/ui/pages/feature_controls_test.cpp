@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <memory>
+#include <utility>
 
 #include "tests/ui/app/resource_test_support.h"
 
@@ -60,12 +64,11 @@ TEST_F(FeatureControlsWindows, AnAddedWindowNarrowsTheBorderOnlyUnderBorderSides
         record.AddWindow(unit, c.added);
         EXPECT_EQ(record.border, c.expected) << c.flags << " " << c.border;
         ASSERT_EQ(record.extras.size(), 1u);
-        wxSizerItem* item = record.extras.front();
-        EXPECT_EQ(item->GetWindow(), unit);
-        EXPECT_EQ(item->GetProportion(), 0);
-        EXPECT_EQ(item->GetFlag(), wxALIGN_CENTER_VERTICAL | wxLEFT);
-        EXPECT_EQ(item->GetBorder(), 5);
-        delete item;
+        const wxSizerItem& item = *record.extras.front();
+        EXPECT_EQ(item.GetWindow(), unit);
+        EXPECT_EQ(item.GetProportion(), 0);
+        EXPECT_EQ(item.GetFlag(), wxALIGN_CENTER_VERTICAL | wxLEFT);
+        EXPECT_EQ(item.GetBorder(), 5);
     }
 }
 
@@ -73,13 +76,28 @@ TEST_F(FeatureControlsWindows, AnExistingItemIsAppendedAndANullOneIgnored) {
     FeatureControls record;
     record.AddItem(nullptr);
     EXPECT_TRUE(record.extras.empty());
-    auto* item = new wxSizerItem(10, 10);
-    record.AddItem(item);
+    auto item = std::make_unique<wxSizerItem>(10, 10);
+    const wxSizerItem* added = item.get();
+    record.AddItem(std::move(item));
     ASSERT_EQ(record.extras.size(), 1u);
-    EXPECT_EQ(record.extras.front(), item);
-    const FeatureControls copy = record;
-    EXPECT_EQ(copy.extras, record.extras);
-    delete item;
+    EXPECT_EQ(record.extras.front().get(), added);
+    const FeatureControls moved = std::move(record);
+    ASSERT_EQ(moved.extras.size(), 1u);
+    EXPECT_EQ(moved.extras.front().get(), added) << "the item moves with the record";
+}
+
+// The record owns the items that no sizer took, so dropping it frees them;
+// the windows they name stay with their parent.
+TEST_F(FeatureControlsWindows, ARecordDroppedWithItsItemsLeavesTheirWindows) {
+    auto* unit = new wxStaticText(frame, wxID_ANY, "mm");
+    {
+        FeatureControls record;
+        record.AddWindow(unit, 0);
+        record.AddItem(std::make_unique<wxSizerItem>(new wxBoxSizer(wxHORIZONTAL), 0, 0, 0, nullptr));
+        ASSERT_EQ(record.extras.size(), 2u);
+    }
+    EXPECT_EQ(unit->GetContainingSizer(), nullptr);
+    EXPECT_EQ(unit->GetParent(), frame);
 }
 
 }  // namespace

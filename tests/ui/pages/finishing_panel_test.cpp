@@ -267,7 +267,7 @@ TEST_F(FinishingPage, CreatedInAParentTheFeaturesAreHiddenSubstitutes) {
         const kestrum::FeatureControls controls = Page().CreateFeatureControls(offset.featureId, parent, nullptr);
         ASSERT_NE(controls.control, nullptr) << offset.featureId;
         ASSERT_EQ(controls.extras.size(), 1u) << offset.featureId;
-        wxSizerItem* item = controls.extras.front();
+        const wxSizerItem* item = controls.extras.front().get();
         EXPECT_EQ(item->GetProportion(), 2);
         EXPECT_EQ(item->GetBorder(), 5);
         EXPECT_EQ(item->GetFlag(), wxALIGN_CENTER_VERTICAL);
@@ -281,7 +281,6 @@ TEST_F(FinishingPage, CreatedInAParentTheFeaturesAreHiddenSubstitutes) {
         EXPECT_FALSE(spin->IsShown());
         EXPECT_EQ(row.back()->GetWindow()->GetLabel(), offset.unitText);
         EXPECT_EQ(row.back()->GetFlag(), wxALIGN_CENTER_VERTICAL | wxLEFT);
-        delete item;
     }
     EXPECT_EQ(Page().CreateFeatureControls(FeatureIdOf<field::Gutter>(), parent, nullptr).control, nullptr);
 }

@@ -376,7 +376,6 @@ TEST_F(FormsPage, AFormChoiceForAnotherPageComesWithAButtonThatGathersAgain) {
     button->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(page->ResultPanel()->GetState(), 2) << "the click asked the device";
     EXPECT_TRUE(button->IsEnabled());
-    for (wxSizerItem* item : controls.extras) delete item;
 }
 
 TEST_F(FormsPage, CopiesThePreviewedPageToTheClipboard) {

@@ -205,12 +205,13 @@ TEST_F(LayoutPage, TheSpinControlsShowStoredValuesWithinTheirRanges) {
         const int featureId = name == "LAYOUT_SPIN_GUTTER"  ? kestrum::FeatureIdOf<field::Gutter>()
                               : name == "LAYOUT_SPIN_CREEP" ? kestrum::FeatureIdOf<field::Creep>()
                                                             : kestrum::FeatureIdOf<field::Zoom>();
-        const kestrum::FeatureControls controls = Page().CreateFeatureControls(featureId, parent, nullptr);
-        auto* spin = kestrum::ObjectAs<kestrum::PdCcSpinCtrl>(controls.control);
-        ASSERT_NE(spin, nullptr) << name;
-        EXPECT_EQ(spin->GetTextPart()->GetValue(), c.shown) << name;
-        EXPECT_TRUE(c.recordKept()) << name;
-        for (wxSizerItem* item : controls.extras) delete item;
+        {
+            const kestrum::FeatureControls controls = Page().CreateFeatureControls(featureId, parent, nullptr);
+            auto* spin = kestrum::ObjectAs<kestrum::PdCcSpinCtrl>(controls.control);
+            ASSERT_NE(spin, nullptr) << name;
+            EXPECT_EQ(spin->GetTextPart()->GetValue(), c.shown) << name;
+            EXPECT_TRUE(c.recordKept()) << name;
+        }
         parent->Destroy();
     }
 }
@@ -245,7 +246,6 @@ TEST_F(LayoutPage, CreatedInAParentTheFeaturesAreHiddenSubstitutes) {
         const std::int64_t row = settings::GetOptionTextRow(static_cast<kestrum::TextsApp*>(app), featureId);
         ASSERT_NE(row, -1) << featureId;
         EXPECT_EQ(controls.label->GetLabel(), app->GetText(static_cast<std::uint64_t>(row))) << featureId;
-        for (wxSizerItem* item : controls.extras) delete item;
     }
     EXPECT_NE(kestrum::ObjectAs<kestrum::PdCcPageSizeChoice>(
                   Page().CreateFeatureControls(kestrum::FeatureIdOf<field::PageSize>(), parent, nullptr).control),

@@ -122,7 +122,7 @@ TEST_F(OutputPage, CreatedInAParentAnOffsetCheckBoxBringsItsCount) {
         const std::int64_t labelRow = settings::GetOptionTextRow(static_cast<kestrum::TextsApp*>(app), c.featureId);
         EXPECT_EQ(box->GetLabel(), app->GetText(static_cast<std::uint64_t>(labelRow))) << c.featureId;
         ASSERT_EQ(controls.extras.size(), 1u) << c.featureId;
-        wxSizerItem* item = controls.extras.front();
+        const wxSizerItem* item = controls.extras.front().get();
         ASSERT_TRUE(item->IsSizer());
         EXPECT_EQ(item->GetProportion(), 2);
         EXPECT_EQ(item->GetFlag(), wxALIGN_CENTER_VERTICAL);
@@ -137,7 +137,6 @@ TEST_F(OutputPage, CreatedInAParentAnOffsetCheckBoxBringsItsCount) {
         wxWindow* unit = row->GetItem(std::size_t{1})->GetWindow();
         EXPECT_EQ(count->GetTrailingWindow(), unit);
         EXPECT_EQ(unit->GetLabel(), app->GetText(c.unitRow));
-        delete item;
     }
     for (const int plain : {kOutputBin, kFaceUp, kPile})
         EXPECT_TRUE(Page().CreateFeatureControls(plain, other, nullptr).extras.empty()) << plain;

@@ -2,9 +2,12 @@
 // that a module carries beside its code.
 //
 // A module of this system is an ELF object, which has no resource section;
-// it carries its resources as one table that it exports under the name
-// WinapiResourceDirectory (kResourceDirectorySymbol), and the build writes
-// that table from the files of resources/. Each entry names its type and
+// it carries its resources as one table, which the build writes from the
+// files of resources/, and which registers itself while the module is
+// loaded (a winapi::ResourceDirectoryRegistration beside the table). A
+// module's table is the registered one that lies in the module's file: no
+// symbol names it, so the tables of a program and of the modules it loads
+// never share a name. Each entry names its type and
 // its name (an identifier, MAKEINTRESOURCEW, or a text) and points to its
 // bytes. Dialog templates (RT_DIALOG) are DLGTEMPLATEEX or DLGTEMPLATE
 // images; a string (RT_STRING) is one entry per string identifier holding
@@ -44,7 +47,22 @@ struct WINAPI_RESOURCE_DIRECTORY {
     const WINAPI_RESOURCE* entries;
 };
 
-inline constexpr char kResourceDirectorySymbol[] = "WinapiResourceDirectory";
+namespace winapi {
+
+// Makes the table known for the object's lifetime, from the loading of the
+// module that holds both to its unloading.
+class ResourceDirectoryRegistration {
+public:
+    explicit ResourceDirectoryRegistration(const WINAPI_RESOURCE_DIRECTORY& directory);
+    ~ResourceDirectoryRegistration();
+    ResourceDirectoryRegistration(const ResourceDirectoryRegistration&) = delete;
+    ResourceDirectoryRegistration& operator=(const ResourceDirectoryRegistration&) = delete;
+
+private:
+    const WINAPI_RESOURCE_DIRECTORY& directory_;
+};
+
+}  // namespace winapi
 
 // Text names compare without regard to ASCII case. A null module means the
 // program itself. A module without a table gives

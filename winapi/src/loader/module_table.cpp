@@ -84,9 +84,14 @@ HMODULE ModuleNamed(const std::string& fileName) {
     return nullptr;
 }
 
+bool ModuleHolds(HMODULE module, const void* address) {
+    const link_map* own = LinkMapOf(module);
+    return own != nullptr && LinkMapAt(address) == own;
+}
+
 void* OwnSymbol(HMODULE module, const char* name) {
     void* symbol = dlsym(module, name);
-    if (symbol == nullptr || LinkMapAt(symbol) != LinkMapOf(module)) return nullptr;
+    if (symbol == nullptr || !ModuleHolds(module, symbol)) return nullptr;
     return symbol;
 }
 

@@ -28,6 +28,10 @@ HMODULE ModuleAt(const void* address);
 // regard to ASCII case.
 HMODULE ModuleNamed(const std::string& fileName);
 
+// Whether `address` lies in the module's own file (the program's, for the
+// handle of the program), not in a library it depends on.
+bool ModuleHolds(HMODULE module, const void* address);
+
 // A symbol defined by the module itself, not by a library it depends on.
 void* OwnSymbol(HMODULE module, const char* name);
 

@@ -1,9 +1,10 @@
-// Finding a module's resources in the table it exports.
+// Finding a module's resources in the table it registered.
 #include <dlfcn.h>
 
 #include <algorithm>
 
 #include "loader/module_table.h"
+#include "resources/resource_directories.h"
 #include "store/name_compare.h"
 #include "winapi/kernel.h"
 #include "winapi/resources.h"
@@ -21,9 +22,9 @@ const WINAPI_RESOURCE_DIRECTORY* DirectoryOf(HMODULE module) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    const void* symbol = OwnSymbol(module, kResourceDirectorySymbol);
-    if (symbol == nullptr) SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
-    return static_cast<const WINAPI_RESOURCE_DIRECTORY*>(symbol);
+    const WINAPI_RESOURCE_DIRECTORY* directory = RegisteredDirectoryOf(module);
+    if (directory == nullptr) SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+    return directory;
 }
 
 bool SameResourceName(LPCWSTR a, LPCWSTR b) {

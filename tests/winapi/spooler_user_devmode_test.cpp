@@ -3,6 +3,7 @@
 // application asks for a DEVMODE without giving one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,18 @@ void StoreUserValue(const std::u16string& printer, const std::vector<BYTE>& byte
     RegCloseKey(key);
 }
 
+std::vector<BYTE> StoredUserValue(const std::u16string& printer) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Printers\\DevModePerUser", 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
+    DWORD type = 0;
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, printer.c_str(), nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    std::vector<BYTE> bytes(size);
+    EXPECT_EQ(RegQueryValueExW(key, printer.c_str(), nullptr, &type, bytes.data(), &size), ERROR_SUCCESS);
+    RegCloseKey(key);
+    return bytes;
+}
+
 class UserDevmode : public testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +106,17 @@ TEST_F(UserDevmode, LevelNineKeepsTheUsersOwnBesideThePrintersAndFallsBackToIt) 
 
     ASSERT_TRUE(SetLevel(user_, 9, nullptr));
     EXPECT_EQ(LevelDevmode(user_, 9), printers);
+}
+
+// The private parts carry the user's passwords: the stored value is sealed.
+TEST_F(UserDevmode, TheUsersOwnIsStoredSealed) {
+    std::vector<BYTE> own = MarkedDevmode(220, 32, 0x22);
+    const char pin[] = "PIN-4711";
+    std::memcpy(own.data() + 220, pin, sizeof pin - 1);
+    ASSERT_TRUE(SetLevel(user_, 9, &own));
+    const std::vector<BYTE> stored = StoredUserValue(u"Office");
+    EXPECT_EQ(std::search(stored.begin(), stored.end(), pin, pin + sizeof pin - 1), stored.end());
+    EXPECT_EQ(LevelDevmode(user_, 9), own);
 }
 
 TEST_F(UserDevmode, ADamagedOwnDevmodeGivesThePrintersAndOneOfAnotherSizeIsHandedOutAsStored) {

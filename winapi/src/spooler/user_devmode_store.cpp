@@ -1,6 +1,9 @@
 #include "spooler/user_devmode_store.h"
 
+#include <string.h>
+
 #include "spooler/printer_records.h"
+#include "winapi/crypt.h"
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
@@ -12,6 +15,31 @@ namespace {
 constexpr char16_t kPerUserKey[] = u"Printers\\DevModePerUser";
 // The device name, the two version words, dmSize and dmDriverExtra.
 constexpr std::size_t kDevModeHeaderBytes = 72;
+
+// A DEVMODE's private parts carry the user's passwords, so the value is
+// sealed with the user's data protection.
+std::optional<std::vector<BYTE>> Sealed(const std::vector<BYTE>& devMode) {
+    DATA_BLOB clear{static_cast<DWORD>(devMode.size()), const_cast<BYTE*>(devMode.data())};
+    DATA_BLOB sealed{};
+    if (!CryptProtectData(&clear, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed))
+        return std::nullopt;
+    std::vector<BYTE> bytes(sealed.pbData, sealed.pbData + sealed.cbData);
+    LocalFree(sealed.pbData);
+    return bytes;
+}
+
+// A value that is no sealed blob was stored before values were sealed (or
+// by another program) and is read as it stands.
+std::vector<BYTE> Unsealed(std::vector<BYTE> stored) {
+    DATA_BLOB sealed{static_cast<DWORD>(stored.size()), stored.data()};
+    DATA_BLOB clear{};
+    if (!CryptUnprotectData(&sealed, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &clear))
+        return stored;
+    std::vector<BYTE> bytes(clear.pbData, clear.pbData + clear.cbData);
+    explicit_bzero(clear.pbData, clear.cbData);
+    LocalFree(clear.pbData);
+    return bytes;
+}
 
 }  // namespace
 
@@ -26,7 +54,7 @@ std::optional<std::vector<BYTE>> ReadUserDevmodeValue(const std::u16string& prin
         std::vector<BYTE> bytes(size);
         if (RegQueryValueExW(key, printerName.c_str(), nullptr, &type, bytes.data(), &size) == ERROR_SUCCESS) {
             bytes.resize(size);
-            devMode = std::move(bytes);
+            devMode = Unsealed(std::move(bytes));
         }
     }
     RegCloseKey(key);
@@ -41,9 +69,11 @@ DWORD WriteUserDevmodeValue(const std::u16string& printerName, const std::vector
     if (devMode.empty()) {
         status = RegDeleteValueW(key, printerName.c_str());
         if (status == ERROR_FILE_NOT_FOUND) status = ERROR_SUCCESS;
-    } else {
+    } else if (const std::optional<std::vector<BYTE>> sealed = Sealed(devMode)) {
         status =
-            RegSetValueExW(key, printerName.c_str(), 0, REG_BINARY, devMode.data(), static_cast<DWORD>(devMode.size()));
+            RegSetValueExW(key, printerName.c_str(), 0, REG_BINARY, sealed->data(), static_cast<DWORD>(sealed->size()));
+    } else {
+        status = static_cast<LSTATUS>(GetLastError());
     }
     RegCloseKey(key);
     return static_cast<DWORD>(status);

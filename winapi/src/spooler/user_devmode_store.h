@@ -1,6 +1,7 @@
 // The current user's own default DEVMODE of a printer, as the spooler
 // keeps it: the REG_BINARY value named after the printer under
-// HKEY_CURRENT_USER\Printers\DevModePerUser.
+// HKEY_CURRENT_USER\Printers\DevModePerUser, sealed with the user's data
+// protection (a value stored before it was sealed is still read).
 #pragma once
 
 #include <optional>

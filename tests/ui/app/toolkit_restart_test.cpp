@@ -1,12 +1,16 @@
 // The toolkit started, shut down and started again in one process, as a
 // host that opens and closes the printing preferences again and again
-// does: what the toolkit keeps across the shutdown still works.
+// does: what the toolkit keeps across the shutdown still works, and the
+// host's loop runs on without the toolkit in between.
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/renderer.h>
+#include <wx/textctrl.h>
 
 #include <chrono>
 
@@ -36,6 +40,33 @@ TEST_F(RunningApp, EveryStartOfTheToolkitDrawsAListHeader) {
         Start();
         EXPECT_GT(DrawnHeaderLabelWidth(), 0) << "start " << start;
         kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
+    }
+}
+
+// A top-level window whose deletion waits for the toolkit's shutdown (one
+// destroyed while no idle processing is due, as a page's tooltip or
+// dialog may be) takes its children with it there.
+TEST_F(RunningApp, TheHostsLoopRunsOnAfterTheToolkitIsGone) {
+    host.emplace();
+    for (int start = 0; start < 3; ++start) {
+        Start();
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "frame");
+        auto* text = new wxTextCtrl(new wxPanel(frame), wxID_ANY, "text");
+        frame->Show();
+        text->SetFocus();
+        testing_support::GtkHostPage::Pump(50ms);
+        frame->Destroy();
+        kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
+        ASSERT_EQ(wxApp::GetInstance(), nullptr);
+        bool hostIdleRan = false;
+        g_idle_add(
+            [](gpointer ran) {
+                *static_cast<bool*>(ran) = true;
+                return G_SOURCE_REMOVE;
+            },
+            &hostIdleRan);
+        testing_support::GtkHostPage::Pump(50ms);
+        EXPECT_TRUE(hostIdleRan) << "start " << start;
     }
 }
 

@@ -21,6 +21,10 @@
 namespace testing_support {
 
 inline constexpr char16_t kOptionsPrinter[] = u"Finisher";
+// The printer a user without full access reaches: whether the user has full
+// access is decided once per printer name and process, so the two kinds of
+// user never share a name.
+inline constexpr char16_t kOptionsUserPrinter[] = u"Finisher (user access)";
 
 class OptionsPageFixture : public RunningApp {
 protected:
@@ -28,20 +32,21 @@ protected:
     // and the user has the given access to the printer.
     void Embed(bool deviceAnswers = true, winapi::PrinterUserAccess access = winapi::PrinterUserAccess::Full,
                std::uint8_t readOnly = 0) {
+        printer = access == winapi::PrinterUserAccess::Full ? kOptionsPrinter : kOptionsUserPrinter;
         ASSERT_TRUE(agent.Started());
         winapi::StandardTcpIpPort port;
         port.hostAddress = u"127.0.0.1";
         ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
-        AddTestPrinter(kOptionsPrinter, access, u"config.dll", u"IP_127.0.0.1");
+        AddTestPrinter(printer, access, u"config.dll", u"IP_127.0.0.1");
         settings::InstallableOptions known;
         known.Set(settings::InstalledUnit::Known, 1);
-        kestrum::WriteStoredInstalledOptions(kOptionsPrinter, known);
+        kestrum::WriteStoredInstalledOptions(printer, known);
         if (!deviceAnswers) agent.Link().SendWakeUpProbe(device::kIdentityOid);
         host.emplace();
         app = &Start();
         app->Device().ports.snmp = agent.Agent().Port();
         device::RecordDeviceContact(u"127.0.0.1", deviceAnswers);
-        app->SetPrinterAndSettings(nullptr, nullptr, kOptionsPrinter);
+        app->SetPrinterAndSettings(nullptr, nullptr, printer);
         ASSERT_TRUE(app->CreateMainDialog(host->Page(), readOnly));
         dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
         ASSERT_NE(dialog, nullptr);
@@ -65,6 +70,7 @@ protected:
     const settings::InstallableOptions& Installed() const { return app->InstalledOptions(); }
 
     device_test::SnmpDevice agent;
+    const char16_t* printer = kOptionsPrinter;
     kestrum::PrinterDriverApp* app = nullptr;
     kestrum::MainDialog* dialog = nullptr;
 };

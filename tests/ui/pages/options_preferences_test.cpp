@@ -50,10 +50,10 @@ protected:
         entry.SendFocusLost();
     }
     std::int32_t StoredNormalize(bool* found) {
-        settings::PrinterHandle printer;
-        printer.Open(testing_support::kOptionsPrinter, settings::kPrinterUseAccess);
+        settings::PrinterHandle handle;
+        handle.Open(printer, settings::kPrinterUseAccess);
         std::int32_t value = 0;
-        *found = settings::GetPrinterDataDword(&printer, kDeclinePassThrough, &value);
+        *found = settings::GetPrinterDataDword(&handle, kDeclinePassThrough, &value);
         return value;
     }
 };

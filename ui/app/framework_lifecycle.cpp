@@ -2,6 +2,8 @@
 
 #include <wx/init.h>
 
+#include "ui/app/toolkit_restart.h"
+
 namespace kestrum {
 
 bool EnsureFrameworkRunning(wxAppInitializerFunction factory) {
@@ -18,6 +20,7 @@ bool EnsureFrameworkRunning(wxAppInitializerFunction factory) {
     wxAppConsole* app = wxApp::GetInstance();
     if (app == nullptr) return false;
     if (!app->CallOnInit()) {
+        KeepRendererForTheNextStart();
         wxEntryCleanup();
         return false;
     }
@@ -32,6 +35,7 @@ wxAppConsole* OwnRunningApp(const wxClassInfo* ownClass) {
 void ShutDownOwnFramework(const wxClassInfo* ownClass) {
     wxAppConsole* app = wxApp::GetInstance();
     if (app != nullptr && !app->IsKindOf(ownClass)) return;
+    KeepRendererForTheNextStart();
     wxEntryCleanup();
 }
 

@@ -126,9 +126,19 @@ bool PrinterDriverApp::OnInit() {
 }
 
 void PrinterDriverApp::CleanUp() {
+    shuttingDown_ = true;
     DestroyHostWindow();
     wxApp::CleanUp();
     device::ReleaseNetworkLibraries();
+}
+
+// The toolkit removes the idle source of the application early in its
+// shutdown and destroys the remaining windows after that; a source added
+// by their destruction would outlive the application and call into it from
+// the host's next loop iteration, when no application exists or another
+// one runs.
+void PrinterDriverApp::WakeUpIdle() {
+    if (!shuttingDown_) wxApp::WakeUpIdle();
 }
 
 wxConfigBase* PrinterDriverApp::GetConfig(bool global) {

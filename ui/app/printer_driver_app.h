@@ -71,6 +71,8 @@ public:
 
     bool OnInit() override;
     void CleanUp() override;
+    // Nothing wakes the idle processing once the shutdown has begun.
+    void WakeUpIdle() override;
 
     // The process-wide configuration at "/" (global) or at the printer's
     // group; null for the printer's group without a printer name.
@@ -235,6 +237,7 @@ private:
     PaperList papers_;
     std::vector<plugin::PrinterBinEntry> bins_;
     bool inputSlotObserved_ = false;
+    bool shuttingDown_ = false;
     PaperNames paperNames_;
     ToneCurves toneCurves_;
     // Whether the device was asked for a list that was never stored.

@@ -3,6 +3,7 @@
 #include "ui/controls/bound_controls.h"
 
 #include <cstring>
+#include <memory>
 
 #include "settings/util/arithmetic.h"
 #include "ui/app/control_events.h"
@@ -134,7 +135,15 @@ void PdCcTextCtrl::ConnectChangeHandler(const ChangeHandlerPtr& handler) {
 }
 
 void PdCcPasswordCtrl::ConnectChangeHandler(const ChangeHandlerPtr& handler) {
-    Handlers().Connect(*this, {wxEVT_COMMAND_KILL_FOCUS}, handler);
+    if (handler == nullptr) return;
+    Handlers().Connect(*this, {EVT_DWCC_PASSWORD_CHANGED, wxEVT_COMMAND_KILL_FOCUS},
+                       std::make_shared<ChangeHandler>([this, handler](wxEvent& event) {
+                           if (IsEdited()) {
+                               (*handler)(event);
+                           } else {
+                               event.Skip();
+                           }
+                       }));
 }
 
 }  // namespace kestrum

@@ -192,7 +192,9 @@ private:
     wxDECLARE_DYNAMIC_CLASS(PdCcTextCtrl);
 };
 
-// Reports a change when one of its entries lost the focus.
+// Reports a change after every edit of either entry and after a focus
+// loss that follows one, so that a sheet confirmed with Enter in the entry
+// takes what was typed; a text the program set is no change of the user's.
 class PdCcPasswordCtrl : public DwCcPasswordCtrl, public PdCcOptionBinding {
 public:
     using DwCcPasswordCtrl::DwCcPasswordCtrl;

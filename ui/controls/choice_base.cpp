@@ -11,7 +11,8 @@ namespace kestrum {
 
 // The open list of a drop-down: a pick by mouse or Enter, the closing
 // without a pick, the tooltip of the item under the pointer, and the keys
-// and characters typed on the closed control all go to the control.
+// and characters typed on the closed control all go to the control. A
+// letter typed into the open list only moves its highlight.
 class DwCcChoiceBase::Popup : public wxVListBoxComboPopup {
 public:
     explicit Popup(DwCcChoiceBase& owner) : owner_(owner) {}
@@ -64,6 +65,17 @@ private:
         event.Skip();
         owner_.UpdateHoverToolTip(VirtualHitTest(event.GetPosition().y));
     }
+    void OnChar(wxKeyEvent& event) {
+        const wxChar character = event.GetUnicodeKey();
+        if (!owner_.HasFlag(wxCB_READONLY) || character <= WXK_SPACE) {
+            event.Skip();
+            return;
+        }
+        const int item = owner_.NextItemStartingWith(character, wxVListBox::GetSelection(), true);
+        if (item == wxNOT_FOUND) return;
+        wxVListBox::SetSelection(item);
+        owner_.UpdateHoverToolTip(item);
+    }
 
     DwCcChoiceBase& owner_;
     bool ownerGone_ = false;
@@ -72,9 +84,10 @@ private:
 };
 
 wxBEGIN_EVENT_TABLE(DwCcChoiceBase::Popup, wxVListBoxComboPopup) EVT_LEFT_UP(DwCcChoiceBase::Popup::OnLeftUp)
-    EVT_KEY_DOWN(DwCcChoiceBase::Popup::OnKeyDown) EVT_MOTION(DwCcChoiceBase::Popup::OnMotion) wxEND_EVENT_TABLE()
+    EVT_KEY_DOWN(DwCcChoiceBase::Popup::OnKeyDown) EVT_MOTION(DwCcChoiceBase::Popup::OnMotion)
+        EVT_CHAR(DwCcChoiceBase::Popup::OnChar) wxEND_EVENT_TABLE()
 
-        namespace {
+            namespace {
     std::optional<ChoiceNavigationKey> NavigationKeyOf(int keyCode) {
         switch (keyCode) {
         case WXK_HOME:
@@ -339,18 +352,25 @@ bool DwCcChoiceBase::HandleNavigationKey(int keyCode) {
     return true;
 }
 
-// Typing a letter selects the next item whose text starts with it; the
-// guard refuses a disabled one.
-void DwCcChoiceBase::SelectByTypedCharacter(wxChar character) {
+int DwCcChoiceBase::NextItemStartingWith(wxChar character, int from, bool passDisabled) const {
     const int count = ItemCount();
     const wxString typed = wxString(character).Lower();
     for (int step = 1; step <= count; ++step) {
-        const int index = (CurrentSelection() + step + count) % count;
+        const int index = ((from + step) % count + count) % count;
         if (!GetString(index).Lower().StartsWith(typed)) continue;
-        const bool refused = model_.AnyItemDisabled() && model_.IsItemSkippable(index);
-        RunSteps(guard_.ChangeWhileClosed(CurrentSelection(), index, refused));
-        return;
+        if (passDisabled && model_.IsItemSkippable(index)) continue;
+        return index;
     }
+    return wxNOT_FOUND;
+}
+
+// Typing a letter on the closed control selects the next item whose text
+// starts with it; the guard refuses a disabled one.
+void DwCcChoiceBase::SelectByTypedCharacter(wxChar character) {
+    const int index = NextItemStartingWith(character, CurrentSelection(), false);
+    if (index == wxNOT_FOUND) return;
+    const bool refused = model_.AnyItemDisabled() && model_.IsItemSkippable(index);
+    RunSteps(guard_.ChangeWhileClosed(CurrentSelection(), index, refused));
 }
 
 void DwCcChoiceBase::UpdateHoverToolTip(int item) {

@@ -129,6 +129,9 @@ private:
     void PickFromList(int index);
     void ListClosed();
     bool HandleNavigationKey(int keyCode);
+    // The next item after `from` whose text starts with the character, in
+    // a circle; with passDisabled never a disabled one.
+    int NextItemStartingWith(wxChar character, int from, bool passDisabled) const;
     void SelectByTypedCharacter(wxChar character);
     void UpdateHoverToolTip(int item);
     void DestroyHoverToolTip();

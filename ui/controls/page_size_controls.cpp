@@ -317,11 +317,10 @@ void PdCcCustomPageSizeCtrl::FollowPageSize(const PaperControlsApp& app) {
     ChangeValue(state.value);
 }
 
-// A value typed into the field is taken once the focus has left it.
+// The field reports committed values only (Enter, a step, the focus loss),
+// never the keys of a number being typed: each report is the user's.
 void PdCcCustomPageSizeCtrl::OnValueChanged(const PaperControlsApp& app, wxEvent& event) {
     if (event.GetEventObject() != this) return;
-    const wxWindow* focus = wxWindow::FindFocus();
-    if (focus != nullptr && (focus == this || IsDescendant(const_cast<wxWindow*>(focus)))) return;
     const std::int32_t tenths =
         settings::RescaleSigned(GetValue(), settings::kRecordUnitsPerMillimetre, kTenthsPerMillimetre);
     const bool width = dimension_ == kCustomSizeWidth;

@@ -217,10 +217,13 @@ void DwCcPasswordCtrl::SetValidator(const wxValidator& validator) {
     if (confirmation_ != nullptr) confirmation_->SetValidator(validator);
 }
 
+bool DwCcPasswordCtrl::IsEdited() const { return entry_ != nullptr && entry_->GetValue() != setText_; }
+
 wxString DwCcPasswordCtrl::GetText() const { return IsInputValid() ? entry_->GetValue() : committed_; }
 
 void DwCcPasswordCtrl::SetText(const wxString& text) {
     committed_ = text;
+    setText_ = text;
     bool changed = false;
     for (DwCcPasswordEntry* entry : {entry_, confirmation_}) {
         if (entry == nullptr || entry->GetValue() == text) continue;

@@ -72,6 +72,8 @@ public:
     bool ConfirmationUsed() const { return confirmationUsed_; }
 
     bool IsInputValid() const;
+    // The entry holds another text than the one last set.
+    bool IsEdited() const;
     void CommitIfValid(bool commit);
     int GetInputState() const;
 
@@ -94,6 +96,7 @@ private:
     std::uint32_t maxLength_ = kNoLengthLimit;
     bool confirmationUsed_ = true;
     wxString committed_;
+    wxString setText_;
     wxColour entryColour_ = *wxWHITE;
     DwCcPasswordEntry* entry_ = nullptr;
     DwCcPasswordEntry* confirmation_ = nullptr;

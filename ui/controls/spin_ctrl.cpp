@@ -267,10 +267,17 @@ void DwCcSpinCtrl::SetLinkedWindows(wxWindow* leading, wxWindow* trailing) {
 
 void DwCcSpinCtrl::ClearText() {
     if (text_ != nullptr) text_->SetText(wxString(), false);
+    shownText_.clear();
 }
 
+bool DwCcSpinCtrl::TextEdited() const { return text_ != nullptr && text_->GetValue() != shownText_; }
+
+// A shown number stands for the button's position, not for the rounded
+// number it reads as: a value shown with fewer decimals than it has (a
+// length in inches) keeps its exact position until the user edits it.
 std::int32_t DwCcSpinCtrl::ParseTextPosition() const {
     if (text_ == nullptr || button_ == nullptr) return storedPosition_;
+    if (!TextEdited() && !shownText_.empty()) return button_->GetValue();
     wxString text = FromUtf16(NormalizeInputText(ToUtf16(text_->GetValue())));
     text.Replace(",", ".");
     return scale_.TextPosition(text.utf8_string()).value_or(storedPosition_);
@@ -278,7 +285,10 @@ std::int32_t DwCcSpinCtrl::ParseTextPosition() const {
 
 std::int32_t DwCcSpinCtrl::ShowPosition(std::int32_t position, bool keepText) {
     const wxString text = wxString::FromUTF8(scale_.DisplayText(position));
-    if (!keepText && text_ != nullptr && text_->GetValue() != text) text_->SetText(text, false);
+    if (!keepText && text_ != nullptr) {
+        if (text_->GetValue() != text) text_->SetText(text, false);
+        shownText_ = text;
+    }
     return scale_.ShownPosition(position);
 }
 
@@ -292,8 +302,10 @@ bool DwCcSpinCtrl::SyncFromSpinButton(int mode) {
     return true;
 }
 
+// Only an edited text is a change: the focus passing through a shown
+// value commits nothing, even when the text rounds it.
 void DwCcSpinCtrl::CommitText() {
-    if (button_ == nullptr) return;
+    if (button_ == nullptr || !TextEdited()) return;
     const std::int32_t old = button_->GetValue();
     button_->SetPositionSilently(ParseTextPosition());
     const std::int32_t shown = ShowPosition(button_->GetValue(), false);

@@ -115,15 +115,18 @@ public:
     DwCcSpinButton* GetSpinButton() const { return button_; }
     const SpinScale& GetScale() const { return scale_; }
 
-    // The position the text stands for, or the stored one without a number.
+    // The position the text stands for: the button's while the text is the
+    // one shown for it, the stored one without a number.
     std::int32_t ParseTextPosition() const;
+    // The text differs from the one the control last showed.
+    bool TextEdited() const;
     // Shows the position (unless keepText) and returns the position its
     // text stands for.
     std::int32_t ShowPosition(std::int32_t position, bool keepText);
     // Rewrites the text from the button; unless mode is 1, a position the
     // text cannot show is snapped and reported. True when it was reported.
     bool SyncFromSpinButton(int mode);
-    // Makes the typed number the value.
+    // Makes the typed number the value; an unedited text commits nothing.
     void CommitText();
     void SendValueChanged(std::int32_t position);
 
@@ -136,6 +139,7 @@ private:
     std::int32_t storedPosition_ = 0;
     std::int64_t extra_ = 0;
     SpinScale scale_;
+    wxString shownText_;
     DwCcSpinText* text_ = nullptr;
     DwCcSpinButton* button_ = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -100,3 +101,36 @@ TEST(SpinScale, TextsStandForPositionsSnappedToTheShownDecimals) {
 }
 
 }  // namespace
+
+// Lengths of the record (times 10000) shown in inches with two decimals:
+// whatever the range, an inch number typed stands for its exact length and
+// every length has a position of its own.
+TEST(SpinScale, InchNumbersAndLengthsConvertExactlyOnEveryRange) {
+    const struct {
+        std::int32_t minimum;
+        std::int32_t maximum;
+    } ranges[] = {{0, 200000}, {80000, 260000}, {0, 4630000}, {0, 4800000}, {0, 4833000}, {-2500000, 2500000}};
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } inches[] = {{"8.5", 2159000}, {"0.01", 2540}, {"7.87", 1998980}, {"-0.39", -99060}};
+    for (const auto& r : ranges) {
+        SpinScale scale;
+        scale.valueScale = 10000;
+        const SpinRange range = ResolutionForRange(scale, r.minimum, r.maximum);
+        scale.resolution = range.resolution;
+        scale.unitDivisor = 254000;
+        scale.minimumDecimals = 2;
+        scale.maximumDecimals = 2;
+        for (const auto& inch : inches) {
+            if (inch.value < r.minimum || inch.value > r.maximum) continue;
+            const std::optional<std::int32_t> position = scale.TextPosition(inch.text);
+            ASSERT_TRUE(position.has_value());
+            EXPECT_EQ(scale.ValueOf(*position), inch.value) << r.maximum << " " << inch.text;
+        }
+        for (const std::int32_t value : {r.minimum, r.maximum, 2159000, 123457}) {
+            if (value < r.minimum || value > r.maximum) continue;
+            EXPECT_EQ(scale.ValueOf(scale.PositionOf(value)), value) << r.maximum << " " << value;
+        }
+    }
+}

@@ -184,6 +184,32 @@ TEST_F(Choice, ATypedLetterSelectsTheNextItemStartingWithItUnlessItIsDisabled) {
     EXPECT_EQ(events, std::vector<int>{kestrum::CBN_CLOSEUP});
 }
 
+// While the list is open a letter only moves the highlight, passing over
+// disabled items; Enter then picks with the order of a pick.
+TEST_F(Choice, ALetterInTheOpenListMovesTheHighlightAndEnterPicks) {
+    AppendValues(3);
+    choice->Append("Booklet", DwCcChoice::NewItemData(3, "BOOKLET", {}));
+    choice->Append("Binder", DwCcChoice::NewItemData(4, "BINDER", {}));
+    RecordEvents();
+    choice->SetSelection(0);
+    choice->DisableItem(4);
+    wxVListBox* list = testing_support::OpenList(choice);
+    ASSERT_NE(list, nullptr);
+    events.clear();
+    EXPECT_TRUE(testing_support::TypeCharacter(list, 'b'));
+    EXPECT_EQ(list->GetSelection(), 3);
+    EXPECT_TRUE(testing_support::TypeCharacter(list, 'B'));
+    EXPECT_EQ(list->GetSelection(), 3) << "the disabled Binder is passed over";
+    EXPECT_TRUE(choice->IsPopupShown());
+    EXPECT_EQ(choice->GetSelection(), 0);
+    EXPECT_TRUE(events.empty()) << "no selection and no close-up before the pick";
+    PressKey(list, WXK_RETURN);
+    EXPECT_FALSE(choice->IsPopupShown());
+    EXPECT_EQ(choice->GetSelection(), 3);
+    using namespace kestrum;
+    EXPECT_EQ(events, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, kSelected, CBN_CLOSEUP}));
+}
+
 TEST_F(Choice, TheOpenListShowsTheTooltipOfTheItemUnderThePointer) {
     AppendValues(3);
     PickWithMouse(choice, 2);

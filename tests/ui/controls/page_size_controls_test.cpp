@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "settings/record/core_data_fields.h"
@@ -126,6 +127,7 @@ protected:
     kestrum::PrinterDriverApp* app = nullptr;
     wxFrame* frame = nullptr;
     wxPanel* page = nullptr;
+    int recordChanges = 0;
 };
 
 TEST_F(PaperControlsPage, ThePageSizeChoiceListsThePapersAndAPickBecomesThePageSize) {
@@ -275,16 +277,71 @@ TEST_F(PaperControlsPage, ANewCustomWidthGoesToTheSummaryAndToTheChosenCustomPap
     width->GetTextPart()->SetFocus();
     testing_support::Settle();
     ASSERT_TRUE(width->IsDescendant(wxWindow::FindFocus()));
-    width->SetValueNotify(1600000, true);
-    EXPECT_EQ(app->Summary().CustomWidth(), 1500u) << "nothing is taken while the field has the focus";
+    width->GetTextPart()->ChangeValue("160");
+    EXPECT_EQ(app->Summary().CustomWidth(), 1500u) << "a number being typed is not taken";
     pageSize->SetFocus();
     testing_support::Settle();
+    EXPECT_EQ(app->Summary().CustomWidth(), 1600u) << "the focus loss takes it";
 
     width->SetValueNotify(1700000, true);
     EXPECT_EQ(app->Summary().CustomWidth(), 1700u);
     EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(app->LiveSettings()), 1700000u);
     EXPECT_EQ(settings::Get<field::CustomTargetPaperSizeWidth>(app->LiveSettings()), 1700000u);
     EXPECT_EQ(settings::Get<field::CustomPageSizeHeight>(app->LiveSettings()), 2500000u);
+}
+
+// Each committed width reaches the summary and the record once, also while
+// the field keeps the focus; what is typed but not committed and the focus
+// passing through without an edit change nothing.
+TEST_F(PaperControlsPage, EveryCommittedWidthArrivesOnceWhileTheFieldHasTheFocus) {
+    LoadCustomSummary(1500, 2500);
+    kestrum::PdCcPageSizeChoice* pageSize = PageSizeChoice();
+    app->SelectPaper(CustomPaper());
+    auto* width = CustomSize<kestrum::PdCcCustomPageSizeWidth>(pageSize, nullptr);
+    const auto observer = kestrum::MakeFunctionObserver(
+        [](int flags, const kestrum::ObservedValues*, void* count) {
+            if ((flags & kestrum::change_flags::kValueChanged) != 0) ++*static_cast<int*>(count);
+        },
+        &recordChanges);
+    app->Changes().AddGroupObserver({app->Changes().FieldAddress<field::CustomPageSizeWidth>()}, observer);
+    width->GetTextPart()->SetFocus();
+    testing_support::Settle();
+    wxWindow* text = width->GetTextPart();
+    const auto key = [text](int code) { return [text, code] { testing_support::SendChar(text, code, WXK_NONE); }; };
+    const auto wheel = [width](int rotation) {
+        return [width, rotation] {
+            wxMouseEvent event(wxEVT_MOUSEWHEEL);
+            event.m_wheelRotation = rotation;
+            width->GetTextPart()->GetEventHandler()->ProcessEvent(event);
+        };
+    };
+    const struct {
+        const char* road;
+        std::function<void()> input;
+        std::uint32_t tenths;
+        int changes;
+    } roads[] = {
+        {"arrow up", key(WXK_UP), 1501, 1},
+        {"page up", key(WXK_PAGEUP), 1510, 1},
+        {"wheel down", wheel(-120), 1509, 1},
+        {"page down", key(WXK_PAGEDOWN), 1500, 1},
+        {"typed", [text] { static_cast<wxTextCtrl*>(text)->ChangeValue("170"); }, 1500, 0},
+        {"Enter", [text] { testing_support::SendChar(text, WXK_RETURN, WXK_RETURN); }, 1700, 1},
+        {"Enter again", [text] { testing_support::SendChar(text, WXK_RETURN, WXK_RETURN); }, 1700, 0},
+        {"focus leaving",
+         [pageSize] {
+             pageSize->SetFocus();
+             testing_support::Settle();
+         },
+         1700, 0},
+    };
+    for (const auto& road : roads) {
+        recordChanges = 0;
+        road.input();
+        EXPECT_EQ(app->Summary().CustomWidth(), road.tenths) << road.road;
+        EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(app->LiveSettings()), road.tenths * 1000u) << road.road;
+        EXPECT_EQ(recordChanges, road.changes) << road.road;
+    }
 }
 
 TEST_F(PaperControlsPage, TheLabelNamesThePaperOfThePublicDevmode) {

@@ -7,6 +7,7 @@
 
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/app/control_events.h"
+#include "ui/controls/bound_controls.h"
 
 namespace {
 
@@ -118,6 +119,53 @@ TEST_F(SpinCtrl, EveryStepThatMovesTheValueIsReportedOnce) {
     Key(WXK_DOWN);
     EXPECT_EQ(changes.count, 4) << "a step from a typed number reports where it lands";
     EXPECT_EQ(changes.lastInt, 101000);
+}
+
+// A bound length switched to inches, as the measure unit switch does it:
+// its text rounds the length to two decimals, but only an edit changes it.
+class InchSpin : public ControlFrame {
+protected:
+    kestrum::PdCcSpinCtrl* LengthInInches(std::int32_t maximum, std::int32_t value) {
+        auto* length = new kestrum::PdCcSpinCtrl();
+        length->Create(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "length");
+        length->SetValueScale(10000);
+        length->SetRange(0, maximum);
+        length->SetScaleValueAndUnit(10000, 10, 0, 1, nullptr, 0);
+        length->ChangeValue(value);
+        length->SetScaleValueAndUnit(254000, 100, 2, 2, nullptr, 0);
+        return length;
+    }
+};
+
+TEST_F(InchSpin, AShownLengthTheUserDidNotEditCommitsNothing) {
+    const struct {
+        std::int32_t maximum;
+        std::int32_t value;
+        const char* shown;
+    } cases[] = {{4800000, 2159000, "8.50"}, {200000, 100000, "0.39"}, {4833000, 1234567, "4.86"}};
+    for (const auto& c : cases) {
+        kestrum::PdCcSpinCtrl* length = LengthInInches(c.maximum, c.value);
+        EventCounter<wxCommandEvent> changes(length, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
+        EXPECT_EQ(length->GetTextPart()->GetValue(), c.shown) << c.value;
+        length->CommitText();
+        SendChar(length->GetTextPart(), WXK_RETURN, WXK_RETURN);
+        EXPECT_EQ(changes.count, 0) << c.value << ": the focus passing through and Enter change nothing";
+        EXPECT_EQ(length->GetValue(), c.value);
+        length->Destroy();
+    }
+}
+
+TEST_F(InchSpin, TypedInchesAndInchStepsGiveExactLengths) {
+    kestrum::PdCcSpinCtrl* length = LengthInInches(4800000, 2159000);
+    EventCounter<wxCommandEvent> changes(length, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
+    SendChar(length->GetTextPart(), WXK_UP, WXK_NONE);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(length->GetValue(), 2161540) << "8.51 in";
+    length->GetTextPart()->ChangeValue("9");
+    SendChar(length->GetTextPart(), WXK_RETURN, WXK_RETURN);
+    EXPECT_EQ(changes.count, 2);
+    EXPECT_EQ(length->GetValue(), 2286000) << "9 in";
+    EXPECT_EQ(length->GetTextPart()->GetValue(), "9.00");
 }
 
 TEST_F(SpinCtrl, ControlHomeAndEndGoToTheLimitsAndHomeAloneMovesTheCaret) {

@@ -237,6 +237,22 @@ TEST_F(AuthenticationPage, ASixValueScreenBuildsItsRowsInDeviceOrder) {
     EXPECT_EQ(sent[5].SelectionId(), "k7");
 }
 
+// The sheet confirmed with Enter while the focus is still in the entry
+// sends what was typed: each confirmed edit reaches the record at once,
+// an unconfirmed one never.
+TEST_F(AuthenticationPage, ATypedPinReachesTheRecordWithoutTheFocusLeaving) {
+    RecordingAuthenticationPanel* page = GatheredFromSixValueScreen();
+    ASSERT_NE(page, nullptr);
+    auto* pin = Find<kestrum::PdCcPasswordCtrl>(page, "QUORBEL_1");
+    ASSERT_NE(pin, nullptr);
+    pin->GetEntry()->SetValue("2024");
+    ASSERT_EQ(RecordRelayValues().size(), 6u);
+    EXPECT_EQ(RecordRelayValues()[1].TextValue(), "4711") << "not yet confirmed";
+    pin->GetConfirmation()->SetValue("2024");
+    EXPECT_EQ(RecordRelayValues()[1].TextValue(), "2024");
+    EXPECT_EQ(app->AuthCapability().RelaySettings()[1].TextValue(), "2024");
+}
+
 TEST_F(AuthenticationPage, ADateAndTimeValueGetsNoRowAndLeavesNoLabel) {
     RecordingAuthenticationPanel* page = NewPage();
     ASSERT_NE(page, nullptr);

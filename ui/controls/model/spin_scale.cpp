@@ -48,6 +48,22 @@ std::int64_t SnapToGrid(const SpinScale& scale, std::int64_t e, std::int64_t n, 
     return n;
 }
 
+// A resolution that is a whole multiple of V gives every record value a
+// position of its own and every shown number a whole count of positions,
+// whatever the unit divisor: conversions between value, position and text
+// are then exact. The resolution given is kept when it is one; otherwise
+// the finest multiple at which the range still fits the button (V itself
+// always fits: the positions are then the record's values).
+std::uint32_t ExactResolution(std::uint32_t resolution, std::uint32_t valueScale, std::int32_t minimum,
+                              std::int32_t maximum) {
+    if (resolution % valueScale == 0) return resolution;
+    std::uint64_t multiple = kUInt32Max / valueScale;
+    if (maximum > 0) multiple = std::min<std::uint64_t>(multiple, kInt32Max / maximum);
+    if (minimum < 0)
+        multiple = std::min<std::uint64_t>(multiple, static_cast<std::uint64_t>(-kInt32Min) / Magnitude(minimum));
+    return static_cast<std::uint32_t>(multiple * valueScale);
+}
+
 }  // namespace
 
 std::int32_t SpinScale::ValueOf(std::int32_t position) const {
@@ -90,6 +106,7 @@ SpinRange ResolutionForRange(const SpinScale& scale, std::int32_t minimum, std::
         // A resolution of 0 would map every value to position 0.
         resolution = static_cast<std::uint32_t>(std::max<std::uint64_t>(std::min(fine, span), 1));
     }
+    resolution = ExactResolution(resolution, scale.Scale(), minimum, maximum);
     return {minimum, maximum, resolution, settings::RescaleSigned(minimum, scale.Scale(), resolution),
             settings::RescaleSigned(maximum, scale.Scale(), resolution)};
 }

@@ -45,7 +45,8 @@ struct SpinRange {
     std::int32_t minimum;
     std::int32_t maximum;
     // The resolution at which the whole range fits the button's 32 bits
-    // with the finest steps, and the limits as positions at it.
+    // with the finest steps, a whole multiple of V so that values and
+    // shown numbers convert exactly, and the limits as positions at it.
     std::uint32_t resolution;
     std::int32_t minimumPosition;
     std::int32_t maximumPosition;

@@ -45,3 +45,8 @@ target_compile_definitions(installer_wizard_tests PRIVATE SCREENSHOT_FOLDER="${C
   DRIVER_PACKAGE_FOLDER="${DRIVER_PACKAGE_FOLDER}" DRIVER_PACKAGE_MODEL="${DRIVER_PACKAGE_MODEL}")
 target_link_libraries(installer_wizard_tests PRIVATE simulated_system_files)
 add_dependencies(installer_wizard_tests driver_package)
+# The dialog at its best size, every page shot whole: a screen taller than
+# the dialog.
+set_tests_properties(MainDialogAtBestSize.WithEveryUnitEveryPageShowsEachOfItsControlsWhole
+                     MainDialogAtBestSize.WithNoUnitEveryPageShowsEachOfItsControlsWhole
+                     PROPERTIES ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};OWN_DISPLAY_SCREEN=1280x1400x24")

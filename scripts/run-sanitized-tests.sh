@@ -8,6 +8,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize -j "$jobs" --target display_free_tests
+scripts/build.sh sanitize display_free_tests
 ctest --preset sanitize -L display_free -j "$jobs"

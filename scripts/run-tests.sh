@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # From a fresh machine: installs dependencies, builds, runs every test; then
 # runs the tests of the 32-bit libraries and plug-ins and checks that they
-# print the same job as the 64-bit build. The 32-bit build compiles, at a
-# lower priority, beside the 64-bit tests, on the cores they leave idle.
+# print the same job as the 64-bit build, and runs the tests that need no
+# display once more under the sanitizers. The 32-bit and the sanitized
+# builds compile, at a lower priority, beside the 64-bit tests, on the
+# cores the tests leave idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
@@ -16,20 +18,43 @@ stop_background() {
 }
 trap stop_background EXIT
 
+# Waits for a build of the background chain: its log file holds its
+# status line once it has ended.
+wait_for_build() {
+    local name="$1"
+    while ! grep -q "^$name build status " "$logs/$name.log" 2>/dev/null; do
+        kill -0 "$background" 2>/dev/null || break
+        sleep 2
+    done
+    local status
+    status=$(sed -n "s/^$name build status //p" "$logs/$name.log")
+    if [ "$status" != 0 ]; then
+        cat "$logs/$name.log"
+        echo "run-tests: the $name build failed" >&2
+        exit 1
+    fi
+}
+
 set -m
-nice -n 15 scripts/build.sh x86 >"$logs/x86-build.log" 2>&1 &
+(
+    build() {
+        local name="$1"
+        shift
+        local status=0
+        nice -n 15 scripts/build.sh "$@" >"$logs/$name.log" 2>&1 || status=$?
+        echo "$name build status $status" >>"$logs/$name.log"
+    }
+    build x86 x86
+    build sanitize sanitize display_free_tests
+) &
 background=$!
 set +m
 
 ctest --preset default -j "$(nproc)"
 
-x86_status=0
-wait "$background" || x86_status=$?
-background=
-if [ "$x86_status" -ne 0 ]; then
-    cat "$logs/x86-build.log"
-    echo "run-tests: the 32-bit build failed" >&2
-    exit "$x86_status"
-fi
+wait_for_build x86
 ctest --preset x86 -j "$(nproc)"
 scripts/compare-x86-job.sh
+
+wait_for_build sanitize
+ctest --preset sanitize -L display_free -j "$(nproc)"

@@ -25,5 +25,7 @@ target_compile_definitions(plugin_ui_sheet_tests PRIVATE
   OSTRAK_MODULE_PATH="$<TARGET_FILE:Ostrak>"
   SCREENSHOT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
 add_dependencies(plugin_ui_sheet_tests Varnel Kestrum Ostrak ps5ui compstui)
-# Twenty openings of the preferences, every page each time, take minutes.
-set_tests_properties(RepeatedPreferences.TwentyOpeningsShowEveryPageAndKeepWhatOkAndApplyStored PROPERTIES TIMEOUT 900)
+# Twenty openings of the preferences, every page each time, take minutes:
+# they start first, so that the rest runs beside them.
+set_tests_properties(RepeatedPreferences.TwentyOpeningsShowEveryPageAndKeepWhatOkAndApplyStored PROPERTIES
+                     TIMEOUT 900 COST 10000)

@@ -19,11 +19,21 @@ bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
     return true;
 }
 
+// The toolkit's windows ask their container for no minimum of their own, so
+// the host's page is given the width too: a page built after opening may
+// need more than the dialog had. Its height stays the host's, which keeps
+// the sheet on the screen and lets a tall page scroll.
 void RequestHostRoom(wxWindow* window) {
     auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
     if (widget == nullptr) return;
     const wxSize best = window->GetBestSize();
     gtk_widget_set_size_request(widget, best.GetWidth(), best.GetHeight());
+    GtkWidget* host = gtk_widget_get_parent(widget);
+    if (host == nullptr) return;
+    int width = -1;
+    int height = -1;
+    gtk_widget_get_size_request(host, &width, &height);
+    if (best.GetWidth() > width) gtk_widget_set_size_request(host, best.GetWidth(), height);
 }
 
 }  // namespace kestrum

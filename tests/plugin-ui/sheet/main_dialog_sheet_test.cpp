@@ -88,6 +88,21 @@ TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsTh
     preferences->Sheet().Cancel();
 }
 
+// The Paper page's lists need more width than the pages built at opening;
+// the sheet's page grows to hold the dialog whole, with no page cut.
+TEST_F(MainDialogSheet, APageWiderThanTheDialogWidensTheSheetsPage) {
+    Install();
+    auto preferences = Open();
+    const int openedWidth = MainDialog()->GetBestSize().GetWidth();
+    Click("MAIN_BTN_PAPER");
+    GtkHostPage::Pump(200ms);
+    const int needed = MainDialog()->GetBestSize().GetWidth();
+    ASSERT_GT(needed, openedWidth);
+    EXPECT_GE(gtk_widget_get_allocated_width(preferences->Sheet().PageContainer(0)), needed);
+    EXPECT_GE(MainDialog()->GetSize().GetWidth(), needed);
+    preferences->Sheet().Cancel();
+}
+
 TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {
     Install();
     auto preferences = Open();

@@ -71,20 +71,28 @@ private:
         MachineLayout layout;
         if (OpenMachineLayout(layout) != ERROR_SUCCESS) return {};
         layout_ = layout;
-        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (descriptor_ >= 0) {
-            spoolerWatch_ =
-                inotify_add_watch(descriptor_, layout_.PrintersStore().parent_path().c_str(), kFolderChanges);
-            dataWatch_ = inotify_add_watch(descriptor_, layout_.PrinterDataFolder().c_str(), kFolderChanges);
-            if (spoolerWatch_ < 0 || dataWatch_ < 0) Stop();
-        }
+        Watch();
         stamp_ = AskFileSystem(layout_);
         return stamp_;
     }
 
-    void Stop() {
+    // Both folders or none: without a watch the next stamp asks the files
+    // of the same root again.
+    void Watch() {
+        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (descriptor_ < 0) return;
+        spoolerWatch_ = inotify_add_watch(descriptor_, layout_.PrintersStore().parent_path().c_str(), kFolderChanges);
+        dataWatch_ = inotify_add_watch(descriptor_, layout_.PrinterDataFolder().c_str(), kFolderChanges);
+        if (spoolerWatch_ < 0 || dataWatch_ < 0) CloseWatch();
+    }
+
+    void CloseWatch() {
         if (descriptor_ >= 0) ::close(descriptor_);
         descriptor_ = -1;
+    }
+
+    void Stop() {
+        CloseWatch();
         layout_.root.clear();
     }
 

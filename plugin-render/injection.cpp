@@ -117,13 +117,24 @@ void EndStream(Injection& call) {
     if (call.writer) call.writer->Write(kUniversalExit);
 }
 
+// The page set-up code of the kept settings, made again only when they are
+// built again.
+const std::string& PageSetupCode(OemPdev& state, const settings::CoreData& settings) {
+    const std::uint64_t build = state.settingsCache.Builds();
+    if (state.pageSetupCodeBuild != build) {
+        state.pageSetupCode = BuildPageSetupCode(settings);
+        state.pageSetupCodeBuild = build;
+    }
+    return state.pageSetupCode;
+}
+
 void BeginPageSetup(Injection& call) {
     if (call.state == nullptr) return;
     ++call.state->pageCount;
     if (!call.writer) return;
     const settings::CoreData& settings = JobSettings(call);
     WriteSaveAfterTabCode(TabWrites(call, settings));
-    call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
+    call.writer->Write(MakeBitmapSizeComment(call.state) + PageSetupCode(*call.state, settings));
     WritePageTabSheets(TabWrites(call, settings), call.state->pageCount);
 }
 

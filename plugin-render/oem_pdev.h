@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "plugin-render/job_settings_cache.h"
 #include "settings/record/core_data.h"
@@ -39,6 +40,10 @@ struct OemPdev {
     // The settings the injection points write from, kept while the device's
     // DEVMODE and the printer store stay the same.
     JobSettingsCache settingsCache;
+    // The page set-up code of the kept settings and the build of them it
+    // was made from (0: none yet): it is made from the settings alone.
+    std::uint64_t pageSetupCodeBuild = 0;
+    std::string pageSetupCode;
 };
 
 }  // namespace ostrak

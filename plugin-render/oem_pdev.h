@@ -24,6 +24,9 @@ struct OemPdev {
     std::uint64_t pageCount = 0;
     // A printed tab sheet's end-of-tab code is owed until the page trailer.
     std::uint8_t restorePending = 0;
+    // Whether the current page was set up with tab sheets wanted: only then
+    // does its trailer write tab code.
+    std::uint8_t pageWantsTabSheets = 0;
     // The name of the last DrvStartDoc, NUL-terminated; empty outside a document.
     std::array<char16_t, kDocumentNameLength> documentName{};
     // Device pixels of the drawing surface of the last DrvStartDoc or DrvStartPage.

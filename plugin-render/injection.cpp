@@ -48,6 +48,7 @@ void ResetJobCounters(OemPdev* state) {
     if (state == nullptr) return;
     state->pageCount = 0;
     state->restorePending = 0;
+    state->pageWantsTabSheets = 0;
 }
 
 std::string JobTicket(const settings::CoreData& settings, const OemPdev* state, const JobEnvironment& environment) {
@@ -117,19 +118,33 @@ void EndStream(Injection& call) {
     if (call.writer) call.writer->Write(kUniversalExit);
 }
 
+// The page set-up code of the kept settings, made again only when they are
+// built again.
+const std::string& PageSetupCode(OemPdev& state, const settings::CoreData& settings) {
+    const std::uint64_t build = state.settingsCache.Builds();
+    if (state.pageSetupCodeBuild != build) {
+        state.pageSetupCode = BuildPageSetupCode(settings);
+        state.pageSetupCodeBuild = build;
+    }
+    return state.pageSetupCode;
+}
+
 void BeginPageSetup(Injection& call) {
     if (call.state == nullptr) return;
     ++call.state->pageCount;
     if (!call.writer) return;
     const settings::CoreData& settings = JobSettings(call);
+    call.state->pageWantsTabSheets = TabSheetsWanted(settings) ? 1 : 0;
     WriteSaveAfterTabCode(TabWrites(call, settings));
-    call.writer->Write(MakeBitmapSizeComment(call.state) + BuildPageSetupCode(settings));
+    call.writer->Write(MakeBitmapSizeComment(call.state) + PageSetupCode(*call.state, settings));
     WritePageTabSheets(TabWrites(call, settings), call.state->pageCount);
 }
 
 void PageTrailer(Injection& call) {
     if (!call.writer || call.state == nullptr) return;
-    WriteTabPageTrailerCode(TabWrites(call, JobSettings(call)));
+    // A page's trailer closes the tab sheets its set-up placed, so a page set
+    // up without them needs no settings here.
+    if (call.state->pageWantsTabSheets != 0) WriteTabPageTrailerCode(TabWrites(call, JobSettings(call)));
     call.writer->Write(BuildPageTrailerCode());
 }
 

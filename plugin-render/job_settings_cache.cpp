@@ -62,6 +62,7 @@ void JobSettingsCache::Rebuild(DEVOBJ& device) {
     const std::optional<settings::CoreData> record = PartJobSettings(&device);
     fromPart_ = record.has_value();
     settings_ = record ? *record : settings::DefaultCoreData();
+    ++builds_;
 }
 
 }  // namespace ostrak

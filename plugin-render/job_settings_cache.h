@@ -23,6 +23,9 @@ public:
     // What BuildJobSettings answers for the device now, and does to its
     // DEVMODE: the core driver's layout flag is applied at every call.
     const settings::CoreData& Settings(DEVOBJ& device, const OemPdev& state);
+    // How many times the settings have been built: what is made from them
+    // alone holds while this count stays the same.
+    std::uint64_t Builds() const { return builds_; }
 
 private:
     bool Holds(const DEVOBJ& device) const;
@@ -41,6 +44,7 @@ private:
     // default record).
     bool fromPart_ = false;
     settings::CoreData settings_;
+    std::uint64_t builds_ = 0;
 };
 
 }  // namespace ostrak

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "plugin-render/job_settings_cache.h"
 #include "settings/record/core_data.h"
@@ -23,6 +24,9 @@ struct OemPdev {
     std::uint64_t pageCount = 0;
     // A printed tab sheet's end-of-tab code is owed until the page trailer.
     std::uint8_t restorePending = 0;
+    // Whether the current page was set up with tab sheets wanted: only then
+    // does its trailer write tab code.
+    std::uint8_t pageWantsTabSheets = 0;
     // The name of the last DrvStartDoc, NUL-terminated; empty outside a document.
     std::array<char16_t, kDocumentNameLength> documentName{};
     // Device pixels of the drawing surface of the last DrvStartDoc or DrvStartPage.
@@ -39,6 +43,10 @@ struct OemPdev {
     // The settings the injection points write from, kept while the device's
     // DEVMODE and the printer store stay the same.
     JobSettingsCache settingsCache;
+    // The page set-up code of the kept settings and the build of them it
+    // was made from (0: none yet): it is made from the settings alone.
+    std::uint64_t pageSetupCodeBuild = 0;
+    std::string pageSetupCode;
 };
 
 }  // namespace ostrak

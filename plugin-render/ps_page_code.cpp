@@ -24,11 +24,14 @@ std::string BuildPageSetupCode(const settings::CoreData& record) {
     return text + BuildPageFeatures(header, record);
 }
 
-std::string BuildPageTrailerCode() {
-    bool header = false;
-    std::string text = "\r\n" + PsCallIfKnown(header, "Dwern_NupP3", "");
-    text += kPageTrailerComment;
-    return text + "\r\n";
+std::string_view BuildPageTrailerCode() {
+    static const std::string code = [] {
+        bool header = false;
+        std::string text = "\r\n" + PsCallIfKnown(header, "Dwern_NupP3", "");
+        text += kPageTrailerComment;
+        return text + "\r\n";
+    }();
+    return code;
 }
 
 std::string BuildTrailerCode() {

@@ -22,8 +22,8 @@ std::string BuildEndSetupCode();
 std::string BuildPageSetupCode(const settings::CoreData& record);
 
 // An empty line, the call of "Dwern_NupP3" and the page-trailer comment on
-// a line of its own.
-std::string BuildPageTrailerCode();
+// a line of its own, built once per process.
+std::string_view BuildPageTrailerCode();
 
 // Calls "Dwern_P6".
 std::string BuildTrailerCode();

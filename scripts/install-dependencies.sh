@@ -21,6 +21,9 @@ packages=(
     snmpd
     ghostscript
     cups-client
+    # The print system's own PostScript filter (pstops), which the benchmark
+    # of the rendering plug-in's cost per page compares with.
+    cups-core-drivers
     # Faces a Windows system has, through metric-compatible stand-ins that
     # fontconfig's aliases map their names to (Arial, Times New Roman,
     # Courier New, Arial Narrow; Calibri; Cambria).

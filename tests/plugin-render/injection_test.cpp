@@ -91,6 +91,27 @@ TEST_F(Injection, TheJobsSettingsTakeThePublicDevmodeAndFallBackToTheDefaults) {
     EXPECT_EQ(ticket.find("PERPAGESET"), std::string::npos);
 }
 
+// The page set-up code is kept with the settings, so it changes with them.
+TEST_F(Injection, EachPageSetUpFollowsTheDevmodeOfItsPage) {
+    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    const std::vector<std::uint8_t> part = render_test::CurrentPart(render_test::DefaultRecordOnA4());
+    std::memcpy(devmode.PluginPart().data(), part.data(), part.size());
+    device.Device().pPublicDM = devmode.Public();
+    device.Device().pOEMDM = devmode.PluginPart().data();
+    device.Device().hPrinter = printer.Handle();
+    struct PageCase {
+        short orientation;
+        const char* entry;
+    };
+    for (const PageCase page :
+         {PageCase{DMORIENT_PORTRAIT, "/PageOrient (Port) put"}, PageCase{DMORIENT_LANDSCAPE, "/PageOrient (Land) put"},
+          PageCase{DMORIENT_PORTRAIT, "/PageOrient (Port) put"}}) {
+        devmode.Public()->dmOrientation = page.orientation;
+        const std::string setUp = device.Call(PSINJECT_BEGINPAGESETUP).pieces.at(0);
+        EXPECT_NE(setUp.find(page.entry), std::string::npos) << setUp;
+    }
+}
+
 TEST_F(Injection, ANameCutInsideACharacterKeepsTheWholeCharactersBeforeIt) {
     const std::u16string name = std::u16string(510, u'a') + u"\U0001F600";
     render_test::InjectedDevice cut(render_test::DefaultRecordOnA4(), name, nullptr);

@@ -87,4 +87,16 @@ TEST_F(SpoolerStoreStamps, ChangeWithAStoreReplacedOutsideThisProcess) {
     EXPECT_TRUE(std::filesystem::exists(store)) << "the root is laid out anew";
 }
 
+// Without a watch (here the printers' data folder is gone, so it cannot be
+// watched), each stamp asks the files of the root itself.
+TEST_F(SpoolerStoreStamps, ChangeWithTheFormsWhenAFolderCannotBeWatched) {
+    std::filesystem::remove_all(root.path() / "spooler" / "printer-data");
+    const winapi::SpoolerStoreStamp unwatched = winapi::TakeSpoolerStoreStamp();
+    EXPECT_EQ(unwatched.forms, before.forms);
+    std::u16string name = u"Unwatched Card";
+    FORM_INFO_1W form{FORM_USER, name.data(), {100000, 150000}, {0, 0, 100000, 150000}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form))) << GetLastError();
+    EXPECT_NE(winapi::TakeSpoolerStoreStamp().forms, unwatched.forms);
+}
+
 }  // namespace

@@ -13,8 +13,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "machine/machine_layout.h"
@@ -50,9 +52,8 @@ public:
     ~StoreWatch() { Stop(); }
 
     SpoolerStoreStamp Take() {
-        const std::filesystem::path root = MachineRootFromEnvironment();
         std::lock_guard lock(mutex_);
-        if (descriptor_ < 0 || root != layout_.root) return Restart();
+        if (descriptor_ < 0 || !WatchesTheCurrentRoot()) return Restart();
         switch (ReadEvents()) {
         case Events::None: return stamp_;
         case Events::StoresChanged: return stamp_ = AskFileSystem(layout_);
@@ -64,28 +65,47 @@ public:
 private:
     enum class Events { None, StoresChanged, WatchEnded };
 
+    // A root named by an absolute WINAPI_ROOT is that text as it stands, so
+    // the same text names the same root without its path being built again.
+    bool WatchesTheCurrentRoot() const {
+        const char* named = std::getenv("WINAPI_ROOT");
+        if (named != nullptr && !absoluteRootName_.empty() && absoluteRootName_ == named) return true;
+        return MachineRootFromEnvironment() == layout_.root;
+    }
+
     // The watches are set before the files are asked, so that no change
     // falls between the two.
     SpoolerStoreStamp Restart() {
         Stop();
+        const char* named = std::getenv("WINAPI_ROOT");
         MachineLayout layout;
         if (OpenMachineLayout(layout) != ERROR_SUCCESS) return {};
         layout_ = layout;
-        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (descriptor_ >= 0) {
-            spoolerWatch_ =
-                inotify_add_watch(descriptor_, layout_.PrintersStore().parent_path().c_str(), kFolderChanges);
-            dataWatch_ = inotify_add_watch(descriptor_, layout_.PrinterDataFolder().c_str(), kFolderChanges);
-            if (spoolerWatch_ < 0 || dataWatch_ < 0) Stop();
-        }
+        if (named != nullptr && std::filesystem::path(named).is_absolute()) absoluteRootName_ = named;
+        Watch();
         stamp_ = AskFileSystem(layout_);
         return stamp_;
     }
 
-    void Stop() {
+    // Both folders or none: without a watch the next stamp asks the files
+    // of the same root again.
+    void Watch() {
+        descriptor_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (descriptor_ < 0) return;
+        spoolerWatch_ = inotify_add_watch(descriptor_, layout_.PrintersStore().parent_path().c_str(), kFolderChanges);
+        dataWatch_ = inotify_add_watch(descriptor_, layout_.PrinterDataFolder().c_str(), kFolderChanges);
+        if (spoolerWatch_ < 0 || dataWatch_ < 0) CloseWatch();
+    }
+
+    void CloseWatch() {
         if (descriptor_ >= 0) ::close(descriptor_);
         descriptor_ = -1;
+    }
+
+    void Stop() {
+        CloseWatch();
         layout_.root.clear();
+        absoluteRootName_.clear();
     }
 
     bool NamesAStore(const inotify_event& event) const {
@@ -114,6 +134,8 @@ private:
 
     std::mutex mutex_;
     MachineLayout layout_;
+    // The WINAPI_ROOT that named the watched root, when it was absolute.
+    std::string absoluteRootName_;
     int descriptor_ = -1;
     int spoolerWatch_ = -1;
     int dataWatch_ = -1;

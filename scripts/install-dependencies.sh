@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, and the
-# i386 packages of the 32-bit build beside them.
+# i386 packages of the 32-bit build beside them; with --bench also what the
+# benchmarks compare with.
 # Idempotent: does nothing when every package is already installed.
 set -euo pipefail
 
@@ -21,9 +22,6 @@ packages=(
     snmpd
     ghostscript
     cups-client
-    # The print system's own PostScript filter (pstops), which the benchmark
-    # of the rendering plug-in's cost per page compares with.
-    cups-core-drivers
     # Faces a Windows system has, through metric-compatible stand-ins that
     # fontconfig's aliases map their names to (Arial, Times New Roman,
     # Courier New, Arial Narrow; Calibri; Cambria).
@@ -46,6 +44,13 @@ x86_packages=(
     libsnmp40:i386
 )
 x86_net_snmp_dir=/opt/x86-net-snmp
+
+# The print system's own PostScript filter (pstops), which the benchmark of
+# the rendering plug-in's cost per page compares with.
+bench_packages=(
+    cups-core-drivers
+)
+[ "${1:-}" = "--bench" ] && packages+=("${bench_packages[@]}")
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -1,7 +1,11 @@
 // The printing preferences as the user meets them, each a whole run under a
 // display (run under xvfb-run): opening them until the main dialog shows
-// its first page, and switching the dialog between two pages. The driver
-// package and its printer go into a temporary machine root once.
+// its first page, and switching the dialog between two pages. Beside the
+// opening, its baseline: the simulated driver's own sheet with the
+// plug-in's page alone, its package holding no settings library, until the
+// page shows. Each driver package and its printer go into a temporary
+// machine root of its own once. Run with --benchmark_repetitions=N for
+// medians.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -9,7 +13,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
@@ -26,6 +32,16 @@ void PumpPending() {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
+// Pumps until the condition holds; false when it does not in time.
+bool PumpUntil(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + kLongestWait;
+    while (std::chrono::steady_clock::now() < end) {
+        PumpPending();
+        if (condition()) return true;
+    }
+    return false;
+}
+
 wxWindow* MainDialogWindow(const char* name) {
     wxWindow* dialog = wxWindow::FindWindowByName("MainDialogAsPanel");
     return dialog != nullptr ? wxWindow::FindWindowByName(name, dialog) : nullptr;
@@ -34,12 +50,18 @@ wxWindow* MainDialogWindow(const char* name) {
 // Pumps until the main dialog shows the page; false when it does not in
 // time.
 bool WaitForPage(const char* page) {
-    const auto end = std::chrono::steady_clock::now() + kLongestWait;
-    while (std::chrono::steady_clock::now() < end) {
-        PumpPending();
-        if (wxWindow* shown = MainDialogWindow(page); shown != nullptr && shown->IsShown()) return true;
-    }
-    return false;
+    return PumpUntil([page] {
+        const wxWindow* shown = MainDialogWindow(page);
+        return shown != nullptr && shown->IsShown();
+    });
+}
+
+// Pumps until the sheet's first page is on the screen.
+bool WaitForSheetPage(psdriverui::CommonPropertySheet& sheet) {
+    return PumpUntil([&sheet] {
+        GtkWidget* container = sheet.PageContainer(0);
+        return sheet.PageWindow(0) != nullptr && container != nullptr && gtk_widget_get_mapped(container);
+    });
 }
 
 void Click(const char* buttonName) {
@@ -50,18 +72,39 @@ void Click(const char* buttonName) {
     button->GetEventHandler()->ProcessEvent(click);
 }
 
-// A machine root of the process's own with the driver and its printer.
-bool PrepareRoot() {
-    static const bool prepared = [] {
-        char pattern[] = "/tmp/preferences-bench-XXXXXX";
-        const char* folder = ::mkdtemp(pattern);
-        if (folder == nullptr || ::setenv("WINAPI_ROOT", folder, 1) != 0) return false;
-        gtk_init_check(nullptr, nullptr);
-        return winapi::PrepareMachineRoot() &&
-               psdriverui::InstallDriverPackage({DRIVER_MODULE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}) &&
-               psdriverui::AddDriverPrinter(kPrinter);
-    }();
-    return prepared;
+// The driver package of a machine root: every module the build made, or
+// the user-interface plug-in alone.
+enum class Package { kFull, kPluginOnly };
+
+// The modules of the plug-in-only package, in a folder of the root.
+std::filesystem::path PluginOnlyFolder(const std::filesystem::path& root) {
+    const std::filesystem::path folder = root / "plugin-only-package";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::filesystem::path(DRIVER_MODULE_FOLDER) / PLUGIN_MODULE_NAME,
+                               folder / PLUGIN_MODULE_NAME, std::filesystem::copy_options::overwrite_existing);
+    return folder;
+}
+
+std::string MakeRoot(Package package) {
+    char pattern[] = "/tmp/preferences-bench-XXXXXX";
+    const char* folder = ::mkdtemp(pattern);
+    if (folder == nullptr || ::setenv("WINAPI_ROOT", folder, 1) != 0) return {};
+    const std::filesystem::path modules =
+        package == Package::kFull ? std::filesystem::path(DRIVER_MODULE_FOLDER) : PluginOnlyFolder(folder);
+    const bool prepared = winapi::PrepareMachineRoot() &&
+                          psdriverui::InstallDriverPackage({modules, DRIVER_PPD_FILE, CORE_UI_MODULE}) &&
+                          psdriverui::AddDriverPrinter(kPrinter);
+    return prepared ? folder : std::string();
+}
+
+// Points the process at the machine root of the package, made on first
+// use; false when it could not be made.
+bool UseRoot(Package package) {
+    static const bool displayed = gtk_init_check(nullptr, nullptr);
+    static const std::string full = MakeRoot(Package::kFull);
+    static const std::string pluginOnly = MakeRoot(Package::kPluginOnly);
+    const std::string& root = package == Package::kFull ? full : pluginOnly;
+    return displayed && !root.empty() && ::setenv("WINAPI_ROOT", root.c_str(), 1) == 0;
 }
 
 HMODULE SheetTexts() {
@@ -76,28 +119,45 @@ std::unique_ptr<psdriverui::PrintingPreferences> OpenPreferences() {
     return preferences;
 }
 
-void BM_OpenToTheFirstPage(benchmark::State& state) {
-    if (!PrepareRoot()) {
+void ClosePreferences(std::unique_ptr<psdriverui::PrintingPreferences>& preferences) {
+    preferences->Sheet().Cancel();
+    preferences.reset();
+    PumpPending();
+}
+
+// One opening per iteration until the page shows, waited for by `shown`.
+template <class Shown>
+void TimeOpenings(benchmark::State& state, Package package, Shown shown) {
+    if (!UseRoot(package)) {
         state.SkipWithError("no machine root with the driver");
         return;
     }
     for (auto _ : state) {
         auto preferences = OpenPreferences();
-        if (preferences == nullptr || !WaitForPage("GenericPanel")) {
+        if (preferences == nullptr || !shown(*preferences)) {
             state.SkipWithError("the first page did not show");
             return;
         }
         state.PauseTiming();
-        preferences->Sheet().Cancel();
-        preferences.reset();
-        PumpPending();
+        ClosePreferences(preferences);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenToTheFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly();
+
+void BM_OpenToTheFirstPage(benchmark::State& state) {
+    TimeOpenings(state, Package::kFull, [](psdriverui::PrintingPreferences&) { return WaitForPage("GenericPanel"); });
+}
+BENCHMARK(BM_OpenToTheFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1)->ReportAggregatesOnly();
+
+// The baseline: the driver's sheet without the settings library.
+void BM_OpenTheDriversOwnSheet(benchmark::State& state) {
+    TimeOpenings(state, Package::kPluginOnly,
+                 [](psdriverui::PrintingPreferences& preferences) { return WaitForSheetPage(preferences.Sheet()); });
+}
+BENCHMARK(BM_OpenTheDriversOwnSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->ReportAggregatesOnly();
 
 void BM_SwitchBetweenTwoPages(benchmark::State& state) {
-    if (!PrepareRoot()) {
+    if (!UseRoot(Package::kFull)) {
         state.SkipWithError("no machine root with the driver");
         return;
     }
@@ -115,15 +175,9 @@ void BM_SwitchBetweenTwoPages(benchmark::State& state) {
         }
         toFold = !toFold;
     }
-    preferences->Sheet().Cancel();
-    preferences.reset();
-    PumpPending();
+    ClosePreferences(preferences);
 }
-BENCHMARK(BM_SwitchBetweenTwoPages)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_SwitchBetweenTwoPages)->Unit(benchmark::kMillisecond)->Iterations(20)->ReportAggregatesOnly();
 
 }  // namespace
 

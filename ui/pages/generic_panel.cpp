@@ -174,7 +174,7 @@ void GenericPanel::SetUpQuickButtons() {
         quickButtons_[static_cast<std::size_t>(preset)] = button;
         if (button == nullptr) continue;
         button->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-        button->Bind(wxEVT_SIZE, &GenericPanel::OnQuickButtonSize, this);
+        button->Bind(wxEVT_SIZE, [this, preset](wxSizeEvent& event) { OnQuickButtonSize(event, preset); });
         button->Bind(wxEVT_BUTTON, [this, preset](wxCommandEvent&) { OnQuickButtonClicked(preset); });
     }
 }
@@ -240,14 +240,17 @@ void GenericPanel::FocusMatchingQuickButton() {
     }
 }
 
-void GenericPanel::OnQuickButtonSize(wxSizeEvent& event) {
+void GenericPanel::OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset) {
     event.Skip();
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (window == nullptr) return;
     const auto found = renderedSizes_.find(window);
     if (found != renderedSizes_.end() && found->second == event.GetSize()) return;
     renderedSizes_[window] = event.GetSize();
-    RenderQuickButtons(change_flags::kValueChanged);
+    // The other buttons' pictures still fit their sizes; each follows a
+    // size of its own in its own event, and every button a value change.
+    if (PdCcBitmapButton* button = QuickButton(preset); button == window && IsUsable(button) && App() != nullptr)
+        RenderQuickButton(*button, preset);
 }
 
 void GenericPanel::OnQuickButtonClicked(QuickPreset preset) {

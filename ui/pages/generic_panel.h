@@ -83,7 +83,8 @@ private:
     void SetUpQuickButtons();
     void RenderQuickButton(PdCcBitmapButton& button, QuickPreset preset);
     void HighlightMatchingButton();
-    void OnQuickButtonSize(wxSizeEvent& event);
+    // Renders the button of the preset again when its size is new.
+    void OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset);
     void OnQuickButtonClicked(QuickPreset preset);
     void OnPageResized(wxSizeEvent& event);
     void OnPaperChangedSuggestBinding(wxEvent& event);

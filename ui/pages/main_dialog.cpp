@@ -270,7 +270,10 @@ bool MainDialog::SelectPage(PageEntry& row) {
     }
     client_->Hide();
     page.Show();
-    if (strip_ != nullptr) strip_->Update();
+    // Before a first showing, whose layout may take long, the strip shows
+    // its new highlight at once; a page shown before comes with the
+    // strip's next painting.
+    if (firstTime && strip_ != nullptr) strip_->Update();
     wxSizeEvent resize(GetBestSize(), client_->GetId());
     resize.SetEventObject(client_);
     client_->GetEventHandler()->ProcessEvent(resize);

@@ -288,6 +288,29 @@ TEST_F(GeneralPage, TheHighlightFollowsTheSettings) {
     }
 }
 
+// A quick-print button that takes a new size gets a picture for it; the
+// other buttons, whose sizes and settings stayed, keep theirs.
+TEST_F(GeneralPage, AQuickButtonsNewSizeRendersItsOwnPictureOnly) {
+    kestrum::PdCcBitmapButton* resized = page->QuickButton(QuickPreset::kDuplex);
+    const auto picture = [](const kestrum::PdCcBitmapButton* button) {
+        return button->GetBitmap(kestrum::DwCcBitmapButton::kNormal).GetRefData();
+    };
+    std::vector<const wxObjectRefData*> before;
+    for (QuickPreset preset : kestrum::kQuickPresets) before.push_back(picture(page->QuickButton(preset)));
+    const wxSize size = resized->GetSize();
+    resized->SetSize(wxSize(size.GetWidth() - 10, size.GetHeight()));
+    for (QuickPreset preset : kestrum::kQuickPresets) {
+        const kestrum::PdCcBitmapButton* button = page->QuickButton(preset);
+        if (button == resized) {
+            EXPECT_NE(picture(button), before[static_cast<std::size_t>(preset)]);
+            EXPECT_LE(button->GetBitmap(kestrum::DwCcBitmapButton::kNormal).GetWidth(),
+                      button->GetClientSize().GetWidth());
+        } else {
+            EXPECT_EQ(picture(button), before[static_cast<std::size_t>(preset)]) << static_cast<int>(preset);
+        }
+    }
+}
+
 TEST_F(GeneralPage, AQuickPrintClickSetsItsPresetAndPressesTheSheetsOk) {
     Engine().UserSet<field::Layout>(values::Layout::kBooklet);
     ASSERT_FALSE(SheetOkPressed());

@@ -5,10 +5,12 @@
 #include <wx/frame.h>
 
 #include <cstring>
+#include <memory>
 
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/controls/drop_down_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/app/engine/favorite_slots.h"
 #include "ui/controls/bound_plain_controls.h"
@@ -151,6 +153,28 @@ TEST_F(MainDialogPages, APageGetsItsControlsOnItsFirstShowingOnly) {
     EXPECT_TRUE(shown->SelectPage(shown->Pages()[0]));
     EXPECT_TRUE(HookLog().empty());
     EXPECT_TRUE(HooksOf("TestThirdPage").empty());
+}
+
+// Back on a page shown before, the strip shows the new highlight with its
+// next painting, not with one the switch forces while the page is laid out.
+TEST_F(MainDialogPages, ASwitchToAPageShownBeforePaintsTheStripOnceEventsRun) {
+    std::vector<PageEntry>& pages = dialog->Pages();
+    ASSERT_TRUE(dialog->SelectPage(pages[kFoldRow]));
+    testing_support::Settle();
+    // Shared with the handlers, which outlive the test's body.
+    const auto paints = std::make_shared<int>(0);
+    for (const PageEntry& row : pages) {
+        if (row.button == nullptr) continue;
+        row.button->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+            ++*paints;
+            event.Skip();
+        });
+    }
+    ASSERT_TRUE(dialog->SelectPage(pages.front()));
+    EXPECT_EQ(*paints, 0);
+    testing_support::Settle();
+    EXPECT_GT(*paints, 0);
+    EXPECT_TRUE(pages.front().button->IsHighlighted());
 }
 
 TEST_F(MainDialogPages, OnlyPagesThatWereShownHearOfLoadsAndOfTheEnd) {

@@ -57,8 +57,8 @@ void ChangeEngine::NotifyChanges(std::span<const void* const> changes, int extra
     BuildConstraintSets(constraints_, live_, installed_, &host_.AuthCapability(), host_.CapabilityKept());
 
     const FieldObservers observers = ByField(observers_.Of(ObserverRegistry::Kind::Field));
-    const auto tellList = [&](const std::vector<FieldConstraint>& list, int whole, int some) {
-        const std::vector<FieldConstraint> copy = list;
+    const auto tellList = [&](const ConstraintList& list, int whole, int some) {
+        const ConstraintList copy = list;
         for (const FieldConstraint& entry : copy) {
             if (entry.field == nullptr) continue;
             const int flag = entry.values.empty() ? whole : some;

@@ -5,7 +5,9 @@
 // own share shows beside its baseline.
 //
 // The time reported is the engine's change. Counters: "slowest_us", the
-// slowest single change of the engine in the run; "rules_us" and
+// slowest single change of the engine in the run, and "p99_us", the
+// duration that 99 % of its changes stay within (the slowest single change
+// of a loaded machine often measures the machine); "rules_us" and
 // "rules_slowest_us", the same of the rules alone; "engine_own_us", the
 // mean difference between the two (history, constraints, observers and
 // notifications); "x_rules", the engine's time over the rules' time. The
@@ -77,7 +79,15 @@ public:
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total_ += took;
         slowest_ = std::max(slowest_, took);
+        durations_.push_back(took);
         return took;
+    }
+
+    double Percentile99() {
+        if (durations_.empty()) return 0;
+        const auto at = durations_.begin() + static_cast<std::ptrdiff_t>(durations_.size() * 99 / 100);
+        std::nth_element(durations_.begin(), at, durations_.end());
+        return *at;
     }
 
     double Total() const noexcept { return total_; }
@@ -86,11 +96,13 @@ public:
 private:
     double total_ = 0;
     double slowest_ = 0;
+    std::vector<double> durations_;
 };
 
-void Report(benchmark::State& state, const ChangeTimes& engine, const ChangeTimes& rules) {
+void Report(benchmark::State& state, ChangeTimes& engine, const ChangeTimes& rules) {
     constexpr double kMicro = 1e6;
     state.counters["slowest_us"] = engine.Slowest() * kMicro;
+    state.counters["p99_us"] = engine.Percentile99() * kMicro;
     state.counters["rules_us"] = benchmark::Counter(rules.Total() * kMicro, benchmark::Counter::kAvgIterations);
     state.counters["rules_slowest_us"] = rules.Slowest() * kMicro;
     state.counters["engine_own_us"] =

@@ -1,8 +1,9 @@
 // The costliest user changes through the change engine, with the history,
 // the constraints rebuilt and an observer on every field of the record, as
 // the settings pages have them; each iteration also makes the same change
-// with the rules alone on a copy of the same record, so that the engine's
-// own share shows beside its baseline.
+// with the rules alone on a copy of the same record, before or after the
+// engine's in turns, so that the engine's own share shows beside its
+// baseline.
 //
 // The time reported is the engine's change. Counters: "slowest_us", the
 // slowest single change of the engine in the run, and "p99_us", the
@@ -99,6 +100,20 @@ private:
     std::vector<double> durations_;
 };
 
+// The engine's change and the rules' change of one iteration, the one and
+// the other first in turns, so that neither gains from the caches the other
+// warmed; the engine's duration.
+template <class ByEngine, class ByRules>
+double TimeInTurns(bool engineFirst, ChangeTimes& engine, ByEngine&& byEngine, ChangeTimes& rules, ByRules&& byRules) {
+    if (engineFirst) {
+        const double took = engine.Time(byEngine);
+        rules.Time(byRules);
+        return took;
+    }
+    rules.Time(byRules);
+    return engine.Time(byEngine);
+}
+
 void Report(benchmark::State& state, ChangeTimes& engine, const ChangeTimes& rules) {
     constexpr double kMicro = 1e6;
     state.counters["slowest_us"] = engine.Slowest() * kMicro;
@@ -133,10 +148,12 @@ void TimeUserChange(benchmark::State& state, const settings::CoreData& start, co
 
     ChangeTimes throughEngine;
     ChangeTimes rulesAlone;
+    bool engineFirst = false;
     for (auto _ : state) {
         settings::CoreData record = start;
-        rulesAlone.Time([&] { byRules(record); });
-        state.SetIterationTime(throughEngine.Time([&] { engine.UserSet<F>(value); }));
+        state.SetIterationTime(TimeInTurns(
+            engineFirst, throughEngine, [&] { engine.UserSet<F>(value); }, rulesAlone, [&] { byRules(record); }));
+        engineFirst = !engineFirst;
     }
     Report(state, throughEngine, rulesAlone);
 }
@@ -199,15 +216,25 @@ void TimeUnitRemoval(benchmark::State& state, const settings::CoreData& start,
 
     ChangeTimes throughEngine;
     ChangeTimes rulesAlone;
+    bool engineFirst = false;
     for (auto _ : state) {
         putBack();
         settings::CoreData record = start;
         snapshot = start;
         installed = units;
         const kestrum::UiConstraints constraints = engine.Constraints();
-        rulesAlone.Time([&] { RemoveUnitByRules(record, snapshot, installed, constraints, unit); });
-        settings::ResetLastChosenUnitConfiguration();
-        state.SetIterationTime(throughEngine.Time([&] { engine.SetInstalled(unit, 0, kestrum::ChangeScope::User); }));
+        state.SetIterationTime(TimeInTurns(
+            engineFirst, throughEngine,
+            [&] {
+                engine.SetInstalled(unit, 0, kestrum::ChangeScope::User);
+                settings::ResetLastChosenUnitConfiguration();
+            },
+            rulesAlone,
+            [&] {
+                RemoveUnitByRules(record, snapshot, installed, constraints, unit);
+                settings::ResetLastChosenUnitConfiguration();
+            }));
+        engineFirst = !engineFirst;
     }
     Report(state, throughEngine, rulesAlone);
 }

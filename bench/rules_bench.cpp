@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/worst_change_records.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
 #include "rules/engine/trial.h"
@@ -95,51 +96,9 @@ void BM_FoldChangeWithPaperSearch(benchmark::State& state) {
     }
 }
 
-// The costliest fold a user can choose: a Z-fold of a stapled, creased
-// postcard fed long edge first, with every finishing option on and every
-// unit installed, so that the fold switches off the most options and every
-// sheet check runs its trials and its target search.
-CoreData EverythingOnPostcard() {
-    CoreData record = DefaultCoreData();
-    Set<field::PageSize>(record, values::PageSize::kPostcard);
-    Set<field::FeedDir>(record, values::FeedDir::kLongEdge);
-    Set<field::Crease>(record, values::Crease::k1Piece);
-    Set<field::CreaseSide>(record, values::CreaseSide::kFront);
-    Set<field::Staple>(record, values::Staple::k2StaplesWide);
-    Set<field::Punch>(record, values::Punch::k2Holes);
-    Set<field::Stitch>(record, values::Stitch::k2Positions);
-    Set<field::Trim>(record, values::Trim::kTrue);
-    Set<field::RingBinding>(record, values::RingBinding::kTrue);
-    Set<field::FaceUp>(record, values::FaceUp::kTrue);
-    Set<field::NTo1>(record, values::NTo1::kTrue);
-    Set<field::Collate>(record, values::Collate::kGroup);
-    Set<field::OffsetCopies>(record, values::OffsetCopies::kTrue);
-    Set<field::OffsetPages>(record, values::OffsetPages::kTrue);
-    Set<field::OutputBin>(record, values::OutputBin::kStacker1Main);
-    Set<field::PerfectBindMode>(record, values::PerfectBindMode::kBlank);
-    Set<field::Slit>(record, values::Slit::kFirstOnly);
-    Set<field::PerfectBindSlit>(record, values::PerfectBindSlit::kTrue);
-    Set<field::PerfectBindCrease>(record, values::PerfectBindCrease::kSpine);
-    Set<field::Rotate180>(record, values::Rotate180::kTrue);
-    return record;
-}
-
-InstallableOptions EveryUnit() {
-    InstallableOptions units;
-    units.Set(InstalledUnit::Known, 1);
-    for (const InstalledUnit unit : {InstalledUnit::Stapler, InstalledUnit::SaddleUnit, InstalledUnit::PostInserter,
-                                     InstalledUnit::SaddleStitcher, InstalledUnit::Binder})
-        units.Set(unit, 1);
-    units.Set(InstalledUnit::PunchUnit, 2);
-    units.Set(InstalledUnit::PaperSources, 7);
-    units.Set(InstalledUnit::MultiFolder, 1);
-    units.Set(InstalledUnit::Stacker, 3);
-    return units;
-}
-
 void BM_WorstFoldCascade(benchmark::State& state) {
-    const CoreData start = EverythingOnPostcard();
-    const InstallableOptions units = EveryUnit();
+    const CoreData start = worst_change::EverythingOnPostcard();
+    const InstallableOptions units = worst_change::EveryUnit();
     for (auto _ : state) {
         CoreData record = start;
         ChangedFieldList changes;
@@ -151,36 +110,9 @@ void BM_WorstFoldCascade(benchmark::State& state) {
     }
 }
 
-// The costliest staple a user can choose: a single staple on a postcard fed
-// long edge first, which neither the staple nor the stapled Z-fold accepts,
-// with every option that a staple excludes on and thin paper in the input
-// tray and in the Auto tray, so that every withdrawal, both sheet checks
-// with their trials and target search, and the media check with its move
-// to the Auto tray all run.
-CoreData EverythingAStapleExcludes() {
-    CoreData record = DefaultCoreData();
-    Set<field::PageSize>(record, values::PageSize::kPostcard);
-    Set<field::FeedDir>(record, values::FeedDir::kLongEdge);
-    Set<field::Layout>(record, values::Layout::kBooklet);
-    Set<field::Fold>(record, values::Fold::kZFold1);
-    Set<field::Punch>(record, values::Punch::kGBCStreampunch);
-    Set<field::NTo1>(record, values::NTo1::kTrue);
-    Set<field::FaceUp>(record, values::FaceUp::kTrue);
-    Set<field::RingBinding>(record, values::RingBinding::kTrue);
-    Set<field::OutputBin>(record, values::OutputBin::kStaplerSub);
-    Set<field::PerfectBindMode>(record, values::PerfectBindMode::k2In1);
-    Set<field::Slit>(record, values::Slit::kAll);
-    Set<field::Crease>(record, values::Crease::k2Pieces);
-    Set<field::Rotate180>(record, values::Rotate180::kTrue);
-    Set<field::InputSlot>(record, values::InputSlot::kTray3);
-    Set<field::MediaWeightTray3>(record, values::MediaWeightTray3::kThin2);
-    Set<field::MediaWeightAuto>(record, values::MediaWeightAuto::kThin2);
-    return record;
-}
-
 void BM_WorstStapleCascade(benchmark::State& state) {
-    const CoreData start = EverythingAStapleExcludes();
-    const InstallableOptions units = EveryUnit();
+    const CoreData start = worst_change::EverythingAStapleExcludes();
+    const InstallableOptions units = worst_change::EveryUnit();
     for (auto _ : state) {
         CoreData record = start;
         ChangedFieldList changes;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "settings/record/core_data_fields.h"
 #include "tests/ui/engine/engine_fixture.h"
 
 namespace engine_test {
@@ -182,6 +186,100 @@ TEST_F(EngineTest, ReadOnlySettingsStayDisabledWhateverTheRulesEnable) {
     const std::vector<int> seen = FlagsOf(*staple);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), flags::kEnabled), 0);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), flags::kDisabled), 1);
+}
+
+}  // namespace
+}  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+// What one observer of every field heard, in the order told.
+struct Told {
+    const void* field;
+    int flags;
+    std::vector<std::uint64_t> values;
+
+    friend bool operator==(const Told&, const Told&) = default;
+};
+
+class LoggingObserver final : public kestrum::SettingsObserver {
+public:
+    LoggingObserver(const void* field, std::vector<Told>& log) : field_(field), log_(log) {}
+
+    void GetOwnerWindows(std::vector<kestrum::WindowRef>&) const override {}
+    void Notify(int flags, const kestrum::ObservedValues* values) override {
+        log_.push_back({field_, flags, values != nullptr ? *values : kestrum::ObservedValues{}});
+        if (onNotify) onNotify(flags, values);
+    }
+
+    std::function<void(int flags, const kestrum::ObservedValues* values)> onNotify;
+
+private:
+    const void* field_;
+    std::vector<Told>& log_;
+};
+
+// Portrait hides two of the layouts, landscape two others; the change to
+// landscape, started while the layout's hidden values are told, rebuilds
+// the constraints in the middle of the walk of the hidden list.
+TEST_F(EngineTest, AChangeAnObserverStartsLeavesTheListBeingToldAsItStood) {
+    std::vector<Told> log;
+    std::vector<std::shared_ptr<LoggingObserver>> observers;
+    for (const settings::FieldInfo& info : settings::kCoreDataFields) {
+        observers.push_back(std::make_shared<LoggingObserver>(engine.Live().Bytes() + info.offset, log));
+        engine.AddFieldObserver(engine.Live().Bytes() + info.offset, observers.back());
+    }
+    const void* layout = Address<field::Layout>();
+    kestrum::ConstraintList hiddenBefore;
+    std::vector<std::uint64_t> valuesAfterTheChange;
+    std::size_t resumed = 0;
+    bool started = false;
+    observers[field::Layout::kIndex]->onNotify = [&](int flags, const kestrum::ObservedValues* values) {
+        if (flags != flags::kSomeValuesHidden || started) return;
+        started = true;
+        hiddenBefore = engine.Constraints().Hidden();
+        engine.UserSet<field::Orientation>(values::Orientation::kLand);
+        valuesAfterTheChange = *values;
+        resumed = log.size();
+    };
+    ASSERT_EQ(settings::Get<field::Orientation>(engine.Live()), values::Orientation::kPort);
+
+    engine.NotifyChanges(std::vector<const void*>{});
+    ASSERT_NE(resumed, 0u);
+    EXPECT_NE(engine.Constraints().Hidden(), hiddenBefore);
+    EXPECT_EQ(valuesAfterTheChange,
+              (std::vector<std::uint64_t>{values::Layout::k2RepeatReverseTop, values::Layout::k2RepeatReverseBottom}));
+    std::vector<Told> rest;
+    const auto layoutEntry = std::find_if(hiddenBefore.begin(), hiddenBefore.end(),
+                                          [&](const kestrum::FieldConstraint& entry) { return entry.field == layout; });
+    ASSERT_NE(layoutEntry, hiddenBefore.end());
+    for (auto entry = layoutEntry + 1; entry != hiddenBefore.end(); ++entry)
+        rest.push_back(
+            {entry->field, entry->values.empty() ? flags::kHidden : flags::kSomeValuesHidden, entry->values});
+    EXPECT_EQ(std::vector<Told>(log.begin() + static_cast<std::ptrdiff_t>(resumed), log.end()), rest);
+}
+
+// Field observers are taken as they stand when the field states go out,
+// group observers when the groups are told.
+TEST_F(EngineTest, AnObserverRegisteredWhileTheFieldsAreToldHearsFromTheGroupsOnOrTheNextNotification) {
+    auto registering = std::make_shared<RecordingObserver>();
+    auto laterField = std::make_shared<RecordingObserver>();
+    auto laterGroup = std::make_shared<RecordingObserver>();
+    registering->onNotify = [&](int) {
+        if (registering->heard.size() != 1) return;
+        engine.AddFieldObserver(Address<field::Collate>(), laterField);
+        engine.AddGroupObserverForField(Address<field::Collate>(), laterGroup);
+    };
+    engine.AddFieldObserver(Address<field::Collate>(), registering);
+    const std::vector<const void*> collate = {Address<field::Collate>()};
+    engine.NotifyChanges(collate);
+    EXPECT_TRUE(laterField->heard.empty());
+    EXPECT_EQ(laterGroup->heard.size(), 1u);
+
+    engine.NotifyChanges(collate);
+    EXPECT_EQ(FlagsOf(*laterField), std::vector<int>{flags::kValueChanged});
+    EXPECT_EQ(laterGroup->heard.size(), 2u);
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ TEST(UiConstraintsLookups, ClearEmptiesAllFourLists) {
     EXPECT_TRUE(constraints.Hidden().empty());
     EXPECT_TRUE(constraints.IsFieldEnabled(kFold));
     EXPECT_TRUE(constraints.IsFieldVisible(kStaple));
+    // The lists start again from nothing: no value of an entry before.
+    SetFieldValueState(kPunch, false, 3, constraints.Enabled(), constraints.Disabled());
+    SetFieldValueState(kFold, true, 4, constraints.Enabled(), constraints.Disabled());
+    EXPECT_EQ(constraints.Enabled(), (ConstraintList{{kPunch, {3}}}));
+    EXPECT_EQ(constraints.Disabled(), (ConstraintList{{kFold, {4}}}));
 }
 
 // One setter call: a value, or the field as a whole.
@@ -140,6 +145,15 @@ TEST(UiConstraintsSetters, OffWinsWhateverTheOrder) {
           {kStaple, true, 6}},
          {{kPunch, {2, 1}}, {kFold, {1}}},
          {{kStaple, {4, 6}}}},
+        {"a field taken out of the on list leaves the later fields' entries where the setters find them",
+         {{kFold, false, 1},
+          {kPunch, false, 2},
+          {kStaple, false, 3},
+          {kFold, true},
+          {kStaple, false, 4},
+          {kPunch, true, 2}},
+         {{kPunch, {}}, {kStaple, {3, 4}}},
+         {{kFold, {}}, {kPunch, {2}}}},
         {"every occurrence of a value leaves the on entry",
          {{kFold, true, 1}},
          {{kFold, {2}}},

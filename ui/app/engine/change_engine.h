@@ -12,7 +12,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -32,6 +32,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
+#include "ui/app/engine/address_map.h"
 #include "ui/app/engine/change_engine_host.h"
 #include "ui/app/engine/change_history.h"
 #include "ui/app/engine/change_scope.h"
@@ -190,7 +191,15 @@ private:
         });
     }
 
-    void NotifyGroups(const std::map<const void*, int>& flags, int extraFlags, WindowRef owner);
+    // The flags of one notification by field.
+    using FieldFlags = AddressMap<int>;
+
+    class ConstraintWalk;
+
+    // Empties the constraints for a rebuild, first handing every walk of
+    // one of their lists the entries it walks.
+    void ClearConstraints();
+    void NotifyGroups(const FieldFlags& notified, int extraFlags, WindowRef owner);
     void DisableWatchedFieldsWhenReadOnly();
     bool IsPreferenceField(const void* field) const;
 
@@ -201,7 +210,12 @@ private:
     std::int64_t depth_ = 0;
     ObserverRegistry observers_;
     UiConstraints constraints_;
-    std::map<const void*, int> fieldStates_;
+    // The walks of the constraint lists that notifications are making,
+    // innermost last.
+    std::vector<ConstraintWalk*> walks_;
+    FieldFlags fieldStates_;
+    // The table of the latest notification's flags, for the next one.
+    FieldFlags spareFieldFlags_;
     std::vector<const void*> preferenceFields_;
 };
 

@@ -40,7 +40,8 @@ void ChangeHistory::BeginChange(ChangeScope scope, std::int64_t depth, const voi
         if (snapshots_.back().changeCount > 1) RestoreChangedFields(live, snapshots_.back().settings, changes);
         snapshots_.pop_back();
     }
-    snapshots_.push_back(ChangeSnapshot{field, live, 0});
+    // Made in place: the record is copied once.
+    snapshots_.emplace_back(field, live, std::uint64_t{0});
 }
 
 void ChangeHistory::EndChange(ChangeScope scope, std::int64_t depth, std::uint64_t entries) {

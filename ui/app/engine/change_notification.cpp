@@ -4,10 +4,12 @@
 // told the union of its fields' flags.
 //
 // Observers may start changes, register observers or destroy windows while
-// they are told: the lists walked here are copies, and a registration that
-// ends meanwhile is skipped.
+// they are told: the registrations walked are a snapshot of the registry,
+// each constraint list is walked as it stood when its walk began, and a
+// registration that ends meanwhile is skipped.
 #include <algorithm>
-#include <unordered_map>
+#include <optional>
+#include <utility>
 
 #include "ui/app/engine/change_engine.h"
 #include "ui/app/engine/constraint_sets.h"
@@ -20,19 +22,6 @@ namespace flags = change_flags;
 
 const ObservedValues kNoValues;
 
-// The field observers of this notification by watched field, each list in
-// registration order.
-using FieldObservers = std::unordered_map<const void*, std::vector<RegistrationPtr>>;
-
-FieldObservers ByField(const std::vector<RegistrationPtr>& registrations) {
-    FieldObservers byField;
-    for (const RegistrationPtr& registration : registrations) {
-        if (!registration->Active()) continue;
-        for (const void* field : registration->fields) byField[field].push_back(registration);
-    }
-    return byField;
-}
-
 void Tell(const RegistrationPtr& registration, int flagsToSend, const ObservedValues* values) {
     if (registration->Active()) registration->observer->Notify(flagsToSend, values);
 }
@@ -43,64 +32,105 @@ bool Reaches(const RegistrationPtr& registration, WindowRef owner) {
 
 }  // namespace
 
+// One walk of a constraint list, where the list stands. When a change that
+// an observer started rebuilds the constraints meanwhile, the walk first
+// takes the list's entries over, so that it goes on over the list as it
+// stood and the entry whose values an observer holds stays where it is.
+class ChangeEngine::ConstraintWalk {
+public:
+    ConstraintWalk(ChangeEngine& engine, const ConstraintList& list) : engine_(engine), list_(&list) {
+        engine_.walks_.push_back(this);
+    }
+    ~ConstraintWalk() { engine_.walks_.pop_back(); }
+    ConstraintWalk(const ConstraintWalk&) = delete;
+    ConstraintWalk& operator=(const ConstraintWalk&) = delete;
+
+    const ConstraintList& List() const noexcept { return kept_ ? *kept_ : *list_; }
+
+    void KeepIfWalking(ConstraintList& list) {
+        if (kept_ || list_ != &list) return;
+        kept_.emplace(std::move(list));
+        list = ConstraintList();
+    }
+
+private:
+    ChangeEngine& engine_;
+    const ConstraintList* list_;
+    std::optional<ConstraintList> kept_;
+};
+
+void ChangeEngine::ClearConstraints() {
+    for (ConstraintWalk* walk : walks_) {
+        for (ConstraintList* list :
+             {&constraints_.Shown(), &constraints_.Enabled(), &constraints_.Disabled(), &constraints_.Hidden()})
+            walk->KeepIfWalking(*list);
+    }
+    constraints_.Clear();
+}
+
 void ChangeEngine::NotifyChanges(const settings::ChangedFieldList& changes, int extraFlags, WindowRef owner) {
     ChangedFields fields;
+    fields.reserve(changes.Size());
     for (const settings::FieldRef& ref : changes) fields.push_back(ref.Address());
     NotifyChanges(fields, extraFlags, owner);
 }
 
 void ChangeEngine::NotifyChanges(std::span<const void* const> changes, int extraFlags, WindowRef owner) {
-    fieldStates_.clear();
-    std::map<const void*, int> notified;
-    constraints_.Clear();
+    fieldStates_.Clear();
+    FieldFlags notified = std::exchange(spareFieldFlags_, {});
+    notified.Clear();
+    ClearConstraints();
     if (host_.SettingsReadOnly()) DisableWatchedFieldsWhenReadOnly();
     BuildConstraintSets(constraints_, live_, installed_, &host_.AuthCapability(), host_.CapabilityKept());
 
-    const FieldObservers observers = ByField(observers_.Of(ObserverRegistry::Kind::Field));
-    const auto tellList = [&](const std::vector<FieldConstraint>& list, int whole, int some) {
-        const std::vector<FieldConstraint> copy = list;
-        for (const FieldConstraint& entry : copy) {
+    const std::shared_ptr<const ObserverSnapshot> observers = observers_.Snapshot();
+    const auto tellList = [&](const ConstraintList& list, int whole, int some) {
+        const ConstraintWalk walk(*this, list);
+        for (std::size_t at = 0; at < walk.List().size(); ++at) {
+            const FieldConstraint& entry = walk.List()[at];
             if (entry.field == nullptr) continue;
             const int flag = entry.values.empty() ? whole : some;
             notified[entry.field] |= flag;
-            const auto found = observers.find(entry.field);
-            if (found == observers.end()) continue;
-            for (const RegistrationPtr& registration : found->second) Tell(registration, flag, &entry.values);
+            const std::vector<RegistrationPtr>* found = observers->fieldObservers.Find(entry.field);
+            if (found == nullptr) continue;
+            for (const RegistrationPtr& registration : *found) Tell(registration, flag, &entry.values);
         }
     };
     tellList(constraints_.Shown(), flags::kShown, flags::kSomeValuesShown);
     tellList(constraints_.Enabled(), flags::kEnabled, flags::kSomeValuesEnabled);
 
-    std::vector<const void*> done;
     for (const void* field : changes) {
-        if (field == nullptr || std::find(done.begin(), done.end(), field) != done.end()) continue;
-        done.push_back(field);
-        notified[field] |= flags::kValueChanged;
-        const auto found = observers.find(field);
-        if (found == observers.end()) continue;
-        for (const RegistrationPtr& registration : found->second)
+        if (field == nullptr) continue;
+        int& bits = notified[field];
+        // A field listed twice is told once.
+        if ((bits & flags::kValueChanged) != 0) continue;
+        bits |= flags::kValueChanged;
+        const std::vector<RegistrationPtr>* found = observers->fieldObservers.Find(field);
+        if (found == nullptr) continue;
+        for (const RegistrationPtr& registration : *found)
             if (Reaches(registration, owner)) Tell(registration, flags::kValueChanged, &kNoValues);
     }
 
     tellList(constraints_.Disabled(), flags::kDisabled, flags::kSomeValuesDisabled);
     tellList(constraints_.Hidden(), flags::kHidden, flags::kSomeValuesHidden);
 
-    for (const auto& [field, bits] : notified) fieldStates_[field] |= bits;
+    notified.ForEach([this](const void* field, int bits) { fieldStates_[field] |= bits; });
     NotifyGroups(notified, extraFlags, owner);
+    spareFieldFlags_ = std::move(notified);
     host_.AfterNotification();
 }
 
-void ChangeEngine::NotifyGroups(const std::map<const void*, int>& notified, int extraFlags, WindowRef owner) {
-    const std::vector<RegistrationPtr> groups = observers_.Of(ObserverRegistry::Kind::Group);
-    for (const RegistrationPtr& registration : groups) {
+void ChangeEngine::NotifyGroups(const FieldFlags& notified, int extraFlags, WindowRef owner) {
+    const std::shared_ptr<const ObserverSnapshot> observers = observers_.Snapshot();
+    for (const RegistrationPtr& registration : observers->groups) {
         if (!registration->Active()) continue;
         int groupFlags = 0;
         bool known = false;
         for (const void* field : registration->fields) {
-            const auto found = notified.find(field);
+            const int* found = notified.Find(field);
             int fieldFlags = 0;
-            if (found != notified.end()) {
-                fieldFlags = found->second;
+            if (found != nullptr) {
+                fieldFlags = *found;
                 known = true;
             }
             if ((fieldFlags & flags::kDisabled) == 0) fieldFlags |= flags::kEnabled;
@@ -141,8 +171,7 @@ void ChangeEngine::RefreshWindowObservers(WindowRef window) {
 int ChangeEngine::GetFieldFlags(std::span<const void* const> fields) const {
     int result = 0;
     for (const void* field : fields) {
-        const auto found = fieldStates_.find(field);
-        if (found != fieldStates_.end()) result |= found->second;
+        if (const int* found = fieldStates_.Find(field)) result |= *found;
     }
     return result;
 }

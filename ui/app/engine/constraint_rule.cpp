@@ -1,5 +1,7 @@
 #include "ui/app/engine/constraint_rule.h"
 
+#include <vector>
+
 #include "rules/engine/field_ref.h"
 
 namespace kestrum {
@@ -31,19 +33,25 @@ void ForEachRule(std::span<const Clause> clauses, const ConstraintInputs& in, bo
         if (clause.values.Has(each)) ForEachRule(rest, in, holds && value == each, apply);
 }
 
-template <class Apply>
-void ForEachRule(const Condition& when, const ConstraintInputs& in, Apply&& apply) {
-    ForEachRule(std::span<const Clause>(when.begin(), when.size()), in, true, apply);
+// The outcomes of a row's rules in order, found once for all its targets:
+// the conditions read only the inputs, never the lists the rules write.
+using Outcomes = std::vector<bool>;
+
+void FindOutcomes(const Condition& when, const ConstraintInputs& in, Outcomes& outcomes) {
+    outcomes.clear();
+    auto append = [&outcomes](bool off) { outcomes.push_back(off); };
+    ForEachRule(std::span<const Clause>(when.begin(), when.size()), in, true, append);
 }
 
-void Evaluate(const ConstraintRule& rule, const ConstraintInputs& in, ListPair lists) {
+void Evaluate(const ConstraintRule& rule, const ConstraintInputs& in, ListPair lists, Outcomes& outcomes) {
     if (rule.guard != nullptr && !rule.guard(in)) return;
+    FindOutcomes(rule.when, in, outcomes);
     for (const std::uint32_t field : rule.targets.fields) {
         const void* target = FieldAddress(in.record, field);
         if (rule.targets.values.empty())
-            ForEachRule(rule.when, in, [&](bool off) { SetFieldState(target, off, lists.on, lists.off); });
+            for (const bool off : outcomes) SetFieldState(target, off, lists.on, lists.off);
         for (const std::uint8_t value : rule.targets.values)
-            ForEachRule(rule.when, in, [&](bool off) { SetFieldValueState(target, off, value, lists.on, lists.off); });
+            for (const bool off : outcomes) SetFieldValueState(target, off, value, lists.on, lists.off);
     }
 }
 
@@ -54,7 +62,8 @@ const void* FieldAddress(const settings::CoreData& record, std::uint32_t field) 
 }
 
 void EvaluateRules(std::span<const ConstraintRule> rules, const ConstraintInputs& in, ListPair lists) {
-    for (const ConstraintRule& rule : rules) Evaluate(rule, in, lists);
+    Outcomes outcomes;
+    for (const ConstraintRule& rule : rules) Evaluate(rule, in, lists, outcomes);
 }
 
 }  // namespace kestrum

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/app/engine/address_map.h"
 #include "ui/app/engine/settings_observer.h"
 
 namespace kestrum {
@@ -24,6 +25,14 @@ struct ObserverRegistration {
 };
 
 using RegistrationPtr = std::shared_ptr<ObserverRegistration>;
+
+// The active registrations of one moment as a notification walks them: the
+// field observers by watched field, each list in registration order, and
+// every group registration in registration order.
+struct ObserverSnapshot {
+    AddressMap<std::vector<RegistrationPtr>> fieldObservers;
+    std::vector<RegistrationPtr> groups;
+};
 
 class ObserverRegistry {
 public:
@@ -44,6 +53,10 @@ public:
     // The registrations in registration order, held so that removing one
     // while the caller walks them leaves the caller's copy intact.
     const std::vector<RegistrationPtr>& Of(Kind kind) const { return kind == Kind::Field ? fields_ : groups_; }
+    // The registrations as they stand, made again only after one was added
+    // or removed; a notification that holds it walks on undisturbed by
+    // registrations that change meanwhile.
+    std::shared_ptr<const ObserverSnapshot> Snapshot() const;
 
     // Ends the registration of that id; nothing for 0 or an id not held.
     void Remove(std::uint64_t id);
@@ -57,6 +70,7 @@ private:
     std::vector<RegistrationPtr> fields_;
     std::vector<RegistrationPtr> groups_;
     std::uint64_t lastId_ = 0;
+    mutable std::shared_ptr<const ObserverSnapshot> snapshot_;
 };
 
 }  // namespace kestrum

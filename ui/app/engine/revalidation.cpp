@@ -5,6 +5,7 @@
 #include "rules/layer/apply_option.h"
 #include "settings/record/core_data_fields.h"
 #include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/option_reapply.h"
 
 namespace kestrum {
 
@@ -50,14 +51,19 @@ constexpr std::array<ReapplyStep, settings::kCoreDataFieldCount> kReapplySteps =
 
 }  // namespace
 
-void ChangeEngine::RevalidateAllOptions(ChangedFields& changes) {
+void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& record,
+                       const settings::InstallableOptions& installed, std::vector<const void*>& changes) {
     settings::ChangedFieldList step;
     for (const ReapplyStep reapply : kReapplySteps) {
-        reapply(constraints_, live_, installed_, step);
+        reapply(constraints, record, installed, step);
         if (step.Size() > 1)
             for (const settings::FieldRef& ref : step) changes.push_back(ref.Address());
         step = settings::ChangedFieldList();
     }
+}
+
+void ChangeEngine::RevalidateAllOptions(ChangedFields& changes) {
+    ReapplyAllOptions(constraints_, live_, installed_, changes);
     host_.StoreInstalledOptions();
     NotifyChanges(changes, change_flags::kAllReloaded);
 }

@@ -1,18 +1,67 @@
 #include "ui/app/engine/ui_constraints.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrum {
 
-namespace {
+ConstraintList::ConstraintList(std::initializer_list<FieldConstraint> entries) : entries_(entries) { Reindex(); }
 
-// The lists are short and hold one entry per field, so the first entry of
-// the field is its only one.
-template <class List>
-auto* EntryOf(List& list, const void* field) noexcept {
-    const auto entry = std::find_if(list.begin(), list.end(), [field](const auto& e) { return e.field == field; });
-    return entry == list.end() ? nullptr : &*entry;
+// The null address is no key of the index: an entry for it is searched for.
+const FieldConstraint* ConstraintList::Find(const void* field) const noexcept {
+    if (field == nullptr) {
+        const auto entry =
+            std::find_if(entries_.begin(), entries_.end(), [](const FieldConstraint& e) { return e.field == nullptr; });
+        return entry == entries_.end() ? nullptr : &*entry;
+    }
+    const std::uint32_t* position = positions_.Find(field);
+    return position == nullptr || *position == kNoEntry ? nullptr : &entries_[*position - 1];
 }
+
+FieldConstraint* ConstraintList::Find(const void* field) noexcept {
+    return const_cast<FieldConstraint*>(std::as_const(*this).Find(field));
+}
+
+FieldConstraint& ConstraintList::Append(const void* field) {
+    FieldConstraint& entry = entries_.emplace_back();
+    entry.field = field;
+    if (!spareValues_.empty()) {
+        entry.values = std::move(spareValues_.back());
+        spareValues_.pop_back();
+    }
+    if (field != nullptr) {
+        std::uint32_t& position = positions_[field];
+        if (position == kNoEntry) position = static_cast<std::uint32_t>(entries_.size());
+    }
+    return entry;
+}
+
+void ConstraintList::Erase(const void* field) {
+    if (Find(field) == nullptr) return;
+    std::erase_if(entries_, [field](const FieldConstraint& e) { return e.field == field; });
+    Reindex();
+}
+
+void ConstraintList::Clear() noexcept {
+    for (FieldConstraint& entry : entries_) {
+        entry.values.clear();
+        spareValues_.push_back(std::move(entry.values));
+    }
+    entries_.clear();
+    positions_.Clear();
+}
+
+// The first entry of each field is the one its lookups find.
+void ConstraintList::Reindex() {
+    positions_.Clear();
+    for (std::size_t at = 0; at < entries_.size(); ++at) {
+        if (entries_[at].field == nullptr) continue;
+        std::uint32_t& position = positions_[entries_[at].field];
+        if (position == kNoEntry) position = static_cast<std::uint32_t>(at + 1);
+    }
+}
+
+namespace {
 
 bool StandsForWholeField(const FieldConstraint* entry) noexcept { return entry != nullptr && entry->values.empty(); }
 
@@ -25,32 +74,32 @@ bool HoldsWholeFieldOrValue(const FieldConstraint* entry, std::uint64_t value) n
 }
 
 void TurnFieldOff(const void* field, ConstraintList& onList, ConstraintList& offList) {
-    if (FieldConstraint* off = EntryOf(offList, field)) off->values.clear();
-    else offList.push_back({field, {}});
-    std::erase_if(onList, [field](const FieldConstraint& e) { return e.field == field; });
+    if (FieldConstraint* off = offList.Find(field)) off->values.clear();
+    else offList.Append(field);
+    onList.Erase(field);
 }
 
 void TurnFieldOn(const void* field, ConstraintList& onList, const ConstraintList& offList) {
-    if (StandsForWholeField(EntryOf(offList, field))) return;
-    if (FieldConstraint* on = EntryOf(onList, field)) on->values.clear();
-    else onList.push_back({field, {}});
+    if (StandsForWholeField(offList.Find(field))) return;
+    if (FieldConstraint* on = onList.Find(field)) on->values.clear();
+    else onList.Append(field);
 }
 
 void TurnValueOff(const void* field, std::uint64_t value, ConstraintList& onList, ConstraintList& offList) {
-    if (FieldConstraint* off = EntryOf(offList, field)) {
+    if (FieldConstraint* off = offList.Find(field)) {
         if (!off->values.empty() && !Holds(*off, value)) off->values.push_back(value);
     } else {
-        offList.push_back({field, {value}});
+        offList.Append(field).values.push_back(value);
     }
-    if (FieldConstraint* on = EntryOf(onList, field)) std::erase(on->values, value);
+    if (FieldConstraint* on = onList.Find(field)) std::erase(on->values, value);
 }
 
 void TurnValueOn(const void* field, std::uint64_t value, ConstraintList& onList, const ConstraintList& offList) {
-    if (HoldsWholeFieldOrValue(EntryOf(offList, field), value)) return;
-    if (FieldConstraint* on = EntryOf(onList, field)) {
+    if (HoldsWholeFieldOrValue(offList.Find(field), value)) return;
+    if (FieldConstraint* on = onList.Find(field)) {
         if (!on->values.empty() && !Holds(*on, value)) on->values.push_back(value);
     } else {
-        onList.push_back({field, {value}});
+        onList.Append(field).values.push_back(value);
     }
 }
 
@@ -68,26 +117,26 @@ void SetFieldValueState(const void* field, bool off, std::uint64_t value, Constr
 }
 
 void UiConstraints::Clear() noexcept {
-    enabled_.clear();
-    disabled_.clear();
-    shown_.clear();
-    hidden_.clear();
+    enabled_.Clear();
+    disabled_.Clear();
+    shown_.Clear();
+    hidden_.Clear();
 }
 
 bool UiConstraints::IsFieldEnabled(const void* field) const noexcept {
-    return !StandsForWholeField(EntryOf(disabled_, field));
+    return !StandsForWholeField(disabled_.Find(field));
 }
 
 bool UiConstraints::IsFieldVisible(const void* field) const noexcept {
-    return !StandsForWholeField(EntryOf(hidden_, field));
+    return !StandsForWholeField(hidden_.Find(field));
 }
 
 bool UiConstraints::IsValueEnabled(const void* field, std::uint64_t value) const noexcept {
-    return !HoldsWholeFieldOrValue(EntryOf(disabled_, field), value);
+    return !HoldsWholeFieldOrValue(disabled_.Find(field), value);
 }
 
 bool UiConstraints::IsValueVisible(const void* field, std::uint64_t value) const noexcept {
-    return !HoldsWholeFieldOrValue(EntryOf(hidden_, field), value);
+    return !HoldsWholeFieldOrValue(hidden_.Find(field), value);
 }
 
 }  // namespace kestrum

@@ -9,8 +9,12 @@
 // takes it out of the on list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
+
+#include "ui/app/engine/address_map.h"
 
 namespace kestrum {
 
@@ -23,9 +27,50 @@ struct FieldConstraint {
     friend bool operator==(const FieldConstraint&, const FieldConstraint&) = default;
 };
 
-// At most one entry per field: the setters extend an entry rather than add
-// a second one.
-using ConstraintList = std::vector<FieldConstraint>;
+// The entries of one list in the order they were made, at most one per
+// field: the setters extend an entry rather than add a second one. An index
+// by field keeps the setters' lookups from walking the list, and Clear
+// keeps the entries' value buffers for the next rebuild.
+class ConstraintList {
+public:
+    using value_type = FieldConstraint;
+    using const_iterator = std::vector<FieldConstraint>::const_iterator;
+    using iterator = const_iterator;
+
+    ConstraintList() = default;
+    // The first entry of a field is the one its lookups find.
+    ConstraintList(std::initializer_list<FieldConstraint> entries);
+
+    const_iterator begin() const noexcept { return entries_.begin(); }
+    const_iterator end() const noexcept { return entries_.end(); }
+    std::size_t size() const noexcept { return entries_.size(); }
+    bool empty() const noexcept { return entries_.empty(); }
+    const FieldConstraint& operator[](std::size_t at) const noexcept { return entries_[at]; }
+
+    // The field's entry; null without one.
+    const FieldConstraint* Find(const void* field) const noexcept;
+    FieldConstraint* Find(const void* field) noexcept;
+    // A new last entry for a field that has none.
+    FieldConstraint& Append(const void* field);
+    // Takes the field's entry out; nothing without one.
+    void Erase(const void* field);
+    // Empties the list; the value buffers stay for new entries.
+    void Clear() noexcept;
+
+    friend bool operator==(const ConstraintList& a, const ConstraintList& b) { return a.entries_ == b.entries_; }
+
+private:
+    static constexpr std::uint32_t kNoEntry = 0;
+
+    void Reindex();
+
+    std::vector<FieldConstraint> entries_;
+    // One more than each field's position in `entries_`; kNoEntry for a
+    // field whose entry was erased.
+    AddressMap<std::uint32_t> positions_;
+    // The value buffers of cleared entries, emptied, for new entries.
+    std::vector<std::vector<std::uint64_t>> spareValues_;
+};
 
 // Off: the field as a whole goes to the off list and leaves the on list.
 // On: the field as a whole goes to the on list, unless the off list holds it

@@ -9,16 +9,31 @@ ChangeTracker::ChangeTracker(ChangedFieldList& changes, const InstallableOptions
       changes_(&changes),
       ownBefore_(std::in_place, record),
       before_(&ownBefore_->Get()),
-      installed_(installed) {}
+      installed_(installed),
+      ownUndoLog_(std::in_place),
+      undoLog_(&*ownUndoLog_) {}
 
-ChangeTracker::ChangeTracker(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes)
-    : record_(&scratch), changes_(&changes), before_(&parent.Before()), installed_(parent.installed_) {
-    RemapFieldReferences(parent.Record(), changes, scratch, changes);
-    RemapFieldReferences(parent.Record(), parent.inProgress_, scratch, inProgress_);
+ChangeTracker::ChangeTracker(const ChangeTracker& parent, ChangedFieldList& changes)
+    : record_(parent.record_),
+      changes_(&changes),
+      before_(&parent.Before()),
+      installed_(parent.installed_),
+      undoLog_(parent.undoLog_),
+      trialMark_(parent.undoLog_->Mark()) {
+    RemapFieldReferences(*record_, parent.inProgress_, *record_, inProgress_);
 }
 
-ChangeTracker ChangeTracker::OpenNested(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes) {
-    return ChangeTracker(parent, scratch, changes);
+ChangeTracker ChangeTracker::OpenNested(const ChangeTracker& parent, ChangedFieldList& changes) {
+    return ChangeTracker(parent, changes);
+}
+
+std::span<const TrialUndoLog::Entry> ChangeTracker::TrialWrites() const noexcept {
+    if (!IsTrial()) return {};
+    return undoLog_->EntriesFrom(*trialMark_);
+}
+
+void ChangeTracker::UndoTrialWrites() noexcept {
+    if (IsTrial()) undoLog_->RestoreFrom(*record_, *trialMark_);
 }
 
 void RemapFieldReferences(const CoreData& sourceRecord, const ChangedFieldList& source, const CoreData& targetRecord,

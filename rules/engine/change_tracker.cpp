@@ -1,6 +1,9 @@
 #include "rules/engine/change_tracker.h"
 
-#include <bitset>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace settings {
 
@@ -36,13 +39,33 @@ void ChangeTracker::UndoTrialWrites() noexcept {
     if (IsTrial()) undoLog_->RestoreFrom(*record_, *trialMark_);
 }
 
+namespace {
+
+// A set of fields of the record that lists them in record order.
+class FieldSet {
+public:
+    void Add(std::uint32_t index) noexcept { words_[index / kBits] |= std::uint64_t{1} << (index % kBits); }
+
+    template <class Visit>
+    void ForEachInRecordOrder(Visit&& visit) const {
+        for (std::size_t word = 0; word < words_.size(); ++word)
+            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1)
+                visit(static_cast<std::uint32_t>(word * kBits + std::countr_zero(bits)));
+    }
+
+private:
+    static constexpr std::uint32_t kBits = 64;
+    std::array<std::uint64_t, (kCoreDataFieldCount + kBits - 1) / kBits> words_{};
+};
+
+}  // namespace
+
 void RemapFieldReferences(const CoreData& sourceRecord, const ChangedFieldList& source, const CoreData& targetRecord,
                           ChangedFieldList& target) {
-    std::bitset<kCoreDataFieldCount> held;
+    FieldSet held;
     for (const FieldRef& ref : source)
-        if (ref.Record() == &sourceRecord && ref.IsField()) held.set(ref.Index());
-    for (std::uint32_t index = 0; index < kCoreDataFieldCount; ++index)
-        if (held.test(index)) target.Append(FieldRef(&targetRecord, index));
+        if (ref.Record() == &sourceRecord && ref.IsField()) held.Add(ref.Index());
+    held.ForEachInRecordOrder([&](std::uint32_t index) { target.Append(FieldRef(&targetRecord, index)); });
 }
 
 bool PaperSizeInProgress(const CoreData& record, const ChangeTracker& tracker) noexcept {

@@ -57,7 +57,8 @@ public:
     const std::uint8_t* BytesBeforeTrial(const TrialUndoLog::Entry& entry) const noexcept {
         return undoLog_->SavedBytes(entry);
     }
-    // The record as the trial found it, for a trial's tracker.
+    // Gives the record back the bytes that a trial's writes replaced;
+    // nothing for a real change.
     void UndoTrialWrites() noexcept;
 
     template <class F>

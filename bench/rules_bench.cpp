@@ -1,5 +1,5 @@
-// The costs of the rules engine in a user's change: trials copy the record
-// twice and compare all its fields, and a paper search runs a dozen of them.
+// The costs of the rules engine in a user's change: trials run on the record
+// and compare the fields they wrote, and a paper search runs a dozen of them.
 // The worst change a user can make must stay well under one frame (16 ms).
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,19 @@
 // whose setters are running (the in-progress list, whose first entry is the
 // field the change began with), the caller's list of changed fields, a copy
 // of the record from before the change and the installed units (none: no
-// unit limits apply).
+// unit limits apply). A trial's tracker changes the same record and saves
+// what each write replaces, to put it back when the trial ends.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
 #include "rules/engine/record_copy.h"
+#include "rules/engine/trial_undo_log.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
@@ -22,12 +27,12 @@ public:
     // cannot be made.
     ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record);
 
-    // The tracker of a trial on `scratch`: it guards in the scratch copy every
-    // field that is in progress in `parent` (each once, in record order),
-    // shares the parent's installed units and before-copy (the parent
-    // outlives the trial) and collects its changes in `changes`, which the trial
-    // gives empty.
-    static ChangeTracker OpenNested(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes);
+    // The tracker of a trial on the parent's record: it guards every field
+    // that is in progress in `parent` (each once, in record order), shares
+    // the parent's installed units, before-copy and undo log (the parent
+    // outlives the trial) and collects its changes in `changes`, which the
+    // trial gives empty.
+    static ChangeTracker OpenNested(const ChangeTracker& parent, ChangedFieldList& changes);
 
     ChangeTracker(const ChangeTracker&) = delete;
     ChangeTracker& operator=(const ChangeTracker&) = delete;
@@ -38,6 +43,23 @@ public:
     ChangedFieldList& Changes() const noexcept { return *changes_; }
     const CoreData& Before() const noexcept { return *before_; }
     const InstallableOptions* Installed() const noexcept { return installed_; }
+
+    bool IsTrial() const noexcept { return trialMark_.has_value(); }
+    // Every write of a field of the record comes here first: a trial's
+    // tracker saves the bytes the write replaces. Throws std::bad_alloc when
+    // they cannot be saved, before anything is written.
+    void WillWrite(std::uint32_t field) {
+        if (IsTrial()) undoLog_->SaveField(*record_, *trialMark_, field);
+    }
+    // The fields a trial wrote, each once in the order first written, with
+    // the bytes they had before; empty for a real change.
+    std::span<const TrialUndoLog::Entry> TrialWrites() const noexcept;
+    const std::uint8_t* BytesBeforeTrial(const TrialUndoLog::Entry& entry) const noexcept {
+        return undoLog_->SavedBytes(entry);
+    }
+    // Gives the record back the bytes that a trial's writes replaced;
+    // nothing for a real change.
+    void UndoTrialWrites() noexcept;
 
     template <class F>
     bool IsInProgress() const noexcept {
@@ -59,7 +81,7 @@ public:
     }
 
 private:
-    ChangeTracker(const ChangeTracker& parent, CoreData& scratch, ChangedFieldList& changes);
+    ChangeTracker(const ChangeTracker& parent, ChangedFieldList& changes);
 
     CoreData* record_;
     ChangedFieldList inProgress_;
@@ -68,6 +90,11 @@ private:
     std::optional<RecordCopy> ownBefore_;
     const CoreData* before_;
     const InstallableOptions* installed_;
+    // The undo log of a real change, which its trials share.
+    std::optional<TrialUndoLog> ownUndoLog_;
+    TrialUndoLog* undoLog_;
+    // Where a trial's entries in the undo log start; none for a real change.
+    std::optional<std::size_t> trialMark_;
 };
 
 // Appends to `target` the reference into `targetRecord` of every field of

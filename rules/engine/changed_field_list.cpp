@@ -32,7 +32,7 @@ void ChangedFieldList::RemoveLast() noexcept {
 }
 
 void ChangedFieldList::TruncateTo(std::size_t size) noexcept {
-    while (entries_.size() > size) entries_.pop_back();
+    if (entries_.size() > size) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
 }
 
 bool ChangedFieldList::Contains(FieldRef ref) const noexcept {

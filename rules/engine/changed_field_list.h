@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
+#include <vector>
 
 #include "rules/engine/field_ref.h"
 #include "settings/record/core_data.h"
@@ -14,7 +14,7 @@ namespace settings {
 
 class ChangedFieldList {
 public:
-    using const_iterator = std::list<FieldRef>::const_iterator;
+    using const_iterator = std::vector<FieldRef>::const_iterator;
 
     ChangedFieldList() = default;
     // A list that holds at most `maxSize` entries.
@@ -44,7 +44,7 @@ public:
     bool ContainsInputSlotMedia(const CoreData& record) const noexcept;
 
 private:
-    std::list<FieldRef> entries_;
+    std::vector<FieldRef> entries_;
     std::size_t maxSize_ = entries_.max_size();
 };
 

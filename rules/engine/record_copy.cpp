@@ -18,8 +18,8 @@ void WipeFields(CoreData& record) noexcept {
 RecordCopy::RecordCopy(const CoreData& source) : copy_(std::make_unique<CoreData>(source)) {}
 
 // The fields that hold secrets are wiped: the three access codes and the
-// relay-server block with its login values. A change makes copies by the
-// hundred, so the rest of the record, which holds no secret, is left.
+// relay-server block with its login values. The rest of the record holds no
+// secret and is left.
 RecordCopy::~RecordCopy() {
     WipeFields<field::WaitModePassword, field::UserAuthenticationPassword, field::AccountTrackPassword,
                field::RelayServerSettings>(*copy_);

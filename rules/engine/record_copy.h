@@ -1,7 +1,7 @@
 // An owned heap copy of a settings record, for the before-copy of a change
-// and the scratch copy of a trial. The record holds passwords and the
-// relay-server login values, so those fields of a copy are wiped before its
-// memory is freed.
+// and the records the layer keeps from entry or compares. The record holds
+// passwords and the relay-server login values, so those fields of a copy are
+// wiped before its memory is freed.
 #pragma once
 
 #include <memory>

@@ -109,13 +109,18 @@ constexpr OptionSetting SetTo(std::uint8_t value) {
     return {kRuleTarget<F>, value};
 }
 
+// Of the values that fire, tried in index order, only the one the target
+// holds can set it, so the loop goes straight to that value; after a set the
+// target may hold a later value that fires. `when` only reads.
 template <class Condition>
 void SetWhenHolds(CoreData& record, ChangeTracker& tracker, Condition&& when, const RuleTarget& target,
                   ValueSet fires, std::uint8_t value) {
-    for (std::uint32_t held = 0; held < ValueSet::kLimit; ++held) {
-        if (!fires.Has(held) || !when()) continue;
-        if (!IsFieldInProgress(record, tracker, target.field) && target.get(record) == held)
-            target.set(record, value, tracker);
+    for (std::uint32_t next = 0; next < ValueSet::kLimit;) {
+        const std::uint32_t held = target.get(record);
+        if (held < next || !fires.Has(held)) return;
+        if (!when() || IsFieldInProgress(record, tracker, target.field)) return;
+        target.set(record, value, tracker);
+        next = held + 1;
     }
 }
 

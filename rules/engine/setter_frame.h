@@ -2,7 +2,8 @@
 //
 // A rule setter (a) puts its field on the tracker's in-progress list,
 // (b) appends it to the caller's list of changed fields, (c) stores the value
-// by the field's kind, (d) runs the field's rules and (e) takes the last
+// by the field's kind (telling the tracker first, so that a trial can put the
+// field back), (d) runs the field's rules and (e) takes the last
 // entry off the in-progress list. It compares nothing first: storing the
 // value a field holds records it and runs every rule again. It does not test
 // whether its own field is in progress; that guard is the calling rule's.
@@ -114,6 +115,7 @@ void RunRuleSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracke
     tracker.InProgress().Append(ref);
     if (choose != nullptr) value = choose(record, value, tracker);
     tracker.Changes().Append(ref);
+    tracker.WillWrite(F::kIndex);
     StoreValue<F>(record, value);
     if (rules != nullptr) rules(record, value, tracker);
     tracker.InProgress().RemoveLast();
@@ -122,6 +124,7 @@ void RunRuleSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracke
 template <class F>
 void RunTrackedWriter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
     tracker.Changes().Append(FieldRef::Of<F>(record));
+    tracker.WillWrite(F::kIndex);
     StoreValue<F>(record, value);
 }
 

@@ -2,7 +2,8 @@
 
 namespace settings {
 
-Trial::Trial(const CoreData& record, const ChangeTracker& parent)
-    : scratch_(record), tracker_(ChangeTracker::OpenNested(parent, scratch_.Get(), changes_)) {}
+Trial::Trial(const CoreData&, const ChangeTracker& parent) : tracker_(ChangeTracker::OpenNested(parent, changes_)) {}
+
+Trial::~Trial() { tracker_.UndoTrialWrites(); }
 
 }  // namespace settings

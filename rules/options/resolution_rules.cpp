@@ -17,11 +17,13 @@ namespace {
 static_assert(field::ToneCurve::kSize == 253 && field::OtherToneCurve::kSize == 253);
 
 // The current field goes through its setter, so it is recorded (and the
-// screen angle's rules run); the other field is written directly.
+// screen angle's rules run); the other field is written directly, unrecorded,
+// though the tracker is told, so that a trial can put it back.
 template <class Current, class Other>
 void ExchangeScreeningPair(CoreData& record, ChangeTracker& tracker) {
     const typename Current::Value current = Get<Current>(record);
     CallSetter<Current>(record, Get<Other>(record), tracker);
+    tracker.WillWrite(Other::kIndex);
     Set<Other>(record, current);
 }
 
@@ -30,6 +32,7 @@ void ExchangeToneCurves(CoreData& record, ChangeTracker& tracker) {
     CopyBoundedString(current.data(), reinterpret_cast<const char*>(FieldBytes<field::ToneCurve>(record).data()),
                       current.size());
     SetToneCurve(record, reinterpret_cast<const char*>(FieldBytes<field::OtherToneCurve>(record).data()), tracker);
+    tracker.WillWrite(field::OtherToneCurve::kIndex);
     CopyBoundedString(reinterpret_cast<char*>(FieldBytes<field::OtherToneCurve>(record).data()), current.data(),
                       field::OtherToneCurve::kSize);
 }

@@ -10,13 +10,13 @@ namespace settings {
 bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature) {
     Trial trial(record, tracker);
     SetBinding(trial.Scratch(), binding, trial.Tracker());
-    return IsAcceptableTrial(trial.Scratch(), record, trial.Tracker().Installed(), feature);
+    return IsAcceptableTrial(trial, feature);
 }
 
 bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
     Trial trial(record, tracker);
     SetFeedDir(trial.Scratch(), values::FeedDir::kAuto, trial.Tracker());
-    return IsAcceptableTrial(trial.Scratch(), record, trial.Tracker().Installed(), feature);
+    return IsAcceptableTrial(trial, feature);
 }
 
 }  // namespace settings

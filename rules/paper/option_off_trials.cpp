@@ -17,9 +17,10 @@ bool SamePaper(const OutputPaper& a, const OutputPaper& b) {
 
 template <class F>
 bool OffChangesPaper(const CoreData& record, ChangeTracker& tracker, std::uint8_t off) {
+    const OutputPaper paper = GetOutputPaper(record);
     Trial trial(record, tracker);
     CallSetter<F>(trial.Scratch(), off, trial.Tracker());
-    return !SamePaper(GetOutputPaper(trial.Scratch()), GetOutputPaper(record));
+    return !SamePaper(GetOutputPaper(trial.Scratch()), paper);
 }
 
 }  // namespace

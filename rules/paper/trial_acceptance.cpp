@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "rules/engine/trial.h"
 #include "rules/paper/paper_rules.h"
 #include "settings/paper/output_paper.h"
 #include "settings/record/core_data_fields.h"
@@ -14,21 +15,30 @@ namespace settings {
 namespace {
 
 // "1Staple" means the corner staple of the binding side.
-bool SingleStapleMeans(const CoreData& holder, std::uint8_t cornerStaple) {
-    switch (Get<field::Binding>(holder)) {
+bool SingleStapleMeans(std::uint8_t binding, std::uint8_t cornerStaple) {
+    switch (binding) {
     case values::Binding::kLeft: return cornerStaple == values::Staple::k1StapleLeft;
     case values::Binding::kRight: return cornerStaple == values::Staple::k1StapleRight;
     default: return false;
     }
 }
 
-bool StaplesEquivalent(const CoreData& trial, const CoreData& record) {
-    const std::uint8_t trialStaple = Get<field::Staple>(trial);
-    const std::uint8_t recordStaple = Get<field::Staple>(record);
-    if (trialStaple == recordStaple) return true;
-    if (recordStaple == values::Staple::k1Staple) return SingleStapleMeans(record, trialStaple);
-    if (trialStaple == values::Staple::k1Staple) return SingleStapleMeans(trial, recordStaple);
+struct StapleOnSide {
+    std::uint8_t staple;
+    std::uint8_t binding;
+};
+
+StapleOnSide StapleOf(const CoreData& record) { return {Get<field::Staple>(record), Get<field::Binding>(record)}; }
+
+bool StaplesEquivalent(StapleOnSide trial, StapleOnSide record) {
+    if (trial.staple == record.staple) return true;
+    if (record.staple == values::Staple::k1Staple) return SingleStapleMeans(record.binding, trial.staple);
+    if (trial.staple == values::Staple::k1Staple) return SingleStapleMeans(trial.binding, record.staple);
     return false;
+}
+
+bool StaplesEquivalent(const CoreData& trial, const CoreData& record) {
+    return StaplesEquivalent(StapleOf(trial), StapleOf(record));
 }
 
 bool TextsEqual(const std::uint8_t* a, const std::uint8_t* b, std::size_t size) {
@@ -40,17 +50,21 @@ bool TextsEqual(const std::uint8_t* a, const std::uint8_t* b, std::size_t size) 
            std::memcmp(a, b, length) == 0;
 }
 
-bool FieldEquivalent(const CoreData& trial, const CoreData& record, const FieldInfo& info) {
+// The field's bytes in the trial and in the record; the staple has a rule
+// of its own.
+bool BytesEquivalent(const std::uint8_t* trial, const std::uint8_t* record, const FieldInfo& info) {
     switch (info.index) {
     case field::Binding::kIndex:
     case field::FeedDir::kIndex: return true;
-    case field::Staple::kIndex: return StaplesEquivalent(trial, record);
     default: break;
     }
-    const std::uint8_t* a = trial.Bytes() + info.offset;
-    const std::uint8_t* b = record.Bytes() + info.offset;
-    if (info.storage == FieldStorage::Text) return TextsEqual(a, b, info.size);
-    return std::memcmp(a, b, info.size) == 0;
+    if (info.storage == FieldStorage::Text) return TextsEqual(trial, record, info.size);
+    return std::memcmp(trial, record, info.size) == 0;
+}
+
+bool FieldEquivalent(const CoreData& trial, const CoreData& record, const FieldInfo& info) {
+    if (info.index == field::Staple::kIndex) return StaplesEquivalent(trial, record);
+    return BytesEquivalent(trial.Bytes() + info.offset, record.Bytes() + info.offset, info);
 }
 
 bool ComparedByItsOwnRule(const FieldInfo& info) {
@@ -111,11 +125,43 @@ bool ChangedOnlyBindingAndFeedDir(const CoreData& trial, const CoreData& record)
     return true;
 }
 
+static_assert(field::Staple::kSize == 1 && field::Binding::kSize == 1);
+
+// The staple and binding the record had when the trial began.
+StapleOnSide StapleBeforeTrial(const Trial& trial) {
+    StapleOnSide before = StapleOf(trial.Scratch());
+    for (const TrialUndoLog::Entry& write : trial.Writes()) {
+        if (write.field == field::Staple::kIndex) before.staple = *trial.BytesBefore(write);
+        if (write.field == field::Binding::kIndex) before.binding = *trial.BytesBefore(write);
+    }
+    return before;
+}
+
+// Only the fields the trial wrote can differ from the record it began
+// with; a text the trial did not write is as terminated as it was.
+bool TrialChangedOnlyBindingAndFeedDir(const Trial& trial) {
+    const CoreData& now = trial.Scratch();
+    if (!TextsTerminated(now)) return false;
+    for (const TrialUndoLog::Entry& write : trial.Writes()) {
+        const FieldInfo& info = kCoreDataFields[write.field];
+        const bool equivalent = write.field == field::Staple::kIndex
+                                    ? StaplesEquivalent(StapleOf(now), StapleBeforeTrial(trial))
+                                    : BytesEquivalent(now.Bytes() + info.offset, trial.BytesBefore(write), info);
+        if (!equivalent) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const InstallableOptions* installed,
                        PaperFeature feature) {
     return ChangedOnlyBindingAndFeedDir(trial, record) && AllowedForFeature(GetOutputPaper(trial), feature, installed);
+}
+
+bool IsAcceptableTrial(const Trial& trial, PaperFeature feature) {
+    return TrialChangedOnlyBindingAndFeedDir(trial) &&
+           AllowedForFeature(GetOutputPaper(trial.Scratch()), feature, trial.Tracker().Installed());
 }
 
 }  // namespace settings

@@ -3,6 +3,7 @@
 // left is accepted for the feature.
 #pragma once
 
+#include "rules/engine/trial.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
@@ -15,5 +16,9 @@ namespace settings {
 // differs), and the header is not compared.
 bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const InstallableOptions* installed,
                        PaperFeature feature);
+
+// The same judgement of an open trial against the record as the trial found
+// it, from the fields the trial wrote.
+bool IsAcceptableTrial(const Trial& trial, PaperFeature feature);
 
 }  // namespace settings

@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "rules/engine/rule_setters.h"
 #include "rules/paper/binding_trials.h"
 #include "rules/paper/option_off_trials.h"
+#include "rules/paper/trial_acceptance.h"
 #include "settings/defaults/default_record.h"
 #include "settings/paper/paper_rule_tables.h"
+#include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
 namespace settings {
 namespace {
 
+using testing::Diff;
 using testing::Names;
 using testing::NamesOf;
 using testing::RefNamed;
@@ -118,6 +123,89 @@ TEST(BindingTrials, ATrialThatSetsOffNoOtherRuleIsDecidedByThePaperAlone) {
         EXPECT_EQ(TryFeedDirAuto(record, tracker, paper_feature::kTwoStaples), c.feedDirAutoAccepted)
             << c.binding << " " << c.feedDir;
     }
+}
+
+// A trial runs on the record itself. The resolution at the root of a change
+// exchanges the screening sets, writing the other set without recording it;
+// a trial that does so gives back every field it wrote, nested trials too.
+TEST(TrialOnTheRecord, PutsBackEveryFieldItWroteRecordedOrNot) {
+    CoreData record = testing::RecordWith({{"Resolution", "600dpi"},
+                                           {"Screening", "Text"},
+                                           {"ScreenFreq", "40"},
+                                           {"ToneCurve", "gamma 1.8"},
+                                           {"OtherScreening", "Dot"},
+                                           {"OtherScreenFreq", "100"},
+                                           {"OtherToneCurve", "gamma 2.2"}});
+    const CoreData start = record;
+    ChangedFieldList changes;
+    ChangeTracker tracker(changes, nullptr, record);
+    tracker.InProgress().Append(RefNamed(record, "Resolution"));
+    {
+        Trial outer(record, tracker);
+        SetStaple(outer.Scratch(), values::Staple::k1StapleLeft, outer.Tracker());
+        const CoreData stapled = record;
+        {
+            Trial inner(outer.Scratch(), outer.Tracker());
+            SetResolution(inner.Scratch(), values::Resolution::k1200dpi, inner.Tracker());
+            ASSERT_EQ(testing::FieldText(record, testing::FieldNamed("OtherToneCurve")), "gamma 1.8");
+            ASSERT_EQ(testing::FieldText(record, testing::FieldNamed("OtherScreenFreq")), "40");
+        }
+        EXPECT_EQ(testing::DiffRecords(stapled, record), Diff{});
+        EXPECT_NE(testing::DiffRecords(start, record), Diff{});
+    }
+    EXPECT_EQ(testing::DiffRecords(start, record), Diff{});
+    EXPECT_TRUE(changes.Empty());
+}
+
+// Judged from the fields it wrote, an open trial gets the answer that the
+// comparison of the whole record with a copy from before the trial gives.
+TEST(TrialOnTheRecord, IsJudgedAsAgainstACopyOfTheRecordFromBeforeTheTrial) {
+    struct Case {
+        const char* what;
+        std::vector<testing::FieldValue> record;
+        std::vector<testing::FieldValue> trial;
+    };
+    const Case cases[] = {
+        {"nothing written", {}, {}},
+        {"binding and feed direction", {{"Binding", "Left"}}, {{"Binding", "Top"}, {"FeedDir", "ShortEdge"}}},
+        {"1Staple kept as the corner of the binding side",
+         {{"Binding", "Left"}, {"Staple", "1Staple"}},
+         {{"Binding", "Left"}, {"Staple", "1StapleLeft"}}},
+        {"1Staple with the binding moved",
+         {{"Binding", "Right"}, {"Staple", "1Staple"}},
+         {{"Binding", "Top"}, {"Staple", "1StapleRight"}}},
+        {"1Staple on the other side", {{"Binding", "Left"}, {"Staple", "1Staple"}}, {{"Staple", "1StapleRight"}}},
+        {"staple off", {{"Staple", "1StapleLeft"}}, {{"Staple", "None"}}},
+        {"another option", {}, {{"Punch", "2Holes"}}},
+        {"a text", {{"Tab1FontName", "Arial"}}, {{"Tab1FontName", "Arial Black"}}},
+        {"a text written back the same", {{"Tab1FontName", "Arial"}}, {{"Tab1FontName", "Arial"}}},
+        {"a block", {}, {{"ChapterPages", "\x01"}}},
+    };
+    for (const Case& c : cases) {
+        CoreData record = testing::RecordWith(c.record);
+        ChangedFieldList changes;
+        ChangeTracker tracker(changes, nullptr, record);
+        const CoreData before = record;
+        Trial trial(record, tracker);
+        for (const testing::FieldValue& v : c.trial) {
+            trial.Tracker().WillWrite(testing::FieldNamed(v.field).index);
+            testing::SetRaw(trial.Scratch(), v);
+        }
+        for (const PaperFeature feature : {PaperFeature{-1}, paper_feature::kTwoStaples})
+            EXPECT_EQ(IsAcceptableTrial(trial, feature), IsAcceptableTrial(trial.Scratch(), before, nullptr, feature))
+                << c.what << " " << feature;
+    }
+}
+
+// A record whose text has lost its terminator fails every trial, as the
+// comparison with a copy does, also when the trial does not touch the text.
+TEST(TrialOnTheRecord, ATextWithoutTerminatorFailsTheTrial) {
+    CoreData record = testing::RecordWith({});
+    std::fill_n(FieldBytes<field::Tab1FontName>(record).data(), field::Tab1FontName::kSize, 'n');
+    ChangedFieldList changes;
+    ChangeTracker tracker(changes, nullptr, record);
+    Trial trial(record, tracker);
+    EXPECT_FALSE(IsAcceptableTrial(trial, -1));
 }
 
 TEST_F(TrialOfAChange, SwitchingAnOptionOffWhoseCascadeLeavesThePaperAnswersFalse) {

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "resources/tools/palette.h"
+
 namespace ui_resources {
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr Colour kShadow{0, 0, 0, 70};
-constexpr Colour kPictureBlue{170, 200, 235};
-constexpr Colour kTextGrey{150, 150, 150};
-constexpr Colour kMetal{90, 90, 100};
-constexpr Colour kDarkRed{139, 0, 0};
-constexpr Colour kArrowBlue{40, 80, 170};
-constexpr Colour kSelected{200, 220, 255};
-constexpr Colour kFocus{40, 110, 220};
-constexpr Colour kDisabled{180, 180, 180};
 
 constexpr int kShadowOffset = 3;
 
@@ -69,7 +61,7 @@ void DrawSheet(Raster& raster) {
 void DrawSheetWithMargins(Raster& raster) {
     DrawSheet(raster);
     const Box sheet{0, 0, raster.Width() - kShadowOffset, raster.Height() - kShadowOffset};
-    raster.DashedFrame(sheet.Inset(9), 3, kTextGrey);
+    raster.DashedFrame(sheet.Inset(9), 3, kTextLine);
 }
 
 // The turned-down triangle in the half of the square towards the sheet's
@@ -97,14 +89,14 @@ void DrawFoldedCorner(Raster& raster, int corner) {
 }
 
 void DrawDigit(Raster& raster, const Lines& caption) {
-    raster.OutlinedText(caption, raster.Whole(), 8, kDarkRed, kWhite);
+    raster.OutlinedText(caption, raster.Whole(), 8, kDigitRed, kWhite);
 }
 
 // A picture box above lines of text.
 void DrawPageContent(Raster& raster) {
     const Box area = raster.Whole().Inset(2);
     const Box picture{area.x, area.y, area.width, area.height * 2 / 5};
-    raster.Fill(picture, kPictureBlue);
+    raster.Fill(picture, kPaleAccent);
     raster.Frame(picture, 1, kInk);
     raster.Line(picture.x, picture.Bottom() - 1, picture.x + picture.width / 3, picture.y + picture.height / 3, 1,
                 kInk);
@@ -114,7 +106,7 @@ void DrawPageContent(Raster& raster) {
     int row = 0;
     for (int y = picture.Bottom() + spacing; y + 1 < area.Bottom(); y += spacing, ++row) {
         const int length = row % 3 == 2 ? area.width * 2 / 3 : area.width;
-        raster.Fill(Box{area.x, y, length, std::max(1, spacing / 3)}, kTextGrey);
+        raster.Fill(Box{area.x, y, length, std::max(1, spacing / 3)}, kTextLine);
     }
 }
 
@@ -204,14 +196,13 @@ void DrawTray(Raster& raster) {
 void DrawFeedArrow(Raster& raster) {
     const int middle = raster.Width() / 2;
     const int top = raster.Height() / 4;
-    raster.Triangle(middle, top, middle - 30, top + 40, middle + 30, top + 40, kArrowBlue);
-    raster.Fill(Box{middle - 10, top + 40, 20, raster.Height() / 3}, kArrowBlue);
+    raster.Triangle(middle, top, middle - 30, top + 40, middle + 30, top + 40, kAccent);
+    raster.Fill(Box{middle - 10, top + 40, 20, raster.Height() / 3}, kAccent);
 }
 
 void DrawGreySheet(Raster& raster) {
     const Box whole = raster.Whole();
-    raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5},
-                Colour{128, 128, 128, 128});
+    raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5}, kTranslucentGrey);
 }
 
 // An arrow near the edge it points to, and the side it is for beside its
@@ -233,7 +224,7 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
     case 1: {
         const int tipY = direction == 0 ? 4 : h - 5;
         const int baseY = direction == 0 ? 4 + head : h - 5 - head;
-        raster.Triangle(w / 2, tipY, w / 2 - head, baseY, w / 2 + head, baseY, kArrowBlue);
+        raster.Triangle(w / 2, tipY, w / 2 - head, baseY, w / 2 + head, baseY, kAccent);
         const int labelX = back ? w / 2 - head - 4 - kLabelWidth : w / 2 + head + 4;
         label = Box{labelX, (tipY + baseY) / 2 - kLabelHeight / 2, kLabelWidth, kLabelHeight};
         break;
@@ -241,7 +232,7 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
     default: {
         const int tipX = direction == 2 ? 4 : w - 5;
         const int baseX = direction == 2 ? 4 + head : w - 5 - head;
-        raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kArrowBlue);
+        raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kAccent);
         // Hard at the edge: a shifted sheet reaches close to it.
         constexpr int kEdgeLabelWidth = 30;
         const int labelX = direction == 2 ? 1 : w - 1 - kEdgeLabelWidth;
@@ -250,7 +241,7 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
         break;
     }
     }
-    raster.Text(caption, label, 1, kArrowBlue);
+    raster.Text(caption, label, 1, kAccent);
 }
 
 // The document's first sheet with the cover before it: without a cover
@@ -268,14 +259,14 @@ void DrawCoverSheet(Raster& raster, int kind, const Lines& caption) {
     }
     const Box cover{figure.x, figure.y, figure.width - 6, figure.height - 6};
     if (kind == 0) {
-        raster.DashedFrame(cover, 3, kTextGrey);
+        raster.DashedFrame(cover, 3, kTextLine);
         return;
     }
-    raster.Fill(cover, kPictureBlue);
-    raster.Frame(cover, 1, kArrowBlue);
+    raster.Fill(cover, kPaleAccent);
+    raster.Frame(cover, 1, kAccent);
     if (kind != 2) return;
     for (int y = cover.y + 8; y + 8 < cover.Bottom(); y += 6) {
-        raster.Fill(Box{cover.x + 5, y, cover.width - 10, 2}, kArrowBlue);
+        raster.Fill(Box{cover.x + 5, y, cover.width - 10, 2}, kAccent);
     }
 }
 
@@ -290,7 +281,7 @@ void DrawBoundBook(Raster& raster, int pages, const Lines& caption) {
     for (int i = 0; i < pages; ++i) {
         const int width = (cover.width - 6) / pages;
         const Box page{cover.x + 3 + i * width, cover.y + 4, width - 4, cover.height - 8};
-        raster.Fill(page, kPictureBlue);
+        raster.Fill(page, kPaleAccent);
         raster.Frame(page, 1, kInk);
     }
 }
@@ -307,8 +298,8 @@ void DrawLooseSheets(Raster& raster) {
 
 void DrawRefresh(Raster& raster) {
     const int middle = raster.Width() / 2;
-    raster.Ring(middle, middle, middle - 2, 2, kArrowBlue);
-    raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kArrowBlue);
+    raster.Ring(middle, middle, middle - 2, 2, kAccent);
+    raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kAccent);
 }
 
 void DrawBadge(Raster& raster, int selected, const Lines& caption) {
@@ -325,35 +316,33 @@ void DrawDownArrow(Raster& raster) {
 
 void DrawCheckMark(Raster& raster) {
     const int w = raster.Width();
-    constexpr Colour kGreen{20, 150, 40};
     raster.Line(3, w / 2, w * 2 / 5, w - 5, 3, kGreen);
     raster.Line(w * 2 / 5, w - 5, w - 4, 4, 3, kGreen);
 }
 
 void DrawCrossMark(Raster& raster) {
     const int w = raster.Width();
-    constexpr Colour kRed{200, 30, 30};
     raster.Line(4, 4, w - 5, w - 5, 3, kRed);
     raster.Line(w - 5, 4, 4, w - 5, 3, kRed);
 }
 
 void DrawWarning(Raster& raster) {
     const int w = raster.Width();
-    raster.Triangle(w / 2, 1, 1, w - 2, w - 2, w - 2, Colour{250, 200, 30});
+    raster.Triangle(w / 2, 1, 1, w - 2, w - 2, w - 2, kYellow);
     raster.Text({"!"}, Box{0, 5, w, w - 7}, 1, kBlack);
 }
 
 void DrawPageButton(Raster& raster, int state, Pictogram pictogram) {
     const Box face = raster.Whole();
     raster.Fill(face, state == 1 ? kSelected : kPaleGrey);
-    raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextGrey);
+    raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextLine);
     DrawPictogram(pictogram, face.Inset(5), raster);
 }
 
 void DrawNavigationArrow(Raster& raster, int variant) {
     const Box face = raster.Whole();
     const Colour ink = variant % 2 == 1 ? kDisabled : kInk;
-    raster.Frame(face, 1, kTextGrey);
+    raster.Frame(face, 1, kTextLine);
     const int middle = face.height / 2;
     const int left = 4;
     const int right = face.width - 5;
@@ -371,14 +360,14 @@ void DrawLogo(Raster& raster, const Lines& caption) {
     constexpr int kBandHeight = 230;
     const Box face = raster.Whole();
     raster.Fill(face, kSelected);
-    raster.Fill(Box{0, kBandTop, face.width, kBandHeight}, Colour{236, 243, 252});
-    raster.Fill(Box{0, kBandTop, face.width, 6}, kArrowBlue);
-    raster.Fill(Box{0, kBandTop + kBandHeight - 6, face.width, 6}, kArrowBlue);
+    raster.Fill(Box{0, kBandTop, face.width, kBandHeight}, kPaleBand);
+    raster.Fill(Box{0, kBandTop, face.width, 6}, kAccent);
+    raster.Fill(Box{0, kBandTop + kBandHeight - 6, face.width, 6}, kAccent);
     const int figure = kBandHeight - 60;
     DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 30, figure, figure}, raster);
     const int textLeft = 30 + figure + 30;
     raster.Text(caption, Box{textLeft, kBandTop + 30, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
-                kArrowBlue);
+                kAccent);
 }
 
 }  // namespace

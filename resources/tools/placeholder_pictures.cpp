@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "resources/tools/badge_pictures.h"
+#include "resources/tools/cover_pictures.h"
+#include "resources/tools/fold_pictures.h"
 #include "resources/tools/palette.h"
 
 namespace ui_resources {
@@ -32,18 +35,6 @@ void StripLine(Raster& raster, int along0, int across0, int along1, int across1,
     const StripPoint b = OnStrip(raster, along1, across1);
     raster.Line(a.x, a.y, b.x, b.y, thickness, colour);
 }
-
-// A caption of small letters along the bottom of the area (the whole
-// picture unless given); the rest is left for the figure.
-Box DrawCaptionBelow(Raster& raster, const Lines& caption, const Box& area) {
-    if (caption.empty()) return area.Inset(2);
-    const int captionHeight = static_cast<int>(caption.size()) * 8 + 3;
-    const Box captionBox{area.x, area.Bottom() - captionHeight, area.width, captionHeight};
-    raster.Text(caption, captionBox, 1, kInk);
-    return Box{area.x + 2, area.y + 2, area.width - 4, area.height - captionHeight - 4};
-}
-
-Box DrawCaptionBelow(Raster& raster, const Lines& caption) { return DrawCaptionBelow(raster, caption, raster.Whole()); }
 
 void DrawPlainSheet(Raster& raster, const Box& box) {
     raster.Fill(box, kWhite);
@@ -158,30 +149,38 @@ void DrawRingBinding(Raster& raster) {
     }
 }
 
-// One small sheet per letter of the caption, each showing its letter.
-void DrawSheetRow(Raster& raster, const Lines& caption) {
-    const std::string letters = caption.empty() ? std::string() : caption.front();
-    if (letters.empty()) return;
-    const Box area = raster.Whole().Inset(3);
-    const int count = static_cast<int>(letters.size());
-    const int step = area.width / count;
-    for (int i = 0; i < count; ++i) {
-        const Box sheet{area.x + i * step + 1, area.y, step - 3, area.height};
-        DrawPlainSheet(raster, sheet);
-        raster.Text({std::string(1, letters[static_cast<std::size_t>(i)])}, sheet.Inset(2), 3, kInk);
-    }
+// One small sheet per sign of the pattern: a digit is a page with its
+// number, F and G the first and second page of a form laid over a page,
+// and a dot stands for more of the sheet before it.
+void DrawFormOverlay(const Box& sheet, Colour colour, Raster& raster) {
+    const Box form = sheet.Inset(3);
+    raster.Frame(form, 1, colour);
+    raster.Fill(Box{form.x, form.y, form.width, std::max(2, form.height / 5)}, colour);
+    raster.Fill(Box{form.x, form.y + form.height / 2, form.width, 1}, colour);
 }
 
-// A sheet parted into panels by its folds: dashed for folds to the
-// inside, solid for folds to the outside.
-void DrawFold(Raster& raster, int panels, bool outside, const Lines& caption) {
-    const Box figure = DrawCaptionBelow(raster, caption);
-    const Box sheet = figure.Inset(2);
-    DrawPlainSheet(raster, sheet);
-    for (int i = 1; i < panels; ++i) {
-        const int x = sheet.x + sheet.width * i / panels;
-        if (outside) raster.Line(x, sheet.y, x, sheet.Bottom() - 1, 1, kInk);
-        else raster.DashedLine(x, sheet.y, x, sheet.Bottom() - 1, 3, kInk);
+void DrawEllipsis(const Box& slot, Raster& raster) {
+    const int y = slot.y + slot.height / 2;
+    const int radius = std::max(1, slot.width / 14);
+    for (int i = 1; i <= 3; ++i) raster.Disc(slot.x + slot.width * i / 4, y, radius, kInk);
+}
+
+void DrawSheetRow(Raster& raster, const Lines& pattern) {
+    const std::string signs = pattern.empty() ? std::string() : pattern.front();
+    if (signs.empty()) return;
+    const Box area = raster.Whole().Inset(3);
+    const int count = static_cast<int>(signs.size());
+    const int step = area.width / count;
+    for (int i = 0; i < count; ++i) {
+        const char sign = signs[static_cast<std::size_t>(i)];
+        const Box sheet{area.x + i * step + 1, area.y, step - 3, area.height};
+        if (sign == '.') {
+            DrawEllipsis(sheet, raster);
+            continue;
+        }
+        DrawPlainSheet(raster, sheet);
+        if (sign == 'F' || sign == 'G') DrawFormOverlay(sheet, sign == 'F' ? kAccent : kWarm, raster);
+        else raster.Text({std::string(1, sign)}, sheet.Inset(2), 3, kInk);
     }
 }
 
@@ -244,48 +243,6 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
     raster.Text(caption, label, 1, kAccent);
 }
 
-// The document's first sheet with the cover before it: without a cover
-// the sheet alone with the cover's place dashed, a blank cover in colour,
-// a printed one with its lines. The cover page's preview panel is 100
-// pixels high and shows the picture's middle: the drawing keeps to it.
-void DrawCoverSheet(Raster& raster, int kind, const Lines& caption) {
-    constexpr int kShownHeight = 96;
-    const int top = std::max(0, (raster.Height() - kShownHeight) / 2);
-    const Box figure = DrawCaptionBelow(raster, caption, Box{0, top, raster.Width(), raster.Height() - 2 * top});
-    const Box body{figure.x + 6, figure.y + 6, figure.width - 6, figure.height - 6};
-    DrawPlainSheet(raster, body);
-    for (int y = body.y + 8; y + 8 < body.Bottom(); y += 6) {
-        raster.Fill(Box{body.x + 5, y, body.width - 10, 2}, kPaleGrey);
-    }
-    const Box cover{figure.x, figure.y, figure.width - 6, figure.height - 6};
-    if (kind == 0) {
-        raster.DashedFrame(cover, 3, kTextLine);
-        return;
-    }
-    raster.Fill(cover, kPaleAccent);
-    raster.Frame(cover, 1, kAccent);
-    if (kind != 2) return;
-    for (int y = cover.y + 8; y + 8 < cover.Bottom(); y += 6) {
-        raster.Fill(Box{cover.x + 5, y, cover.width - 10, 2}, kAccent);
-    }
-}
-
-// A bound book seen from the front: spine on the left, the cover with as
-// many printed pages as the variant says.
-void DrawBoundBook(Raster& raster, int pages, const Lines& caption) {
-    const Box figure = DrawCaptionBelow(raster, caption);
-    const Box spine{figure.x + 4, figure.y + 4, 10, figure.height - 8};
-    const Box cover{spine.Right(), spine.y, figure.width - 22, spine.height};
-    raster.Fill(spine, kMetal);
-    DrawPlainSheet(raster, cover);
-    for (int i = 0; i < pages; ++i) {
-        const int width = (cover.width - 6) / pages;
-        const Box page{cover.x + 3 + i * width, cover.y + 4, width - 4, cover.height - 8};
-        raster.Fill(page, kPaleAccent);
-        raster.Frame(page, 1, kInk);
-    }
-}
-
 // Sheets lying loose, for no binding: each sheet a little apart.
 void DrawLooseSheets(Raster& raster) {
     const Box area = raster.Whole().Inset(3);
@@ -300,13 +257,6 @@ void DrawRefresh(Raster& raster) {
     const int middle = raster.Width() / 2;
     raster.Ring(middle, middle, middle - 2, 2, kAccent);
     raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kAccent);
-}
-
-void DrawBadge(Raster& raster, int selected, const Lines& caption) {
-    const Box face = raster.Whole().Inset(1);
-    raster.Fill(face, selected != 0 ? kSelected : kPaleGrey);
-    raster.Frame(face, 1, kInk);
-    raster.Text(caption, face.Inset(3), 3, kInk);
 }
 
 void DrawDownArrow(Raster& raster) {
@@ -350,23 +300,24 @@ void DrawNavigationArrow(Raster& raster, int variant) {
     else raster.Triangle(right, middle, left, middle - 8, left, middle + 8, ink);
 }
 
-// The about page shows the banner from its bottom edge up, cut off at the
-// right on a page narrower than the banner, and sets its texts on white
-// over the banner's lowest part: the drawing keeps to the band in the
-// middle and to the width that a page of the dialog's own size shows.
+// The about page stands the banner on its bottom edge and sets its texts
+// on white over the banner's lower part, which grows with the height of
+// those texts; a page of the dialog's own size shows the top 190 pixels
+// and cuts the banner off at the right beyond 600. The drawing keeps to
+// that corner; the rest is plain.
 void DrawLogo(Raster& raster, const Lines& caption) {
     constexpr int kShownWidth = 600;
-    constexpr int kBandTop = 120;
-    constexpr int kBandHeight = 230;
+    constexpr int kBandTop = 20;
+    constexpr int kBandHeight = 170;
     const Box face = raster.Whole();
-    raster.Fill(face, kSelected);
-    raster.Fill(Box{0, kBandTop, face.width, kBandHeight}, kPaleBand);
-    raster.Fill(Box{0, kBandTop, face.width, 6}, kAccent);
-    raster.Fill(Box{0, kBandTop + kBandHeight - 6, face.width, 6}, kAccent);
-    const int figure = kBandHeight - 60;
-    DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 30, figure, figure}, raster);
+    raster.Fill(face, kPaleBand);
+    raster.Fill(Box{0, 0, face.width, kBandTop}, kSelected);
+    raster.Fill(Box{0, kBandTop, face.width, 4}, kAccent);
+    raster.Fill(Box{0, kBandTop + kBandHeight - 4, face.width, 4}, kAccent);
+    const int figure = kBandHeight - 50;
+    DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 25, figure, figure}, raster);
     const int textLeft = 30 + figure + 30;
-    raster.Text(caption, Box{textLeft, kBandTop + 30, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
+    raster.Text(caption, Box{textLeft, kBandTop + 25, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
                 kAccent);
 }
 
@@ -388,17 +339,17 @@ void DrawPicture(Picture picture, int variant, const std::string& caption, Raste
     case Picture::FourStaples: DrawFourStaples(raster); break;
     case Picture::RingBinding: DrawRingBinding(raster); break;
     case Picture::SheetRow: DrawSheetRow(raster, lines); break;
-    case Picture::FoldInside: DrawFold(raster, variant, false, lines); break;
-    case Picture::FoldOutside: DrawFold(raster, variant, true, lines); break;
+    case Picture::FoldInside: DrawFoldPicture(static_cast<FoldShape>(variant), true, raster); break;
+    case Picture::FoldOutside: DrawFoldPicture(static_cast<FoldShape>(variant), false, raster); break;
     case Picture::Tray: DrawTray(raster); break;
     case Picture::FeedArrow: DrawFeedArrow(raster); break;
     case Picture::GreySheet: DrawGreySheet(raster); break;
     case Picture::ShiftArrow: DrawShiftArrow(raster, variant, lines); break;
-    case Picture::CoverSheet: DrawCoverSheet(raster, variant, lines); break;
-    case Picture::BoundBook: DrawBoundBook(raster, variant, lines); break;
+    case Picture::CoverSheet: DrawCoverPicture(variant, raster); break;
+    case Picture::BoundBook: DrawBindingCoverPicture(variant, raster); break;
     case Picture::LooseSheets: DrawLooseSheets(raster); break;
     case Picture::Refresh: DrawRefresh(raster); break;
-    case Picture::Badge: DrawBadge(raster, variant, lines); break;
+    case Picture::Badge: DrawBadgePicture(variant, raster); break;
     case Picture::DownArrow: DrawDownArrow(raster); break;
     case Picture::CheckMark: DrawCheckMark(raster); break;
     case Picture::CrossMark: DrawCrossMark(raster); break;

@@ -79,8 +79,60 @@ void DrawFoldedCorner(Raster& raster, int corner) {
     raster.Line(ax, ay, bx, by, 1, kInk);
 }
 
+// A digit of seven segments, outlined in white, in the picture's middle:
+// the preview joins the digits of a number so that they overlap by 14
+// pixels, and the digit keeps half of that and a gap free at either side.
 void DrawDigit(Raster& raster, const Lines& caption) {
-    raster.OutlinedText(caption, raster.Whole(), 8, kDigitRed, kWhite);
+    enum Segment {
+        kTop = 1,
+        kUpperRight = 2,
+        kLowerRight = 4,
+        kBottom = 8,
+        kLowerLeft = 16,
+        kUpperLeft = 32,
+        kMiddle = 64
+    };
+    constexpr int kSegments[] = {
+        kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft,
+        kUpperRight | kLowerRight,
+        kTop | kUpperRight | kMiddle | kLowerLeft | kBottom,
+        kTop | kUpperRight | kMiddle | kLowerRight | kBottom,
+        kUpperLeft | kMiddle | kUpperRight | kLowerRight,
+        kTop | kUpperLeft | kMiddle | kLowerRight | kBottom,
+        kTop | kUpperLeft | kMiddle | kLowerLeft | kLowerRight | kBottom,
+        kTop | kUpperRight | kLowerRight,
+        kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft | kMiddle,
+        kTop | kUpperRight | kLowerRight | kBottom | kUpperLeft | kMiddle,
+    };
+    if (caption.empty() || caption.front().size() != 1) return;
+    const int digit = caption.front()[0] - '0';
+    if (digit < 0 || digit > 9) return;
+    constexpr int kStroke = 4;
+    constexpr int kSideFree = 8;
+    const int left = kSideFree + kStroke / 2;
+    const int right = raster.Width() - 1 - kSideFree - kStroke / 2;
+    const int top = 4 + kStroke / 2;
+    const int bottom = raster.Height() - 5 - kStroke / 2;
+    const int middle = (top + bottom) / 2;
+    const int bits = kSegments[digit];
+    // A one stands in the middle of its narrower picture.
+    const int x0 = digit == 1 ? (left + right) / 2 : left;
+    const int x1 = digit == 1 ? x0 : right;
+    const struct {
+        int bit, ax, ay, bx, by;
+    } strokes[] = {
+        {kTop, x0, top, x1, top},          {kUpperRight, x1, top, x1, middle},   {kLowerRight, x1, middle, x1, bottom},
+        {kBottom, x0, bottom, x1, bottom}, {kLowerLeft, x0, middle, x0, bottom}, {kUpperLeft, x0, top, x0, middle},
+        {kMiddle, x0, middle, x1, middle},
+    };
+    const struct {
+        Colour colour;
+        int thickness;
+    } passes[] = {{kWhite, kStroke + 2}, {kDigitRed, kStroke}};
+    for (const auto& pass : passes) {
+        for (const auto& s : strokes)
+            if (bits & s.bit) raster.Line(s.ax, s.ay, s.bx, s.by, pass.thickness, pass.colour);
+    }
 }
 
 // A picture box above lines of text.

@@ -69,6 +69,26 @@ TEST(NumberImage, JoinsTheDigitsOnceAndKeepsTheResult) {
     for (int y = 0; y < 42; ++y) EXPECT_EQ(twelve.GetAlpha(twelve.GetWidth() - 1, y), two2.GetAlpha(32, y)) << y;
 }
 
+// The runs of columns of the image that hold a visible pixel.
+int VisibleColumnRuns(const wxImage& image) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < image.GetWidth(); ++x) {
+        bool visible = false;
+        for (int y = 0; y < image.GetHeight() && !visible; ++y) visible = image.GetAlpha(x, y) != 0;
+        if (visible && !inRun) ++runs;
+        inRun = visible;
+    }
+    return runs;
+}
+
+TEST(NumberImage, JoinsDigitsWithoutPrintingOneOverTheOther) {
+    for (const std::uint64_t number : {10u, 11u, 13u, 18u, 21u, 47u, 88u, 100u}) {
+        const int digits = static_cast<int>(std::to_string(number).size());
+        EXPECT_EQ(VisibleColumnRuns(kestrum::NumberImage(number)), digits) << number;
+    }
+}
+
 TEST(PrintPreviewImages, TakeTheCellsOrientation) {
     struct Case {
         const wxImage& image;

@@ -132,6 +132,8 @@ void DrawDigit(Raster& raster, const Lines& caption) {
     for (const auto& pass : passes) {
         for (const auto& s : strokes)
             if (bits & s.bit) raster.Line(s.ax, s.ay, s.bx, s.by, pass.thickness, pass.colour);
+        // The one's flag, so that it reads as a digit and not as a bar.
+        if (digit == 1) raster.Line(x0 - 5, top + 5, x0, top, pass.thickness, pass.colour);
     }
 }
 

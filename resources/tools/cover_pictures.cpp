@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/tools/palette.h"
+#include "resources/tools/sheet_figures.h"
 
 namespace ui_resources {
 
@@ -14,28 +15,6 @@ void DrawTextLines(const Box& area, int step, Colour colour, Raster& raster) {
         const int length = row % 3 == 2 ? area.width * 2 / 3 : area.width;
         raster.Fill(Box{area.x, y, length, 2}, colour);
     }
-}
-
-// A sheet whose bottom right corner of `corner` pixels is turned over onto
-// it, showing its back: lines on the back when the back is printed.
-void DrawSheetWithTurnedCorner(const Box& sheet, int corner, Colour face, bool backPrinted, Raster& raster) {
-    const int cornerX = sheet.Right() - corner;
-    const int cornerY = sheet.Bottom() - corner;
-    raster.Fill(Box{sheet.x, sheet.y, sheet.width, sheet.height - corner}, face);
-    raster.Fill(Box{sheet.x, cornerY, sheet.width - corner, corner}, face);
-    raster.Line(sheet.x, sheet.y, sheet.Right() - 1, sheet.y, 1, kSheetEdge);
-    raster.Line(sheet.x, sheet.y, sheet.x, sheet.Bottom() - 1, 1, kSheetEdge);
-    raster.Line(sheet.Right() - 1, sheet.y, sheet.Right() - 1, cornerY, 1, kSheetEdge);
-    raster.Line(sheet.x, sheet.Bottom() - 1, cornerX, sheet.Bottom() - 1, 1, kSheetEdge);
-    // The flap: the cut corner folded over the diagonal.
-    raster.Triangle(cornerX, cornerY, sheet.Right() - 1, cornerY, cornerX, sheet.Bottom() - 1, kPaleGrey);
-    if (backPrinted) {
-        for (int offset = corner / 3; offset < corner - 2; offset += 3)
-            raster.Line(cornerX + 1, cornerY + offset, cornerX + offset, cornerY + 1, 1, kAccent);
-    }
-    raster.Line(cornerX, cornerY, sheet.Right() - 1, cornerY, 1, kSheetEdge);
-    raster.Line(cornerX, cornerY, cornerX, sheet.Bottom() - 1, 1, kSheetEdge);
-    raster.Line(sheet.Right() - 1, cornerY, cornerX, sheet.Bottom() - 1, 1, kSheetEdge);
 }
 
 void DrawBodySheet(const Box& sheet, bool duplex, Raster& raster) {

@@ -7,6 +7,7 @@
 #include "resources/tools/cover_pictures.h"
 #include "resources/tools/fold_pictures.h"
 #include "resources/tools/palette.h"
+#include "resources/tools/sheet_figures.h"
 
 namespace ui_resources {
 
@@ -258,19 +259,19 @@ void DrawGreySheet(Raster& raster) {
     raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5}, kTranslucentGrey);
 }
 
-// An arrow near the edge it points to, and the side it is for beside its
-// head, off the sheet that the preview draws in the middle: a front label
-// right of an up or down arrow and below a left or right one, a back label
-// on the other side, so that the two sides' arrows of one direction never
-// print their labels over each other.
-void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
+// An arrow near the edge it points to, and the mark of the side it is
+// for beside its head, off the sheet that the preview draws in the middle:
+// the front's mark right of an up or down arrow and below a left or right
+// one, the back's on the other side, so that the two sides' arrows of one
+// direction never draw their marks over each other.
+void DrawShiftArrow(Raster& raster, int variant) {
     const int w = raster.Width();
     const int h = raster.Height();
     const int head = 18;
     const int direction = variant % 4;
     const bool back = variant >= 4;
-    constexpr int kLabelWidth = 38;
-    constexpr int kLabelHeight = 12;
+    constexpr int kLabelWidth = 16;
+    constexpr int kLabelHeight = 20;
     Box label{};
     switch (direction) {
     case 0:
@@ -287,14 +288,14 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
         const int baseX = direction == 2 ? 4 + head : w - 5 - head;
         raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kAccent);
         // Hard at the edge: a shifted sheet reaches close to it.
-        constexpr int kEdgeLabelWidth = 30;
+        constexpr int kEdgeLabelWidth = 16;
         const int labelX = direction == 2 ? 1 : w - 1 - kEdgeLabelWidth;
         const int labelY = back ? h / 2 - head - 3 - kLabelHeight : h / 2 + head + 3;
         label = Box{labelX, labelY, kEdgeLabelWidth, kLabelHeight};
         break;
     }
     }
-    raster.Text(caption, label, 1, kAccent);
+    DrawSideMark(label, back, raster);
 }
 
 // Sheets lying loose, for no binding: each sheet a little apart.
@@ -398,7 +399,7 @@ void DrawPicture(Picture picture, int variant, const std::string& caption, Raste
     case Picture::Tray: DrawTray(raster); break;
     case Picture::FeedArrow: DrawFeedArrow(raster); break;
     case Picture::GreySheet: DrawGreySheet(raster); break;
-    case Picture::ShiftArrow: DrawShiftArrow(raster, variant, lines); break;
+    case Picture::ShiftArrow: DrawShiftArrow(raster, variant); break;
     case Picture::CoverSheet: DrawCoverPicture(variant, raster); break;
     case Picture::BoundBook: DrawBindingCoverPicture(variant, raster); break;
     case Picture::LooseSheets: DrawLooseSheets(raster); break;

@@ -7,7 +7,7 @@
 //   TwoStaples       their spacing: 0 narrow, 1 normal, 2 wide
 //   FoldInside, FoldOutside  the fold (fold_pictures.h), printed side inside or outside
 //   ShiftArrow       the direction: 0 up, 1 down, 2 left, 3 right; plus 4 for the back side's
-//                    arrow, whose label stands on the other side
+//                    arrow, whose side mark stands on the other side
 //   CoverSheet       the cover and the sheets it covers (cover_pictures.h)
 //   BoundBook        the pages printed on the perfect-binding cover (cover_pictures.h)
 //   Badge            the badge and its face (badge_pictures.h)

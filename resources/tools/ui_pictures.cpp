@@ -1,4 +1,4 @@
-#include "resources/tools/placeholder_pictures.h"
+#include "resources/tools/ui_pictures.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "resources/tools/fold_pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "resources/tools/palette.h"

@@ -1,6 +1,6 @@
-// The fold pictures: the folded sheet seen from its edge, each fold kind
-// from one profile of panels, the printed face drawn in colour on the
-// side it is folded to (inside or outside). Sheets folded together nest in
+// The fold pictures: the folded sheet seen slantwise from its edge, each
+// fold kind from one profile of panels, the printed face drawn in colour on
+// the side it is folded to (inside or outside). Sheets folded together nest in
 // each other; a stitched booklet shows its spine with the staples beside
 // the profile; an unfolded sheet is seen from the front.
 #pragma once

@@ -1,5 +1,6 @@
-// Block letters of 5 by 7 cells for the captions of the placeholder
-// pictures: upper-case letters, digits and a few signs.
+// Block letters of 5 by 7 cells for the texts the pictures show (the
+// banner's name, the page numbers of a row of sheets): upper-case letters,
+// digits and a few signs.
 #pragma once
 
 #include <array>

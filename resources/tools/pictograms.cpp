@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "resources/tools/palette.h"
+
 namespace ui_resources {
 
 namespace {
-
-constexpr Colour kSheetEdge{70, 70, 70};
-constexpr Colour kTextLine{150, 150, 150};
-constexpr Colour kAccent{40, 90, 180};
-constexpr Colour kPaleAccent{170, 200, 235};
-constexpr Colour kMetal{90, 90, 100};
-constexpr Colour kShade{210, 210, 215};
-constexpr Colour kWarm{215, 120, 40};
-constexpr Colour kGreen{40, 150, 70};
 
 // Drawing on a grid of 48 by 48 units over the box, so that every
 // pictogram keeps its proportions at any button size.

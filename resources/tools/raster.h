@@ -18,11 +18,6 @@ struct Colour {
     std::uint8_t alpha = 255;
 };
 
-inline constexpr Colour kBlack{0, 0, 0};
-inline constexpr Colour kWhite{255, 255, 255};
-inline constexpr Colour kInk{64, 64, 64};
-inline constexpr Colour kPaleGrey{232, 232, 232};
-
 struct Box {
     int x;
     int y;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/tools/placeholder_pictures.h"
+#include "resources/tools/ui_pictures.h"
 
 namespace ui_resources {
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "ui/controls/resource_images.h"
 
@@ -155,11 +157,54 @@ void PaintThirdsGrid(const wxRect& r, int columns, int rows, bool columnByColumn
     }
 }
 
-template <std::size_t N, std::size_t M>
-std::array<ImageLayer, M> PickLayers(std::span<const ImageLayer, N> layers, const std::array<int, M>& indices) {
-    std::array<ImageLayer, M> picked;
-    for (std::size_t i = 0; i < M; ++i) picked[i] = layers[indices[i]];
-    return picked;
+// The cells of a layer grid of 1, 2, 4, 6, 8, 9 or 16 cells in painting
+// order, each with its index in reading order: 4, 8 and 16 cells are two
+// halves of the grid of half as many cells, across the other way; 6 and 9
+// are thirds.
+using CellVisit = std::function<void(int index, const wxRect& cell)>;
+
+void VisitLayerCells(std::size_t count, bool flag, const wxRect& r, const CellVisit& visit) {
+    constexpr std::array<std::array<int, 2>, 2> kColumns4 = {{{0, 2}, {1, 3}}};
+    constexpr std::array<std::array<int, 8>, 2> kColumns8 = {
+        {{0, 1, 4, 5, 8, 9, 12, 13}, {2, 3, 6, 7, 10, 11, 14, 15}}};
+    switch (count) {
+    case 1: visit(0, r); return;
+    case 2:
+        for (int half = 0; half < 2; ++half) visit(half, HalfRect(r, flag, half));
+        return;
+    case 6:
+    case 9: {
+        const int columns = count == 9 || !flag ? 3 : 2;
+        PaintThirdsGrid(r, columns, static_cast<int>(count) / columns, flag,
+                        [&](const wxRect& cell, int index) { visit(index, cell); });
+        return;
+    }
+    case 4:
+    case 8:
+    case 16: {
+        const std::size_t halfCount = count / 2;
+        for (int half = 0; half < 2; ++half) {
+            // By rows the half holds the next run of cells; by columns it
+            // holds every other pair (every other cell of a 4-cell grid).
+            const auto index = [&](int i) {
+                if (flag) return half * static_cast<int>(halfCount) + i;
+                return count == 4 ? kColumns4[half][i] : kColumns8[half][i];
+            };
+            VisitLayerCells(halfCount, !flag, HalfRect(r, flag, half),
+                            [&](int i, const wxRect& cell) { visit(index(i), cell); });
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+template <std::size_t N>
+void PasteLayers(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, N> layers) {
+    VisitLayerCells(N, flag, rect, [&](int index, const wxRect& cell) {
+        const ImageLayer& layer = layers[index];
+        PasteAligned(layer.image, target, cell, layer.alignment, layer.turn);
+    });
 }
 
 }  // namespace
@@ -247,60 +292,48 @@ void DrawContent9Up(const wxImage& source, wxImage& target, bool flag, const wxR
 void PasteAligned(const wxImage& image, wxImage& target, const wxRect& rect, std::int32_t alignment, bool turn) {
     if (IsEmpty(image) || IsEmpty(target)) return;
     const wxImage placed = turn ? TurnedImage(image) : image;
-    const std::int32_t bits = turn ? TurnedAlignment(alignment) : alignment;
+    const wxPoint at = AlignedPosition(placed.GetSize(), rect, turn ? TurnedAlignment(alignment) : alignment);
+    PasteWithAlpha(placed, target, at.x, at.y);
+}
+
+wxPoint AlignedPosition(const wxSize& image, const wxRect& rect, std::int32_t alignment) {
     int x = rect.x;
-    if (bits & kAlignRight) x += rect.width - placed.GetWidth();
-    else if (bits & kAlignCentreHorizontal) x += (rect.width - placed.GetWidth()) / 2;
+    if (alignment & kAlignRight) x += rect.width - image.GetWidth();
+    else if (alignment & kAlignCentreHorizontal) x += (rect.width - image.GetWidth()) / 2;
     int y = rect.y;
-    if (bits & kAlignBottom) y += rect.height - placed.GetHeight();
-    else if (bits & kAlignCentreVertical) y += (rect.height - placed.GetHeight()) / 2;
-    PasteWithAlpha(placed, target, x, y);
+    if (alignment & kAlignBottom) y += rect.height - image.GetHeight();
+    else if (alignment & kAlignCentreVertical) y += (rect.height - image.GetHeight()) / 2;
+    return {x, y};
 }
 
 void PasteLayers2Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 2> layers) {
-    for (int half = 0; half < 2; ++half) {
-        const ImageLayer& layer = layers[half];
-        PasteAligned(layer.image, target, HalfRect(rect, flag, half), layer.alignment, layer.turn);
-    }
+    PasteLayers(target, flag, rect, layers);
 }
 
 void PasteLayers4Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 4> layers) {
-    constexpr std::array<std::array<int, 2>, 2> kRows = {{{0, 1}, {2, 3}}};
-    constexpr std::array<std::array<int, 2>, 2> kColumns = {{{0, 2}, {1, 3}}};
-    for (int half = 0; half < 2; ++half) {
-        const auto picked = PickLayers(layers, flag ? kRows[half] : kColumns[half]);
-        PasteLayers2Up(target, !flag, HalfRect(rect, flag, half), picked);
-    }
-}
-
-void PasteLayers8Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 8> layers) {
-    constexpr std::array<std::array<int, 4>, 2> kRows = {{{0, 1, 2, 3}, {4, 5, 6, 7}}};
-    constexpr std::array<std::array<int, 4>, 2> kColumns = {{{0, 1, 4, 5}, {2, 3, 6, 7}}};
-    for (int half = 0; half < 2; ++half) {
-        const auto picked = PickLayers(layers, flag ? kRows[half] : kColumns[half]);
-        PasteLayers4Up(target, !flag, HalfRect(rect, flag, half), picked);
-    }
-}
-
-void PasteLayers16Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 16> layers) {
-    constexpr std::array<std::array<int, 8>, 2> kRows = {{{0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 15}}};
-    constexpr std::array<std::array<int, 8>, 2> kColumns = {{{0, 1, 4, 5, 8, 9, 12, 13}, {2, 3, 6, 7, 10, 11, 14, 15}}};
-    for (int half = 0; half < 2; ++half) {
-        const auto picked = PickLayers(layers, flag ? kRows[half] : kColumns[half]);
-        PasteLayers8Up(target, !flag, HalfRect(rect, flag, half), picked);
-    }
+    PasteLayers(target, flag, rect, layers);
 }
 
 void PasteLayers6Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 6> layers) {
-    PaintThirdsGrid(rect, flag ? 2 : 3, flag ? 3 : 2, flag, [&](const wxRect& cell, int index) {
-        PasteAligned(layers[index].image, target, cell, layers[index].alignment, layers[index].turn);
-    });
+    PasteLayers(target, flag, rect, layers);
+}
+
+void PasteLayers8Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 8> layers) {
+    PasteLayers(target, flag, rect, layers);
 }
 
 void PasteLayers9Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 9> layers) {
-    PaintThirdsGrid(rect, 3, 3, flag, [&](const wxRect& cell, int index) {
-        PasteAligned(layers[index].image, target, cell, layers[index].alignment, layers[index].turn);
-    });
+    PasteLayers(target, flag, rect, layers);
+}
+
+void PasteLayers16Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 16> layers) {
+    PasteLayers(target, flag, rect, layers);
+}
+
+std::vector<wxRect> LayerCells(std::size_t count, bool flag, const wxRect& rect) {
+    std::vector<wxRect> cells(count);
+    VisitLayerCells(count, flag, rect, [&](int index, const wxRect& cell) { cells[index] = cell; });
+    return cells;
 }
 
 void ClearImageRect(const wxRect& rect, wxImage& image) {

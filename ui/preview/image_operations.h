@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kestrum {
 
@@ -77,6 +78,9 @@ void DrawContent8Up(const wxImage& source, wxImage& target, bool flag, const wxR
 void DrawContent9Up(const wxImage& source, wxImage& target, bool flag, const wxRect& rect);
 void DrawContent16Up(const wxImage& source, wxImage& target, bool flag, const wxRect& rect);
 
+// Where an image of that size stands in the rectangle by the alignment bits.
+wxPoint AlignedPosition(const wxSize& image, const wxRect& rect, std::int32_t alignment);
+
 // The image placed in the rectangle by the alignment bits, turned by 180
 // degrees first when asked (the alignment turning with it).
 void PasteAligned(const wxImage& image, wxImage& target, const wxRect& rect, std::int32_t alignment, bool turn = false);
@@ -90,6 +94,10 @@ void PasteLayers6Up(wxImage& target, bool flag, const wxRect& rect, std::span<co
 void PasteLayers8Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 8> layers);
 void PasteLayers9Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 9> layers);
 void PasteLayers16Up(wxImage& target, bool flag, const wxRect& rect, std::span<const ImageLayer, 16> layers);
+
+// The cells the PasteLayers functions paste into, in reading order: 1, 2,
+// 4, 6, 8, 9 or 16 of them (none for another count).
+std::vector<wxRect> LayerCells(std::size_t count, bool flag, const wxRect& rect);
 
 // The pixels of the rectangle, limited to the image, become black and,
 // with an alpha channel, fully transparent.

@@ -79,10 +79,32 @@ std::array<std::vector<ImageLayer>, 3> NumberLayers(const NumberingPlan& numberi
     return layers;
 }
 
-wxRect EarRect(std::int32_t corner, const wxImage& sheet, const wxImage& ear) {
+wxRect EarRect(std::int32_t corner, const wxSize& sheet, const wxSize& ear) {
     const int x = (corner & kAlignRight) ? sheet.GetWidth() - ear.GetWidth() : 0;
     const int y = (corner & kAlignBottom) ? sheet.GetHeight() - ear.GetHeight() : 0;
     return wxRect(x, y, ear.GetWidth(), ear.GetHeight());
+}
+
+// The corner each sheet's dog-ear takes; empty on a sheet without one.
+std::array<wxRect, 3> EarRects(const PrintPreviewPlan& plan, const wxSize& sheet) {
+    std::array<wxRect, 3> ears;
+    if (!plan.dogEar) return ears;
+    const wxImage& ear = PreviewImage(plan.dogEar->image);
+    if (!ear.IsOk()) return ears;
+    for (std::size_t s = 0; s < 3; ++s)
+        if (plan.dogEar->onSheet[s]) ears[s] = EarRect(plan.traits.earCorner, sheet, ear.GetSize());
+    return ears;
+}
+
+// A number box that meets the turned corner, moved out of the corner's
+// rows (below a top corner, above a bottom one) and under the corner's
+// inner edge, where the sheets fanned out behind the first still show;
+// empty when it has no room there in its cell, its page's corner being
+// turned over it.
+wxRect BesideTurnedCorner(wxRect box, const wxRect& cell, const wxRect& corner) {
+    box.y = corner.y == 0 ? corner.GetBottom() + 1 : corner.y - box.height;
+    box.x = corner.x == 0 ? std::min(box.x, corner.GetRight() + 1 - box.width) : std::max(box.x, corner.x);
+    return cell.Contains(box) ? box : wxRect();
 }
 
 // The ear with the number of the sheet's back folded into it.
@@ -100,7 +122,7 @@ void PaintDogEars(const DogEarPlan& plan, std::int32_t corner, std::array<wxImag
     const wxImage& ear = PreviewImage(plan.image);
     if (!ear.IsOk()) return;
     for (std::size_t s = 0; s < 3; ++s)
-        if (plan.onSheet[s]) ClearImageRect(EarRect(corner, sheets[s], ear), sheets[s]);
+        if (plan.onSheet[s]) ClearImageRect(EarRect(corner, sheets[s].GetSize(), ear.GetSize()), sheets[s]);
     for (std::size_t s = 0; s < 3; ++s) {
         if (!plan.onSheet[s]) continue;
         const wxImage shown = plan.numbers[s] ? NumberedEar(ear, plan, *plan.numbers[s]) : ear;
@@ -134,33 +156,51 @@ wxImage ComposeSheets(const settings::CoreData& record) {
     SheetStack stack({t.firstBlank ? blank : content, content, t.lastBlank ? blank : content}, t.sheetPortrait,
                      contentRect);
     PaintStrips(plan.strips, record, stack.Sheets(), contentRect);
-    stack.PaintLayers(NumberLayers(plan.numbering));
+    stack.PaintNumbers(NumberLayers(plan.numbering), EarRects(plan, blank.GetSize()));
     if (plan.dogEar) PaintDogEars(*plan.dogEar, t.earCorner, stack.Sheets());
     return FannedOut(stack.Sheets(), !t.sheetPortrait);
 }
 
-template <std::size_t N>
-std::span<const ImageLayer, N> Cells(const std::vector<ImageLayer>& layers) {
-    return std::span<const ImageLayer, N>(layers.data(), N);
-}
-
 }  // namespace
 
-void SheetStack::PaintLayers(const std::array<std::vector<ImageLayer>, 3>& layers) {
+void SheetStack::PaintNumbers(const std::array<std::vector<ImageLayer>, 3>& layers,
+                              const std::array<wxRect, 3>& turnedCorners) {
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::vector<ImageLayer>& cells = layers[k];
-        wxImage& sheet = sheets_[k];
-        switch (cells.size()) {
-        case 1: PasteAligned(cells[0].image, sheet, content_, cells[0].alignment, cells[0].turn); break;
-        case 2: PasteLayers2Up(sheet, sheetPortrait_, content_, Cells<2>(cells)); break;
-        case 4: PasteLayers4Up(sheet, sheetPortrait_, content_, Cells<4>(cells)); break;
-        case 6: PasteLayers6Up(sheet, sheetPortrait_, content_, Cells<6>(cells)); break;
-        case 8: PasteLayers8Up(sheet, sheetPortrait_, content_, Cells<8>(cells)); break;
-        case 9: PasteLayers9Up(sheet, sheetPortrait_, content_, Cells<9>(cells)); break;
-        case 16: PasteLayers16Up(sheet, sheetPortrait_, content_, Cells<16>(cells)); break;
-        default: break;
+        const std::vector<wxRect> boxes = NumberBoxes(layers[k], sheetPortrait_, content_, turnedCorners[k]);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].IsEmpty()) continue;
+            const ImageLayer& layer = layers[k][i];
+            PasteWithAlpha(layer.turn ? TurnedImage(layer.image) : layer.image, sheets_[k], boxes[i].x, boxes[i].y);
         }
     }
+}
+
+std::vector<wxRect> NumberBoxes(const std::vector<ImageLayer>& layers, bool sheetPortrait, const wxRect& content,
+                                const wxRect& turnedCorner) {
+    const std::vector<wxRect> cells = LayerCells(layers.size(), sheetPortrait, content);
+    std::vector<wxRect> boxes(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const ImageLayer& layer = layers[i];
+        if (!layer.image.IsOk()) continue;
+        const std::int32_t alignment = layer.turn ? TurnedAlignment(layer.alignment) : layer.alignment;
+        const wxSize size = layer.image.GetSize();
+        boxes[i] = wxRect(AlignedPosition(size, cells[i], alignment), size);
+        if (!turnedCorner.IsEmpty() && boxes[i].Intersects(turnedCorner))
+            boxes[i] = BesideTurnedCorner(boxes[i], cells[i], turnedCorner);
+    }
+    return boxes;
+}
+
+std::array<SheetNumberPlaces, 3> PlacePrintPreviewNumbers(const settings::CoreData& record) {
+    const PrintPreviewPlan plan = PlanPrintPreview(record);
+    const wxImage& blank = PreviewImage(plan.paperImage);
+    const wxRect content = PreviewContentRect(blank, plan.traits.layout, plan.traits.nUp);
+    const std::array<std::vector<ImageLayer>, 3> layers = NumberLayers(plan.numbering);
+    const std::array<wxRect, 3> ears = EarRects(plan, blank.GetSize());
+    std::array<SheetNumberPlaces, 3> places;
+    for (std::size_t s = 0; s < 3; ++s)
+        places[s] = {NumberBoxes(layers[s], plan.traits.sheetPortrait, content, ears[s]), ears[s]};
+    return places;
 }
 
 void DrawContentGrid(ContentGrid grid, const wxImage& image, wxImage& target, bool flag, const wxRect& rect,

@@ -47,9 +47,10 @@ public:
     SheetStack(std::array<wxImage, 3> sheets, bool sheetPortrait, const wxRect& content)
         : sheets_(std::move(sheets)), sheetPortrait_(sheetPortrait), content_(content) {}
 
-    // Paints list k onto sheet k, each list holding one layer per cell in
-    // reading order: 1, 2, 4, 6, 8, 9 or 16 cells.
-    void PaintLayers(const std::array<std::vector<ImageLayer>, 3>& layers);
+    // Paints the numbers of list k onto sheet k where NumberBoxes puts
+    // them, each list holding one layer per cell in reading order: 1, 2, 4,
+    // 6, 8, 9 or 16 cells; the corner of sheet k's dog-ear is kept clear.
+    void PaintNumbers(const std::array<std::vector<ImageLayer>, 3>& layers, const std::array<wxRect, 3>& turnedCorners);
 
     std::array<wxImage, 3>& Sheets() { return sheets_; }
 
@@ -58,5 +59,22 @@ private:
     bool sheetPortrait_;
     wxRect content_;
 };
+
+// Where the numbers of one sheet go, one box per layer in the cells'
+// reading order: the layer's image placed in its cell by its alignment;
+// a box that meets the sheet's turned corner moves below (or above) the
+// corner, and is empty when its cell has no room there. A layer without an
+// image has an empty box.
+std::vector<wxRect> NumberBoxes(const std::vector<ImageLayer>& layers, bool sheetPortrait, const wxRect& content,
+                                const wxRect& turnedCorner);
+
+// The numbers of one sheet of the stack as the composer places them, in the
+// sheet's pixels, and the corner of its dog-ear (empty without one).
+struct SheetNumberPlaces {
+    std::vector<wxRect> numbers;
+    wxRect turnedCorner;
+};
+
+std::array<SheetNumberPlaces, 3> PlacePrintPreviewNumbers(const settings::CoreData& record);
 
 }  // namespace kestrum

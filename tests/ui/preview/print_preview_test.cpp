@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include <string>
+#include <vector>
 
 #include "settings/record/enum_values.h"
 #include "tests/ui/preview/image_test_support.h"
@@ -12,6 +13,7 @@
 #include "ui/preview/page_order_grid.h"
 #include "ui/preview/preview_caches.h"
 #include "ui/preview/preview_images.h"
+#include "ui/preview/print_preview_plan.h"
 
 namespace {
 
@@ -67,6 +69,26 @@ TEST(NumberImage, JoinsTheDigitsOnceAndKeepsTheResult) {
     // The last digit stands whole at the right: its rightmost column is the digit's.
     const wxImage two2 = kestrum::NumberImage(2);
     for (int y = 0; y < 42; ++y) EXPECT_EQ(twelve.GetAlpha(twelve.GetWidth() - 1, y), two2.GetAlpha(32, y)) << y;
+}
+
+// The runs of columns of the image that hold a visible pixel.
+int VisibleColumnRuns(const wxImage& image) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < image.GetWidth(); ++x) {
+        bool visible = false;
+        for (int y = 0; y < image.GetHeight() && !visible; ++y) visible = image.GetAlpha(x, y) != 0;
+        if (visible && !inRun) ++runs;
+        inRun = visible;
+    }
+    return runs;
+}
+
+TEST(NumberImage, JoinsDigitsWithoutPrintingOneOverTheOther) {
+    for (const std::uint64_t number : {10u, 11u, 13u, 18u, 21u, 47u, 88u, 100u}) {
+        const int digits = static_cast<int>(std::to_string(number).size());
+        EXPECT_EQ(VisibleColumnRuns(kestrum::NumberImage(number)), digits) << number;
+    }
 }
 
 TEST(PrintPreviewImages, TakeTheCellsOrientation) {
@@ -161,6 +183,55 @@ TEST(ComposePrintPreview, FansOutThreeSheetsOnTheTargetCanvas) {
     EXPECT_EQ(picture.GetAlpha(2, 2), 0);
     EXPECT_EQ(picture.GetAlpha(326, 375), 0);
     SaveArtefact(picture, "print_preview_duplex_4up.png");
+}
+
+// Every number lies on its sheet, apart from the others and off the
+// sheet's turned corner, whatever the grid and the binding edge.
+TEST(PlacePrintPreviewNumbers, KeepTheNumbersApartAndOffTheTurnedCorner) {
+    const std::uint8_t grids[] = {values::NUpCount::k1,  values::NUpCount::k2,       values::NUpCount::k4,
+                                  values::NUpCount::k6,  values::NUpCount::k8,       values::NUpCount::k9,
+                                  values::NUpCount::k16, values::NUpCount::k4Reverse};
+    const std::uint8_t bindings[] = {values::Binding::kLeft, values::Binding::kRight, values::Binding::kTop};
+    for (const std::uint8_t nUp : grids) {
+        for (const std::uint8_t binding : bindings) {
+            for (const std::uint8_t orientation : {values::Orientation::kPort, values::Orientation::kLand}) {
+                const settings::CoreData record =
+                    PreviewRecord({Byte<field::Duplex>(1), Byte<field::NUpCount>(nUp), Byte<field::Binding>(binding),
+                                   Byte<field::Orientation>(orientation)});
+                const wxSize sheet = kestrum::PreviewImage(kestrum::PlanPrintPreview(record).paperImage).GetSize();
+                const auto places = kestrum::PlacePrintPreviewNumbers(record);
+                for (std::size_t s = 0; s < 3; ++s) {
+                    const std::vector<wxRect>& boxes = places[s].numbers;
+                    const std::string where = "n-up " + std::to_string(nUp) + " binding " + std::to_string(binding) +
+                                              " orientation " + std::to_string(orientation) + " sheet " +
+                                              std::to_string(s);
+                    EXPECT_FALSE(places[s].turnedCorner.IsEmpty()) << where;
+                    for (std::size_t i = 0; i < boxes.size(); ++i) {
+                        if (boxes[i].IsEmpty()) continue;
+                        EXPECT_TRUE(wxRect(sheet).Contains(boxes[i])) << where << " number " << i;
+                        EXPECT_FALSE(boxes[i].Intersects(places[s].turnedCorner)) << where << " number " << i;
+                        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                            EXPECT_FALSE(boxes[i].Intersects(boxes[j])) << where << " numbers " << i << ", " << j;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Duplex 4-up: the number of the cell under the dog-ear moves below the
+// corner, to the corner's inner edge, where the sheets behind the first
+// still show; no number is left out.
+TEST(PlacePrintPreviewNumbers, MoveTheNumberUnderTheDogEarBelowIt) {
+    const settings::CoreData record =
+        PreviewRecord({Byte<field::Duplex>(1), Byte<field::NUpCount>(values::NUpCount::k4)});
+    const auto places = kestrum::PlacePrintPreviewNumbers(record);
+    for (std::size_t s = 0; s < 3; ++s) {
+        ASSERT_EQ(places[s].numbers.size(), 4u);
+        for (const wxRect& box : places[s].numbers) EXPECT_FALSE(box.IsEmpty()) << s;
+        const wxRect& corner = places[s].turnedCorner;
+        EXPECT_EQ(places[s].numbers[1].GetTopLeft(), wxPoint(corner.x, corner.GetBottom() + 1)) << s;
+    }
 }
 
 TEST(ComposePrintPreview, ReusesTheCompositionForEveryBoxOfTheSameKey) {

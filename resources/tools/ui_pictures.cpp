@@ -1,23 +1,19 @@
-#include "resources/tools/placeholder_pictures.h"
+#include "resources/tools/ui_pictures.h"
 
 #include <algorithm>
 #include <vector>
+
+#include "resources/tools/badge_pictures.h"
+#include "resources/tools/cover_pictures.h"
+#include "resources/tools/fold_pictures.h"
+#include "resources/tools/palette.h"
+#include "resources/tools/sheet_figures.h"
 
 namespace ui_resources {
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr Colour kShadow{0, 0, 0, 70};
-constexpr Colour kPictureBlue{170, 200, 235};
-constexpr Colour kTextGrey{150, 150, 150};
-constexpr Colour kMetal{90, 90, 100};
-constexpr Colour kDarkRed{139, 0, 0};
-constexpr Colour kArrowBlue{40, 80, 170};
-constexpr Colour kSelected{200, 220, 255};
-constexpr Colour kFocus{40, 110, 220};
-constexpr Colour kDisabled{180, 180, 180};
 
 constexpr int kShadowOffset = 3;
 
@@ -41,18 +37,6 @@ void StripLine(Raster& raster, int along0, int across0, int along1, int across1,
     raster.Line(a.x, a.y, b.x, b.y, thickness, colour);
 }
 
-// A caption of small letters along the bottom of the area (the whole
-// picture unless given); the rest is left for the figure.
-Box DrawCaptionBelow(Raster& raster, const Lines& caption, const Box& area) {
-    if (caption.empty()) return area.Inset(2);
-    const int captionHeight = static_cast<int>(caption.size()) * 8 + 3;
-    const Box captionBox{area.x, area.Bottom() - captionHeight, area.width, captionHeight};
-    raster.Text(caption, captionBox, 1, kInk);
-    return Box{area.x + 2, area.y + 2, area.width - 4, area.height - captionHeight - 4};
-}
-
-Box DrawCaptionBelow(Raster& raster, const Lines& caption) { return DrawCaptionBelow(raster, caption, raster.Whole()); }
-
 void DrawPlainSheet(Raster& raster, const Box& box) {
     raster.Fill(box, kWhite);
     raster.Frame(box, 1, kInk);
@@ -69,7 +53,7 @@ void DrawSheet(Raster& raster) {
 void DrawSheetWithMargins(Raster& raster) {
     DrawSheet(raster);
     const Box sheet{0, 0, raster.Width() - kShadowOffset, raster.Height() - kShadowOffset};
-    raster.DashedFrame(sheet.Inset(9), 3, kTextGrey);
+    raster.DashedFrame(sheet.Inset(9), 3, kTextLine);
 }
 
 // The turned-down triangle in the half of the square towards the sheet's
@@ -96,15 +80,69 @@ void DrawFoldedCorner(Raster& raster, int corner) {
     raster.Line(ax, ay, bx, by, 1, kInk);
 }
 
+// A digit of seven segments, outlined in white, in the picture's middle:
+// the preview joins the digits of a number so that they overlap by 14
+// pixels, and the digit keeps half of that and a gap free at either side.
 void DrawDigit(Raster& raster, const Lines& caption) {
-    raster.OutlinedText(caption, raster.Whole(), 8, kDarkRed, kWhite);
+    enum Segment {
+        kTop = 1,
+        kUpperRight = 2,
+        kLowerRight = 4,
+        kBottom = 8,
+        kLowerLeft = 16,
+        kUpperLeft = 32,
+        kMiddle = 64
+    };
+    constexpr int kSegments[] = {
+        kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft,
+        kUpperRight | kLowerRight,
+        kTop | kUpperRight | kMiddle | kLowerLeft | kBottom,
+        kTop | kUpperRight | kMiddle | kLowerRight | kBottom,
+        kUpperLeft | kMiddle | kUpperRight | kLowerRight,
+        kTop | kUpperLeft | kMiddle | kLowerRight | kBottom,
+        kTop | kUpperLeft | kMiddle | kLowerLeft | kLowerRight | kBottom,
+        kTop | kUpperRight | kLowerRight,
+        kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft | kMiddle,
+        kTop | kUpperRight | kLowerRight | kBottom | kUpperLeft | kMiddle,
+    };
+    if (caption.empty() || caption.front().size() != 1) return;
+    const int digit = caption.front()[0] - '0';
+    if (digit < 0 || digit > 9) return;
+    constexpr int kStroke = 4;
+    constexpr int kSideFree = 8;
+    const int left = kSideFree + kStroke / 2;
+    const int right = raster.Width() - 1 - kSideFree - kStroke / 2;
+    const int top = 4 + kStroke / 2;
+    const int bottom = raster.Height() - 5 - kStroke / 2;
+    const int middle = (top + bottom) / 2;
+    const int bits = kSegments[digit];
+    // A one stands in the middle of its narrower picture.
+    const int x0 = digit == 1 ? (left + right) / 2 : left;
+    const int x1 = digit == 1 ? x0 : right;
+    const struct {
+        int bit, ax, ay, bx, by;
+    } strokes[] = {
+        {kTop, x0, top, x1, top},          {kUpperRight, x1, top, x1, middle},   {kLowerRight, x1, middle, x1, bottom},
+        {kBottom, x0, bottom, x1, bottom}, {kLowerLeft, x0, middle, x0, bottom}, {kUpperLeft, x0, top, x0, middle},
+        {kMiddle, x0, middle, x1, middle},
+    };
+    const struct {
+        Colour colour;
+        int thickness;
+    } passes[] = {{kWhite, kStroke + 2}, {kDigitRed, kStroke}};
+    for (const auto& pass : passes) {
+        for (const auto& s : strokes)
+            if (bits & s.bit) raster.Line(s.ax, s.ay, s.bx, s.by, pass.thickness, pass.colour);
+        // The one's flag, so that it reads as a digit and not as a bar.
+        if (digit == 1) raster.Line(x0 - 5, top + 5, x0, top, pass.thickness, pass.colour);
+    }
 }
 
 // A picture box above lines of text.
 void DrawPageContent(Raster& raster) {
     const Box area = raster.Whole().Inset(2);
     const Box picture{area.x, area.y, area.width, area.height * 2 / 5};
-    raster.Fill(picture, kPictureBlue);
+    raster.Fill(picture, kPaleAccent);
     raster.Frame(picture, 1, kInk);
     raster.Line(picture.x, picture.Bottom() - 1, picture.x + picture.width / 3, picture.y + picture.height / 3, 1,
                 kInk);
@@ -114,7 +152,7 @@ void DrawPageContent(Raster& raster) {
     int row = 0;
     for (int y = picture.Bottom() + spacing; y + 1 < area.Bottom(); y += spacing, ++row) {
         const int length = row % 3 == 2 ? area.width * 2 / 3 : area.width;
-        raster.Fill(Box{area.x, y, length, std::max(1, spacing / 3)}, kTextGrey);
+        raster.Fill(Box{area.x, y, length, std::max(1, spacing / 3)}, kTextLine);
     }
 }
 
@@ -166,30 +204,38 @@ void DrawRingBinding(Raster& raster) {
     }
 }
 
-// One small sheet per letter of the caption, each showing its letter.
-void DrawSheetRow(Raster& raster, const Lines& caption) {
-    const std::string letters = caption.empty() ? std::string() : caption.front();
-    if (letters.empty()) return;
-    const Box area = raster.Whole().Inset(3);
-    const int count = static_cast<int>(letters.size());
-    const int step = area.width / count;
-    for (int i = 0; i < count; ++i) {
-        const Box sheet{area.x + i * step + 1, area.y, step - 3, area.height};
-        DrawPlainSheet(raster, sheet);
-        raster.Text({std::string(1, letters[static_cast<std::size_t>(i)])}, sheet.Inset(2), 3, kInk);
-    }
+// One small sheet per sign of the pattern: a digit is a page with its
+// number, F and G the first and second page of a form laid over a page,
+// and a dot stands for more of the sheet before it.
+void DrawFormOverlay(const Box& sheet, Colour colour, Raster& raster) {
+    const Box form = sheet.Inset(3);
+    raster.Frame(form, 1, colour);
+    raster.Fill(Box{form.x, form.y, form.width, std::max(2, form.height / 5)}, colour);
+    raster.Fill(Box{form.x, form.y + form.height / 2, form.width, 1}, colour);
 }
 
-// A sheet parted into panels by its folds: dashed for folds to the
-// inside, solid for folds to the outside.
-void DrawFold(Raster& raster, int panels, bool outside, const Lines& caption) {
-    const Box figure = DrawCaptionBelow(raster, caption);
-    const Box sheet = figure.Inset(2);
-    DrawPlainSheet(raster, sheet);
-    for (int i = 1; i < panels; ++i) {
-        const int x = sheet.x + sheet.width * i / panels;
-        if (outside) raster.Line(x, sheet.y, x, sheet.Bottom() - 1, 1, kInk);
-        else raster.DashedLine(x, sheet.y, x, sheet.Bottom() - 1, 3, kInk);
+void DrawEllipsis(const Box& slot, Raster& raster) {
+    const int y = slot.y + slot.height / 2;
+    const int radius = std::max(1, slot.width / 14);
+    for (int i = 1; i <= 3; ++i) raster.Disc(slot.x + slot.width * i / 4, y, radius, kInk);
+}
+
+void DrawSheetRow(Raster& raster, const Lines& pattern) {
+    const std::string signs = pattern.empty() ? std::string() : pattern.front();
+    if (signs.empty()) return;
+    const Box area = raster.Whole().Inset(3);
+    const int count = static_cast<int>(signs.size());
+    const int step = area.width / count;
+    for (int i = 0; i < count; ++i) {
+        const char sign = signs[static_cast<std::size_t>(i)];
+        const Box sheet{area.x + i * step + 1, area.y, step - 3, area.height};
+        if (sign == '.') {
+            DrawEllipsis(sheet, raster);
+            continue;
+        }
+        DrawPlainSheet(raster, sheet);
+        if (sign == 'F' || sign == 'G') DrawFormOverlay(sheet, sign == 'F' ? kAccent : kWarm, raster);
+        else raster.Text({std::string(1, sign)}, sheet.Inset(2), 3, kInk);
     }
 }
 
@@ -204,36 +250,35 @@ void DrawTray(Raster& raster) {
 void DrawFeedArrow(Raster& raster) {
     const int middle = raster.Width() / 2;
     const int top = raster.Height() / 4;
-    raster.Triangle(middle, top, middle - 30, top + 40, middle + 30, top + 40, kArrowBlue);
-    raster.Fill(Box{middle - 10, top + 40, 20, raster.Height() / 3}, kArrowBlue);
+    raster.Triangle(middle, top, middle - 30, top + 40, middle + 30, top + 40, kAccent);
+    raster.Fill(Box{middle - 10, top + 40, 20, raster.Height() / 3}, kAccent);
 }
 
 void DrawGreySheet(Raster& raster) {
     const Box whole = raster.Whole();
-    raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5},
-                Colour{128, 128, 128, 128});
+    raster.Fill(Box{whole.width / 5, whole.height / 5, whole.width * 3 / 5, whole.height * 3 / 5}, kTranslucentGrey);
 }
 
-// An arrow near the edge it points to, and the side it is for beside its
-// head, off the sheet that the preview draws in the middle: a front label
-// right of an up or down arrow and below a left or right one, a back label
-// on the other side, so that the two sides' arrows of one direction never
-// print their labels over each other.
-void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
+// An arrow near the edge it points to, and the mark of the side it is
+// for beside its head, off the sheet that the preview draws in the middle:
+// the front's mark right of an up or down arrow and below a left or right
+// one, the back's on the other side, so that the two sides' arrows of one
+// direction never draw their marks over each other.
+void DrawShiftArrow(Raster& raster, int variant) {
     const int w = raster.Width();
     const int h = raster.Height();
     const int head = 18;
     const int direction = variant % 4;
     const bool back = variant >= 4;
-    constexpr int kLabelWidth = 38;
-    constexpr int kLabelHeight = 12;
+    constexpr int kLabelWidth = 16;
+    constexpr int kLabelHeight = 20;
     Box label{};
     switch (direction) {
     case 0:
     case 1: {
         const int tipY = direction == 0 ? 4 : h - 5;
         const int baseY = direction == 0 ? 4 + head : h - 5 - head;
-        raster.Triangle(w / 2, tipY, w / 2 - head, baseY, w / 2 + head, baseY, kArrowBlue);
+        raster.Triangle(w / 2, tipY, w / 2 - head, baseY, w / 2 + head, baseY, kAccent);
         const int labelX = back ? w / 2 - head - 4 - kLabelWidth : w / 2 + head + 4;
         label = Box{labelX, (tipY + baseY) / 2 - kLabelHeight / 2, kLabelWidth, kLabelHeight};
         break;
@@ -241,58 +286,16 @@ void DrawShiftArrow(Raster& raster, int variant, const Lines& caption) {
     default: {
         const int tipX = direction == 2 ? 4 : w - 5;
         const int baseX = direction == 2 ? 4 + head : w - 5 - head;
-        raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kArrowBlue);
+        raster.Triangle(tipX, h / 2, baseX, h / 2 - head, baseX, h / 2 + head, kAccent);
         // Hard at the edge: a shifted sheet reaches close to it.
-        constexpr int kEdgeLabelWidth = 30;
+        constexpr int kEdgeLabelWidth = 16;
         const int labelX = direction == 2 ? 1 : w - 1 - kEdgeLabelWidth;
         const int labelY = back ? h / 2 - head - 3 - kLabelHeight : h / 2 + head + 3;
         label = Box{labelX, labelY, kEdgeLabelWidth, kLabelHeight};
         break;
     }
     }
-    raster.Text(caption, label, 1, kArrowBlue);
-}
-
-// The document's first sheet with the cover before it: without a cover
-// the sheet alone with the cover's place dashed, a blank cover in colour,
-// a printed one with its lines. The cover page's preview panel is 100
-// pixels high and shows the picture's middle: the drawing keeps to it.
-void DrawCoverSheet(Raster& raster, int kind, const Lines& caption) {
-    constexpr int kShownHeight = 96;
-    const int top = std::max(0, (raster.Height() - kShownHeight) / 2);
-    const Box figure = DrawCaptionBelow(raster, caption, Box{0, top, raster.Width(), raster.Height() - 2 * top});
-    const Box body{figure.x + 6, figure.y + 6, figure.width - 6, figure.height - 6};
-    DrawPlainSheet(raster, body);
-    for (int y = body.y + 8; y + 8 < body.Bottom(); y += 6) {
-        raster.Fill(Box{body.x + 5, y, body.width - 10, 2}, kPaleGrey);
-    }
-    const Box cover{figure.x, figure.y, figure.width - 6, figure.height - 6};
-    if (kind == 0) {
-        raster.DashedFrame(cover, 3, kTextGrey);
-        return;
-    }
-    raster.Fill(cover, kPictureBlue);
-    raster.Frame(cover, 1, kArrowBlue);
-    if (kind != 2) return;
-    for (int y = cover.y + 8; y + 8 < cover.Bottom(); y += 6) {
-        raster.Fill(Box{cover.x + 5, y, cover.width - 10, 2}, kArrowBlue);
-    }
-}
-
-// A bound book seen from the front: spine on the left, the cover with as
-// many printed pages as the variant says.
-void DrawBoundBook(Raster& raster, int pages, const Lines& caption) {
-    const Box figure = DrawCaptionBelow(raster, caption);
-    const Box spine{figure.x + 4, figure.y + 4, 10, figure.height - 8};
-    const Box cover{spine.Right(), spine.y, figure.width - 22, spine.height};
-    raster.Fill(spine, kMetal);
-    DrawPlainSheet(raster, cover);
-    for (int i = 0; i < pages; ++i) {
-        const int width = (cover.width - 6) / pages;
-        const Box page{cover.x + 3 + i * width, cover.y + 4, width - 4, cover.height - 8};
-        raster.Fill(page, kPictureBlue);
-        raster.Frame(page, 1, kInk);
-    }
+    DrawSideMark(label, back, raster);
 }
 
 // Sheets lying loose, for no binding: each sheet a little apart.
@@ -307,15 +310,8 @@ void DrawLooseSheets(Raster& raster) {
 
 void DrawRefresh(Raster& raster) {
     const int middle = raster.Width() / 2;
-    raster.Ring(middle, middle, middle - 2, 2, kArrowBlue);
-    raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kArrowBlue);
-}
-
-void DrawBadge(Raster& raster, int selected, const Lines& caption) {
-    const Box face = raster.Whole().Inset(1);
-    raster.Fill(face, selected != 0 ? kSelected : kPaleGrey);
-    raster.Frame(face, 1, kInk);
-    raster.Text(caption, face.Inset(3), 3, kInk);
+    raster.Ring(middle, middle, middle - 2, 2, kAccent);
+    raster.Triangle(middle, 0, middle + 5, 3, middle, 6, kAccent);
 }
 
 void DrawDownArrow(Raster& raster) {
@@ -325,35 +321,33 @@ void DrawDownArrow(Raster& raster) {
 
 void DrawCheckMark(Raster& raster) {
     const int w = raster.Width();
-    constexpr Colour kGreen{20, 150, 40};
     raster.Line(3, w / 2, w * 2 / 5, w - 5, 3, kGreen);
     raster.Line(w * 2 / 5, w - 5, w - 4, 4, 3, kGreen);
 }
 
 void DrawCrossMark(Raster& raster) {
     const int w = raster.Width();
-    constexpr Colour kRed{200, 30, 30};
     raster.Line(4, 4, w - 5, w - 5, 3, kRed);
     raster.Line(w - 5, 4, 4, w - 5, 3, kRed);
 }
 
 void DrawWarning(Raster& raster) {
     const int w = raster.Width();
-    raster.Triangle(w / 2, 1, 1, w - 2, w - 2, w - 2, Colour{250, 200, 30});
+    raster.Triangle(w / 2, 1, 1, w - 2, w - 2, w - 2, kYellow);
     raster.Text({"!"}, Box{0, 5, w, w - 7}, 1, kBlack);
 }
 
 void DrawPageButton(Raster& raster, int state, Pictogram pictogram) {
     const Box face = raster.Whole();
     raster.Fill(face, state == 1 ? kSelected : kPaleGrey);
-    raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextGrey);
+    raster.Frame(face, state == 2 ? 2 : 1, state == 2 ? kFocus : kTextLine);
     DrawPictogram(pictogram, face.Inset(5), raster);
 }
 
 void DrawNavigationArrow(Raster& raster, int variant) {
     const Box face = raster.Whole();
     const Colour ink = variant % 2 == 1 ? kDisabled : kInk;
-    raster.Frame(face, 1, kTextGrey);
+    raster.Frame(face, 1, kTextLine);
     const int middle = face.height / 2;
     const int left = 4;
     const int right = face.width - 5;
@@ -361,24 +355,25 @@ void DrawNavigationArrow(Raster& raster, int variant) {
     else raster.Triangle(right, middle, left, middle - 8, left, middle + 8, ink);
 }
 
-// The about page shows the banner from its bottom edge up, cut off at the
-// right on a page narrower than the banner, and sets its texts on white
-// over the banner's lowest part: the drawing keeps to the band in the
-// middle and to the width that a page of the dialog's own size shows.
+// The about page stands the banner on its bottom edge and sets its texts
+// on white over the banner's lower part, which grows with the height of
+// those texts; a page of the dialog's own size shows the top 190 pixels
+// and cuts the banner off at the right beyond 600. The drawing keeps to
+// that corner; the rest is plain.
 void DrawLogo(Raster& raster, const Lines& caption) {
     constexpr int kShownWidth = 600;
-    constexpr int kBandTop = 120;
-    constexpr int kBandHeight = 230;
+    constexpr int kBandTop = 20;
+    constexpr int kBandHeight = 170;
     const Box face = raster.Whole();
-    raster.Fill(face, kSelected);
-    raster.Fill(Box{0, kBandTop, face.width, kBandHeight}, Colour{236, 243, 252});
-    raster.Fill(Box{0, kBandTop, face.width, 6}, kArrowBlue);
-    raster.Fill(Box{0, kBandTop + kBandHeight - 6, face.width, 6}, kArrowBlue);
-    const int figure = kBandHeight - 60;
-    DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 30, figure, figure}, raster);
+    raster.Fill(face, kPaleBand);
+    raster.Fill(Box{0, 0, face.width, kBandTop}, kSelected);
+    raster.Fill(Box{0, kBandTop, face.width, 4}, kAccent);
+    raster.Fill(Box{0, kBandTop + kBandHeight - 4, face.width, 4}, kAccent);
+    const int figure = kBandHeight - 50;
+    DrawPictogram(Pictogram::Configuration, Box{30, kBandTop + 25, figure, figure}, raster);
     const int textLeft = 30 + figure + 30;
-    raster.Text(caption, Box{textLeft, kBandTop + 30, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
-                kArrowBlue);
+    raster.Text(caption, Box{textLeft, kBandTop + 25, std::min(face.width, kShownWidth) - textLeft, figure}, 5,
+                kAccent);
 }
 
 }  // namespace
@@ -399,17 +394,17 @@ void DrawPicture(Picture picture, int variant, const std::string& caption, Raste
     case Picture::FourStaples: DrawFourStaples(raster); break;
     case Picture::RingBinding: DrawRingBinding(raster); break;
     case Picture::SheetRow: DrawSheetRow(raster, lines); break;
-    case Picture::FoldInside: DrawFold(raster, variant, false, lines); break;
-    case Picture::FoldOutside: DrawFold(raster, variant, true, lines); break;
+    case Picture::FoldInside: DrawFoldPicture(static_cast<FoldShape>(variant), true, raster); break;
+    case Picture::FoldOutside: DrawFoldPicture(static_cast<FoldShape>(variant), false, raster); break;
     case Picture::Tray: DrawTray(raster); break;
     case Picture::FeedArrow: DrawFeedArrow(raster); break;
     case Picture::GreySheet: DrawGreySheet(raster); break;
-    case Picture::ShiftArrow: DrawShiftArrow(raster, variant, lines); break;
-    case Picture::CoverSheet: DrawCoverSheet(raster, variant, lines); break;
-    case Picture::BoundBook: DrawBoundBook(raster, variant, lines); break;
+    case Picture::ShiftArrow: DrawShiftArrow(raster, variant); break;
+    case Picture::CoverSheet: DrawCoverPicture(variant, raster); break;
+    case Picture::BoundBook: DrawBindingCoverPicture(variant, raster); break;
     case Picture::LooseSheets: DrawLooseSheets(raster); break;
     case Picture::Refresh: DrawRefresh(raster); break;
-    case Picture::Badge: DrawBadge(raster, variant, lines); break;
+    case Picture::Badge: DrawBadgePicture(variant, raster); break;
     case Picture::DownArrow: DrawDownArrow(raster); break;
     case Picture::CheckMark: DrawCheckMark(raster); break;
     case Picture::CrossMark: DrawCrossMark(raster); break;

@@ -11,13 +11,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(DwCcCheckBox, wxCheckBox);
 wxBEGIN_EVENT_TABLE(DwCcCheckBox, wxCheckBox) EVT_SIZE(DwCcCheckBox::OnSize) wxEND_EVENT_TABLE()
 
     void DwCcCheckBox::SetLabel(const wxString& label) {
-    fullLabel_ = label;
+    label_.SetText(label);
     wxCheckBox::SetLabel(label);
+    InvalidateBestSize();
+    if (GetContainingSizer() != nullptr) FitLabel();
 }
 
 wxString DwCcCheckBox::GetLabel() const {
-    if (inLayout_ || !fullLabel_) return wxCheckBox::GetLabel();
-    return *fullLabel_;
+    if (inLayout_ || !label_.HasText()) return wxCheckBox::GetLabel();
+    return label_.Text();
 }
 
 bool DwCcCheckBox::Enable(bool enable) {
@@ -27,7 +29,9 @@ bool DwCcCheckBox::Enable(bool enable) {
 
 bool DwCcCheckBox::Show(bool show) {
     if (labelWindow_ != nullptr) labelWindow_->Show(show);
-    return wxCheckBox::Show(show);
+    const bool changed = wxCheckBox::Show(show);
+    if (changed && show) FitLabel();
+    return changed;
 }
 
 void DwCcCheckBox::SetValueNotify(bool value, bool notify) {
@@ -124,21 +128,31 @@ bool DwCcCheckBox::TryBefore(wxEvent& event) {
 
 void DwCcCheckBox::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (inLayout_) return;
-    inLayout_ = true;
-    WrapLabel();
-    inLayout_ = false;
+    FitLabel();
 }
 
-void DwCcCheckBox::WrapLabel() {
-    const int indicator = GetLabelIndicatorWidth(this);
-    if (!fullLabel_) fullLabel_ = wxCheckBox::GetLabel();
-    ApplyMinimumWidth(this, indicator + WidestUnbrokenWidth(this, *fullLabel_));
-    const int width = GetSize().GetWidth();
-    if (indicator >= width) return;
-    const wxString wrapped = WrapWindowLabel(this, *fullLabel_, static_cast<unsigned>(width - indicator));
-    if (wxCheckBox::GetLabel() != wrapped) wxCheckBox::SetLabel(wrapped);
-    ApplyWrappedHeight(this, WrappedTextHeight(this, wrapped, width - indicator));
+// The holder lays the box out after this; the box's new minimum size
+// takes part in that layout.
+void DwCcCheckBox::OnHolderSize(wxSizeEvent& event) {
+    event.Skip();
+    FitLabel(false);
+}
+
+// A hidden box waits until it is shown. When its minimum size changed and
+// the relayout gave it another width, the label fits that width once more.
+void DwCcCheckBox::FitLabel(bool relayout) {
+    if (inLayout_ || GetHandle() == nullptr) return;
+    if (!label_.HasText()) label_.SetText(wxCheckBox::GetLabel());
+    holderWatch_.Follow(*this, &DwCcCheckBox::OnHolderSize);
+    if (!IsShown()) return;
+    inLayout_ = true;
+    const LabelRoom room{.frame = GetLabelFrame(this)};
+    FitWindowLabel(*this, label_, room, relayout, [this](const wxString& shown) {
+        if (wxCheckBox::GetLabel() == shown) return false;
+        wxCheckBox::SetLabel(shown);
+        return true;
+    });
+    inLayout_ = false;
 }
 
 }  // namespace kestrum

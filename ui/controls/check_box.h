@@ -1,5 +1,6 @@
-// The check box of the settings pages: its label wraps to its width and
-// its minimum height follows the lines; it sets its value with or without
+// The check box of the settings pages: its label stands on one line where
+// its row has the room and wraps at its words where it has not, and its
+// minimum size holds the lines; it sets its value with or without
 // the click event; and a separate label window beside it acts as part of
 // the box: a click on the label toggles the box, and the mouse over the
 // label counts as over the box for its enter and leave events.
@@ -7,8 +8,7 @@
 
 #include <wx/checkbox.h>
 
-#include <optional>
-
+#include "ui/controls/label_layout.h"
 #include "ui/controls/model/label_hover.h"
 
 namespace kestrum {
@@ -35,7 +35,8 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
-    void WrapLabel();
+    void OnHolderSize(wxSizeEvent& event);
+    void FitLabel(bool relayout = true);
     void OnLabelClick(wxMouseEvent& event);
     void OnLabelEnterLeave(wxMouseEvent& event);
     void ShowHotLook(bool hot);
@@ -46,10 +47,11 @@ private:
     bool forwarding_ = false;
     HoverSource hoverSource_ = HoverSource::None;
     bool doubleClickSeen_ = false;
-    // Empty until the label is set through SetLabel: the label given at
-    // creation is then the toolkit's.
-    std::optional<wxString> fullLabel_;
+    // Without text until the label is set through SetLabel: the label given
+    // at creation is then the toolkit's.
+    WrappingLabel label_;
     bool inLayout_ = false;
+    LayoutHolderWatch holderWatch_;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcCheckBox);
     wxDECLARE_EVENT_TABLE();

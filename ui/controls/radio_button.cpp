@@ -1,7 +1,5 @@
 #include "ui/controls/radio_button.h"
 
-#include "ui/controls/label_layout.h"
-
 namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcRadioButton, wxRadioButton);
@@ -9,18 +7,18 @@ wxIMPLEMENT_DYNAMIC_CLASS(DwCcRadioButton, wxRadioButton);
 wxBEGIN_EVENT_TABLE(DwCcRadioButton, wxRadioButton) EVT_SIZE(DwCcRadioButton::OnSize) wxEND_EVENT_TABLE()
 
     void DwCcRadioButton::SetLabel(const wxString& text) {
-    fullLabel_ = text;
+    label_.SetText(text);
     InvalidateBestSize();
     wxRadioButton::SetLabel(text);
+    if (GetContainingSizer() != nullptr) FitLabel();
 }
 
-wxString DwCcRadioButton::GetLabel() const { return wrapping_ ? wxRadioButton::GetLabel() : fullLabel_; }
+wxString DwCcRadioButton::GetLabel() const { return wrapping_ ? wxRadioButton::GetLabel() : label_.Text(); }
 
-wxSize DwCcRadioButton::DoGetBestSize() const {
-    wxSize best = wxRadioButton::DoGetBestSize();
-    best.IncBy(1, 0);
-    CacheBestSize(best);
-    return best;
+bool DwCcRadioButton::Show(bool show) {
+    const bool changed = wxRadioButton::Show(show);
+    if (changed && show) FitLabel();
+    return changed;
 }
 
 void DwCcRadioButton::SetValueNotify(bool value, bool notify) {
@@ -34,25 +32,32 @@ void DwCcRadioButton::SetValueNotify(bool value, bool notify) {
 
 void DwCcRadioButton::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (wrapping_ || noWrap_) return;
-    wrapping_ = true;
-    WrapToWidth();
-    wrapping_ = false;
+    FitLabel();
 }
 
-// The label's line feeds break the native label's lines by themselves; the
-// button is never narrower than its longest word.
-void DwCcRadioButton::WrapToWidth() {
-    const int indicator = GetLabelIndicatorWidth(this);
-    ApplyMinimumWidth(this, indicator + WidestUnbrokenWidth(this, fullLabel_));
-    const int width = GetSize().GetWidth();
-    if (indicator >= width) return;
-    const wxString wrapped = WrapWindowLabel(this, fullLabel_, static_cast<unsigned>(width - indicator));
-    if (wrapped != wxRadioButton::GetLabel()) {
-        wxRadioButton::SetLabel(wrapped);
-        InvalidateBestSize();
-    }
-    ApplyWrappedHeight(this, WrappedTextHeight(this, wrapped, width - indicator));
+// The holder lays the button out after this; the button's new minimum
+// size takes part in that layout.
+void DwCcRadioButton::OnHolderSize(wxSizeEvent& event) {
+    event.Skip();
+    FitLabel(false);
+}
+
+// The label's line feeds break the native label's lines by themselves. A
+// hidden button waits until it is shown; when its minimum size changed and
+// the relayout gave it another width, the label fits that width once more.
+void DwCcRadioButton::FitLabel(bool relayout) {
+    if (wrapping_ || noWrap_ || GetHandle() == nullptr) return;
+    if (!label_.HasText()) label_.SetText(wxRadioButton::GetLabel());
+    holderWatch_.Follow(*this, &DwCcRadioButton::OnHolderSize);
+    if (!IsShown()) return;
+    wrapping_ = true;
+    const LabelRoom room{.frame = GetLabelFrame(this)};
+    FitWindowLabel(*this, label_, room, relayout, [this](const wxString& shown) {
+        if (wxRadioButton::GetLabel() == shown) return false;
+        wxRadioButton::SetLabel(shown);
+        return true;
+    });
+    wrapping_ = false;
 }
 
 }  // namespace kestrum

@@ -1,8 +1,5 @@
 #include "ui/controls/static_text.h"
 
-#include "ui/controls/label_layout.h"
-#include "ui/controls/window_helpers.h"
-
 namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcStaticText, wxStaticText);
@@ -25,19 +22,22 @@ wxBEGIN_EVENT_TABLE(DwCcStaticText, wxStaticText) EVT_SIZE(DwCcStaticText::OnSiz
 DwCcStaticText::DwCcStaticText() : savedMinSize_(wxDefaultCoord, wxDefaultCoord) {}
 
 void DwCcStaticText::SetLabel(const wxString& text) {
-    fullLabel_ = text;
+    label_.SetText(text);
     if (!wrapping_ && minSizeAdjusted_) {
         if (GetMinSize() != savedMinSize_) SetMinSize(savedMinSize_);
         minSizeAdjusted_ = false;
     }
     wxStaticText::SetLabel(WithoutMnemonics(text));
+    if (!wrapping_ && GetContainingSizer() != nullptr) FitLabel();
 }
 
-wxString DwCcStaticText::GetLabel() const { return wrapping_ ? wxStaticText::GetLabel() : fullLabel_; }
+wxString DwCcStaticText::GetLabel() const { return wrapping_ ? wxStaticText::GetLabel() : label_.Text(); }
 
 bool DwCcStaticText::Show(bool show) {
     if (linked_ != nullptr) linked_->Show(show);
-    return wxStaticText::Show(show);
+    const bool changed = wxStaticText::Show(show);
+    if (changed && show) FitLabel();
+    return changed;
 }
 
 bool DwCcStaticText::Enable(bool enable) {
@@ -54,33 +54,39 @@ void DwCcStaticText::SetLinkedWindow(wxWindow* window) {
 
 void DwCcStaticText::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (wrapping_) return;
-    wrapping_ = true;
-    WrapToWidth(GetSize().GetWidth());
-    wrapping_ = false;
+    FitLabel();
 }
 
-// The label is never narrower than its longest word, which no line cuts.
-void DwCcStaticText::WrapToWidth(int width) {
-    if (width <= 0 || (GetWindowStyleFlag() & kNoWrapStyles) != 0) return;
-    const int widest = WidestUnbrokenWidth(this, WithoutMnemonics(fullLabel_));
-    if (widest > GetMinSize().GetWidth()) {
-        if (!minSizeAdjusted_) {
-            savedMinSize_ = GetMinSize();
-            minSizeAdjusted_ = true;
-        }
-        ApplyMinimumWidth(this, widest);
-    }
-    const wxString wrapped = WithoutMnemonics(WrapWindowLabel(this, fullLabel_, static_cast<unsigned>(width)));
-    if (wrapped == wxStaticText::GetLabel()) return;
-    wxStaticText::SetLabel(wrapped);
-    const int height = WrappedTextHeight(this, wrapped, width);
-    if (height <= 1 || height == GetMinSize().GetHeight()) return;
+// The holder lays the label out after this; the label's new minimum size
+// takes part in that layout.
+void DwCcStaticText::OnHolderSize(wxSizeEvent& event) {
+    event.Skip();
+    FitLabel(false);
+}
+
+// Where the room is not known yet, the label asks only for its widest word
+// (a long text must not widen its page). The width its layout gave it
+// before it was first fitted stays its least width. A hidden label waits
+// until it is shown.
+void DwCcStaticText::FitLabel(bool relayout) {
+    if (wrapping_ || GetHandle() == nullptr || (GetWindowStyleFlag() & kNoWrapStyles) != 0) return;
+    holderWatch_.Follow(*this, &DwCcStaticText::OnHolderSize);
+    if (!IsShown() || GetSize().GetWidth() <= 0) return;
     if (!minSizeAdjusted_) {
         savedMinSize_ = GetMinSize();
         minSizeAdjusted_ = true;
     }
-    ApplyWrappedHeight(this, height);
+    wrapping_ = true;
+    // The toolkit gives a static text a pixel beyond its text, so that the
+    // native label never wraps a line of its own.
+    const LabelRoom room{.frame = wxSize(1, 0), .fixed = savedMinSize_.GetWidth(), .oneLineUnknown = false};
+    FitWindowLabel(*this, label_, room, relayout, [this](const wxString& shown) {
+        const wxString native = WithoutMnemonics(shown);
+        if (wxStaticText::GetLabel() == native) return false;
+        wxStaticText::SetLabel(native);
+        return true;
+    });
+    wrapping_ = false;
 }
 
 }  // namespace kestrum

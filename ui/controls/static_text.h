@@ -1,9 +1,12 @@
-// A label that wraps itself to its width and grows its minimum height to
-// the wrapped lines; "&" shows as itself. A linked window is shown and
-// enabled with it.
+// A label that stands on one line where its row has the room, wraps at its
+// words where it has not (within the width its layout fixed, if any) and
+// grows its minimum height to the lines; "&" shows as itself. A linked
+// window is shown and enabled with it.
 #pragma once
 
 #include <wx/stattext.h>
+
+#include "ui/controls/label_layout.h"
 
 namespace kestrum {
 
@@ -20,12 +23,14 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
-    void WrapToWidth(int width);
+    void OnHolderSize(wxSizeEvent& event);
+    void FitLabel(bool relayout = true);
 
     wxWindow* linked_ = nullptr;
     bool minSizeAdjusted_ = false;
     wxSize savedMinSize_;
-    wxString fullLabel_;
+    WrappingLabel label_;
+    LayoutHolderWatch holderWatch_;
     bool wrapping_ = false;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcStaticText);

@@ -69,7 +69,8 @@ TEST_F(CheckBox, WrapsItsLabelToItsWidthAndAnswersTheFullLabel) {
     EXPECT_GE(wrapped.Freq('\n'), 2);
     EXPECT_EQ(box->wxCheckBox::GetLabel(), wrapped);
     EXPECT_EQ(box->GetLabel(), full);
-    EXPECT_EQ(box->GetMinSize().GetHeight(), kestrum::WrappedTextHeight(box, wrapped, wrapWidth));
+    // The minimum height is what the native box needs for the lines.
+    EXPECT_EQ(box->GetMinSize().GetHeight(), box->GetBestSize().GetHeight());
     EXPECT_GT(box->GetMinSize().GetHeight(), oneLineHeight);
     Resize(indicator + box->GetTextExtent(full).GetWidth() + 10);
     EXPECT_EQ(box->wxCheckBox::GetLabel(), full);

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/tokenzr.h>
+
+#include <functional>
+#include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/radio_button.h"
+#include "ui/controls/static_text.h"
 
 namespace {
 
@@ -14,23 +21,26 @@ using testing_support::ControlFrame;
 
 class LabelLayout : public ControlFrame {};
 
-TEST_F(LabelLayout, WrapsAtTheWidthOfTheWindowsFont) {
-    auto* text = new wxStaticText(panel, wxID_ANY, wxString());
-    wxClientDC dc(text);
-    dc.SetFont(text->GetFont());
-    const int oneWord = dc.GetTextExtent("finishing").GetWidth();
-    const int twoWords = dc.GetTextExtent("finishing options").GetWidth();
-    EXPECT_EQ(kestrum::WrapWindowLabel(text, "finishing options", twoWords), "finishing options");
-    EXPECT_EQ(kestrum::WrapWindowLabel(text, "finishing options", twoWords - 1), "finishing\noptions");
-    EXPECT_EQ(kestrum::WrapWindowLabel(text, "finishing\r\n\r\noptions", 1000), "finishing\noptions");
+// The native label's own width for a text: what a check box with it takes
+// beyond its indicator.
+int NativeLabelWidth(wxWindow* parent, const wxString& text) {
+    auto* box = new wxCheckBox(parent, wxID_ANY, text);
+    const int width = box->GetBestSize().GetWidth() - kestrum::GetLabelIndicatorWidth(box);
+    box->Destroy();
+    return width;
+}
+
+TEST_F(LabelLayout, WrapsAtTheWidthTheNativeLabelTakes) {
+    auto* box = new wxCheckBox(panel, wxID_ANY, wxString());
+    const int twoWords = NativeLabelWidth(panel, "finishing options");
+    EXPECT_EQ(kestrum::WrapWindowLabel(box, "finishing options", twoWords), "finishing options");
+    EXPECT_EQ(kestrum::WrapWindowLabel(box, "finishing options", twoWords - 1), "finishing\noptions");
+    EXPECT_EQ(kestrum::WrapWindowLabel(box, "finishing\r\n\r\noptions", 1000), "finishing\noptions");
     EXPECT_EQ(kestrum::WrapWindowLabel(nullptr, "finishing options", 1), "finishing options");
-    EXPECT_EQ(kestrum::WrapTextToWidth(nullptr, "a b", 1), "a b");
-    const int twoLines = kestrum::WrappedTextHeight(text, "finishing\noptions", oneWord);
-    EXPECT_GT(twoLines, kestrum::WrappedTextHeight(text, "finishing", oneWord));
-    EXPECT_TRUE(kestrum::ApplyWrappedHeight(text, twoLines));
-    EXPECT_EQ(text->GetMinSize().GetHeight(), twoLines);
-    EXPECT_FALSE(kestrum::ApplyWrappedHeight(text, twoLines));
-    EXPECT_FALSE(kestrum::ApplyWrappedHeight(text, 1));
+    const wxSize size(40, 30);
+    EXPECT_TRUE(kestrum::ApplyMinSize(box, size));
+    EXPECT_EQ(box->GetMinSize(), size);
+    EXPECT_FALSE(kestrum::ApplyMinSize(box, size));
 }
 
 TEST_F(LabelLayout, TheIndicatorIsMeasuredOnceForTogglesOnly) {
@@ -46,6 +56,125 @@ TEST_F(LabelLayout, TheIndicatorIsMeasuredOnceForTogglesOnly) {
     EXPECT_EQ(panel->GetChildren().size(), 2u);
     EXPECT_EQ(kestrum::GetLabelIndicatorWidth(check), checkWidth);
     EXPECT_EQ(kestrum::GetLabelIndicatorWidth(nullptr), 0);
+}
+
+// A wrapping control in a row of a page: the control, then a neighbour of
+// a fixed width, the row in a column that expands it to the page's width.
+struct RowCase {
+    const char* kind;
+    std::function<wxWindow*(wxWindow* parent, const wxString& label)> create;
+};
+
+const RowCase kRowCases[] = {
+    {"check box",
+     [](wxWindow* parent, const wxString& label) { return new kestrum::DwCcCheckBox(parent, wxID_ANY, label); }},
+    {"radio button",
+     [](wxWindow* parent, const wxString& label) {
+         auto* button = new kestrum::DwCcRadioButton();
+         button->Create(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+         return button;
+     }},
+    {"static text",
+     [](wxWindow* parent, const wxString& label) {
+         auto* text = new kestrum::DwCcStaticText();
+         text->Create(parent, wxID_ANY, label);
+         return text;
+     }},
+};
+
+class LabelInARow : public ControlFrame {
+protected:
+    wxWindow* PutInRow(const RowCase& c, const wxString& label) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        wxWindow* control = c.create(panel, label);
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+        row->Add(new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(kNeighbourWidth, 20)), 0,
+                 wxALIGN_CENTER_VERTICAL);
+        column->Add(row, 0, wxEXPAND | wxALL, 2);
+        panel->SetSizer(column);
+        frame->Show();
+        return control;
+    }
+
+    void SetPageWidth(int width) {
+        frame->SetClientSize(width, 300);
+        panel->SetSize(frame->GetClientSize());
+        panel->Layout();
+    }
+
+    static wxString Shown(wxWindow* control) {
+        if (auto* text = wxDynamicCast(control, wxStaticText)) return text->wxStaticText::GetLabel();
+        if (auto* box = wxDynamicCast(control, wxCheckBox)) return box->wxCheckBox::GetLabel();
+        return wxDynamicCast(control, wxRadioButton)->wxRadioButton::GetLabel();
+    }
+
+    // What a fresh native control of the kind needs to show the text whole.
+    wxSize NativeNeed(const RowCase& c, const wxString& text) const {
+        wxWindow* fresh = c.create(panel, text);
+        if (auto* box = wxDynamicCast(fresh, wxCheckBox)) box->wxCheckBox::SetLabel(text);
+        if (auto* button = wxDynamicCast(fresh, wxRadioButton)) button->wxRadioButton::SetLabel(text);
+        if (auto* label = wxDynamicCast(fresh, wxStaticText)) label->wxStaticText::SetLabel(text);
+        const wxSize need = fresh->GetBestSize();
+        fresh->Destroy();
+        return need;
+    }
+
+    // Whole: as wide and as high as a native control needs for what it shows.
+    void ExpectWhole(const RowCase& c, wxWindow* control) const {
+        const wxSize need = NativeNeed(c, Shown(control));
+        EXPECT_GE(control->GetSize().GetWidth(), need.GetWidth());
+        EXPECT_GE(control->GetSize().GetHeight(), need.GetHeight());
+    }
+
+    static std::vector<wxString> Words(const wxString& text) {
+        std::vector<wxString> words;
+        wxStringTokenizer tokens(text, " \n");
+        while (tokens.HasMoreTokens()) words.push_back(tokens.GetNextToken());
+        return words;
+    }
+
+    static constexpr int kNeighbourWidth = 80;
+};
+
+TEST_F(LabelInARow, StandsOnOneLineWhereTheRowHasRoomAndWrapsAtWordsWhereNot) {
+    const wxString label = "External Finisher Mode";
+    for (const RowCase& c : kRowCases) {
+        SCOPED_TRACE(c.kind);
+        wxWindow* control = PutInRow(c, label);
+        SetPageWidth(480);
+        EXPECT_EQ(Shown(control), label);
+        ExpectWhole(c, control);
+        const int oneLineHeight = control->GetSize().GetHeight();
+
+        const int wordWidth = control->GetTextExtent("External").GetWidth();
+        SetPageWidth(kNeighbourWidth + 5 + 4 + wordWidth + 40);
+        const wxString wrapped = Shown(control);
+        EXPECT_TRUE(wrapped.Contains("\n"));
+        EXPECT_EQ(Words(wrapped), Words(label));
+        ExpectWhole(c, control);
+        EXPECT_GT(control->GetSize().GetHeight(), oneLineHeight);
+
+        // Wide again, it stands on one line again.
+        SetPageWidth(480);
+        EXPECT_EQ(Shown(control), label);
+        EXPECT_EQ(control->GetSize().GetHeight(), oneLineHeight);
+        panel->SetSizer(nullptr, true);
+        panel->DestroyChildren();
+    }
+}
+
+TEST_F(LabelInARow, ALongWordStaysWholeAndUncutWhereItsRowIsNarrow) {
+    for (const RowCase& c : kRowCases) {
+        SCOPED_TRACE(c.kind);
+        // Room for the word, not for the neighbour beside it.
+        wxWindow* control = PutInRow(c, "Querformat");
+        SetPageWidth(kNeighbourWidth + 70);
+        EXPECT_EQ(Shown(control), "Querformat");
+        ExpectWhole(c, control);
+        panel->SetSizer(nullptr, true);
+        panel->DestroyChildren();
+    }
 }
 
 }  // namespace

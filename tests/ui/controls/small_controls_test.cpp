@@ -75,6 +75,12 @@ protected:
         return wxDynamicCast(loaded->FindWindow(name), Control);
     }
 
+    // The panel's layout narrower than the frame, its column so narrow.
+    void NarrowPanel(int width) const {
+        loaded->SetSize(width, 400);
+        loaded->Layout();
+    }
+
     wxPanel* loaded = nullptr;
 };
 
@@ -83,7 +89,7 @@ TEST_F(SmallControls, AStaticTextWrapsToItsWidthAndShowsTheAmpersand) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetLabel(), "Staple the sheets & fold them once along the long edge");
     const wxSize before = text->GetMinSize();
-    text->SetSize(120, -1);
+    NarrowPanel(120);
     // The native label holds the wrapped lines with the "&" doubled, so that it shows as itself.
     const wxString shown = text->wxStaticText::GetLabel();
     EXPECT_TRUE(shown.Contains("\n"));
@@ -108,12 +114,12 @@ TEST_F(SmallControls, ARadioButtonWrapsBesideItsIndicatorOnly) {
     auto* left = Find<kestrum::DwCcRadioButton>("LEFT");
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->GetLabel(), "Left & top edge binding");
-    left->SetSize(90, -1);
+    NarrowPanel(150);
     EXPECT_EQ(left->GetLabel(), "Left & top edge binding");
     EXPECT_TRUE(wxString(left->wxRadioButton::GetLabel()).Contains("\n"));
     left->SetLabel("Left edge binding");
-    left->SetSize(5, -1);
-    EXPECT_FALSE(wxString(left->wxRadioButton::GetLabel()).Contains("\n"));
+    NarrowPanel(470);
+    EXPECT_EQ(left->wxRadioButton::GetLabel(), "Left edge binding");
 }
 
 TEST_F(SmallControls, ARadioButtonRaisesItsSelectionEventOnDemand) {

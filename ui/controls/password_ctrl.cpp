@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "ui/app/control_events.h"
@@ -44,12 +45,24 @@ wxWindow* OnlyWindow(const wxSizerItem* item) {
     return item->GetSizer()->GetItem(std::size_t{0})->GetWindow();
 }
 
-// The least width of a row of the items side by side. A stretching item
-// given more room takes its share, never less than its least width.
+// The least width of a row of the items as a horizontal box sizer lays it
+// out: fixed items at their least widths, and the stretching ones at the
+// width that gives each at least its least width as its share by
+// proportion.
 int LeastRowWidth(std::initializer_list<wxSizerItem*> items) {
-    int width = 0;
-    for (wxSizerItem* item : items) width += item->CalcMin().GetWidth();
-    return width;
+    int fixed = 0;
+    int proportions = 0;
+    double widthPerProportion = 0;
+    for (wxSizerItem* item : items) {
+        const int width = item->CalcMin().GetWidth();
+        if (item->GetProportion() == 0) {
+            fixed += width;
+            continue;
+        }
+        proportions += item->GetProportion();
+        widthPerProportion = std::max(widthPerProportion, static_cast<double>(width) / item->GetProportion());
+    }
+    return fixed + static_cast<int>(std::ceil(widthPerProportion * proportions));
 }
 
 bool SetItemShown(wxSizerItem* item, bool show) {

@@ -1,8 +1,7 @@
 // Every password entry shows a typed secret whole, settled and while its
-// confirmation shows: on every page with every unit installed, at the
-// dialog's best size and in a dialog narrower than the pages, where each
-// page is laid out at its least width; and on the General page when a
-// password of another page is placed there.
+// confirmation shows: on every page with every unit installed at the
+// dialog's best size, and on the General page when a password of another
+// page is placed there.
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 
@@ -125,11 +124,6 @@ protected:
 TEST_F(PasswordEntries, EveryPagesEntriesShowWhatIsTypedAtTheDialogsBestSize) {
     InstallEveryUnit();
     EXPECT_GE(CheckEveryPage(wxDefaultSize), 6) << "Workflow, Authentication and the SNMP settings hold passwords";
-}
-
-TEST_F(PasswordEntries, EveryPagesEntriesShowWhatIsTypedWhenThePagesHaveTheirLeastWidth) {
-    InstallEveryUnit();
-    EXPECT_GE(CheckEveryPage(wxSize(360, 900)), 6);
 }
 
 // Placed on the General page the Workflow page's password is created

@@ -48,9 +48,19 @@ wxColour TextColour(ListTextState state) {
 
 void DrawListCellText(wxDC& dc, const wxString& text, const wxRect& rect, DwCcListAlignment alignment,
                       ListTextState state, const wxColour& own) {
-    const std::wstring fitted = FitTextWithEllipsis(text.ToStdWstring(), rect.width, [&dc](const std::wstring& piece) {
+    // Each line of a text of several lines is shortened on its own.
+    const ListTextMeasure measure = [&dc](const std::wstring& piece) {
         return dc.GetTextExtent(wxString(piece)).GetWidth();
-    });
+    };
+    std::wstring fitted;
+    const std::wstring whole = text.ToStdWstring();
+    for (std::size_t start = 0;;) {
+        const std::size_t end = whole.find(L'\n', start);
+        fitted += FitTextWithEllipsis(whole.substr(start, end - start), rect.width, measure);
+        if (end == std::wstring::npos) break;
+        fitted += L'\n';
+        start = end + 1;
+    }
     const wxColour previous = dc.GetTextForeground();
     const wxColour colour = own.IsOk() ? own : TextColour(state);
     if (colour.IsOk()) dc.SetTextForeground(colour);

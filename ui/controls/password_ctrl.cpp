@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "ui/app/control_events.h"
 #include "ui/app/wide_text.h"
@@ -19,17 +21,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(DwCcPasswordCtrlXmlHandler, wxXmlResourceHandler);
 namespace {
 
 constexpr long kEntryStyle = wxTE_PASSWORD | wxWANTS_CHARS;
-constexpr int kPanelMinWidth = 100;
-constexpr int kEntryMinWidth = 30;
 constexpr int kEntryGap = 3;
+// An entry shows this many typed characters, or its maximum length when
+// that is less.
+constexpr std::uint32_t kShownCharacters = 8;
+// The character the toolkit masks a typed one with.
+constexpr wchar_t kMaskCharacter = L'\u25CF';
 
 std::size_t Utf16Length(const wxString& text) { return ToUtf16(text).size(); }
-
-// The minimum size with an unset or wide width capped.
-wxSize CappedMinSize(wxSize size, int cap) {
-    if (static_cast<unsigned>(size.GetWidth()) > static_cast<unsigned>(cap)) size.SetWidth(cap);
-    return size;
-}
 
 // At most `units` UTF-16 units of the text, never half a surrogate pair.
 wxString CutToUtf16Units(const wxString& text, std::uint32_t units) {
@@ -44,6 +43,26 @@ wxString CutToUtf16Units(const wxString& text, std::uint32_t units) {
 wxWindow* OnlyWindow(const wxSizerItem* item) {
     if (item == nullptr || !item->IsSizer() || item->GetSizer()->GetItemCount() != 1) return nullptr;
     return item->GetSizer()->GetItem(std::size_t{0})->GetWindow();
+}
+
+// The least width of a row of the items as a horizontal box sizer lays it
+// out: fixed items at their least widths, and the stretching ones at the
+// width that gives each at least its least width as its share by
+// proportion.
+int LeastRowWidth(std::initializer_list<wxSizerItem*> items) {
+    int fixed = 0;
+    int proportions = 0;
+    double widthPerProportion = 0;
+    for (wxSizerItem* item : items) {
+        const int width = item->CalcMin().GetWidth();
+        if (item->GetProportion() == 0) {
+            fixed += width;
+            continue;
+        }
+        proportions += item->GetProportion();
+        widthPerProportion = std::max(widthPerProportion, static_cast<double>(width) / item->GetProportion());
+    }
+    return fixed + static_cast<int>(std::ceil(widthPerProportion * proportions));
 }
 
 bool SetItemShown(wxSizerItem* item, bool show) {
@@ -62,7 +81,15 @@ DwCcPasswordEntry::DwCcPasswordEntry(DwCcPasswordCtrl* owner, bool confirmation)
     Bind(wxEVT_KILL_FOCUS, &DwCcPasswordEntry::OnFocusLost, this);
 }
 
-wxSize DwCcPasswordEntry::GetMinSize() const { return CappedMinSize(DwCcTextCtrl::GetMinSize(), kEntryMinWidth); }
+// As wide as the masked characters it shows need at its font and in its
+// frame, whatever size its layout asked for. Measured each time: the
+// frame the toolkit draws is known only once the entry is styled.
+wxSize DwCcPasswordEntry::GetMinSize() const {
+    wxSize size = DwCcTextCtrl::GetMinSize();
+    const std::uint32_t characters = std::clamp<std::uint32_t>(GetMaxLength(), 1, kShownCharacters);
+    size.SetWidth(GetSizeFromText(wxString(kMaskCharacter, characters)).GetWidth());
+    return size;
+}
 
 void DwCcPasswordEntry::OnTextChanged(wxCommandEvent& event) {
     if (owner_ == nullptr) {
@@ -136,7 +163,20 @@ bool DwCcPasswordCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     return true;
 }
 
-wxSize DwCcPasswordCtrl::GetMinSize() const { return CappedMinSize(wxPanel::GetMinSize(), kPanelMinWidth); }
+// Room for the wider of the panel's two states and the panel's border, so
+// that each shown entry gets its least width and typing never needs more
+// than the layout gave; a larger size its layout asked for is not kept.
+wxSize DwCcPasswordCtrl::GetMinSize() const {
+    wxSize size = wxPanel::GetMinSize();
+    wxSizer* sizer = GetSizer();
+    if (GetInputState() == kPasswordLayoutUnknown || sizer == nullptr) return size;
+    int width = LeastRowWidth({sizer->GetItem(std::size_t{0}), sizer->GetItem(3)});
+    if (confirmationUsed_) {
+        width = std::max(width, LeastRowWidth({sizer->GetItem(std::size_t{0}), sizer->GetItem(1), sizer->GetItem(2)}));
+    }
+    size.SetWidth(width + GetWindowBorderSize().GetWidth());
+    return size;
+}
 
 bool DwCcPasswordCtrl::LengthInRange(const wxString& text) const {
     const std::size_t length = Utf16Length(text);

@@ -23,6 +23,8 @@ class DwCcPasswordEntry : public DwCcTextCtrl {
 public:
     DwCcPasswordEntry(DwCcPasswordCtrl* owner, bool confirmation);
 
+    // Wide enough to show what is typed: eight masked characters, or the
+    // maximum length when less.
     wxSize GetMinSize() const override;
     void ForgetOwner() { owner_ = nullptr; }
 
@@ -50,6 +52,8 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, const wxString& name);
 
+    // Wide enough for the entry, the label and the confirmation at their
+    // least widths.
     wxSize GetMinSize() const override;
     // Shows or hides the panel and re-evaluates which entries show and
     // which are red.

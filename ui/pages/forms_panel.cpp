@@ -24,6 +24,7 @@
 #include "ui/controls/bound_controls.h"
 #include "ui/controls/bound_list_ctrl.h"
 #include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/model/page_range_compare.h"
 #include "ui/controls/object_cast.h"
 #include "ui/controls/owned_callback.h"
@@ -249,16 +250,8 @@ void FormsPanel::SetUpPerPageList() {
     for (const auto& type :
          {EVT_DWCC_LIST_CHOICE_EDITOR_REQUEST, EVT_DWCC_LIST_CHOICE_EDIT_BEGIN, EVT_DWCC_LIST_CHOICE_EDIT_APPLY})
         perPageList_->wxEvtHandler::Bind(type, &FormsPanel::OnPerPageChoiceEdit, this);
-    App()->texts.BindText(
-        MakeOwnedCallback(*perPageList_,
-                          [this](int) {
-                              const int row = NewEntryRow();
-                              if (row >= 0)
-                                  perPageList_->SetCellText(
-                                      row, formColumn_,
-                                      App()->texts.GetText(text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS));
-                          }),
-        false, text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS);
+    App()->texts.BindText(MakeOwnedCallback(*perPageList_, [this](int) { ShowNewEntryHint(); }), false,
+                          text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS);
     RebuildPerPageRows();
 }
 
@@ -286,6 +279,7 @@ void FormsPanel::OnPageShow(bool firstTime) {
         perPageList_->SetColumnWidth(pagesColumn_, pages);
         perPageList_->SetColumnWidth(formColumn_, width - pages - 2);
         columnsSized_ = true;
+        ShowNewEntryHint();
     }
     Gather(true);
     if (firstTime) ShowInitialPreview();
@@ -523,8 +517,18 @@ void FormsPanel::AppendNewEntryRow() {
     const int row = perPageList_->AppendRow(nullptr);
     perPageList_->SetRowValue(row, kNewEntryRowValue);
     PrepareRowCells(row);
-    perPageList_->SetCellText(row, formColumn_, App()->texts.GetText(text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS));
     perPageList_->SetCellEditable(row, pagesColumn_, DwCcListCellEditable::ReadOnly);
+    ShowNewEntryHint();
+}
+
+// The hint of the new-entry row on as many lines as the forms column
+// needs for it, so that it shows whole.
+void FormsPanel::ShowNewEntryHint() {
+    const int row = NewEntryRow();
+    if (row < 0) return;
+    const wxString hint = App()->texts.GetText(text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS);
+    const int width = perPageList_->GetCellTextWidth(row, formColumn_);
+    perPageList_->SetCellText(row, formColumn_, width > 0 ? WrapWindowLabel(perPageList_, hint, width) : hint);
 }
 
 wxString FormsPanel::RowPages(int row) const { return wxString(perPageList_->GetCellText(row, pagesColumn_)); }

@@ -137,6 +137,7 @@ private:
     void DeleteFormRow(int row);
     void RemoveNewEntryRow();
     void AppendNewEntryRow();
+    void ShowNewEntryHint();
     wxString RowPages(int row) const;
     void ColourRows(const wxColour& colour, int except);
     void SortRowsAgain(int& trackedRow);

@@ -116,6 +116,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     AttachFavorites();
     RouteMouseWheel(this);
     strip_->Bind(EVT_DWCC_TOOLS_SCROLLED, &MainDialog::OnStripScrolled, this);
+    strip_->Bind(wxEVT_SIZE, &MainDialog::OnStripSized, this);
     if (!smallScreen) {
         scale_ = StripScale(GetClientSize().GetWidth(), stepWidth_, prevButton_->GetSize().GetWidth(),
                             nextButton_->GetSize().GetWidth());
@@ -285,6 +286,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
     page.OnPageShow(!row.shownOnce);
     row.shownOnce = true;
     client_->Show();
+    ShowCurrentButton();
     RefreshArrowButtons();
     return true;
 }

@@ -121,6 +121,8 @@ public:
     void ScrollButtonsBy(int delta);
     void ScrollButtonsTo(int viewStart);
     void RefreshArrowButtons();
+    // Scrolls the strip so that the current page's button shows whole.
+    void ShowCurrentButton();
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -153,6 +155,7 @@ private:
     void OnStripScrolled(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnStripSized(wxSizeEvent& event);
     void OnArrowClicked(int direction);
     void UpdateArrow(wxUpdateUIEvent& event, PdCcBitmapButton* arrow, bool enabled, PdCcBitmapButton* focusTarget);
 

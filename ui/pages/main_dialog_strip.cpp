@@ -79,6 +79,25 @@ void MainDialog::ScrollButtonsTo(int viewStart) {
     RefreshArrowButtons();
 }
 
+// The strip scrolls by the least whole buttons that show the current
+// page's button whole.
+void MainDialog::ShowCurrentButton() {
+    if (strip_ == nullptr || current_ == nullptr || current_->button == nullptr) return;
+    if (!current_->button->IsShown()) return;
+    int rateX = 0;
+    int rateY = 0;
+    strip_->GetScrollPixelsPerUnit(&rateX, &rateY);
+    const int left = strip_->CalcUnscrolledPosition(current_->button->GetPosition()).x;
+    const int right = left + current_->button->GetSize().GetWidth();
+    const int start = ViewStartShowing(ViewStart(), rateX, strip_->GetClientSize().GetWidth(), left, right);
+    if (start != ViewStart()) ScrollButtonsTo(start);
+}
+
+void MainDialog::OnStripSized(wxSizeEvent& event) {
+    event.Skip();
+    ShowCurrentButton();
+}
+
 void MainDialog::OnPrevButton(wxCommandEvent&) { OnArrowClicked(-1); }
 void MainDialog::OnNextButton(wxCommandEvent&) { OnArrowClicked(1); }
 

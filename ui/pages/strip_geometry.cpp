@@ -47,6 +47,14 @@ bool NextArrowEnabled(int clientWidth, int virtualWidth, int nextWidth, int view
     return clientWidth < virtualWidth + nextWidth - scrolled;
 }
 
+int ViewStartShowing(int viewStart, int scrollRate, int clientWidth, int left, int right) {
+    const int rate = std::max(scrollRate, 1);
+    const int shownLeft = viewStart * rate;
+    if (left < shownLeft || right - left > clientWidth) return left / rate;
+    if (right <= shownLeft + clientWidth) return viewStart;
+    return (right - clientWidth + rate - 1) / rate;
+}
+
 std::pair<int, int> ArrowWidths(int rowWidth, int stepWidth) {
     if (stepWidth <= 0) return {0, 0};
     const int wholeButtons = std::max(rowWidth - 2 * kLeastArrowWidth, 0) / stepWidth;

@@ -35,6 +35,11 @@ bool ArrowsShown(int clientWidth, int virtualWidth);
 bool PreviousArrowEnabled(int clientWidth, int virtualWidth, int viewStart);
 bool NextArrowEnabled(int clientWidth, int virtualWidth, int nextWidth, int viewStart, int scrollRate,
                       int previousWidth);
+// The view start, in steps of the scroll rate, nearest to `viewStart` at
+// which the strip's client width shows the pixels from `left` to `right`
+// (the strip's unscrolled coordinates) whole; a span wider than the client
+// starts at its left end.
+int ViewStartShowing(int viewStart, int scrollRate, int clientWidth, int left, int right);
 // The widths of the previous and next arrows that take up what whole
 // buttons leave of the row's width, each at least 12 pixels wide.
 std::pair<int, int> ArrowWidths(int rowWidth, int stepWidth);

@@ -55,7 +55,44 @@ TEST_F(PasswordCtrl, IsCreatedSettledFromItsXrcClass) {
     EXPECT_TRUE(control->GetEntry()->HasFlag(wxTE_PASSWORD));
     EXPECT_FALSE(ConfirmationShown());
     EXPECT_FALSE(control->GetLabelWindow()->IsShown());
-    EXPECT_LE(control->GetMinSize().GetWidth(), 100);
+}
+
+// Laid out at its least width, settled and while the confirmation shows,
+// each shown entry is wide enough for eight masked characters, or for its
+// maximum length when that is less, and stays inside the panel.
+TEST_F(PasswordCtrl, AtItsLeastWidthEachShownEntryShowsWhatIsTyped) {
+    ASSERT_NE(control, nullptr);
+    control->GetLabelWindow()->SetLabel("Reenter");
+    auto masked = [](wxTextCtrl* entry, int characters) {
+        return entry->GetSizeFromText(wxString(wxUniChar(0x25CF), characters)).GetWidth();
+    };
+    auto layOutAtLeastWidth = [this] {
+        control->SetSize(control->GetMinSize().GetWidth(), control->GetSize().GetHeight());
+        control->Layout();
+    };
+    const std::pair<std::uint32_t, int> cases[] = {{kestrum::kNoLengthLimit, 8}, {64, 8}, {8, 8}, {3, 3}};
+    for (const auto& [maximum, characters] : cases) {
+        SCOPED_TRACE(maximum);
+        control->SetMaxLength(maximum);
+        layOutAtLeastWidth();
+        EXPECT_GE(control->GetEntry()->GetSize().GetWidth(), masked(control->GetEntry(), characters));
+        Type(control->GetEntry(), "ab");
+        ASSERT_TRUE(ConfirmationShown());
+        layOutAtLeastWidth();
+        for (wxTextCtrl* entry :
+             {static_cast<wxTextCtrl*>(control->GetEntry()), static_cast<wxTextCtrl*>(control->GetConfirmation())}) {
+            EXPECT_GE(entry->GetSize().GetWidth(), masked(entry, characters));
+            EXPECT_LE(entry->GetRect().GetRight(), control->GetClientSize().GetWidth());
+        }
+        control->SetText("secret");
+        control->CommitIfValid(false);
+    }
+    // Typed once, the secret needs no more room than with its confirmation.
+    control->SetMaxLength(kestrum::kNoLengthLimit);
+    const int confirmed = control->GetMinSize().GetWidth();
+    control->SetConfirmationUsed(false);
+    EXPECT_LE(control->GetMinSize().GetWidth(), confirmed);
+    EXPECT_GE(control->GetMinSize().GetWidth(), masked(control->GetEntry(), 8));
 }
 
 TEST_F(PasswordCtrl, SettingTheShownTextReportsNothing) {

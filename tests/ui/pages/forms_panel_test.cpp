@@ -5,9 +5,11 @@
 #include "ui/pages/forms_panel.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -150,6 +152,30 @@ TEST_F(FormsPage, ListsTheDevicesFormsWithTheOtherResolutionDisabledForA1200DpiJ
     testing_support::Settle();
     EXPECT_EQ(page->PageNumberLabel()->GetLabel(), "1 / 2");
     EXPECT_TRUE(testing_support::SaveScreenshot(frame, "forms_panel.png"));
+}
+
+// The new-entry row's hint shows whole: on as many lines as its cell
+// needs, none wider than the cell's text, the row as high as its lines.
+TEST_F(FormsPage, TheNewEntryHintShowsWholeOnLinesThatFitItsCell) {
+    StartDevice({kInvoice});
+    kestrum::FormsPanel* page = NewPage();
+    ASSERT_NE(page, nullptr);
+    kestrum::PdCcListCtrl* list = page->PerPageList();
+    const int row = page->NewEntryRow();
+    ASSERT_GE(row, 0);
+    const wxString shown(list->GetCellText(row, page->FormColumn()));
+    wxString joined = shown;
+    joined.Replace("\n", " ");
+    EXPECT_EQ(joined, app->GetText(settings::text::L10N_FORMS_HINT_FORMSPERPAGESETTINGS));
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    const wxArrayString lines = wxSplit(shown, '\n', '\0');
+    EXPECT_GT(lines.size(), 1u) << "the hint is longer than its cell is wide";
+    for (const wxString& line : lines)
+        EXPECT_LE(dc.GetTextExtent(line).GetWidth(), list->GetCellTextWidth(row, page->FormColumn())) << line;
+    EXPECT_GE(list->GetRowHeight(row), static_cast<int>(lines.size()) * dc.GetCharHeight());
+    testing_support::Settle();
+    EXPECT_TRUE(testing_support::SaveScreenshot(frame, "forms_panel_new_entry_hint.png"));
 }
 
 TEST_F(FormsPage, DeleteSendsTheEncipheredPasswordAndGathersAgain) {

@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -326,6 +327,58 @@ TEST_F(MainDialogPages, AWheelOverAPageButtonScrollsTheStripAndOverThePageGoesOn
     EXPECT_EQ(ViewStart(*shown), 1);
 }
 
+// However a page becomes current, its button shows whole in the strip:
+// chosen before the dialog is on the screen, as the host's page option
+// does, by the program, by a key on its button, and after the dialog
+// narrowed.
+TEST_F(MainDialogPages, TheCurrentPagesButtonShowsWholeInTheStrip) {
+    MainDialog* shown = NewDialog(PageTable(), 400);
+    auto wholeInStrip = [&](const PageEntry& row) {
+        const int left = row.button->GetPosition().x;
+        return left >= 0 && left + row.button->GetSize().GetWidth() <= shown->Strip()->GetClientSize().GetWidth();
+    };
+    shown->Show(true);
+    PageEntry* first = shown->FindPageNamed("TABSETTINGS");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(shown->SelectPage(*first));
+    frame->Show();
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
+    testing_support::Settle();
+    EXPECT_TRUE(wholeInStrip(*first)) << "chosen before showing, at " << first->button->GetPosition().x;
+
+    auto pressSpace = [](wxWindow* button) {
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = WXK_SPACE;
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+    };
+    struct Case {
+        const char* page;
+        bool byKey;
+    };
+    const Case cases[] = {{"WORKFLOW", false}, {"OPTIONS", true}, {"GENERIC", false},
+                          {"ABOUT", true},     {"LAYOUT", true},  {"ABOUT", false}};
+    for (const Case& c : cases) {
+        PageEntry* row = shown->FindPageNamed(c.page);
+        ASSERT_NE(row, nullptr) << c.page;
+        if (c.byKey) {
+            pressSpace(row->button);
+        } else {
+            ASSERT_TRUE(shown->SelectPage(*row));
+        }
+        testing_support::Settle();
+        ASSERT_EQ(shown->CurrentRow(), row) << c.page;
+        EXPECT_TRUE(wholeInStrip(*row)) << c.page << " at " << row->button->GetPosition().x;
+    }
+
+    frame->SetClientSize(250, 500);
+    shown->SetSize(frame->GetClientSize());
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
+    testing_support::Settle();
+    EXPECT_TRUE(wholeInStrip(*shown->CurrentRow()))
+        << "after the dialog narrowed, at " << shown->CurrentRow()->button->GetPosition().x;
+}
+
 }  // namespace
 
 namespace {
@@ -423,6 +476,28 @@ TEST_F(MainDialogOfTheApp, ALanguageSwitchScrollsThePageStripBackToItsStart) {
     ASSERT_GT(StripStart(), 0) << "the strip can scroll at this width";
     app->SetLanguage(1);
     EXPECT_EQ(StripStart(), 0);
+}
+
+// In the host's page, a page chosen by name before the host has laid out
+// its window, as the host's page option does, shows its button whole in
+// the strip once the window is laid out.
+TEST_F(MainDialogOfTheApp, APageChosenByNameShowsItsButtonWhole) {
+    PageEntry* early = dialog->FindPageNamed("TABSETTINGS");
+    ASSERT_NE(early, nullptr);
+    ASSERT_TRUE(dialog->SelectPage(*early));
+    gtk_window_resize(GTK_WINDOW(host->Window()), 400, 700);
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
+    testing_support::Settle();
+    for (const char* name : {"TABSETTINGS", "ABOUT", "GENERIC", "WORKFLOW"}) {
+        PageEntry* row = dialog->FindPageNamed(name);
+        ASSERT_NE(row, nullptr) << name;
+        ASSERT_TRUE(dialog->SelectPage(*row));
+        testing_support::GtkHostPage::Pump(std::chrono::milliseconds(50));
+        testing_support::Settle();
+        const int left = row->button->GetPosition().x;
+        EXPECT_GE(left, 0) << name;
+        EXPECT_LE(left + row->button->GetSize().GetWidth(), dialog->Strip()->GetClientSize().GetWidth()) << name;
+    }
 }
 
 class MainDialogSheetButtons : public testing_support::PageFixture {};

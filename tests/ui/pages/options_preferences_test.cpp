@@ -3,14 +3,17 @@
 // entries, and the printer's normalise-PostScript switch.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "device/link/snmp_access_settings.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
+#include "settings/record/text_rows.h"
 #include "settings/util/build_settings.h"
 #include "settings/util/text.h"
 #include "tests/ui/pages/options_page_fixture.h"
@@ -313,6 +316,29 @@ TEST_F(OptionsPreferences, TheDriverTabShowsThePreferences) {
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->GetString(0), "English");
     EXPECT_EQ(language->GetItemKey(language->GetSelection()), app->Language());
+}
+
+// The stored language index and the built-in text column agree: each item
+// of the language choice is keyed by its index and named in its own
+// language, and the index chosen shows the texts of that column (1 is
+// German, as the language codes of row 1 say).
+TEST_F(OptionsPreferences, EachLanguageIndexShowsItsOwnColumn) {
+    Embed(false);
+    ASSERT_NE(ShowOptions(), nullptr);
+    auto* language = Find<kestrum::PdCcChoice>("OPTIONS_CH_LANGUAGE");
+    ASSERT_NE(language, nullptr);
+    const char* const names[] = {"English", "Deutsch",  "Français", "Italiano",
+                                 "Español", "中國傳統", "简体中文", "한국어"};
+    for (std::uint8_t index = 0; index < std::size(names); ++index) {
+        const int item = language->FindItemByKey(index);
+        ASSERT_NE(item, wxNOT_FOUND) << int{index};
+        EXPECT_EQ(language->GetString(static_cast<unsigned>(item)), wxString::FromUTF8(names[index])) << int{index};
+    }
+    language->SetSelectionNotify(language->FindItemByKey(1), true);
+    ASSERT_EQ(app->Language(), 1);
+    EXPECT_EQ(app->GetText(settings::text::L10N_LBL_LANGUAGECODE), "0x0407");
+    EXPECT_EQ(app->GetText(settings::text::L10N_LBL_LANGUAGE), "Sprache");
+    EXPECT_EQ(language->GetString(static_cast<unsigned>(language->GetSelection())), "Deutsch");
 }
 
 }  // namespace

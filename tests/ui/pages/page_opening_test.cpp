@@ -15,7 +15,13 @@
 
 namespace {
 
-class PageOpening : public testing_support::RunningApp {
+// One case for an editable and one for a read-only embedding.
+struct Embedding {
+    const char* name;
+    std::uint8_t readOnly;
+};
+
+class PageOpening : public testing_support::RunningApp, public testing::WithParamInterface<Embedding> {
 protected:
     // The main dialog of a fresh printer in the host's page, and the record
     // it starts from.
@@ -54,8 +60,9 @@ protected:
     settings::CoreData before;
 };
 
-TEST_F(PageOpening, ShowingEveryPageChangesNothing) { ShowEveryPage(0); }
+TEST_P(PageOpening, ShowingEveryPageChangesNothing) { ShowEveryPage(GetParam().readOnly); }
 
-TEST_F(PageOpening, ShowingEveryPageOfAReadOnlyRecordChangesNothing) { ShowEveryPage(1); }
+INSTANTIATE_TEST_SUITE_P(Embeddings, PageOpening, testing::Values(Embedding{"Editable", 0}, Embedding{"ReadOnly", 1}),
+                         [](const testing::TestParamInfo<Embedding>& info) { return info.param.name; });
 
 }  // namespace

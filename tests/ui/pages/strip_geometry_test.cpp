@@ -70,6 +70,34 @@ TEST(StripGeometry, TheArrowsShowAndWorkOnlyWhileTheStripIsWiderThanTheDialog) {
     EXPECT_EQ(NextArrowEnabled(700, 1178, 18, 9, 0, 18), NextArrowEnabled(700, 1178, 18, 9, 1, 18));
 }
 
+// Buttons of 62 pixels, eight of them in a client of 496 pixels.
+TEST(StripGeometry, TheViewMovesByTheLeastWholeStepsThatShowTheButtonWhole) {
+    struct Case {
+        int viewStart;
+        int left;
+        int right;
+        int shown;
+    };
+    const Case cases[] = {
+        {0, 0, 62, 0},                          // the first button in view stays
+        {0, 434, 496, 0},                       // the eighth one just fits
+        {0, 496, 558, 1},                       // the ninth one comes in from the right
+        {0, 1116, 1178, 11},                    // the nineteenth as the last in view
+        {3, 186, 248, 3},                       // in view, the view stays
+        {5, 124, 186, 2},                       // left of the view: it becomes the first in view
+        {11, 0, 62, 0},      {2, 100, 700, 1},  // wider than the client: its left end shows
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ViewStartShowing(c.viewStart, 62, 496, c.left, c.right), c.shown)
+            << c.viewStart << ": " << c.left << " to " << c.right;
+    }
+    // A client that is no whole number of steps wide.
+    EXPECT_EQ(ViewStartShowing(0, 62, 520, 496, 558), 1);
+    EXPECT_EQ(ViewStartShowing(0, 62, 520, 434, 496), 0);
+    // A rate of 0 counts as 1.
+    EXPECT_EQ(ViewStartShowing(0, 0, 496, 496, 558), 62);
+}
+
 TEST(StripGeometry, TheArrowsTakeWhatWholeButtonsLeaveOfTheWidth) {
     EXPECT_EQ(ArrowWidths(658, 62), std::make_pair(19, 19));
     EXPECT_EQ(ArrowWidths(659, 62), std::make_pair(19, 20));

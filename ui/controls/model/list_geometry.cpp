@@ -31,13 +31,18 @@ int ListModel::GetHeaderHeight() const {
     return headerShown_ ? std::max(kMinimumHeaderHeight, host_.NativeHeaderHeight()) : 0;
 }
 
+// A row is as high as the most lines one of its cells' texts has.
 int ListModel::GetRowHeight(int row) const {
     const int fontHeight = std::abs(host_.FontPixelHeight());
-    int height = fontHeight + GetMetric(0);
     const DwCcListRow* target = Row(row);
-    if (target == nullptr) return height;
+    if (target == nullptr) return fontHeight + GetMetric(0);
+    int lines = 1;
+    for (const DwCcListCell& cell : target->cells)
+        lines = std::max(lines, 1 + static_cast<int>(std::count(cell.text.begin(), cell.text.end(), L'\n')));
+    const int textHeight = lines * fontHeight;
+    int height = textHeight + GetMetric(0);
     for (const DwCcListCell& cell : target->cells) {
-        if (IsEditorKind(cell.kind)) return std::max(height, fontHeight + GetMetric(1));
+        if (IsEditorKind(cell.kind)) return std::max(height, textHeight + GetMetric(1));
         if (cell.kind == DwCcListCellKind::CheckBox) return std::max(height, GetMetric(10));
         if (cell.kind == DwCcListCellKind::Expander) height = std::max(height, GetMetric(14));
     }
@@ -60,6 +65,12 @@ bool ListModel::GetRowRect(int row, ListRect& rect) const {
     }
     rect = {-ScrollPosition(ListOrientation::Horizontal), y, GetTotalColumnWidth(), GetRowHeight(row)};
     return true;
+}
+
+int ListModel::GetCellTextWidth(int row, int column) const {
+    int width = GetColumnWidth(column) - 2 * GetMetric(2);
+    if (GetCellKind(row, column) == DwCcListCellKind::Choice) width -= GetMetric(16);
+    return std::max(width, 0);
 }
 
 int ListModel::GetColumnLeft(int column) const {

@@ -71,6 +71,9 @@ public:
     void SetColumnLabel(int column, const std::wstring& text);
     void SetColumnWidth(int column, std::int64_t width);
     int GetColumnWidth(int column) const;
+    // The width the cell's text is drawn in: the column's less its margins
+    // and, for a choice, its drop button.
+    int GetCellTextWidth(int row, int column) const;
     void FitAllColumns();
     void ApplyColumnWidths();
     void SetColumnFixedWidth(int column);

@@ -17,19 +17,32 @@ int HorizontalBorders(const wxSizerItem& item) {
     return borders;
 }
 
-// A row gives an item what its other shown items leave; a column gives
-// each item all of its room. Other sizers give an item what it has now.
+// What a row gives an item: a fixed item gets what the other shown items
+// leave; a stretching item gets its share of what the fixed items leave,
+// since the row is never narrower than the shares its stretching items
+// need.
+int OfferedInRow(const wxSizer& row, const wxSizerItem& item, int room) {
+    int shares = item.GetProportion();
+    for (const wxSizerItem* other : row.GetChildren()) {
+        if (other == &item || !other->IsShown()) continue;
+        if (item.GetProportion() > 0 && other->GetProportion() > 0) {
+            shares += other->GetProportion();
+        } else {
+            room -= other->GetMinSizeWithBorder().GetWidth();
+        }
+    }
+    return item.GetProportion() > 0 ? room * item.GetProportion() / shares : room;
+}
+
+// A column gives each item all of its room. Other sizers give an item what
+// it has now.
 int OfferedInSizer(const wxSizer& sizer, const wxSizerItem& item) {
     const auto* box = dynamic_cast<const wxBoxSizer*>(&sizer);
     if (box == nullptr || dynamic_cast<const wxWrapSizer*>(&sizer) != nullptr) {
         return item.GetSize().GetWidth() - HorizontalBorders(item);
     }
     int room = SizerRoom(sizer);
-    if (box->GetOrientation() == wxHORIZONTAL) {
-        for (const wxSizerItem* other : sizer.GetChildren()) {
-            if (other != &item && other->IsShown()) room -= other->GetMinSizeWithBorder().GetWidth();
-        }
-    }
+    if (box->GetOrientation() == wxHORIZONTAL) room = OfferedInRow(sizer, item, room);
     return room - HorizontalBorders(item);
 }
 

@@ -177,4 +177,29 @@ TEST_F(LabelInARow, ALongWordStaysWholeAndUncutWhereItsRowIsNarrow) {
     }
 }
 
+// Two stretching columns share the row: each label wraps within its half,
+// so that the row never asks for more than the page.
+TEST_F(LabelInARow, LabelsOfStretchingColumnsWrapWithinTheirShare) {
+    const wxString label = "Copyright (C) 2019 - 2026 and all rights reserved";
+    for (const RowCase& c : kRowCases) {
+        SCOPED_TRACE(c.kind);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        wxWindow* left = c.create(panel, label);
+        wxWindow* right = c.create(panel, "Version");
+        row->Add(left, 1, wxALIGN_BOTTOM);
+        row->Add(right, 1, wxALIGN_BOTTOM);
+        panel->SetSizer(row);
+        frame->Show();
+        const int page = left->GetTextExtent(label).GetWidth() * 3 / 2;
+        SetPageWidth(page);
+        EXPECT_LE(row->GetMinSize().GetWidth(), page);
+        EXPECT_TRUE(Shown(left).Contains("\n"));
+        EXPECT_EQ(Words(Shown(left)), Words(label));
+        ExpectWhole(c, left);
+        EXPECT_EQ(Shown(right), "Version");
+        panel->SetSizer(nullptr, true);
+        panel->DestroyChildren();
+    }
+}
+
 }  // namespace

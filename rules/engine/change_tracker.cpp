@@ -1,24 +1,31 @@
 #include "rules/engine/change_tracker.h"
 
-#include <array>
-#include <bit>
-#include <cstddef>
 #include <cstdint>
+
+#include "rules/engine/field_set.h"
 
 namespace settings {
 
 ChangeTracker::ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record)
     : record_(&record),
       changes_(&changes),
-      ownBefore_(std::in_place, record),
-      before_(&ownBefore_->Get()),
+      sequence_(ChangeSequence::OpenFor(record)),
       installed_(installed),
       ownUndoLog_(std::in_place),
-      undoLog_(&*ownUndoLog_) {}
+      undoLog_(&*ownUndoLog_) {
+    const CoreData* lent = sequence_ != nullptr ? sequence_->Lend() : nullptr;
+    borrowed_ = lent != nullptr;
+    before_ = borrowed_ ? lent : &ownBefore_.emplace(record).Get();
+}
+
+ChangeTracker::~ChangeTracker() {
+    if (borrowed_) sequence_->GiveBack();
+}
 
 ChangeTracker::ChangeTracker(const ChangeTracker& parent, ChangedFieldList& changes)
     : record_(parent.record_),
       changes_(&changes),
+      sequence_(nullptr),
       before_(&parent.Before()),
       installed_(parent.installed_),
       undoLog_(parent.undoLog_),
@@ -38,27 +45,6 @@ std::span<const TrialUndoLog::Entry> ChangeTracker::TrialWrites() const noexcept
 void ChangeTracker::UndoTrialWrites() noexcept {
     if (IsTrial()) undoLog_->RestoreFrom(*record_, *trialMark_);
 }
-
-namespace {
-
-// A set of fields of the record that lists them in record order.
-class FieldSet {
-public:
-    void Add(std::uint32_t index) noexcept { words_[index / kBits] |= std::uint64_t{1} << (index % kBits); }
-
-    template <class Visit>
-    void ForEachInRecordOrder(Visit&& visit) const {
-        for (std::size_t word = 0; word < words_.size(); ++word)
-            for (std::uint64_t bits = words_[word]; bits != 0; bits &= bits - 1)
-                visit(static_cast<std::uint32_t>(word * kBits + std::countr_zero(bits)));
-    }
-
-private:
-    static constexpr std::uint32_t kBits = 64;
-    std::array<std::uint64_t, (kCoreDataFieldCount + kBits - 1) / kBits> words_{};
-};
-
-}  // namespace
 
 void RemapFieldReferences(const CoreData& sourceRecord, const ChangedFieldList& source, const CoreData& targetRecord,
                           ChangedFieldList& target) {

@@ -1,8 +1,9 @@
 // The context of one change of a settings record: the record, the fields
 // whose setters are running (the in-progress list, whose first entry is the
 // field the change began with), the caller's list of changed fields, a copy
-// of the record from before the change and the installed units (none: no
-// unit limits apply). A trial's tracker changes the same record and saves
+// of the record from before the change (its own, or the one of an open
+// change sequence of the record) and the installed units (none: no unit
+// limits apply). A trial's tracker changes the same record and saves
 // what each write replaces, to put it back when the trial ends.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "rules/engine/change_sequence.h"
 #include "rules/engine/changed_field_list.h"
 #include "rules/engine/field_ref.h"
 #include "rules/engine/record_copy.h"
@@ -26,6 +28,8 @@ public:
     // Takes the before-copy of the record; throws std::bad_alloc when it
     // cannot be made.
     ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record);
+    // Gives a copy lent by the record's change sequence back.
+    ~ChangeTracker();
 
     // The tracker of a trial on the parent's record: it guards every field
     // that is in progress in `parent` (each once, in record order), shares
@@ -46,10 +50,15 @@ public:
 
     bool IsTrial() const noexcept { return trialMark_.has_value(); }
     // Every write of a field of the record comes here first: a trial's
-    // tracker saves the bytes the write replaces. Throws std::bad_alloc when
-    // they cannot be saved, before anything is written.
+    // tracker saves the bytes the write replaces, a real change of a record
+    // with a change sequence notes the field there. Throws std::bad_alloc
+    // when they cannot be saved, before anything is written.
     void WillWrite(std::uint32_t field) {
-        if (IsTrial()) undoLog_->SaveField(*record_, *trialMark_, field);
+        if (IsTrial()) {
+            undoLog_->SaveField(*record_, *trialMark_, field);
+        } else if (sequence_ != nullptr) {
+            sequence_->NoteWrite(field);
+        }
     }
     // The fields a trial wrote, each once in the order first written, with
     // the bytes they had before; empty for a real change.
@@ -86,7 +95,12 @@ private:
     CoreData* record_;
     ChangedFieldList inProgress_;
     ChangedFieldList* changes_;
-    // A nested tracker has no copy of its own: its before-copy is its parent's.
+    // A nested tracker has no copy of its own: its before-copy is its
+    // parent's. Nor has a real change whose copy the record's change
+    // sequence lends; every real change of that record notes in the
+    // sequence the fields it writes.
+    ChangeSequence* sequence_;
+    bool borrowed_ = false;
     std::optional<RecordCopy> ownBefore_;
     const CoreData* before_;
     const InstallableOptions* installed_;

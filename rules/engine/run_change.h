@@ -41,6 +41,7 @@ void RunChange(CoreData& record, ChangedFieldList* changes, const InstallableOpt
 // root of the change, and no guarded rule of the change sets it back.
 template <class F>
 void OpenRoot(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
+    tracker.WillWrite(F::kIndex);
     StoreValue<F>(record, value);
     tracker.InProgress().Append(FieldRef::Of<F>(record));
 }

@@ -2,6 +2,7 @@
 // current value, after the installed units changed.
 #include <array>
 
+#include "rules/engine/change_sequence.h"
 #include "rules/layer/apply_option.h"
 #include "settings/record/core_data_fields.h"
 #include "ui/app/engine/change_engine.h"
@@ -53,6 +54,7 @@ constexpr std::array<ReapplyStep, settings::kCoreDataFieldCount> kReapplySteps =
 
 void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& record,
                        const settings::InstallableOptions& installed, std::vector<const void*>& changes) {
+    const settings::ChangeSequence sequence(record);
     settings::ChangedFieldList step;
     for (const ReapplyStep reapply : kReapplySteps) {
         reapply(constraints, record, installed, step);

@@ -84,8 +84,37 @@ void DwCcBitmapButton::SetLabel(const wxString& label) {
     hasLabel_ = true;
     if (HasFlag(wxBU_NOTEXT)) SetWindowStyleFlag(GetWindowStyleFlag() & ~wxBU_NOTEXT);
     wxControl::SetLabel(label);
+    ForgetLabelMetrics();
     InvalidateBestSize();
     Refresh();
+}
+
+bool DwCcBitmapButton::SetFont(const wxFont& font) {
+    if (!wxControl::SetFont(font)) return false;
+    ForgetLabelMetrics();
+    return true;
+}
+
+wxVisualAttributes DwCcBitmapButton::GetDefaultAttributes() const {
+    if (!defaultAttributes_) defaultAttributes_ = wxControl::GetDefaultAttributes();
+    return *defaultAttributes_;
+}
+
+void DwCcBitmapButton::ForgetLabelMetrics() {
+    for (std::optional<LabelMetrics>& metrics : labelMetrics_) metrics.reset();
+}
+
+const DwCcBitmapButton::LabelMetrics& DwCcBitmapButton::MeasuredLabel() const {
+    std::optional<LabelMetrics>& metrics = labelMetrics_[highlighted_ ? 1 : 0];
+    if (metrics) return *metrics;
+    metrics.emplace();
+    metrics->font = GetFont();
+    if (highlighted_) metrics->font.SetWeight(wxFONTWEIGHT_BOLD);
+    wxClientDC dc(const_cast<DwCcBitmapButton*>(this));
+    dc.SetFont(metrics->font);
+    dc.GetTextExtent(GetLabel().AfterLast('\n'), nullptr, nullptr, &metrics->lastDescent);
+    metrics->block = dc.GetMultiLineTextExtent(GetLabel());
+    return *metrics;
 }
 
 bool DwCcBitmapButton::Enable(bool enable) {
@@ -163,17 +192,11 @@ wxSize DwCcBitmapButton::GetStateLabelExtent() const {
 
 wxSize DwCcBitmapButton::GetContentSize() const {
     if (!hasLabel_) return wxSize(0, 0);
-    wxClientDC dc(const_cast<DwCcBitmapButton*>(this));
-    dc.SetFont(LabelFont());
-    const wxSize text = dc.GetMultiLineTextExtent(GetLabel());
+    const wxSize text = MeasuredLabel().block;
     return wxSize(text.GetWidth(), text.GetHeight() + kEdgeGap);
 }
 
-wxFont DwCcBitmapButton::LabelFont() const {
-    wxFont font = GetFont();
-    if (highlighted_) font.SetWeight(wxFONTWEIGHT_BOLD);
-    return font;
-}
+wxFont DwCcBitmapButton::LabelFont() const { return MeasuredLabel().font; }
 
 wxFont DwCcBitmapButton::CornerFont() const {
     wxFont font = GetFont();
@@ -213,13 +236,10 @@ wxPoint DwCcBitmapButton::LabelPosition(wxWindow* window) const {
     const wxPoint origin =
         window == this ? wxPoint(0, 0) : GetPositionInWindow(const_cast<DwCcBitmapButton*>(this), window);
     const wxSize client = GetClientSize();
-    wxClientDC dc(window);
-    dc.SetFont(LabelFont());
-    wxCoord width = 0;
-    wxCoord height = 0;
-    wxCoord descent = 0;
-    dc.GetTextExtent(GetLabel().AfterLast('\n'), nullptr, nullptr, &descent);
-    dc.GetMultiLineTextExtent(GetLabel(), &width, &height);
+    const LabelMetrics& metrics = MeasuredLabel();
+    const int width = metrics.block.GetWidth();
+    const int height = metrics.block.GetHeight();
+    const int descent = metrics.lastDescent;
     const int x = origin.x + (client.GetWidth() - width) / 2;
     switch (AlignmentOf(GetWindowStyleFlag())) {
     case wxBU_TOP: return {x, origin.y + client.GetHeight() - descent - height - kEdgeGap};

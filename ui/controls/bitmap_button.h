@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "ui/app/xrc_subclass.h"
 
@@ -35,6 +36,10 @@ public:
     bool CreateFromXrc(const XrcObject& object) override;
 
     void SetLabel(const wxString& label) override;
+    bool SetFont(const wxFont& font) override;
+    // The toolkit's default font and colours, looked up once: every paint
+    // and every device context of the button asks for them.
+    wxVisualAttributes GetDefaultAttributes() const override;
     bool Enable(bool enable = true) override;
     void SetWindowStyleFlag(long style) override;
     bool AcceptsFocus() const override { return true; }
@@ -76,6 +81,16 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // The label's block in one font, measured once: its width and height
+    // and the descent of its last line.
+    struct LabelMetrics {
+        wxFont font;
+        wxSize block;
+        int lastDescent = 0;
+    };
+
+    const LabelMetrics& MeasuredLabel() const;
+    void ForgetLabelMetrics();
     wxFont LabelFont() const;
     wxFont CornerFont() const;
     bool IsRowSharing() const { return groupMember_ && !HasFlag(wxBU_AUTODRAW); }
@@ -105,6 +120,9 @@ private:
     std::array<wxBitmap, kStateCount> pictures_;
     bool hover_ = false;
     bool pushed_ = false;
+    mutable std::optional<wxVisualAttributes> defaultAttributes_;
+    // Indexed by the highlight: the plain and the bold label.
+    mutable std::array<std::optional<LabelMetrics>, 2> labelMetrics_;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcBitmapButton);
     wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,7 @@
 #include "ui/controls/tools_scroller.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include "ui/app/control_events.h"
@@ -43,14 +45,14 @@ wxSize DwCcToolsScroller::GetMinSize() const {
     return {kMinWidth, height};
 }
 
-// The scroll helper here clamps scrolling to the native bars' range, so the
-// bars keep their range and are hidden by policy instead.
-void DwCcToolsScroller::SetScrollbar(int orientation, int position, int thumbSize, int range, bool refresh) {
-    if (!barsHidden_) {
-        barsHidden_ = true;
-        ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
-    }
-    wxScrolledWindow::SetScrollbar(orientation, position, thumbSize, range, refresh);
+// The scroll helper clamps scrolling to the native bars' range, so the bars
+// keep their range and are hidden by policy instead: the external policy
+// keeps the content scrollable and its width its own, where the toolkit's
+// "never" would fit the content to the strip. The toolkit adjusts the bars
+// without asking the window, so the policy is set once here.
+void DwCcToolsScroller::HideScrollBars() {
+    if (auto* widget = static_cast<GtkWidget*>(GetHandle()); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(widget), GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
 }
 
 void DwCcToolsScroller::Scroll(int x, int y) {

@@ -15,15 +15,14 @@ public:
     // together; counting stops at the first that does not fit.
     int CountFittingButtons() const;
     wxSize GetMinSize() const override;
-    void SetScrollbar(int orientation, int position, int thumbSize, int range, bool refresh = true) override;
+    // The native bars never show, not even briefly after a scroll.
+    void HideScrollBars();
     // Scrolls, then repaints the strip and the arrow buttons beside it.
     void Scroll(int x, int y) override;
 
 private:
     void OnMouseWheel(wxMouseEvent& event);
     void RefreshNeighbourButton(wxWindow* sibling);
-
-    bool barsHidden_ = false;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcToolsScroller);
     wxDECLARE_EVENT_TABLE();

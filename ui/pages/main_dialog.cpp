@@ -104,6 +104,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     if (!FindFrameWindows()) return false;
     ShowClassicScrollBars(*client_);
+    strip_->HideScrollBars();
     if (screenHeight < 0) screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     const bool smallScreen = IsSmallScreen(screenHeight);
     SetUpPageButtons(smallScreen);

@@ -130,4 +130,26 @@ TEST_F(BitmapButton, ARowSharesLabelSpaceWithTheNeighbours) {
     EXPECT_GT(first->GetContentSize().GetWidth(), plain);
 }
 
+// The label is measured once per font; a new text or a new font is
+// measured again, plain and bold alike.
+TEST_F(BitmapButton, ALabelIsMeasuredAgainAfterItsTextOrFontChanges) {
+    button->SetLabel("Paper");
+    const wxSize plain = button->GetContentSize();
+    button->SetHighlighted(true);
+    const wxSize bold = button->GetContentSize();
+    button->SetHighlighted(false);
+    button->SetLabel("Paper and more paper");
+    EXPECT_GT(button->GetContentSize().GetWidth(), plain.GetWidth());
+    button->SetLabel("Paper");
+    EXPECT_EQ(button->GetContentSize(), plain);
+    button->SetFont(button->GetFont().Scaled(2.0F));
+    EXPECT_GT(button->GetContentSize().GetWidth(), plain.GetWidth());
+    EXPECT_GT(button->GetContentSize().GetHeight(), plain.GetHeight());
+    button->SetHighlighted(true);
+    EXPECT_GT(button->GetContentSize().GetWidth(), bold.GetWidth());
+    // The label's place follows the measured block.
+    const wxSize client = button->GetClientSize();
+    EXPECT_EQ(button->LabelPosition(button).x, (client.GetWidth() - button->GetContentSize().GetWidth()) / 2);
+}
+
 }  // namespace

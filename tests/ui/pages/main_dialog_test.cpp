@@ -1,6 +1,7 @@
 #include "ui/pages/main_dialog.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -325,6 +326,26 @@ TEST_F(MainDialogPages, AWheelOverAPageButtonScrollsTheStripAndOverThePageGoesOn
     const wxPoint overButton = shown->Pages()[1].button->GetScreenRect().GetPosition() + wxPoint(5, 5);
     EXPECT_FALSE(wheel(overButton));
     EXPECT_EQ(ViewStart(*shown), 1);
+}
+
+// The strip scrolls by the wheel and the arrows only: its native bars are
+// hidden by policy, so that none shows under the buttons after a scroll.
+TEST_F(MainDialogPages, TheStripShowsNoScrollBarBeforeOrAfterItScrolls) {
+    MainDialog* shown = NewDialog(PageTable(), 400);
+    shown->Show(true);
+    frame->Show();
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
+    auto barsHidden = [&] {
+        GtkPolicyType horizontal = GTK_POLICY_ALWAYS;
+        GtkPolicyType vertical = GTK_POLICY_ALWAYS;
+        gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(shown->Strip()->GetHandle()), &horizontal, &vertical);
+        return horizontal == GTK_POLICY_EXTERNAL && vertical == GTK_POLICY_EXTERNAL;
+    };
+    EXPECT_TRUE(barsHidden());
+    shown->ScrollButtonsBy(2);
+    testing_support::GtkHostPage::Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(ViewStart(*shown), 2);
+    EXPECT_TRUE(barsHidden());
 }
 
 // However a page becomes current, its button shows whole in the strip:

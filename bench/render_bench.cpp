@@ -16,18 +16,12 @@
 #include <filesystem>
 
 #include "bench/bench_printer_root.h"
-#include "driver-shared/private_devmode.h"
+#include "bench/finishing_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "settings/defaults/default_record.h"
-#include "settings/record/core_data_fields.h"
-#include "settings/record/enum_values.h"
 #include "winapi/spooler.h"
 
 namespace {
-
-namespace field = settings::field;
-namespace values = settings::values;
 
 constexpr int kPages = 100;
 constexpr int kFewPages = 10;
@@ -37,23 +31,6 @@ constexpr char16_t kPrinter[] = u"Bench";
 const BenchPrinterRoot& UseBenchRoot() {
     static BenchPrinterRoot root("/tmp/render-bench-XXXXXX", kPrinter, u"IP_192.0.2.11");
     return root;
-}
-
-settings::CoreData FinishingRecord() {
-    settings::CoreData record = settings::DefaultCoreData();
-    settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
-    settings::Set<field::Punch>(record, values::Punch::k2Holes);
-    settings::Set<field::OffsetCopies>(record, values::OffsetCopies::kTrue);
-    settings::Set<field::FrontCoverTray>(record, values::FrontCoverTray::kTray2);
-    settings::Set<field::WaitMode>(record, values::WaitMode::kProofMode);
-    return record;
-}
-
-psdriver::DevmodeBuffer ApplicationDevmode() {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), FinishingRecord());
-    return devmode;
 }
 
 double ProcessCpuSeconds() {
@@ -83,7 +60,7 @@ JobRun TimeJob(bool withPlugin, int pages) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
     psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer devmode = ApplicationDevmode();
+    psdriver::DevmodeBuffer devmode = bench::FinishingDevmode();
     if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&devmode)) || FAILED(session.Enable()) ||
         !session.PrintDocument(u"Bench job", pages)) {
         return run;

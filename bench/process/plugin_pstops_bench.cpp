@@ -30,12 +30,9 @@
 #include <system_error>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "bench/finishing_devmode.h"
 #include "hosts/demo/demo_printer.h"
 #include "hosts/ps-driver/devmode_buffer.h"
-#include "settings/defaults/default_record.h"
-#include "settings/record/core_data_fields.h"
-#include "settings/record/enum_values.h"
 #include "settings/util/wide_text.h"
 #include "winapi/machine_root.h"
 
@@ -43,24 +40,12 @@ extern char** environ;
 
 namespace {
 
-namespace field = settings::field;
-namespace values = settings::values;
-
 constexpr int kFewPages = 500;
 constexpr int kManyPages = 4000;
 constexpr char kPstops[] = "/usr/lib/cups/filter/pstops";
 
 // The finishing options of the plug-in's job, by their PPD keywords for
 // pstops.
-settings::CoreData FinishingRecord() {
-    settings::CoreData record = settings::DefaultCoreData();
-    settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
-    settings::Set<field::Punch>(record, values::Punch::k2Holes);
-    settings::Set<field::OffsetCopies>(record, values::OffsetCopies::kTrue);
-    settings::Set<field::FrontCoverTray>(record, values::FrontCoverTray::kTray2);
-    settings::Set<field::WaitMode>(record, values::WaitMode::kProofMode);
-    return record;
-}
 constexpr char kPstopsOptions[] =
     "TRStaple=2StapleNormal TRPunch=2holes TROffset=True TRFrontCoverTray=Tray2 TRWaitMode=ProofMode";
 
@@ -137,9 +122,7 @@ public:
         printer_ = demo::InstallDemoPrinter({DRIVER_MODULE_FOLDER, RENDER_PLUGIN_PATH, DRIVER_PPD_FILE, CORE_UI_MODULE},
                                             error);
         if (!printer_) return;
-        psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-        plugin::InitPrivateDevmode(devmode.PluginPart().data());
-        plugin::WritePartRecord(devmode.PluginPart().data(), FinishingRecord());
+        psdriver::DevmodeBuffer devmode = bench::FinishingDevmode();
         const auto bytes = devmode.Bytes();
         ready_ = WriteFile(DevmodeFile(), std::string(bytes.begin(), bytes.end())) &&
                  WriteFile(PstopsPpd(), ReadFile(DRIVER_PPD_FILE) + kJclEntries) && WriteDocument(kFewPages) &&

@@ -138,21 +138,10 @@ void DwCcCheckBox::OnHolderSize(wxSizeEvent& event) {
     FitLabel(false);
 }
 
-// A hidden box waits until it is shown. When its minimum size changed and
-// the relayout gave it another width, the label fits that width once more.
+// When its minimum size changed and the relayout gave it another width, the
+// label fits that width once more.
 void DwCcCheckBox::FitLabel(bool relayout) {
-    if (inLayout_ || GetHandle() == nullptr) return;
-    if (!label_.HasText()) label_.SetText(wxCheckBox::GetLabel());
-    holderWatch_.Follow(*this, &DwCcCheckBox::OnHolderSize);
-    if (!IsShown()) return;
-    inLayout_ = true;
-    const LabelRoom room{.frame = GetLabelFrame(this)};
-    FitWindowLabel(*this, label_, room, relayout, [this](const wxString& shown) {
-        if (wxCheckBox::GetLabel() == shown) return false;
-        wxCheckBox::SetLabel(shown);
-        return true;
-    });
-    inLayout_ = false;
+    FitToggleLabel<wxCheckBox>(*this, label_, holderWatch_, inLayout_, relayout, &DwCcCheckBox::OnHolderSize);
 }
 
 }  // namespace kestrum

@@ -132,4 +132,25 @@ private:
     std::vector<wxWeakRef<wxWindow>> holders_;
 };
 
+// Fits a toggle's label (a check box, a radio button) through the native
+// label of its toolkit class `Native`, and follows the windows that decide
+// its room. A hidden toggle waits until it is shown; `fitting` guards
+// against the size events the fit itself causes.
+template <class Native, class Control>
+void FitToggleLabel(Control& control, WrappingLabel& label, LayoutHolderWatch& watch, bool& fitting, bool relayout,
+                    void (Control::*onHolderSize)(wxSizeEvent&)) {
+    if (fitting || control.GetHandle() == nullptr) return;
+    if (!label.HasText()) label.SetText(control.Native::GetLabel());
+    watch.Follow(control, onHolderSize);
+    if (!control.IsShown()) return;
+    fitting = true;
+    const LabelRoom room{.frame = GetLabelFrame(&control)};
+    FitWindowLabel(control, label, room, relayout, [&control](const wxString& shown) {
+        if (control.Native::GetLabel() == shown) return false;
+        control.Native::SetLabel(shown);
+        return true;
+    });
+    fitting = false;
+}
+
 }  // namespace kestrum

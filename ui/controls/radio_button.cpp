@@ -42,22 +42,12 @@ void DwCcRadioButton::OnHolderSize(wxSizeEvent& event) {
     FitLabel(false);
 }
 
-// The label's line feeds break the native label's lines by themselves. A
-// hidden button waits until it is shown; when its minimum size changed and
-// the relayout gave it another width, the label fits that width once more.
+// The label's line feeds break the native label's lines by themselves. When
+// its minimum size changed and the relayout gave it another width, the
+// label fits that width once more.
 void DwCcRadioButton::FitLabel(bool relayout) {
-    if (wrapping_ || noWrap_ || GetHandle() == nullptr) return;
-    if (!label_.HasText()) label_.SetText(wxRadioButton::GetLabel());
-    holderWatch_.Follow(*this, &DwCcRadioButton::OnHolderSize);
-    if (!IsShown()) return;
-    wrapping_ = true;
-    const LabelRoom room{.frame = GetLabelFrame(this)};
-    FitWindowLabel(*this, label_, room, relayout, [this](const wxString& shown) {
-        if (wxRadioButton::GetLabel() == shown) return false;
-        wxRadioButton::SetLabel(shown);
-        return true;
-    });
-    wrapping_ = false;
+    if (noWrap_) return;
+    FitToggleLabel<wxRadioButton>(*this, label_, holderWatch_, wrapping_, relayout, &DwCcRadioButton::OnHolderSize);
 }
 
 }  // namespace kestrum

@@ -8,7 +8,8 @@
 namespace kestrum {
 
 // Sets the label only when it differs (exact comparison); true when it
-// changed. False for no window.
+// changed. False for no window. A button that a layout gave a fixed width
+// widens to hold a longer label, and returns to that width for a shorter one.
 bool SetLabelIfChanged(wxWindow* window, const wxString& label);
 
 // After a control changed its size or content: the window's layout, then

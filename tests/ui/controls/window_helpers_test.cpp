@@ -29,6 +29,24 @@ TEST_F(WindowHelpers, ChangeStateOnlyWhenItDiffers) {
     EXPECT_FALSE(kestrum::RelayoutWindow(nullptr));
 }
 
+TEST_F(WindowHelpers, AButtonOfAFixedWidthWidensForALongerLabelAndReturnsForAShortOne) {
+    auto* button = new wxButton(panel, wxID_ANY, "Size", wxDefaultPosition, wxSize(112, -1));
+    ASSERT_EQ(button->GetMinSize().x, 112);
+
+    kestrum::SetLabelIfChanged(button, "Benutzerdefiniertes Format...");
+    const int needed = button->GetBestSize().x;
+    ASSERT_GT(needed, 112);
+    EXPECT_EQ(button->GetEffectiveMinSize().x, needed);
+
+    kestrum::SetLabelIfChanged(button, "Custom");
+    EXPECT_EQ(button->GetEffectiveMinSize().x, 112);
+
+    auto* free = new wxButton(panel, wxID_ANY, "Free");
+    kestrum::SetLabelIfChanged(free, "A label much longer than the first");
+    EXPECT_EQ(free->GetMinSize().x, wxDefaultCoord);
+    EXPECT_EQ(free->GetEffectiveMinSize().x, free->GetBestSize().x);
+}
+
 TEST_F(WindowHelpers, SizerContentIsHiddenOnlyWhenNothingInsideIsShown) {
     auto* outer = new wxBoxSizer(wxVERTICAL);
     auto* inner = new wxBoxSizer(wxHORIZONTAL);

@@ -109,6 +109,14 @@ include_rule(tab driver-shared settings winapi/*.h <wx>)
 # The plug-ins.
 include_rule(plugin-ui driver-shared ui/interface rules settings winapi/*.h resources)
 include_rule(plugin-render driver-shared rules settings winapi/*.h resources)
+# The rendering plug-in's rooms; its own folder (the entry, the COM-like
+# interfaces, the hooks and the injection points) stands above them all.
+include_rule(plugin-render/pages)
+include_rule(plugin-render/module)
+include_rule(plugin-render/device)
+include_rule(plugin-render/pjl plugin-render/pages plugin-render/device)
+include_rule(plugin-render/postscript plugin-render/pages plugin-render/device)
+include_rule(plugin-render/tab_sheets plugin-render/device plugin-render/module)
 
 # The installer: its wizard over its own small class library, which alone
 # sees the toolkit; both include nothing of the libraries' rooms.

@@ -1,7 +1,7 @@
 #include "plugin-render/class_factory.h"
 
 #include "driver-shared/oem_class_factory.h"
-#include "plugin-render/module_state.h"
+#include "plugin-render/module/module_state.h"
 #include "plugin-render/plugin_object.h"
 #include "winapi/kernel.h"
 #include "winapi/printer_driver_ps.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "plugin-render/device_parts.h"
+#include "plugin-render/device/device_parts.h"
+#include "plugin-render/device/render_devmode.h"
 #include "plugin-render/hooks.h"
 #include "plugin-render/no_throw.h"
-#include "plugin-render/render_devmode.h"
 #include "settings/record/core_data_fields.h"
 
 namespace ostrak {

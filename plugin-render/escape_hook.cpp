@@ -4,10 +4,10 @@
 #include <string>
 
 #include "driver-shared/devmode_to_core_data.h"
-#include "plugin-render/device_parts.h"
+#include "plugin-render/device/device_parts.h"
+#include "plugin-render/device/render_devmode.h"
 #include "plugin-render/hooks.h"
 #include "plugin-render/no_throw.h"
-#include "plugin-render/render_devmode.h"
 #include "settings/defaults/validation.h"
 #include "winapi/spooler.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <type_traits>
 
-#include "plugin-render/device_parts.h"
+#include "plugin-render/device/device_parts.h"
 #include "plugin-render/hooks.h"
 
 namespace ostrak {

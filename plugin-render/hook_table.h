@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "plugin-render/oem_pdev.h"
+#include "plugin-render/device/oem_pdev.h"
 #include "winapi/gdi_driver.h"
 
 namespace ostrak {

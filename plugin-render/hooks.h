@@ -2,8 +2,8 @@
 // call on to the driver's entry.
 #pragma once
 
+#include "plugin-render/device/oem_pdev.h"
 #include "plugin-render/hook_table.h"
-#include "plugin-render/oem_pdev.h"
 #include "winapi/gdi_driver.h"
 #include "winapi/printer_driver_ps.h"
 

@@ -3,7 +3,7 @@
 // set-up, every page and the trailer, with the job's tab sheets.
 #pragma once
 
-#include "plugin-render/tab_sheet_placement.h"
+#include "plugin-render/tab_sheets/tab_sheet_placement.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace ostrak {

@@ -1,8 +1,8 @@
 // The module's entry point, its two COM exports and the entry of the
 // rundll32 child that prints a tab sheet; nothing else leaves the module.
 #include "plugin-render/class_factory.h"
-#include "plugin-render/module_state.h"
-#include "plugin-render/tab_sheet_child.h"
+#include "plugin-render/module/module_state.h"
+#include "plugin-render/tab_sheets/tab_sheet_child.h"
 #include "settings/localisation/localisation_role.h"
 #include "winapi/com.h"
 #include "winapi/loader.h"

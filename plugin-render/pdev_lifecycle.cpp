@@ -3,10 +3,10 @@
 #include <cstring>
 #include <new>
 
-#include "plugin-render/device_parts.h"
+#include "plugin-render/device/device_parts.h"
+#include "plugin-render/device/oem_pdev.h"
 #include "plugin-render/hook_table.h"
-#include "plugin-render/oem_pdev.h"
-#include "plugin-render/page_metrics.h"
+#include "plugin-render/pages/page_metrics.h"
 
 namespace ostrak {
 

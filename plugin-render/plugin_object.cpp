@@ -1,11 +1,11 @@
 #include "plugin-render/plugin_object.h"
 
-#include "plugin-render/device_parts.h"
+#include "plugin-render/device/device_parts.h"
+#include "plugin-render/device/render_devmode.h"
 #include "plugin-render/injection.h"
 #include "plugin-render/no_throw.h"
 #include "plugin-render/pdev_lifecycle.h"
 #include "plugin-render/plugin_info.h"
-#include "plugin-render/render_devmode.h"
 #include "winapi/kernel.h"
 
 namespace ostrak {

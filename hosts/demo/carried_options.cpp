@@ -7,7 +7,7 @@
 #include <span>
 
 #include "driver-shared/ppd_feature_options.h"
-#include "plugin-render/pjl_ticket_rows.h"
+#include "plugin-render/pjl/pjl_ticket_rows.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"

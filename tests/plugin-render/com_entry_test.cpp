@@ -5,7 +5,7 @@
 #include "hosts/ps-driver/driver_helper.h"
 #include "hosts/ps-driver/render_plugin.h"
 #include "plugin-render/class_factory.h"
-#include "plugin-render/module_state.h"
+#include "plugin-render/module/module_state.h"
 #include "settings/schema/schema_signature.h"
 #include "tests/plugin-render/render_test_support.h"
 #include "winapi/kernel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin-render/oem_pdev.h"
+#include "plugin-render/device/oem_pdev.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/plugin-render/render_test_support.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "plugin-render/job_environment.h"
-#include "plugin-render/oem_pdev.h"
-#include "plugin-render/tab_sheet_placement.h"
+#include "plugin-render/device/oem_pdev.h"
+#include "plugin-render/pjl/job_environment.h"
+#include "plugin-render/tab_sheets/tab_sheet_placement.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ps.h"
 

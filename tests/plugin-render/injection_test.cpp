@@ -1,14 +1,15 @@
+#include "plugin-render/injection.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "hosts/ps-driver/devmode_buffer.h"
-#include "plugin-render/driver_job_id.h"
-#include "plugin-render/dsc_comments.h"
-#include "plugin-render/injection.h"
-#include "plugin-render/module_state.h"
-#include "plugin-render/tab_job_names.h"
+#include "plugin-render/module/module_state.h"
+#include "plugin-render/pjl/driver_job_id.h"
+#include "plugin-render/postscript/dsc_comments.h"
+#include "plugin-render/tab_sheets/tab_job_names.h"
 #include "settings/record/enum_values.h"
 #include "tests/plugin-render/golden_records.h"
 #include "tests/plugin-render/injection_run.h"

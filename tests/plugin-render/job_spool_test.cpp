@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hosts/ps-driver/job_envelope.h"
-#include "plugin-render/oem_pdev.h"
+#include "plugin-render/device/oem_pdev.h"
 #include "settings/util/wide_text.h"
 #include "tests/plugin-render/render_test_support.h"
 

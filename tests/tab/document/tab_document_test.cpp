@@ -16,14 +16,14 @@
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/ghostscript_run.h"
 #include "hosts/ps-driver/job_envelope.h"
-#include "plugin-render/tab_sheet_splice.h"
+#include "plugin-render/tab_sheets/tab_sheet_splice.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/hosts/built_demo_printer.h"
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
 #include "winapi/spooler_jobs.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

@@ -1,0 +1,85 @@
+#include "plugin-render/device/render_devmode.h"
+
+#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/private_devmode.h"
+#include "driver-shared/private_part_access.h"
+#include "driver-shared/pscript_tables.h"
+#include "settings/defaults/validation.h"
+#include "settings/platform/printer_handle.h"
+
+namespace ostrak {
+
+namespace {
+
+BOOL ConvertOrMerge(DWORD mode, const OEMDMPARAM& param, const OemPdev* state) {
+    settings::CoreData record;
+    const std::optional<plugin::OutputPartSource> source = plugin::FillOutputPart(param, record);
+    if (!source) return FALSE;
+    // A conversion validates the part before the public DEVMODE's values go
+    // in, a merge after them.
+    const bool copied = *source == plugin::OutputPartSource::CopiedCurrentInput;
+    if (copied && mode == OEMDM_CONVERT) settings::ValidateCoreData(record);
+    ApplyDevmodeAndSync(param.hPrinter, param.pPublicDMOut, record);
+    if (copied && mode == OEMDM_MERGE) settings::ValidateCoreData(record);
+    plugin::WriteOutputRecord(param, record);
+    ApplyCorePrivateLayoutFlag(param.pPublicDMOut, &record, state);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
+    if (param == nullptr) return FALSE;
+    switch (mode) {
+    case OEMDM_SIZE:
+        param->cbBufSize = plugin::kPrivateDevmodeSize;
+        return TRUE;
+    case OEMDM_DEFAULT:
+        if (!plugin::OutputHoldsWholePart(*param)) return FALSE;
+        plugin::InitPrivateDevmode(param->pOEMDMOut);
+        return TRUE;
+    case OEMDM_CONVERT:
+    case OEMDM_MERGE:
+        return ConvertOrMerge(mode, *param, state);
+    default:
+        return FALSE;
+    }
+}
+
+void ApplyDevmodeAndSync(HANDLE printer, DEVMODEW* publicDevmode, settings::CoreData& record) {
+    if (publicDevmode == nullptr) return;
+    if (plugin::DevmodeToCoreData(publicDevmode, &record, printer)) SyncCoreDriverOptions(printer, publicDevmode, &record);
+}
+
+void SyncCoreDriverOptions(HANDLE printer, DEVMODEW* publicDevmode, const settings::CoreData* record) {
+    if (printer == nullptr || publicDevmode == nullptr || record == nullptr) return;
+    settings::PrinterHandle holder(printer);
+    if (!holder.IsUsable()) return;
+    plugin::PScriptTable offsets;
+    plugin::PScriptTable values;
+    if (!plugin::ReadPScriptOffsets(&holder, offsets) || !plugin::ReadPScriptValues(&holder, values)) return;
+    if (offsets.empty() || values.empty()) return;
+
+    plugin::PpdOptionPairs pairs;
+    plugin::CollectFeatureOptions(*record, pairs);
+    for (const plugin::PpdOptionPair& pair : pairs) {
+        const auto offset = offsets.find(pair.keyword);
+        if (offset == offsets.end()) continue;
+        const auto value = values.find(plugin::MakePScriptValueName(pair.keyword, pair.option));
+        if (value == values.end()) continue;
+        plugin::SetCorePrivateByte(publicDevmode, offset->second, static_cast<std::uint8_t>(value->second));
+    }
+}
+
+std::uint8_t ApplyCorePrivateLayoutFlag(DEVMODEW* publicDevmode, const settings::CoreData* record,
+                                        const OemPdev* state) {
+    if (state != nullptr && state->pageCount > 0) {
+        return plugin::GetCorePrivateByte(publicDevmode, plugin::kCoreLayoutFlagOffset).value_or(0);
+    }
+    return plugin::UpdateCoreLayoutFlag(publicDevmode, record);
+}
+
+}  // namespace ostrak

@@ -1,9 +1,0 @@
-#include "plugin-render/tab_job_names.h"
-
-namespace ostrak {
-
-bool IsTabSheetDocumentName(std::u16string_view name) {
-    return name.starts_with(kPrintedTabTitle) || name.starts_with(kInsertedTabTitle);
-}
-
-}  // namespace ostrak

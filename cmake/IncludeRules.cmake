@@ -117,7 +117,7 @@ include_rule(installer/mfc <wx> ${gtk})
 # Its network helpers reach the device through the device layer's sockets
 # and SNMP and fill the wizard's connection; its spooler lists need nothing
 # more than the installer.
-include_rule(installer/network device/net device/snmp installer/wizard_state.h)
+include_rule(installer/network device/net device/snmp installer/wizard/wizard_state.h)
 include_rule(installer/spooler)
 
 # The programs that play the Windows side; nothing else includes them.

@@ -125,8 +125,22 @@ include_rule(installer/mfc <wx> ${gtk})
 # Its network helpers reach the device through the device layer's sockets
 # and SNMP and fill the wizard's connection; its spooler lists need nothing
 # more than the installer.
-include_rule(installer/network device/net device/snmp installer/wizard_state.h)
+include_rule(installer/network device/net device/snmp installer/wizard/wizard_state.h)
 include_rule(installer/spooler)
+# The rooms of the wizard, from the floor up. What the pages choose, the
+# way through them, the steps Finish runs and the language file's texts
+# need nothing of the other rooms; nor do the system helpers.
+include_rule(installer/wizard)
+include_rule(installer/system)
+# The driver from the INF and its installation; the port and printer.
+include_rule(installer/inf installer/wizard installer/system)
+include_rule(installer/ports installer/wizard installer/system installer/spooler)
+# The pages over the class library, and the application and sheet that
+# make them.
+include_rule(installer/pages installer/wizard installer/system installer/inf installer/ports installer/network
+             installer/spooler installer/mfc)
+include_rule(installer/app installer/wizard installer/system installer/inf installer/ports installer/network installer/mfc
+             installer/pages)
 
 # The programs that play the Windows side; nothing else includes them.
 include_rule(hosts *)

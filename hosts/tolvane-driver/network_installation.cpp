@@ -1,7 +1,7 @@
 #include "hosts/tolvane-driver/network_installation.h"
 
-#include "installer/page_controls.h"
-#include "installer/wizard_flow.h"
+#include "installer/pages/page_controls.h"
+#include "installer/wizard/wizard_flow.h"
 #include "settings/util/wide_text.h"
 
 namespace tolvanedriver {

@@ -12,8 +12,8 @@
 
 #include "hosts/system-files/system_files.h"
 #include "hosts/tolvane-driver/network_installation.h"
-#include "installer/tv2_app.h"
-#include "installer/tv2_sheet.h"
+#include "installer/app/tv2_app.h"
+#include "installer/app/tv2_sheet.h"
 #include "settings/util/wide_text.h"
 #include "winapi/command_line.h"
 #include "winapi/machine_root.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "installer/wizard_state.h"
+#include "installer/wizard/wizard_state.h"
 
 namespace installer {
 

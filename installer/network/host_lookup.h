@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "device/net/address_resolver.h"
-#include "installer/wizard_state.h"
+#include "installer/wizard/wizard_state.h"
 #include "winapi/winsock.h"
 
 namespace installer {

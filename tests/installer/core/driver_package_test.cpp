@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "hosts/system-files/system_files.h"
-#include "installer/driver_installation.h"
-#include "installer/inf_discovery.h"
-#include "installer/inf_models.h"
-#include "installer/printer_installation.h"
+#include "installer/inf/driver_installation.h"
+#include "installer/inf/inf_discovery.h"
+#include "installer/inf/inf_models.h"
+#include "installer/ports/printer_installation.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "installer/driver_installation.h"
-#include "installer/printer_installation.h"
-#include "tests/installer/core/inf_package.h"
+#include "installer/inf/driver_installation.h"
+#include "installer/ports/printer_installation.h"
+#include "tests/installer/core/inf/inf_package.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/files.h"
 #include "winapi/spooler.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "installer/header_recolour.h"
-#include "installer/page_controls.h"
-#include "installer/wizard_flow.h"
+#include "installer/app/header_recolour.h"
+#include "installer/pages/page_controls.h"
+#include "installer/wizard/wizard_flow.h"
 #include "winapi/bitmaps.h"
 #include "winapi/controls.h"
 #include "winapi/dialog_templates.h"

@@ -10,7 +10,7 @@
 
 #include "hosts/system-files/system_files.h"
 #include "hosts/tolvane-driver/network_installation.h"
-#include "installer/installation.h"
+#include "installer/wizard/installation.h"
 #include "tests/installer/wizard/wizard_fixture.h"
 #include "winapi/spooler.h"
 

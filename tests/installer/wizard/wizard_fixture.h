@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "hosts/tolvane-driver/wizard_driver.h"
+#include "installer/app/tv2_app.h"
+#include "installer/app/tv2_sheet.h"
 #include "installer/mfc/toolkit_session.h"
-#include "installer/page_controls.h"
-#include "installer/tv2_app.h"
-#include "installer/tv2_sheet.h"
-#include "installer/wizard_flow.h"
-#include "installer/wizard_page.h"
+#include "installer/pages/page_controls.h"
+#include "installer/pages/wizard_page.h"
+#include "installer/wizard/wizard_flow.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/command_line.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmaps/bitmap_handles.h"
 #include "bitmaps/gdi_objects.h"
 #include "last_error_result.h"
 #include "winapi/kernel.h"
@@ -13,6 +14,12 @@ HBITMAP InsertBitmap(PixelImage image) {
     return static_cast<HBITMAP>(InsertHandle(std::make_shared<BitmapObject>(std::move(image))));
 }
 
+HBITMAP LoadBitmapImage(HINSTANCE instance, LPCWSTR name, LONG width, LONG height) {
+    std::optional<PixelImage> image = ResourceImage(instance, name, RT_BITMAP);
+    if (!image) return nullptr;
+    return InsertBitmap(ImageAtSize(std::move(*image), width, height));
+}
+
 }  // namespace winapi
 
 using namespace winapi;
@@ -21,23 +28,9 @@ namespace {
 
 std::shared_ptr<BitmapObject> FindBitmap(HGDIOBJ object) { return FindHandleOf<BitmapObject>(object); }
 
-HBITMAP LoadBitmapImage(HINSTANCE instance, LPCWSTR name, LONG width, LONG height) {
-    std::optional<PixelImage> image = ResourceImage(instance, name, RT_BITMAP);
-    if (!image) return nullptr;
-    return InsertBitmap(ImageAtSize(std::move(*image), width, height));
-}
-
 }  // namespace
 
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name) { return LoadBitmapImage(instance, name, 0, 0); }
-
-HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int height, UINT flags) {
-    if ((flags & LR_LOADFROMFILE) != 0) return FailWith<HANDLE>(ERROR_NOT_SUPPORTED, nullptr);
-    if (width < 0 || height < 0) return FailWith<HANDLE>(ERROR_INVALID_PARAMETER, nullptr);
-    if (type == IMAGE_BITMAP) return LoadBitmapImage(instance, name, width, height);
-    if (type == IMAGE_ICON) return LoadIconImage(instance, name, width, height);
-    return FailWith<HANDLE>(ERROR_INVALID_PARAMETER, nullptr);
-}
 
 int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
     const std::shared_ptr<BitmapObject> bitmap = FindBitmap(object);

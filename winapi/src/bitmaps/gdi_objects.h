@@ -35,8 +35,4 @@ public:
     const PixelImage image;
 };
 
-HBITMAP InsertBitmap(PixelImage image);
-// The icon resource at the given size (0: its own).
-HICON LoadIconImage(HINSTANCE instance, LPCWSTR name, LONG width, LONG height);
-
 }  // namespace winapi

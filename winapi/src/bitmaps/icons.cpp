@@ -1,7 +1,9 @@
 // Icons from icon resources.
 #include "winapi/icons.h"
 
+#include "bitmaps/bitmap_handles.h"
 #include "bitmaps/gdi_objects.h"
+#include "bitmaps/icon_handles.h"
 #include "last_error_result.h"
 #include "winapi/kernel.h"
 

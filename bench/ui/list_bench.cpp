@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ui/controls/list_ctrl.h"
+#include "ui/controls/list/list_ctrl.h"
 #include "ui/controls/model/list_model.h"
 
 namespace {

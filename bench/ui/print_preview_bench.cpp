@@ -11,7 +11,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "ui/app/xml_resources.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/preview/print_preview.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "settings/record/text_rows.h"
 #include "settings/util/wide_text.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/owned_callback.h"
-#include "ui/controls/resource_images.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/bound/owned_callback.h"
+#include "ui/controls/leaf/resource_images.h"
+#include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {
 

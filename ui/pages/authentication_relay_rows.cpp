@@ -2,8 +2,6 @@
 // of label and value control per value the device describes, built below
 // the user-authentication group, and the handlers that keep what the user
 // types in the application's capability.
-#include "ui/pages/authentication_panel.h"
-
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -17,10 +15,11 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "ui/app/engine/change_engine.h"
-#include "ui/controls/bound_controls.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/model/validator_kinds.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/text_validators.h"
+#include "ui/controls/text/text_validators.h"
+#include "ui/pages/authentication_panel.h"
 #include "ui/pages/authentication_values.h"
 #include "ui/pages/main_dialog.h"
 

@@ -3,12 +3,12 @@
 #include "ui/pages/base4_panels.h"
 
 #include "settings/record/core_data_fields.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
-#include "ui/controls/list_ctrl.h"
-#include "ui/controls/list_ctrl_editor.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/leaf/window_helpers.h"
+#include "ui/controls/list/list_ctrl.h"
+#include "ui/controls/list/list_ctrl_editor.h"
 #include "ui/pages/hidden_controls.h"
 #include "ui/pages/main_dialog.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/cover_features.h"
 #include "ui/pages/page_callbacks.h"
 #include "ui/pages/page_decorations.h"

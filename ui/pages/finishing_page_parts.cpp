@@ -5,8 +5,8 @@
 
 #include "ui/app/engine/paper_description.h"
 #include "ui/app/wide_text.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/preview_paint.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/preview_paint.h"
 #include "ui/pages/page_decorations.h"
 #include "ui/preview/page_preview_panels.h"
 #include "ui/preview/preview_keys.h"

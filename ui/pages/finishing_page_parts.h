@@ -11,8 +11,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/controls/object_cast.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/base4_panels.h"
 
 namespace kestrum {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/pages/finishing_page_parts.h"
 #include "ui/pages/hidden_controls.h"
 #include "ui/pages/main_dialog.h"

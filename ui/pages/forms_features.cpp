@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/pages/forms_panel.h"
 #include "ui/pages/hidden_controls.h"
 

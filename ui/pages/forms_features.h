@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "ui/controls/form_choice.h"
+#include "ui/controls/bound/form_choice.h"
 #include "ui/pages/option_bindings.h"
 
 namespace kestrum {

@@ -26,7 +26,7 @@
 
 #include "device/link/form_record.h"
 #include "settings/lists/page_forms.h"
-#include "ui/controls/form_choice.h"
+#include "ui/controls/bound/form_choice.h"
 #include "ui/pages/base4_panels.h"
 
 class wxButton;

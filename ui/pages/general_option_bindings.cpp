@@ -3,7 +3,7 @@
 #include "ui/pages/general_option_bindings.h"
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/bound_choice_view.h"
+#include "ui/controls/bound/bound_choice_view.h"
 #include "ui/pages/hidden_controls.h"
 #include "ui/pages/paper_extensions_dialog.h"
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "settings/record/core_data_fields.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/page_size_controls.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/page_size_controls.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/feature_controls.h"
 #include "ui/pages/option_bindings.h"

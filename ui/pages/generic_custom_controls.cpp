@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/generic_panel.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/page_callbacks.h"

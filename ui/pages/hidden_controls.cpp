@@ -1,10 +1,10 @@
 // The hidden substitutes of the find-or-create kit.
 #include "ui/pages/hidden_controls.h"
 
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
-#include "ui/controls/bound_value_choices.h"
-#include "ui/controls/form_choice.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
+#include "ui/controls/bound/bound_value_choices.h"
+#include "ui/controls/bound/form_choice.h"
 
 namespace kestrum {
 

@@ -8,7 +8,7 @@
 #include "rules/layer/fold_group_change.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/record/text_rows.h"
-#include "ui/controls/page_size_controls.h"
+#include "ui/controls/bound/page_size_controls.h"
 #include "ui/pages/finishing_page_parts.h"
 #include "ui/pages/finishing_panel.h"
 #include "ui/pages/general_option_bindings.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "settings/record/core_data.h"
-#include "ui/controls/favorites_combo_box.h"
+#include "ui/controls/bound/favorites_combo_box.h"
 #include "ui/interface/dev_mode_summary.h"
 #include "ui/pages/page_app.h"
 #include "winapi/user.h"

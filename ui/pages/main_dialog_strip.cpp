@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "ui/app/window_layout.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/strip_geometry.h"

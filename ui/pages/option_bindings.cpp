@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/hidden_controls.h"
 
 namespace kestrum::option_bindings_detail {

@@ -3,7 +3,7 @@
 // the languages of the language file included.
 #pragma once
 
-#include "ui/controls/bound_controls.h"
+#include "ui/controls/bound/bound_controls.h"
 
 namespace kestrum {
 

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "ui/app/window_layout.h"
-#include "ui/controls/bound_reactions.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/refusal_beep.h"
-#include "ui/controls/text_validators.h"
+#include "ui/controls/bound/bound_reactions.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/text/refusal_beep.h"
+#include "ui/controls/text/text_validators.h"
 #include "ui/pages/option_bindings.h"
 
 namespace kestrum {

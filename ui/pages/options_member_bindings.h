@@ -13,9 +13,9 @@
 #include <string>
 
 #include "settings/record/enum_table.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/page_app.h"
 
 namespace kestrum {

@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_tables.h"
 #include "ui/pages/page_callbacks.h"

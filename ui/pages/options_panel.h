@@ -10,8 +10,8 @@
 #include <wx/button.h>
 #include <wx/event.h>
 
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/options_access_rules.h"
 #include "ui/pages/window_group.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ui/controls/bound_controls.h"
+#include "ui/controls/bound/bound_controls.h"
 #include "ui/pages/hidden_controls.h"
 
 namespace kestrum {

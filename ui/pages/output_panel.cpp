@@ -2,9 +2,9 @@
 #include "ui/pages/output_panel.h"
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/output_features.h"
 #include "ui/pages/page_decorations.h"

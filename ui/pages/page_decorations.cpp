@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "ui/controls/bound_list_ctrl.h"
+#include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/pages/page_app.h"
 
 namespace kestrum {

@@ -17,11 +17,11 @@
 #include "ui/app/control_events.h"
 #include "ui/app/wide_text.h"
 #include "ui/app/window_layout.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/object_cast.h"
-#include "ui/controls/page_size_model.h"
-#include "ui/controls/refusal_beep.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/page_size_model.h"
+#include "ui/controls/leaf/object_cast.h"
+#include "ui/controls/leaf/window_helpers.h"
+#include "ui/controls/text/refusal_beep.h"
 #include "ui/pages/host_modal_dialog.h"
 
 namespace kestrum {

@@ -3,8 +3,8 @@
 #include "ui/pages/paper_media_bindings.h"
 
 #include "settings/record/core_data_fields.h"
-#include "ui/controls/bound_value_choices.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/bound/bound_value_choices.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/hidden_controls.h"
 #include "ui/pages/option_bindings.h"
 #include "ui/pages/paper_tray_rows.h"

@@ -6,7 +6,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
-#include "ui/controls/bound_choice_view.h"
+#include "ui/controls/bound/bound_choice_view.h"
 #include "ui/pages/option_bindings.h"
 #include "ui/pages/screen_panel.h"
 

@@ -2,7 +2,7 @@
 #include "ui/pages/shifting_panel.h"
 
 #include "settings/record/text_rows.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/option_bindings.h"
 #include "ui/pages/page_decorations.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "settings/record/core_data_fields.h"
-#include "ui/controls/choice_base.h"
-#include "ui/controls/font_faces.h"
-#include "ui/controls/option_binding.h"
+#include "ui/controls/bound/option_binding.h"
+#include "ui/controls/choices/choice_base.h"
+#include "ui/controls/leaf/font_faces.h"
 #include "ui/pages/page_app.h"
 
 namespace kestrum {

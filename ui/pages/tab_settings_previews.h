@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ui/controls/choice_base.h"
+#include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {
 

@@ -16,7 +16,7 @@
 
 #include "rules/page_entries/page_entry_selection.h"
 #include "rules/page_entries/tab_insertion_model.h"
-#include "ui/controls/tab_list_box.h"
+#include "ui/controls/list/tab_list_box.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/tabs_pps_edits.h"
 

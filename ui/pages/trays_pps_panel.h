@@ -15,7 +15,7 @@
 #include "rules/page_entries/page_entry_conflicts.h"
 #include "rules/page_entries/page_entry_rules.h"
 #include "rules/page_entries/page_entry_selection.h"
-#include "ui/controls/bound_list_ctrl.h"
+#include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/pages/base4_panels.h"
 #include "ui/pages/page_callbacks.h"
 #include "ui/pages/trays_pps_rows.h"

@@ -3,7 +3,7 @@
 
 #include "ui/app/engine/settings_observer.h"
 #include "ui/app/window_layout.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "ui/controls/font_faces.h"
+#include "ui/controls/leaf/font_faces.h"
 
 namespace kestrum {
 

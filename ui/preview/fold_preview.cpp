@@ -6,7 +6,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/preview/preview_caches.h"
 #include "ui/preview/preview_images.h"
 

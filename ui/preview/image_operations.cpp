@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 
 namespace kestrum {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/controls/preview_paint.h"
-#include "ui/controls/window_helpers.h"
+#include "ui/controls/leaf/preview_paint.h"
+#include "ui/controls/leaf/window_helpers.h"
 #include "ui/preview/cover_preview.h"
 #include "ui/preview/fold_preview.h"
 #include "ui/preview/picked_previews.h"

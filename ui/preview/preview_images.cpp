@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 
 namespace kestrum {
 

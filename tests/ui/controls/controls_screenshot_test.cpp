@@ -4,9 +4,9 @@
 
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "ui/controls/password_ctrl.h"
-#include "ui/controls/spin_ctrl.h"
-#include "ui/controls/success_failure_panel.h"
+#include "ui/controls/leaf/success_failure_panel.h"
+#include "ui/controls/text/password_ctrl.h"
+#include "ui/controls/text/spin_ctrl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/vlbox.h>
 
-#include "ui/controls/choice_base.h"
+#include "ui/controls/choices/choice_base.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_controls.h"
+#include "ui/controls/bound/bound_controls.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/pages/hidden_controls.h"
 
 namespace {

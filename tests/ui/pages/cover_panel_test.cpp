@@ -19,8 +19,8 @@
 #include "ui/app/app_config.h"
 #include "ui/app/config_keys.h"
 #include "ui/app/device_list_records.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/option_bindings.h"
 

@@ -17,8 +17,8 @@
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_list_ctrl.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_list_ctrl.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/option_bindings.h"
 

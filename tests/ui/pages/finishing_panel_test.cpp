@@ -12,8 +12,8 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/pages/finishing_page_parts.h"
 #include "ui/pages/option_bindings.h"
 

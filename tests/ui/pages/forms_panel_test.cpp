@@ -30,10 +30,10 @@
 #include "settings/util/secret_cipher.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/simulated_device_page_fixture.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_list_ctrl.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/list_ctrl_editor.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_list_ctrl.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/list/list_ctrl_editor.h"
 #include "ui/pages/option_bindings.h"
 
 namespace {

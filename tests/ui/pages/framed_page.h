@@ -12,9 +12,9 @@
 
 #include "tests/ui/app/running_app.h"
 #include "ui/app/config_keys.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
-#include "ui/controls/object_cast.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
+#include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"
 
 namespace testing_support {

@@ -15,7 +15,7 @@
 #include "settings/record/every_unit_installed.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/app/engine/favorite_slots.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/base4_panels.h"
 #include "winapi/wizard_sheet.h"
 

@@ -18,7 +18,7 @@
 #include "settings/util/text.h"
 #include "tests/ui/pages/options_page_fixture.h"
 #include "ui/app/protected_text.h"
-#include "ui/controls/refusal_beep.h"
+#include "ui/controls/text/refusal_beep.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/settings_page_fixture.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_plain_controls.h"
-#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/pages/main_dialog.h"
 #include "ui/pages/option_bindings.h"
 

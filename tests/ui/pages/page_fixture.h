@@ -13,7 +13,7 @@
 
 #include "tests/ui/app/running_app.h"
 #include "tests/ui/pages/test_pages.h"
-#include "ui/controls/object_cast.h"
+#include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"
 
 namespace testing_support {

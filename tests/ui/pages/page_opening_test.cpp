@@ -10,7 +10,7 @@
 #include "settings/record/core_data.h"
 #include "tests/ui/app/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "ui/controls/object_cast.h"
+#include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/app/control_events.h"
 #include "ui/app/wide_text.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/refusal_beep.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/text/refusal_beep.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
 

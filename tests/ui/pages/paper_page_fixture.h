@@ -10,8 +10,8 @@
 
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/pages/shown_page_fixture.h"
-#include "ui/controls/bound_list_ctrl.h"
-#include "ui/controls/list_ctrl_editor.h"
+#include "ui/controls/bound/bound_list_ctrl.h"
+#include "ui/controls/list/list_ctrl_editor.h"
 #include "ui/pages/paper_panel.h"
 
 namespace testing_support {

@@ -12,7 +12,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/device/snmp/snmp_device.h"
 #include "tests/ui/pages/paper_page_fixture.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/paper_page_fixture.h"
-#include "ui/controls/bound_value_choices.h"
-#include "ui/controls/object_cast.h"
+#include "ui/controls/bound/bound_value_choices.h"
+#include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/paper_tray_rows.h"
 
 namespace {

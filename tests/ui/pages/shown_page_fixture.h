@@ -13,8 +13,8 @@
 #include "settings/record/core_data.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/controls/bound_controls.h"
-#include "ui/controls/bound_radio_panel.h"
+#include "ui/controls/bound/bound_controls.h"
+#include "ui/controls/bound/bound_radio_panel.h"
 
 namespace testing_support {
 

@@ -17,7 +17,7 @@
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/framed_page.h"
-#include "ui/controls/bound_plain_controls.h"
+#include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/tab_settings_fonts.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/tabs_pps_page_fixture.h"
-#include "ui/controls/refusal_beep.h"
+#include "ui/controls/text/refusal_beep.h"
 
 namespace {
 

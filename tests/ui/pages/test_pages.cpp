@@ -1,7 +1,7 @@
 // The test page classes.
 #include "tests/ui/pages/test_pages.h"
 
-#include "ui/controls/bound_controls.h"
+#include "ui/controls/bound/bound_controls.h"
 
 namespace testing_support {
 

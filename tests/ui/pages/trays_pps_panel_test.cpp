@@ -25,7 +25,7 @@
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/framed_page.h"
 #include "tests/ui/pages/settings_page_fixture.h"
-#include "ui/controls/list_ctrl_editor.h"
+#include "ui/controls/list/list_ctrl_editor.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/framed_page.h"
-#include "ui/controls/refusal_beep.h"
+#include "ui/controls/text/refusal_beep.h"
 #include "ui/pages/option_bindings.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "settings/record/enum_values.h"
 #include "tests/ui/preview/image_test_support.h"
 #include "tests/ui/preview/preview_records.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 #include "ui/preview/cover_preview.h"
 #include "ui/preview/fold_preview.h"
 #include "ui/preview/picked_previews.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "ui/app/xml_resources.h"
-#include "ui/controls/resource_images.h"
+#include "ui/controls/leaf/resource_images.h"
 
 namespace {
 

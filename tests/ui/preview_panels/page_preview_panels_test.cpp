@@ -9,7 +9,7 @@
 #include "settings/record/enum_values.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "ui/controls/panels.h"
+#include "ui/controls/leaf/panels.h"
 #include "ui/preview/preview_caches.h"
 #include "ui/preview/preview_keys.h"
 

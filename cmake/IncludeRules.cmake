@@ -97,9 +97,30 @@ include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
 # still applies to them; kestrum_engine is built without the toolkit's
 # headers on its path, so an include of them does not compile.
 include_rule(ui/app/engine rules settings ui/interface winapi/types.h)
-include_rule(ui/controls ${ui_room})
-# The control library's units that need no toolkit.
+# The control library: its rooms stand one above the other over the units
+# that need no toolkit, each naming what it uses; the parent grants nothing.
+include_rule(ui/controls)
 include_rule(ui/controls/model settings winapi/types.h)
+# Window helpers, labels, buttons, panels and the simple controls.
+include_rule(ui/controls/leaf ui/controls/model settings/util winapi/gdi_fonts.h ui/app/control_events.h
+             ui/app/window_layout.h ui/app/xrc_subclass.h <wx> <gtk> <pango>)
+# The text, password and spin entries with their validators.
+include_rule(ui/controls/text ui/controls/model ui/controls/leaf settings/util ui/app/control_events.h
+             ui/app/wide_text.h <wx>)
+# The owner-drawn drop-downs.
+include_rule(ui/controls/choices ui/controls/model ui/app/control_events.h ui/app/xrc_subclass.h <wx>)
+# The list control with its in-place editors, and the tab list box.
+include_rule(ui/controls/list ui/controls/model ui/controls/leaf ui/controls/text ui/controls/choices settings/lists
+             settings/platform ui/app/control_events.h <wx>)
+# The option-bound controls, over the other rooms, the option rules and the
+# application core's settings, texts, papers and devices.
+include_rule(ui/controls/bound ui/controls/leaf ui/controls/text ui/controls/choices ui/controls/list settings
+             rules/layer device/link device/queries ui/interface ui/app/engine ui/app/bound_choice.h
+             ui/app/control_events.h ui/app/device_list_records.h ui/app/device_lists_app.h ui/app/embedding_app.h
+             ui/app/favorite_config_store.h ui/app/global_settings.h ui/app/installed_units_app.h
+             ui/app/live_settings_app.h ui/app/papers_app.h ui/app/printer_identity_app.h
+             ui/app/settings_change_app.h ui/app/settings_file_io.h ui/app/text_bound_controls.h ui/app/texts_app.h
+             ui/app/user_preferences_app.h ui/app/wide_text.h ui/app/window_layout.h <wx>)
 include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})
 

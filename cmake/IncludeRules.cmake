@@ -92,7 +92,7 @@ include_rule(ui/interface settings winapi/*.h)
 set(ui_room ui tab device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
 include_rule(ui/app ${ui_room})
 # The library's entry releases OpenSSL's per-thread state when a thread ends.
-include_rule(ui/app/dll_main.cpp <openssl/crypto.h>)
+include_rule(ui/app/module/dll_main.cpp <openssl/crypto.h>)
 # The application core's units that need no toolkit. The room's row above
 # still applies to them; kestrum_engine is built without the toolkit's
 # headers on its path, so an include of them does not compile.
@@ -102,25 +102,25 @@ include_rule(ui/app/engine rules settings ui/interface winapi/types.h)
 include_rule(ui/controls)
 include_rule(ui/controls/model settings winapi/types.h)
 # Window helpers, labels, buttons, panels and the simple controls.
-include_rule(ui/controls/leaf ui/controls/model settings/util winapi/gdi_fonts.h ui/app/control_events.h
-             ui/app/window_layout.h ui/app/xrc_subclass.h <wx> <gtk> <pango>)
+include_rule(ui/controls/leaf ui/controls/model settings/util winapi/gdi_fonts.h ui/app/bindings/control_events.h
+             ui/app/bindings/window_layout.h ui/app/resources/xrc_subclass.h <wx> <gtk> <pango>)
 # The text, password and spin entries with their validators.
-include_rule(ui/controls/text ui/controls/model ui/controls/leaf settings/util ui/app/control_events.h
-             ui/app/wide_text.h <wx>)
+include_rule(ui/controls/text ui/controls/model ui/controls/leaf settings/util ui/app/bindings/control_events.h
+             ui/app/toolkit/wide_text.h <wx>)
 # The owner-drawn drop-downs.
-include_rule(ui/controls/choices ui/controls/model ui/app/control_events.h ui/app/xrc_subclass.h <wx>)
+include_rule(ui/controls/choices ui/controls/model ui/app/bindings/control_events.h ui/app/resources/xrc_subclass.h <wx>)
 # The list control with its in-place editors, and the tab list box.
 include_rule(ui/controls/list ui/controls/model ui/controls/leaf ui/controls/text ui/controls/choices settings/lists
-             settings/platform ui/app/control_events.h <wx>)
+             settings/platform ui/app/bindings/control_events.h <wx>)
 # The option-bound controls, over the other rooms, the option rules and the
 # application core's settings, texts, papers and devices.
 include_rule(ui/controls/bound ui/controls/leaf ui/controls/text ui/controls/choices ui/controls/list settings
-             rules/layer device/link device/queries ui/interface ui/app/engine ui/app/bound_choice.h
-             ui/app/control_events.h ui/app/device_list_records.h ui/app/device_lists_app.h ui/app/embedding_app.h
-             ui/app/favorite_config_store.h ui/app/global_settings.h ui/app/installed_units_app.h
-             ui/app/live_settings_app.h ui/app/papers_app.h ui/app/printer_identity_app.h
-             ui/app/settings_change_app.h ui/app/settings_file_io.h ui/app/text_bound_controls.h ui/app/texts_app.h
-             ui/app/user_preferences_app.h ui/app/wide_text.h ui/app/window_layout.h <wx>)
+             rules/layer device/link device/queries ui/interface ui/app/engine ui/app/bindings/bound_choice.h
+             ui/app/bindings/control_events.h ui/app/device/device_list_records.h ui/app/views/device_lists_app.h ui/app/views/embedding_app.h
+             ui/app/config/favorite_config_store.h ui/app/config/global_settings.h ui/app/views/installed_units_app.h
+             ui/app/views/live_settings_app.h ui/app/views/papers_app.h ui/app/views/printer_identity_app.h
+             ui/app/views/settings_change_app.h ui/app/config/settings_file_io.h ui/app/bindings/text_bound_controls.h ui/app/views/texts_app.h
+             ui/app/views/user_preferences_app.h ui/app/toolkit/wide_text.h ui/app/bindings/window_layout.h <wx>)
 include_rule(ui/preview ${ui_room})
 include_rule(ui/pages ${ui_room})
 

@@ -10,7 +10,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "ui/app/xml_resources.h"
+#include "ui/app/resources/xml_resources.h"
 #include "ui/controls/leaf/resource_images.h"
 #include "ui/preview/print_preview.h"
 

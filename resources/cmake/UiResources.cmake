@@ -2,7 +2,7 @@
 # interface into <target>: the pictures of resources/images/ui_images.def,
 # the main XRC document merged from resources/xrc/main/*.xrc (in the order
 # of their file names) and the image documents, as the memory files that
-# ui/app/embedded_resources.h declares. A copy of every file lands in
+# ui/app/resources/embedded_resources.h declares. A copy of every file lands in
 # <binary dir>/ui_resources/XRC/ for looking at.
 function(ui_resources target)
   file(GLOB _documents CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/xrc/main/*.xrc")

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         sets.push_back(std::move(files));
     }
 
-    const std::string source = ui_resources::MemoryFileSource(sets, "ui/app/embedded_resources.h", "kestrum");
+    const std::string source = ui_resources::MemoryFileSource(sets, "ui/app/resources/embedded_resources.h", "kestrum");
     if (!WriteCopies(argv[2], sets) || !WriteFile(argv[1], source)) {
         std::fprintf(stderr, "ui_resource_pack: cannot write the output\n");
         return 1;

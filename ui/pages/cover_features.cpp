@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/app/app_observer.h"
+#include "ui/app/bindings/app_observer.h"
 #include "ui/pages/cover_media.h"
 
 namespace kestrum::cover_features_detail {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "rules/layer/cover_media_group_changes.h"
-#include "ui/app/device_list_records.h"
+#include "ui/app/device/device_list_records.h"
 
 namespace kestrum {
 

@@ -10,7 +10,7 @@
 
 #include "settings/localisation/option_text_rows.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/object_cast.h"

@@ -20,7 +20,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/secret_cipher.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/controls/bound/bound_plain_controls.h"

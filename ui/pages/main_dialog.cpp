@@ -11,11 +11,11 @@
 #include <wx/xrc/xmlres.h>
 
 #include "settings/record/text_rows.h"
-#include "ui/app/control_events.h"
-#include "ui/app/global_settings.h"
-#include "ui/app/host_page_embedding.h"
-#include "ui/app/window_layout.h"
-#include "ui/app/xml_resources.h"
+#include "ui/app/bindings/control_events.h"
+#include "ui/app/bindings/window_layout.h"
+#include "ui/app/config/global_settings.h"
+#include "ui/app/resources/xml_resources.h"
+#include "ui/app/toolkit/host_page_embedding.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/leaf/resource_images.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/leaf/window_helpers.h"

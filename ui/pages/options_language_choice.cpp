@@ -8,7 +8,7 @@
 #include "settings/localisation/localized_text.h"
 #include "settings/platform/os_class.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/pages/options_language_list.h"
 #include "ui/pages/options_tables.h"
 

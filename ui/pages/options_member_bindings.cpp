@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/bound/bound_reactions.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/text/refusal_beep.h"

@@ -6,7 +6,7 @@
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/pages/customize_general_dialog.h"
 #include "ui/pages/options_member_bindings.h"
 #include "ui/pages/options_panel.h"

@@ -7,7 +7,7 @@
 
 #include "settings/localisation/localized_text.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/snmp_access.h"
+#include "ui/app/device/snmp_access.h"
 
 namespace kestrum {
 

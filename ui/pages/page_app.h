@@ -2,17 +2,17 @@
 // the narrow views of the application object that they use.
 #pragma once
 
-#include "ui/app/device_access_app.h"
-#include "ui/app/device_lists_app.h"
-#include "ui/app/embedding_app.h"
-#include "ui/app/global_settings.h"
-#include "ui/app/installed_units_app.h"
-#include "ui/app/live_settings_app.h"
-#include "ui/app/papers_app.h"
-#include "ui/app/printer_identity_app.h"
-#include "ui/app/settings_change_app.h"
-#include "ui/app/texts_app.h"
-#include "ui/app/user_preferences_app.h"
+#include "ui/app/config/global_settings.h"
+#include "ui/app/views/device_access_app.h"
+#include "ui/app/views/device_lists_app.h"
+#include "ui/app/views/embedding_app.h"
+#include "ui/app/views/installed_units_app.h"
+#include "ui/app/views/live_settings_app.h"
+#include "ui/app/views/papers_app.h"
+#include "ui/app/views/printer_identity_app.h"
+#include "ui/app/views/settings_change_app.h"
+#include "ui/app/views/texts_app.h"
+#include "ui/app/views/user_preferences_app.h"
 
 namespace kestrum {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/app/app_observer.h"
+#include "ui/app/bindings/app_observer.h"
 #include "ui/app/engine/settings_observer.h"
 #include "ui/pages/page_app.h"
 

@@ -14,9 +14,9 @@
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/number_text.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/app/engine/length_format.h"
-#include "ui/app/wide_text.h"
-#include "ui/app/window_layout.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/pages/options_tables.h"
 
 namespace kestrum {

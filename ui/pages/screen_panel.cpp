@@ -10,7 +10,7 @@
 #include "rules/layer/screen_defaults.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/window_helpers.h"

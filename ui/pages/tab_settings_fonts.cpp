@@ -10,7 +10,7 @@
 
 #include "settings/defaults/field_defaults.h"
 #include "settings/util/wide_text.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/windows_font_faces.h"
 #include "winapi/gdi_fonts.h"

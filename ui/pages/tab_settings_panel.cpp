@@ -11,7 +11,7 @@
 #include "settings/paper/paper_variants.h"
 #include "settings/record/text_rows.h"
 #include "tab/tab_settings_rules.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/window_helpers.h"

@@ -13,7 +13,7 @@
 #include "tab/tab_drawing.h"
 #include "tab/tab_settings_rules.h"
 #include "tab/tab_sheet_preview_layout.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/window_helpers.h"

@@ -19,7 +19,7 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/bound/media_choice.h"
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/controls/list/list_ctrl_editor.h"

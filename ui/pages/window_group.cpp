@@ -1,8 +1,8 @@
 // The window groups that follow settings fields.
 #include "ui/pages/window_group.h"
 
+#include "ui/app/bindings/window_layout.h"
 #include "ui/app/engine/settings_observer.h"
-#include "ui/app/window_layout.h"
 #include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {

@@ -19,7 +19,7 @@
 #include "settings/record/enum_values.h"
 #include "settings/util/wide_text.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"
-#include "ui/app/global_settings.h"
+#include "ui/app/config/global_settings.h"
 
 namespace {
 

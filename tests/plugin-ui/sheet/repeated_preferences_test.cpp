@@ -14,7 +14,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"
-#include "ui/app/global_settings.h"
+#include "ui/app/config/global_settings.h"
 
 namespace {
 

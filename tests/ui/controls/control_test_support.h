@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 
 namespace testing_support {
 

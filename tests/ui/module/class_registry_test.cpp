@@ -15,7 +15,7 @@ TEST(KestrumClassRegistry, LoadingTheLibraryRegistersEveryClassLookedUpByName) {
     testing_support::TemporaryMachineRoot root;
     const char* const classes[] = {
 #define LOADED_CLASS(name, base, creatable) name,
-#include "tests/ui/app/loaded_names.def"
+#include "tests/ui/app/resources/loaded_names.def"
     };
     const HMODULE module = LoadLibraryW(std::filesystem::path(KESTRUM_PATH).u16string().c_str());
     ASSERT_NE(module, nullptr);

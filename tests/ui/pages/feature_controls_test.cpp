@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/ui/app/running_app.h"
-#include "ui/app/config_keys.h"
+#include "tests/ui/app/application/running_app.h"
+#include "ui/app/config/config_keys.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/controls/leaf/object_cast.h"

@@ -20,7 +20,7 @@
 #include "settings/record/text_rows.h"
 #include "settings/util/base64.h"
 #include "tests/ui/pages/shown_page_fixture.h"
-#include "ui/app/app_config.h"
+#include "ui/app/config/app_config.h"
 #include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/bound/page_size_controls.h"

@@ -13,7 +13,7 @@
 
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/util/wide_text.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "ui/pages/tab_settings_fonts.h"
 #include "ui/pages/windows_font_faces.h"
 

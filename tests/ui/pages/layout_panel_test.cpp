@@ -17,7 +17,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/app/config_keys.h"
+#include "ui/app/config/config_keys.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/controls/bound/page_size_controls.h"

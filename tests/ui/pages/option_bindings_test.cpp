@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "settings/record/enum_values.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"

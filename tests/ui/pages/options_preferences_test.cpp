@@ -17,7 +17,7 @@
 #include "settings/util/build_settings.h"
 #include "settings/util/text.h"
 #include "tests/ui/pages/options_page_fixture.h"
-#include "ui/app/protected_text.h"
+#include "ui/app/config/protected_text.h"
 #include "ui/controls/text/refusal_beep.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/pages/test_pages.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"

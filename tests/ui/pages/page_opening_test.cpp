@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "settings/record/core_data.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/pages/main_dialog.h"

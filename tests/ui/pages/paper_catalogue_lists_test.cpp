@@ -15,14 +15,14 @@
 #include "settings/localisation/media_weight_rows.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/paper_catalogue_support.h"
-#include "ui/app/app_config.h"
-#include "ui/app/config_keys.h"
-#include "ui/app/device_list_records.h"
+#include "ui/app/config/app_config.h"
+#include "ui/app/config/config_keys.h"
+#include "ui/app/device/device_list_records.h"
 #include "ui/app/engine/length_format.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 
 namespace {
 

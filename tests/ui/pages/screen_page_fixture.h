@@ -10,7 +10,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/pages/shown_page_fixture.h"
-#include "ui/app/device_list_records.h"
+#include "ui/app/device/device_list_records.h"
 #include "ui/pages/screen_panel.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "ui/app/xml_resources.h"
+#include "ui/app/resources/xml_resources.h"
 #include "ui/controls/leaf/resource_images.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // it.
 #pragma once
 
-#include "ui/app/bound_choice.h"
+#include "ui/app/bindings/bound_choice.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "settings/util/arithmetic.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 
 namespace kestrum {
 

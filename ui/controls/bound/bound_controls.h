@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "settings/record/enum_table.h"
-#include "ui/app/text_bound_controls.h"
-#include "ui/app/texts_app.h"
+#include "ui/app/bindings/text_bound_controls.h"
+#include "ui/app/views/texts_app.h"
 #include "ui/controls/bound/enum_filling.h"
 #include "ui/controls/bound/option_binding.h"
 #include "ui/controls/choices/bitmap_choice.h"

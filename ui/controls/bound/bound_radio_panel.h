@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ui/app/texts_app.h"
+#include "ui/app/views/texts_app.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/option_binding.h"
 #include "ui/controls/leaf/radio_panel.h"

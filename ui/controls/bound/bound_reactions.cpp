@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 #include "ui/controls/text/refusal_beep.h"
 #include "ui/controls/text/text_validators.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "settings/record/core_data_fields.h"
-#include "ui/app/settings_change_app.h"
+#include "ui/app/views/settings_change_app.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/controls/leaf/object_cast.h"

@@ -4,8 +4,8 @@
 #include <wx/image.h>
 
 #include "settings/localisation/media_weight_rows.h"
-#include "ui/app/settings_change_app.h"
-#include "ui/app/user_preferences_app.h"
+#include "ui/app/views/settings_change_app.h"
+#include "ui/app/views/user_preferences_app.h"
 #include "ui/controls/bound/owned_callback.h"
 #include "ui/controls/leaf/resource_images.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/app/user_preferences_app.h"
+#include "ui/app/views/user_preferences_app.h"
 #include "ui/controls/bound/window_observer.h"
 
 namespace kestrum {

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "settings/record/enum_table.h"
-#include "ui/app/texts_app.h"
+#include "ui/app/views/texts_app.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {

@@ -8,8 +8,8 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/wide_text.h"
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/owned_callback.h"
 
 namespace kestrum {

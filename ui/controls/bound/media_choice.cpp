@@ -8,9 +8,9 @@
 #include "settings/localisation/media_weight_rows.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/device_lists_app.h"
-#include "ui/app/settings_change_app.h"
-#include "ui/app/user_preferences_app.h"
+#include "ui/app/views/device_lists_app.h"
+#include "ui/app/views/settings_change_app.h"
+#include "ui/app/views/user_preferences_app.h"
 #include "ui/controls/bound/app_views.h"
 #include "ui/controls/bound/window_observer.h"
 

@@ -10,8 +10,8 @@
 
 #include "device/queries/paper_name_entry.h"
 #include "settings/record/enum_table.h"
-#include "ui/app/device_list_records.h"
-#include "ui/app/texts_app.h"
+#include "ui/app/device/device_list_records.h"
+#include "ui/app/views/texts_app.h"
 #include "ui/controls/bound/bound_controls.h"
 
 namespace kestrum {

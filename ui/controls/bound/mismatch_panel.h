@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ui/app/texts_app.h"
+#include "ui/app/views/texts_app.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/choices/list_item_tooltip.h"
 

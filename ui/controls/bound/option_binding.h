@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ui/app/engine/settings_observer.h"
-#include "ui/app/settings_change_app.h"
+#include "ui/app/views/settings_change_app.h"
 
 namespace kestrum {
 

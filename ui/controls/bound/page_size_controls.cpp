@@ -12,7 +12,7 @@
 #include "settings/record/enum_tables.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/arithmetic.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/app_views.h"
 #include "ui/controls/bound/bound_reactions.h"
 #include "ui/controls/bound/window_observer.h"

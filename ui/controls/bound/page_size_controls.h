@@ -12,13 +12,13 @@
 #include <optional>
 #include <vector>
 
-#include "ui/app/embedding_app.h"
-#include "ui/app/live_settings_app.h"
-#include "ui/app/papers_app.h"
-#include "ui/app/printer_identity_app.h"
-#include "ui/app/settings_change_app.h"
-#include "ui/app/texts_app.h"
-#include "ui/app/user_preferences_app.h"
+#include "ui/app/views/embedding_app.h"
+#include "ui/app/views/live_settings_app.h"
+#include "ui/app/views/papers_app.h"
+#include "ui/app/views/printer_identity_app.h"
+#include "ui/app/views/settings_change_app.h"
+#include "ui/app/views/texts_app.h"
+#include "ui/app/views/user_preferences_app.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/page_size_model.h"
 

@@ -14,7 +14,7 @@
 #include "settings/util/wide_text.h"
 #include "ui/app/engine/length_format.h"
 #include "ui/app/engine/paper_description.h"
-#include "ui/app/printer_identity_app.h"
+#include "ui/app/views/printer_identity_app.h"
 
 namespace kestrum {
 

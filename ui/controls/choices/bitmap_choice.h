@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ui/app/xrc_subclass.h"
+#include "ui/app/resources/xrc_subclass.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {

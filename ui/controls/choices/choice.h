@@ -5,7 +5,7 @@
 // EVT_DWCC_CHOICE_NOTIFY; a selection sends wxEVT_CHOICE.
 #pragma once
 
-#include "ui/app/xrc_subclass.h"
+#include "ui/app/resources/xrc_subclass.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 
 namespace kestrum {
 

@@ -8,7 +8,7 @@
 // the focus. Its selection answers the item the user last accepted.
 #pragma once
 
-#include "ui/app/xrc_subclass.h"
+#include "ui/app/resources/xrc_subclass.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace kestrum {

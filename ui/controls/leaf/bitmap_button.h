@@ -18,7 +18,7 @@
 #include <map>
 #include <optional>
 
-#include "ui/app/xrc_subclass.h"
+#include "ui/app/resources/xrc_subclass.h"
 
 namespace kestrum {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/leaf/bitmap_button.h"
 #include "ui/controls/leaf/object_cast.h"
 

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "ui/app/window_layout.h"
+#include "ui/app/bindings/window_layout.h"
 
 namespace kestrum {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/model/list_model.h"
 
 namespace kestrum {

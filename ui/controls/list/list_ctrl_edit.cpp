@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/choices/choice.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/list/list_ctrl.h"

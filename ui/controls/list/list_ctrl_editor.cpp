@@ -3,7 +3,7 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/choices/choice.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/list/list_ctrl.h"

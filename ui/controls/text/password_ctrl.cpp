@@ -6,8 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ui/app/control_events.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/bindings/control_events.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/controls/model/code_points.h"
 #include "ui/controls/text/refusal_beep.h"

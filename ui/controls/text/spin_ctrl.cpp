@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "settings/util/arithmetic.h"
-#include "ui/app/control_events.h"
-#include "ui/app/wide_text.h"
+#include "ui/app/bindings/control_events.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/model/input_normalization.h"
 #include "ui/controls/model/validator_kinds.h"
 #include "ui/controls/text/text_validators.h"

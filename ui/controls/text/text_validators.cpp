@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "ui/app/wide_text.h"
+#include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/model/code_points.h"
 #include "ui/controls/text/key_characters.h"

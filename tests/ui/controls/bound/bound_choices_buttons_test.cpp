@@ -8,7 +8,7 @@
 #include "settings/localisation/media_weight_rows.h"
 #include "settings/record/enum_tables.h"
 #include "tests/ui/controls/bound/bound_page_support.h"
-#include "ui/app/config_keys.h"
+#include "ui/app/config/config_keys.h"
 #include "ui/controls/bound/bound_value_choices.h"
 #include "ui/controls/bound/mismatch_panel.h"
 #include "ui/controls/bound/split_button.h"

@@ -20,7 +20,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/settings/record/record_test_support.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/drop_down_test_support.h"
 #include "ui/controls/bound/bound_reactions.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/leaf/object_cast.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/bound/option_binding.h"
 

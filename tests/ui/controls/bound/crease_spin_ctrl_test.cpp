@@ -9,7 +9,7 @@
 #include "settings/record/core_data_fields.h"
 #include "tests/ui/controls/bound/bound_page_support.h"
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/bound/bound_page_support.h"
-#include "ui/app/printer_driver_app.h"
+#include "ui/app/application/printer_driver_app.h"
 
 namespace {
 

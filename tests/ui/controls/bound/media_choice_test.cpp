@@ -8,8 +8,8 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "tests/ui/controls/bound/bound_page_support.h"
-#include "ui/app/app_config.h"
-#include "ui/app/config_keys.h"
+#include "ui/app/config/app_config.h"
+#include "ui/app/config/config_keys.h"
 #include "ui/controls/choices/choice_base.h"
 
 namespace {

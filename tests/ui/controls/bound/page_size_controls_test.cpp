@@ -13,7 +13,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "tests/driver-shared/capabilities_probe.h"
-#include "tests/ui/app/running_app.h"
+#include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
 

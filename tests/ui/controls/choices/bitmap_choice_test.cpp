@@ -6,7 +6,7 @@
 
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/drop_down_test_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 
 namespace {
 

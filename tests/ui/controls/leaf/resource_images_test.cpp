@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 
 namespace {
 

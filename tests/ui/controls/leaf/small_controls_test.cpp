@@ -2,7 +2,7 @@
 #include <wx/sizer.h>
 
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/leaf/bitmap_button.h"
 #include "ui/controls/leaf/radio_button.h"
 #include "ui/controls/leaf/radio_panel.h"

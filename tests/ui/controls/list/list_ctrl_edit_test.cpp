@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/app/resource_test_support.h"
+#include "tests/ui/app/resources/resource_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/choices/choice.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/list/list_ctrl.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/text/refusal_beep.h"
 #include "ui/controls/text/text_validators.h"
 

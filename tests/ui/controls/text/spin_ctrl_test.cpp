@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/app/control_events.h"
+#include "ui/app/bindings/control_events.h"
 #include "ui/controls/bound/bound_controls.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "ui/app/control_events.h"
-
-namespace kestrum {
-
-#define CONTROL_EVENT(name, eventClass) wxDEFINE_EVENT(name, eventClass);
-#include "ui/app/control_events.def"
-
-}  // namespace kestrum

@@ -1,0 +1,29 @@
+#include "ui/app/toolkit/toolkit_restart.h"
+
+#include <wx/module.h>
+
+namespace kestrum {
+
+namespace {
+
+// The modules the toolkit has registered (shut down in its cleanup).
+class RegisteredModules : public wxModule {
+public:
+    static wxModule* Find(const wxString& className) {
+        for (wxModule* module : ms_modules) {
+            if (className == module->GetClassInfo()->GetClassName()) return module;
+        }
+        return nullptr;
+    }
+};
+
+// The module whose shutdown deletes the generic renderer.
+constexpr char kGenericRendererModule[] = "wxGenericRendererModule";
+
+}  // namespace
+
+void KeepRendererForTheNextStart() {
+    if (wxModule* module = RegisteredModules::Find(kGenericRendererModule)) wxModule::UnregisterModule(module);
+}
+
+}  // namespace kestrum

@@ -90,13 +90,30 @@ include_rule(driver-shared settings rules winapi/*.h ui/interface/dev_mode_summa
 # The user-interface library: its contract with the plug-in, then its rooms.
 include_rule(ui/interface settings winapi/*.h)
 set(ui_room ui tab device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
-include_rule(ui/app ${ui_room})
+# The application core grants what a room of the library does, but of the
+# library itself only its contract: its own rooms below name which of them
+# and which other rooms of the library each uses, one standing above the
+# other (toolkit < config, device; device < bindings < views; config, views,
+# resources < application < module).
+set(ui_app_room ${ui_room})
+list(REMOVE_ITEM ui_app_room ui)
+include_rule(ui/app ui/interface ${ui_app_room})
 # The library's entry releases OpenSSL's per-thread state when a thread ends.
 include_rule(ui/app/module/dll_main.cpp <openssl/crypto.h>)
 # The application core's units that need no toolkit. The room's row above
 # still applies to them; kestrum_engine is built without the toolkit's
 # headers on its path, so an include of them does not compile.
 include_rule(ui/app/engine rules settings ui/interface winapi/types.h)
+include_rule(ui/app/toolkit)
+include_rule(ui/app/resources)
+include_rule(ui/app/config ui/app/toolkit ui/app/engine)
+include_rule(ui/app/device ui/app/toolkit ui/app/engine)
+include_rule(ui/app/bindings ui/app/device ui/app/toolkit ui/app/engine)
+include_rule(ui/app/views ui/app/bindings ui/app/device ui/app/toolkit ui/app/engine)
+include_rule(ui/app/application ui/app/views ui/app/bindings ui/app/device ui/app/config ui/app/resources
+             ui/app/toolkit ui/app/engine ui/pages)
+include_rule(ui/app/module ui/app/application ui/app/views ui/app/bindings ui/app/device ui/app/config
+             ui/app/resources ui/app/toolkit ui/app/engine ui/pages ui/controls)
 # The control library: its rooms stand one above the other over the units
 # that need no toolkit, each naming what it uses; the parent grants nothing.
 include_rule(ui/controls)

@@ -1,7 +1,7 @@
 // The main dialog: its creation from the layout, the pages of the page
 // table, page selection, and the commit, load and help file of the page
 // shown.
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -20,9 +20,9 @@
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/leaf/resource_images.h"
 #include "ui/controls/leaf/window_helpers.h"
-#include "ui/pages/base4_panels.h"
-#include "ui/pages/generic_panel.h"
-#include "ui/pages/strip_geometry.h"
+#include "ui/pages/framework/base4_panels.h"
+#include "ui/pages/framework/strip_geometry.h"
+#include "ui/pages/general/generic_panel.h"
 #include "winapi/wizard_sheet.h"
 
 namespace kestrum {

@@ -15,7 +15,7 @@
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_radio_panel.h"
 #include "ui/controls/leaf/object_cast.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 namespace testing_support {
 

@@ -7,8 +7,8 @@
 
 #include "settings/localisation/builtin_text_table.h"
 #include "tests/ui/pages/shown_page_fixture.h"
-#include "ui/pages/finishing_panel.h"
-#include "ui/pages/generic_panel.h"
+#include "ui/pages/finishing/finishing_panel.h"
+#include "ui/pages/general/generic_panel.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/controls/bound/bound_plain_controls.h"
-#include "ui/pages/base4_panels.h"
+#include "ui/pages/framework/base4_panels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -16,7 +16,7 @@
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/app/engine/favorite_slots.h"
 #include "ui/controls/bound/bound_plain_controls.h"
-#include "ui/pages/base4_panels.h"
+#include "ui/pages/framework/base4_panels.h"
 #include "winapi/wizard_sheet.h"
 
 namespace {

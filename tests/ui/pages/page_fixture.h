@@ -14,7 +14,7 @@
 #include "tests/ui/app/application/running_app.h"
 #include "tests/ui/pages/test_pages.h"
 #include "ui/controls/leaf/object_cast.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 namespace testing_support {
 

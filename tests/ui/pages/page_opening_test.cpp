@@ -11,7 +11,7 @@
 #include "tests/ui/app/application/running_app.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/leaf/object_cast.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 namespace {
 

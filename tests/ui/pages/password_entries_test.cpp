@@ -18,9 +18,9 @@
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/text/password_ctrl.h"
-#include "ui/pages/base4_panels.h"
-#include "ui/pages/generic_panel.h"
-#include "ui/pages/option_bindings.h"
+#include "ui/pages/framework/base4_panels.h"
+#include "ui/pages/framework/option_bindings.h"
+#include "ui/pages/general/generic_panel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/pages/base4_panels.h"
+#include "ui/pages/framework/base4_panels.h"
 
 namespace testing_support {
 

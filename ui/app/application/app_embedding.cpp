@@ -13,8 +13,8 @@
 #include "ui/app/device/port_address_resolver.h"
 #include "ui/app/toolkit/host_page_embedding.h"
 #include "ui/app/toolkit/wide_text.h"
-#include "ui/pages/main_dialog.h"
-#include "ui/pages/page_app.h"
+#include "ui/pages/framework/main_dialog.h"
+#include "ui/pages/framework/page_app.h"
 #include "winapi/property_sheet.h"
 
 namespace kestrum {

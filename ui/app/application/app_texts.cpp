@@ -9,7 +9,7 @@
 #include "ui/app/bindings/window_layout.h"
 #include "ui/app/config/config_keys.h"
 #include "ui/app/toolkit/wide_text.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 namespace kestrum {
 

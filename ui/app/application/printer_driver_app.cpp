@@ -18,7 +18,7 @@
 #include "ui/app/resources/xml_handlers.h"
 #include "ui/app/resources/xml_resources.h"
 #include "ui/app/toolkit/framework_lifecycle.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/main_dialog.h"
 
 namespace kestrum {
 

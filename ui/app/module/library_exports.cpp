@@ -14,8 +14,8 @@
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/interface/library_interface.h"
-#include "ui/pages/base4_panels.h"
-#include "ui/pages/main_dialog.h"
+#include "ui/pages/framework/base4_panels.h"
+#include "ui/pages/framework/main_dialog.h"
 
 #define KESTRUM_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -37,8 +37,8 @@
 #include "ui/controls/bound/page_size_controls.h"
 #include "ui/controls/bound/split_button.h"
 #include "ui/controls/list/tab_list_box.h"
-#include "ui/pages/customize_general_dialog.h"
-#include "ui/pages/paper_extensions_dialog.h"
+#include "ui/pages/options/customize_general_dialog.h"
+#include "ui/pages/paper/paper_extensions_dialog.h"
 
 namespace {
 

@@ -139,7 +139,38 @@ include_rule(ui/controls/bound ui/controls/leaf ui/controls/text ui/controls/cho
              ui/app/views/settings_change_app.h ui/app/config/settings_file_io.h ui/app/bindings/text_bound_controls.h ui/app/views/texts_app.h
              ui/app/views/user_preferences_app.h ui/app/toolkit/wide_text.h ui/app/bindings/window_layout.h <wx>)
 include_rule(ui/preview ${ui_room})
-include_rule(ui/pages ${ui_room})
+# The settings pages, in rooms: the page framework at the floor, one room per
+# page family above it, and at the top the main dialog's page table, which
+# makes every page (a file at the top may include every room). A family
+# reaches another only through the one header of an interface the pages
+# exchange (ui/pages/README.md names them), so that no two families include
+# each other.
+set(pages_floor ui/app ui/controls rules settings <wx>)
+include_rule(ui/pages ${pages_floor})
+# The main dialog clicks OK in the host's property sheet and turns off the
+# overlay scroll bars of the pages' area.
+include_rule(ui/pages/main_dialog.cpp winapi/wizard_sheet.h <gtk>)
+include_rule(ui/pages/framework ui/interface ui/preview winapi/user.h <gtk>)
+include_rule(ui/pages/output ui/pages/framework ui/preview)
+include_rule(ui/pages/finishing ui/pages/framework ui/preview)
+include_rule(ui/pages/options ui/pages/framework device/link)
+include_rule(ui/pages/paper ui/pages/framework device/queries driver-shared ui/pages/options/options_tables.h)
+include_rule(ui/pages/layout ui/pages/framework ui/pages/finishing/finishing_panel.h
+             ui/pages/finishing/finishing_page_parts.h ui/pages/paper/general_option_bindings.h
+             ui/pages/paper/paper_extensions_dialog.h)
+include_rule(ui/pages/general ui/pages/framework ui/preview ui/pages/finishing/finishing_panel.h
+             ui/pages/finishing/finishing_page_parts.h ui/pages/layout/layout_panel.h
+             ui/pages/options/customize_general_dialog.h ui/pages/paper/general_option_bindings.h
+             ui/pages/paper/paper_extensions_dialog.h)
+include_rule(ui/pages/cover ui/pages/framework ui/pages/output/perfect_binding_features.h)
+include_rule(ui/pages/forms ui/pages/framework device/link)
+include_rule(ui/pages/imaging ui/pages/framework)
+include_rule(ui/pages/tabs ui/pages/framework tab winapi/gdi_fonts.h ui/pages/finishing/finishing_page_parts.h
+             ui/pages/options/options_member_bindings.h)
+include_rule(ui/pages/shifting ui/pages/framework ui/preview)
+include_rule(ui/pages/workflow ui/pages/framework)
+include_rule(ui/pages/authentication ui/pages/framework device/link)
+include_rule(ui/pages/about ui/pages/framework)
 
 # The tab document engine.
 include_rule(tab driver-shared settings winapi/*.h <wx>)

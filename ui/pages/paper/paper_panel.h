@@ -63,8 +63,8 @@ public:
     void OnGatherClicked(wxCommandEvent& event);
     void OnAddCustomSizeClicked(wxCommandEvent& event);
 
-    // The tray list (paper_tray_list.cpp): all rows again, or one row's
-    // cells; nothing while a gather runs.
+    // The tray list: all rows again, or one row's cells; nothing while a
+    // gather runs.
     void RebuildTrayList();
     void UpdateTrayRow(std::int32_t tray);
     void OnTrayListEvent(DwCcListCtrlEvent& event);

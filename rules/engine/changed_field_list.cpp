@@ -24,6 +24,9 @@ static_assert(field::MediaColorTray3::kIndex == field::MediaTypeAuto::kIndex + 3
 
 void ChangedFieldList::Append(FieldRef ref) {
     if (entries_.size() >= maxSize_) throw std::length_error("list<T> too long");
+    // Most lists stay short: room for the first few entries at once spares
+    // the growth steps of one entry at a time.
+    if (entries_.capacity() == 0) entries_.reserve(kFirstCapacity);
     entries_.push_back(ref);
 }
 

@@ -44,6 +44,8 @@ public:
     bool ContainsInputSlotMedia(const CoreData& record) const noexcept;
 
 private:
+    static constexpr std::size_t kFirstCapacity = 8;
+
     std::vector<FieldRef> entries_;
     std::size_t maxSize_ = entries_.max_size();
 };

@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 
-#include "rules/engine/record_copy.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "rules/units/unit_configurations.h"
 #include "settings/platform/locale_defaults.h"
@@ -165,7 +164,6 @@ bool Fit(CoreData& record, InstallableOptions& installed, Unit changed, ChangedF
 
 bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, InstalledUnit changed,
                            ChangedFieldList* changes, std::vector<InstalledUnit>* changedUnits) {
-    const RecordCopy recordAtEntry(record);
     const InstallableOptions unitsAtEntry = installed;
     const std::size_t changesAtEntry = changes != nullptr ? changes->Size() : 0;
     const std::size_t changedUnitsAtEntry = changedUnits != nullptr ? changedUnits->size() : 0;
@@ -173,7 +171,8 @@ bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, Inst
     try {
         return Fit(record, installed, changed, changes, changedUnits);
     } catch (...) {
-        record = recordAtEntry.Get();
+        // The record changes only in the final reset, which puts it back
+        // itself when it fails.
         installed = unitsAtEntry;
         if (changes != nullptr) changes->TruncateTo(changesAtEntry);
         if (changedUnits != nullptr) changedUnits->resize(changedUnitsAtEntry);

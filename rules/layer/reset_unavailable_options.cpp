@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "rules/engine/change_sequence.h"
 #include "rules/engine/record_copy.h"
 #include "rules/layer/apply_option.h"
 #include "rules/layer/change_option.h"
@@ -221,6 +223,11 @@ bool ResetUnavailableOptions(const InstallableOptions& installed, CoreData& reco
     ChangedFieldList& list = changes != nullptr ? *changes : ownChanges;
     const RecordCopy recordAtEntry(record);
     const std::size_t sizeAtEntry = list.Size();
+    // The resets are changes of the record one after the other: they share
+    // one before-copy rather than each copying the record, unless the
+    // caller runs them in a sequence of its own.
+    std::optional<ChangeSequence> sequence;
+    if (ChangeSequence::OpenFor(record) == nullptr) sequence.emplace(record);
     try {
         return Reset(installed, record, list);
     } catch (...) {

@@ -51,8 +51,9 @@ struct MediaRule {
     MediaFeature feature;
     OptionSetting off;
 
-    bool Holds(const CoreData& record, std::uint8_t value) const {
-        return option.get(record) == value && andWhen.Holds(record);
+    // Whether the rule for `value` holds, `current` being the option's value.
+    bool Holds(const CoreData& record, std::uint8_t current, std::uint8_t value) const {
+        return current == value && andWhen.Holds(record);
     }
 };
 
@@ -145,10 +146,17 @@ void CheckSelectedTray(CoreData& record, ChangeTracker& tracker, const MediaRule
 
 }  // namespace
 
+// The option is read once per row and again only after a check of the
+// tray, the one step that may change it.
 void EnforceMediaRules(CoreData& record, ChangeTracker& tracker) {
-    for (const MediaRule& rule : kMediaRules)
-        for (const std::uint8_t value : rule.values)
-            if (rule.Holds(record, value)) CheckSelectedTray(record, tracker, rule);
+    for (const MediaRule& rule : kMediaRules) {
+        std::uint8_t current = rule.option.get(record);
+        for (const std::uint8_t value : rule.values) {
+            if (!rule.Holds(record, current, value)) continue;
+            CheckSelectedTray(record, tracker, rule);
+            current = rule.option.get(record);
+        }
+    }
 }
 
 }  // namespace settings

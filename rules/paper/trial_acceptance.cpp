@@ -109,9 +109,16 @@ bool SamePlainFieldBytes(const CoreData& trial, const CoreData& record) {
     return true;
 }
 
+// A text whose last byte is the terminator needs no search; most texts
+// are padded with them.
+bool TextTerminated(const CoreData& record, const FieldInfo& info) {
+    const std::uint8_t* text = record.Bytes() + info.offset;
+    return text[info.size - 1] == 0 || std::memchr(text, 0, info.size) != nullptr;
+}
+
 bool TextsTerminated(const CoreData& record) {
     for (const FieldInfo* info : TextFields())
-        if (std::memchr(record.Bytes() + info->offset, 0, info->size) == nullptr) return false;
+        if (!TextTerminated(record, *info)) return false;
     return true;
 }
 

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "rules/engine/change_sequence.h"
+#include "rules/engine/run_change.h"
+#include "rules/layer/fit_installable_options.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
 namespace settings {
@@ -95,6 +101,75 @@ TEST(ResetUnavailableOptions, AResetThatFailsPartwayPutsTheRecordAndTheListBack)
     EXPECT_THROW(ResetUnavailableOptions(UnitsWith({}), record, &changes), std::length_error);
     EXPECT_EQ(record, start);
     EXPECT_TRUE(changes.Empty());
+}
+
+// What one reset or fit left: the record, the fields it listed and its
+// answer.
+struct ResetOutcome {
+    CoreData record;
+    std::vector<std::uint32_t> changed;
+    bool result = false;
+};
+
+using ResetCall = bool (*)(CoreData& record, InstallableOptions& installed, Unit unit, ChangedFieldList& changes);
+
+bool ResetOnly(CoreData& record, InstallableOptions& installed, Unit, ChangedFieldList& changes) {
+    return ResetUnavailableOptions(installed, record, &changes);
+}
+
+bool FitAndReset(CoreData& record, InstallableOptions& installed, Unit unit, ChangedFieldList& changes) {
+    return FitInstallableOptions(record, installed, unit, &changes);
+}
+
+ResetOutcome OutcomeOf(ResetCall call, CoreData record, InstallableOptions installed, Unit unit) {
+    ResetLastChosenUnitConfiguration();
+    ResetOutcome outcome{record, {}, false};
+    ChangedFieldList changes;
+    outcome.result = call(outcome.record, installed, unit, changes);
+    for (const FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
+    return outcome;
+}
+
+// Run within a change that holds the before-copy of a sequence of the
+// record, every change of the reset copies the record for itself.
+ResetOutcome OutcomeWithACopyPerChange(ResetCall call, CoreData record, InstallableOptions installed, Unit unit) {
+    ResetLastChosenUnitConfiguration();
+    ResetOutcome outcome{record, {}, false};
+    const ChangeSequence sequence(outcome.record);
+    RunChange(outcome.record, nullptr, nullptr, [&](ChangeTracker&) {
+        ChangedFieldList changes;
+        outcome.result = call(outcome.record, installed, unit, changes);
+        for (const FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
+    });
+    return outcome;
+}
+
+// The resets share one before-copy of the record; each of them gets the
+// outcome it gets from a copy of the record of its own.
+TEST(ResetUnavailableOptions, ResetsSharingOneBeforeCopyEndAsWithACopyEach) {
+    const struct {
+        const char* what;
+        ResetCall call;
+    } calls[] = {{"reset", &ResetOnly}, {"fit", &FitAndReset}};
+    testing::Random random(1);
+    int resetsThatChanged = 0;
+    for (int round = 0; round < 200; ++round) {
+        const CoreData record = testing::RandomRecord(random);
+        InstallableOptions installed = testing::RandomUnits(random).value_or(UnitsWith({}));
+        const auto unit = static_cast<Unit>(testing::Uniform(random, 1, static_cast<int>(kInstallableOptionsSize) - 1));
+        installed.Set(unit, static_cast<std::uint8_t>(testing::Uniform(random, 0, 1)));
+        for (const auto& c : calls) {
+            SCOPED_TRACE(std::string(c.what) + " of round " + std::to_string(round));
+            const ResetOutcome shared = OutcomeOf(c.call, record, installed, unit);
+            const ResetOutcome ownCopies = OutcomeWithACopyPerChange(c.call, record, installed, unit);
+            EXPECT_EQ(testing::DiffRecords(ownCopies.record, shared.record), testing::Diff{});
+            EXPECT_EQ(shared.changed, ownCopies.changed);
+            EXPECT_EQ(shared.result, ownCopies.result);
+            if (shared.changed.size() > 1) ++resetsThatChanged;
+        }
+    }
+    ResetLastChosenUnitConfiguration();
+    EXPECT_GT(resetsThatChanged, 200);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "ui/app/engine/change_engine.h"
-#include "ui/app/engine/change_engine_host.h"
-#include "ui/app/engine/option_reapply.h"
+#include "ui/app/engine/changes/change_engine.h"
+#include "ui/app/engine/changes/change_engine_host.h"
+#include "ui/app/engine/changes/option_reapply.h"
 
 namespace {
 

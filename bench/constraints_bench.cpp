@@ -12,7 +12,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
-#include "ui/app/engine/constraint_sets.h"
+#include "ui/app/engine/constraints/constraint_sets.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/record/core_data.h"
-#include "ui/app/engine/ui_constraints.h"
+#include "ui/app/engine/constraints/ui_constraints.h"
 
 namespace kestrum::testing {
 

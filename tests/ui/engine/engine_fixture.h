@@ -12,8 +12,8 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
-#include "ui/app/engine/change_engine.h"
-#include "ui/app/engine/change_engine_host.h"
+#include "ui/app/engine/changes/change_engine.h"
+#include "ui/app/engine/changes/change_engine_host.h"
 
 namespace engine_test {
 

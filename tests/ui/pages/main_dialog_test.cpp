@@ -14,7 +14,7 @@
 #include "tests/ui/controls/drop_down_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/app/engine/favorite_slots.h"
+#include "ui/app/engine/models/favorite_slots.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/framework/base4_panels.h"
 #include "winapi/wizard_sheet.h"

@@ -15,7 +15,7 @@
 #include "settings/record/core_data.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
-#include "ui/app/engine/change_scope.h"
+#include "ui/app/engine/changes/change_scope.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/interface/dev_mode_summary.h"

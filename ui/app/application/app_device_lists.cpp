@@ -10,7 +10,7 @@
 #include "ui/app/application/printer_driver_app.h"
 #include "ui/app/bindings/tone_curve_choice.h"
 #include "ui/app/config/config_keys.h"
-#include "ui/app/engine/paper_description.h"
+#include "ui/app/engine/models/paper_description.h"
 
 namespace kestrum {
 

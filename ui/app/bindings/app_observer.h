@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/app/bindings/text_bound_controls.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

@@ -6,7 +6,7 @@
 
 #include <wx/confbase.h>
 
-#include "ui/app/engine/favorite_slots.h"
+#include "ui/app/engine/models/favorite_slots.h"
 
 namespace kestrum {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "settings/record/core_data.h"
-#include "ui/app/engine/program_change.h"
+#include "ui/app/engine/changes/program_change.h"
 
 namespace kestrum {
 

@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include "device/queries/device_query_application.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 
 namespace kestrum {
 

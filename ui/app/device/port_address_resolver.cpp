@@ -6,7 +6,7 @@
 
 #include "settings/platform/printer_data.h"
 #include "settings/util/wide_text.h"
-#include "ui/app/engine/port_forms.h"
+#include "ui/app/engine/models/port_forms.h"
 #include "winapi/function_discovery.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"

@@ -9,8 +9,8 @@
 
 #include "driver-shared/printer_bins.h"
 #include "ui/app/bindings/bound_choice.h"
-#include "ui/app/engine/paper_list.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
+#include "ui/app/engine/models/paper_list.h"
 
 namespace kestrum {
 

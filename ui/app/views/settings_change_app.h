@@ -2,7 +2,7 @@
 // every option and installed unit, the observers and the constraints.
 #pragma once
 
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 
 namespace kestrum {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "settings/record/core_data.h"
-#include "ui/app/engine/favorite_slots.h"
-#include "ui/app/engine/saved_settings_file.h"
+#include "ui/app/engine/models/favorite_slots.h"
+#include "ui/app/engine/models/saved_settings_file.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/interface/dev_mode_summary.h"
 

@@ -14,7 +14,7 @@
 
 #include "device/link/form_record.h"
 #include "rules/layer/form_group_changes.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 #include "ui/app/views/settings_change_app.h"
 #include "ui/app/views/texts_app.h"
 #include "ui/controls/bound/bound_controls.h"

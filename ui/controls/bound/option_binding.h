@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 #include "ui/app/views/settings_change_app.h"
 
 namespace kestrum {

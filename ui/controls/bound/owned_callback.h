@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

@@ -12,8 +12,8 @@
 #include "settings/record/text_rows.h"
 #include "settings/util/arithmetic.h"
 #include "settings/util/wide_text.h"
-#include "ui/app/engine/length_format.h"
-#include "ui/app/engine/paper_description.h"
+#include "ui/app/engine/models/length_format.h"
+#include "ui/app/engine/models/paper_description.h"
 #include "ui/app/views/printer_identity_app.h"
 
 namespace kestrum {

@@ -11,7 +11,7 @@
 
 #include "settings/paper/paper_entry.h"
 #include "settings/record/core_data.h"
-#include "ui/app/engine/paper_list.h"
+#include "ui/app/engine/models/paper_list.h"
 #include "ui/interface/dev_mode_summary.h"
 
 namespace kestrum {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

@@ -14,7 +14,7 @@
 
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/model/validator_kinds.h"

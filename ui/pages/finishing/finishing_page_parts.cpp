@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ui/app/engine/paper_description.h"
+#include "ui/app/engine/models/paper_description.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/preview_paint.h"

@@ -3,7 +3,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

@@ -8,7 +8,7 @@
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/engine/paper_description.h"
+#include "ui/app/engine/models/paper_description.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/bound/mismatch_panel.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/app/bindings/app_observer.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 #include "ui/pages/framework/page_app.h"
 
 namespace kestrum {

@@ -2,7 +2,7 @@
 #include "ui/pages/framework/window_group.h"
 
 #include "ui/app/bindings/window_layout.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 #include "ui/controls/leaf/window_helpers.h"
 
 namespace kestrum {

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "settings/record/text_rows.h"
-#include "ui/app/engine/paper_description.h"
+#include "ui/app/engine/models/paper_description.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/finishing/finishing_page_parts.h"

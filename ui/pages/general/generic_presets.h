@@ -8,7 +8,7 @@
 
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 
 namespace kestrum {
 

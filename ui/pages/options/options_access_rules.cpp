@@ -2,7 +2,7 @@
 #include "ui/pages/options/options_access_rules.h"
 
 #include "device/link/snmp_access_settings.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {
 

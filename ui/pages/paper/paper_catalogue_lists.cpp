@@ -15,7 +15,7 @@
 #include "settings/record/text_rows.h"
 #include "settings/util/number_text.h"
 #include "ui/app/bindings/window_layout.h"
-#include "ui/app/engine/length_format.h"
+#include "ui/app/engine/models/length_format.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "ui/pages/options/options_tables.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "settings/record/enum_table.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 #include "ui/pages/framework/base4_panels.h"
 #include "ui/pages/framework/feature_controls.h"
 #include "ui/pages/framework/page_app.h"

@@ -16,7 +16,7 @@
 #include "ui/app/config/app_config.h"
 #include "ui/app/config/config_keys.h"
 #include "ui/app/config/installed_options_store.h"
-#include "ui/app/engine/text_collation.h"
+#include "ui/app/engine/models/text_collation.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "winapi/port_monitors.h"
 

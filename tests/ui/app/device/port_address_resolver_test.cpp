@@ -9,7 +9,7 @@
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
 #include "tests/winapi/store_test_root.h"
-#include "ui/app/engine/port_forms.h"
+#include "ui/app/engine/models/port_forms.h"
 #include "winapi/function_discovery.h"
 #include "winapi/port_monitors.h"
 #include "winapi/registry.h"

@@ -24,7 +24,7 @@
 #include "tests/winapi/file_text.h"
 #include "ui/app/config/favorite_config_store.h"
 #include "ui/app/config/global_settings.h"
-#include "ui/app/engine/printer_favorite_store.h"
+#include "ui/app/engine/models/printer_favorite_store.h"
 #include "ui/app/toolkit/wide_text.h"
 #include "ui/controls/bound/split_button.h"
 #include "ui/controls/text/refusal_beep.h"

@@ -26,7 +26,7 @@
 #include "settings/record/text_rows.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/simulated_device_page_fixture.h"
-#include "ui/app/engine/change_engine.h"
+#include "ui/app/engine/changes/change_engine.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/success_failure_panel.h"

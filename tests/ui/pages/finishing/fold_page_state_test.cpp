@@ -7,7 +7,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "settings/platform/os_class.h"
 #include "settings/record/text_rows.h"
-#include "ui/app/engine/settings_observer.h"
+#include "ui/app/engine/changes/settings_observer.h"
 #include "ui/pages/options/options_access_rules.h"
 #include "ui/pages/options/options_language_list.h"
 #include "ui/pages/options/options_tables.h"

@@ -21,7 +21,7 @@
 #include "ui/app/config/app_config.h"
 #include "ui/app/config/config_keys.h"
 #include "ui/app/device/device_list_records.h"
-#include "ui/app/engine/length_format.h"
+#include "ui/app/engine/models/length_format.h"
 #include "ui/app/toolkit/wide_text.h"
 
 namespace {

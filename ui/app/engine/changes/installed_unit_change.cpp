@@ -1,0 +1,46 @@
+// The change of one installed unit: the other units follow into a valid
+// configuration, the options the absent hardware cannot give are reset in
+// the live record and, for a user's change, in every snapshot, and every
+// option is re-validated.
+#include <vector>
+
+#include "rules/layer/fit_installable_options.h"
+#include "rules/layer/reset_unavailable_options.h"
+#include "ui/app/engine/changes/change_engine.h"
+
+namespace kestrum {
+
+namespace {
+
+void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& changes) {
+    for (const settings::FieldRef& ref : changes) fields.push_back(ref.Address());
+}
+
+}  // namespace
+
+void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope) {
+    ChangedFields fields;
+    settings::ChangedFieldList restored;
+    if (scope != ChangeScope::Programmatic) BeginChange(scope, UnitAddress(unit), restored);
+    AppendAddresses(fields, restored);
+    fields.push_back(UnitAddress(unit));
+    installed_.Set(unit, value);
+
+    settings::ChangedFieldList reset;
+    std::vector<settings::InstalledUnit> fitted;
+    settings::FitInstallableOptions(live_, installed_, unit, &reset, &fitted);
+    for (settings::InstalledUnit other : fitted) fields.push_back(UnitAddress(other));
+    AppendAddresses(fields, reset);
+
+    if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
+    if (scope == ChangeScope::User) {
+        history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+            settings::ResetUnavailableOptions(installed_, record, &changes);
+        });
+    }
+    installed_.Set(settings::InstalledUnit::Known, 1);
+    host_.ForgetBinList();
+    RevalidateAllOptions(fields);
+}
+
+}  // namespace kestrum

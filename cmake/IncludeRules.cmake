@@ -89,21 +89,25 @@ include_rule(driver-shared settings rules winapi/*.h ui/interface/dev_mode_summa
 
 # The user-interface library: its contract with the plug-in, then its rooms.
 include_rule(ui/interface settings winapi/*.h)
-set(ui_room ui tab device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
-# The application core grants what a room of the library does, but of the
-# library itself only its contract: its own rooms below name which of them
-# and which other rooms of the library each uses, one standing above the
-# other (toolkit < config, device; device < bindings < views; config, views,
-# resources < application < module).
-set(ui_app_room ${ui_room})
-list(REMOVE_ITEM ui_app_room ui)
-include_rule(ui/app ui/interface ${ui_app_room})
+# What the library's rooms may use outside the library; each room's row names
+# which of the library's other rooms it uses.
+set(ui_floor tab device rules settings winapi/*.h resources driver-shared <wx> ${gtk})
+# The application core: of the library itself only its contract; its own
+# rooms below name which of them and which other rooms of the library each
+# uses, one standing above the other (toolkit < config, device; device <
+# bindings < views; config, views, resources < application < module).
+include_rule(ui/app ui/interface ${ui_floor})
 # The library's entry releases OpenSSL's per-thread state when a thread ends.
 include_rule(ui/app/module/dll_main.cpp <openssl/crypto.h>)
 # The application core's units that need no toolkit. The room's row above
 # still applies to them; kestrum_engine is built without the toolkit's
 # headers on its path, so an include of them does not compile.
 include_rule(ui/app/engine rules settings ui/interface winapi/types.h)
+# Its rooms: the constraints with their rule tables at the floor, the change
+# engine over them, and the models of papers, ports and favourites beside.
+include_rule(ui/app/engine/constraints)
+include_rule(ui/app/engine/changes ui/app/engine/constraints)
+include_rule(ui/app/engine/models)
 include_rule(ui/app/toolkit)
 include_rule(ui/app/resources)
 include_rule(ui/app/config ui/app/toolkit ui/app/engine)
@@ -138,14 +142,18 @@ include_rule(ui/controls/bound ui/controls/leaf ui/controls/text ui/controls/cho
              ui/app/views/live_settings_app.h ui/app/views/papers_app.h ui/app/views/printer_identity_app.h
              ui/app/views/settings_change_app.h ui/app/config/settings_file_io.h ui/app/bindings/text_bound_controls.h ui/app/views/texts_app.h
              ui/app/views/user_preferences_app.h ui/app/toolkit/wide_text.h ui/app/bindings/window_layout.h <wx>)
-include_rule(ui/preview ${ui_room})
+# The preview pictures draw with the control library's window helpers only.
+include_rule(ui/preview ${ui_floor} ui/controls/leaf)
 # The settings pages, in rooms: the page framework at the floor, one room per
 # page family above it, and at the top the main dialog's page table, which
 # makes every page (a file at the top may include every room). A family
 # reaches another only through the one header of an interface the pages
 # exchange (ui/pages/README.md names them), so that no two families include
 # each other.
-set(pages_floor ui/app ui/controls rules settings <wx>)
+# Of the application core, the pages use every room but the application
+# object and the library's entry, which stand above them.
+set(pages_floor ui/app/views ui/app/bindings ui/app/device ui/app/config ui/app/resources ui/app/toolkit
+                ui/app/engine ui/controls rules settings <wx>)
 include_rule(ui/pages ${pages_floor})
 # The main dialog clicks OK in the host's property sheet and turns off the
 # overlay scroll bars of the pages' area.

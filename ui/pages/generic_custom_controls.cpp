@@ -66,7 +66,12 @@ wxSizer* MakeFeatureRowItem(FeatureControls& controls) {
 
 int MinHeight(wxGridBagSizer& grid) { return grid.CalcMin().GetHeight(); }
 
+// The grid always has two columns: the second holds the spacers beside a
+// single column's rows or the second column's rows. A new grid counts one
+// column until it is first laid out and refuses to let a second one grow,
+// so the count is set before the columns are made growable.
 void SetGrowableColumns(wxGridBagSizer& grid, int firstProportion, int secondProportion) {
+    grid.SetCols(2);
     for (int column = 0; column < 2; ++column) {
         if (grid.IsColGrowable(static_cast<std::size_t>(column)))
             grid.RemoveGrowableCol(static_cast<std::size_t>(column));

@@ -142,7 +142,7 @@ void GenericPanel::CreateControls() {
 
 void GenericPanel::OnPageShow(bool firstTime) {
     Base4Panels::OnPageShow(firstTime);
-    if (firstTime) BuildCustomControls(current_, false, nullptr);
+    if (firstTime) QueueRowsBuild();
     UpdateQuickButtonsEnabled();
     RenderQuickButtons(change_flags::kValueChanged);
 }
@@ -262,13 +262,20 @@ void GenericPanel::OnQuickButtonClicked(QuickPreset preset) {
 
 // A size event that leaves the page as large as at the last build (the
 // toolkit sends them when the strip or a neighbour is laid out) changes
-// nothing the rows depend on. The rebuild runs once the toolkit finished
-// sizing: windows created while it allocates sizes are never given a place
-// of their own, and every later rebuild would draw nothing. A page that is
-// going away does not rebuild; one that is deleted takes the queued call
-// with it.
+// nothing the rows depend on.
 void GenericPanel::OnPageResized(wxSizeEvent& event) {
-    if (rebuilding_ || rebuildQueued_ || event.GetSize() == builtSize_) return;
+    if (rebuilding_ || event.GetSize() == builtSize_) return;
+    QueueRowsBuild();
+}
+
+// The rows are built once the toolkit finished sizing the page: at its
+// first showing the page still has the size of the window it was made in,
+// which the host's layout changes at once. Windows created while the
+// toolkit allocates sizes are never given a place of their own, and every
+// later rebuild would draw nothing. A page that is going away does not
+// build; one that is deleted takes the queued call with it.
+void GenericPanel::QueueRowsBuild() {
+    if (rebuildQueued_) return;
     rebuildQueued_ = true;
     CallAfter([this] {
         rebuildQueued_ = false;

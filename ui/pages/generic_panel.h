@@ -87,6 +87,7 @@ private:
     void OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset);
     void OnQuickButtonClicked(QuickPreset preset);
     void OnPageResized(wxSizeEvent& event);
+    void QueueRowsBuild();
     void OnPaperChangedSuggestBinding(wxEvent& event);
 
     // The steps of BuildCustomControls.
@@ -109,7 +110,7 @@ private:
     FeatureList current_;
     std::uint64_t observerId_ = 0;
     bool rebuilding_ = false;
-    // A rebuild for a new size waits until the toolkit's sizing is done.
+    // A build for a new size waits until the toolkit's sizing is done.
     bool rebuildQueued_ = false;
     // The page's size when the rows were last built.
     wxSize builtSize_;

@@ -175,6 +175,7 @@ void GenericPanel::SetUpQuickButtons() {
         if (button == nullptr) continue;
         button->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
         button->Bind(wxEVT_SIZE, [this, preset](wxSizeEvent& event) { OnQuickButtonSize(event, preset); });
+        button->Bind(wxEVT_PAINT, [this, preset](wxPaintEvent& event) { OnQuickButtonPaint(event, preset); });
         button->Bind(wxEVT_BUTTON, [this, preset](wxCommandEvent&) { OnQuickButtonClicked(preset); });
     }
 }
@@ -188,10 +189,15 @@ void GenericPanel::UpdateQuickButtonsEnabled() {
     }
 }
 
+// The pictures are rendered when the buttons are next drawn: at the
+// page's first showing the buttons do not have their final sizes yet.
 void GenericPanel::RenderQuickButtons(int flags) {
     if ((flags & change_flags::kValueChanged) == 0 || App() == nullptr) return;
     for (QuickPreset preset : kQuickPresets) {
-        if (PdCcBitmapButton* button = QuickButton(preset); IsUsable(button)) RenderQuickButton(*button, preset);
+        if (PdCcBitmapButton* button = QuickButton(preset); IsUsable(button)) {
+            stalePictures_[static_cast<std::size_t>(preset)] = true;
+            button->Refresh();
+        }
     }
     HighlightMatchingButton();
 }
@@ -199,6 +205,7 @@ void GenericPanel::RenderQuickButtons(int flags) {
 // The picture fills the button above its label; when the paper name cannot
 // stand beside the picture, the picture leaves room for it below.
 void GenericPanel::RenderQuickButton(PdCcBitmapButton& button, QuickPreset preset) {
+    stalePictures_[static_cast<std::size_t>(preset)] = false;
     PageApp& app = *App();
     settings::CoreData copy = app.live.LiveSettings();
     ApplyQuickPreset(preset, copy, app.changes.Changes().Installed());
@@ -249,7 +256,18 @@ void GenericPanel::OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset) {
     renderedSizes_[window] = event.GetSize();
     // The other buttons' pictures still fit their sizes; each follows a
     // size of its own in its own event, and every button a value change.
-    if (PdCcBitmapButton* button = QuickButton(preset); button == window && IsUsable(button) && App() != nullptr)
+    // The picture is rendered when the button is next drawn: while the
+    // dialog is laid out a button takes several sizes before it shows.
+    if (QuickButton(preset) == window) {
+        stalePictures_[static_cast<std::size_t>(preset)] = true;
+        window->Refresh();
+    }
+}
+
+void GenericPanel::OnQuickButtonPaint(wxPaintEvent& event, QuickPreset preset) {
+    event.Skip();
+    PdCcBitmapButton* button = QuickButton(preset);
+    if (stalePictures_[static_cast<std::size_t>(preset)] && IsUsable(button) && App() != nullptr)
         RenderQuickButton(*button, preset);
 }
 

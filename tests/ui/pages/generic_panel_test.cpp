@@ -316,8 +316,8 @@ TEST_F(GeneralPage, TheHighlightFollowsTheSettings) {
     }
 }
 
-// A quick-print button that takes a new size gets a picture for it; the
-// other buttons, whose sizes and settings stayed, keep theirs.
+// A quick-print button that takes a new size gets a picture for it once it
+// is drawn; the other buttons, whose sizes and settings stayed, keep theirs.
 TEST_F(GeneralPage, AQuickButtonsNewSizeRendersItsOwnPictureOnly) {
     kestrum::PdCcBitmapButton* resized = page->QuickButton(QuickPreset::kDuplex);
     const auto picture = [](const kestrum::PdCcBitmapButton* button) {
@@ -327,6 +327,7 @@ TEST_F(GeneralPage, AQuickButtonsNewSizeRendersItsOwnPictureOnly) {
     for (QuickPreset preset : kestrum::kQuickPresets) before.push_back(picture(page->QuickButton(preset)));
     const wxSize size = resized->GetSize();
     resized->SetSize(wxSize(size.GetWidth() - 10, size.GetHeight()));
+    testing_support::Settle();
     for (QuickPreset preset : kestrum::kQuickPresets) {
         const kestrum::PdCcBitmapButton* button = page->QuickButton(preset);
         if (button == resized) {

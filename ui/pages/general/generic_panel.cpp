@@ -149,7 +149,7 @@ void GenericPanel::CreateControls() {
 
 void GenericPanel::OnPageShow(bool firstTime) {
     Base4Panels::OnPageShow(firstTime);
-    if (firstTime) BuildCustomControls(current_, false, nullptr);
+    if (firstTime) QueueRowsBuild();
     UpdateQuickButtonsEnabled();
     RenderQuickButtons(change_flags::kValueChanged);
 }
@@ -182,6 +182,7 @@ void GenericPanel::SetUpQuickButtons() {
         if (button == nullptr) continue;
         button->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
         button->Bind(wxEVT_SIZE, [this, preset](wxSizeEvent& event) { OnQuickButtonSize(event, preset); });
+        button->Bind(wxEVT_PAINT, [this, preset](wxPaintEvent& event) { OnQuickButtonPaint(event, preset); });
         button->Bind(wxEVT_BUTTON, [this, preset](wxCommandEvent&) { OnQuickButtonClicked(preset); });
     }
 }
@@ -195,10 +196,15 @@ void GenericPanel::UpdateQuickButtonsEnabled() {
     }
 }
 
+// The pictures are rendered when the buttons are next drawn: at the
+// page's first showing the buttons do not have their final sizes yet.
 void GenericPanel::RenderQuickButtons(int flags) {
     if ((flags & change_flags::kValueChanged) == 0 || App() == nullptr) return;
     for (QuickPreset preset : kQuickPresets) {
-        if (PdCcBitmapButton* button = QuickButton(preset); IsUsable(button)) RenderQuickButton(*button, preset);
+        if (PdCcBitmapButton* button = QuickButton(preset); IsUsable(button)) {
+            stalePictures_[static_cast<std::size_t>(preset)] = true;
+            button->Refresh();
+        }
     }
     HighlightMatchingButton();
 }
@@ -206,6 +212,7 @@ void GenericPanel::RenderQuickButtons(int flags) {
 // The picture fills the button above its label; when the paper name cannot
 // stand beside the picture, the picture leaves room for it below.
 void GenericPanel::RenderQuickButton(PdCcBitmapButton& button, QuickPreset preset) {
+    stalePictures_[static_cast<std::size_t>(preset)] = false;
     PageApp& app = *App();
     settings::CoreData copy = app.live.LiveSettings();
     ApplyQuickPreset(preset, copy, app.changes.Changes().Installed());
@@ -256,7 +263,18 @@ void GenericPanel::OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset) {
     renderedSizes_[window] = event.GetSize();
     // The other buttons' pictures still fit their sizes; each follows a
     // size of its own in its own event, and every button a value change.
-    if (PdCcBitmapButton* button = QuickButton(preset); button == window && IsUsable(button) && App() != nullptr)
+    // The picture is rendered when the button is next drawn: while the
+    // dialog is laid out a button takes several sizes before it shows.
+    if (QuickButton(preset) == window) {
+        stalePictures_[static_cast<std::size_t>(preset)] = true;
+        window->Refresh();
+    }
+}
+
+void GenericPanel::OnQuickButtonPaint(wxPaintEvent& event, QuickPreset preset) {
+    event.Skip();
+    PdCcBitmapButton* button = QuickButton(preset);
+    if (stalePictures_[static_cast<std::size_t>(preset)] && IsUsable(button) && App() != nullptr)
         RenderQuickButton(*button, preset);
 }
 
@@ -269,13 +287,20 @@ void GenericPanel::OnQuickButtonClicked(QuickPreset preset) {
 
 // A size event that leaves the page as large as at the last build (the
 // toolkit sends them when the strip or a neighbour is laid out) changes
-// nothing the rows depend on. The rebuild runs once the toolkit finished
-// sizing: windows created while it allocates sizes are never given a place
-// of their own, and every later rebuild would draw nothing. A page that is
-// going away does not rebuild; one that is deleted takes the queued call
-// with it.
+// nothing the rows depend on.
 void GenericPanel::OnPageResized(wxSizeEvent& event) {
-    if (rebuilding_ || rebuildQueued_ || event.GetSize() == builtSize_) return;
+    if (rebuilding_ || event.GetSize() == builtSize_) return;
+    QueueRowsBuild();
+}
+
+// The rows are built once the toolkit finished sizing the page: at its
+// first showing the page still has the size of the window it was made in,
+// which the host's layout changes at once. Windows created while the
+// toolkit allocates sizes are never given a place of their own, and every
+// later rebuild would draw nothing. A page that is going away does not
+// build; one that is deleted takes the queued call with it.
+void GenericPanel::QueueRowsBuild() {
+    if (rebuildQueued_) return;
     rebuildQueued_ = true;
     CallAfter([this] {
         rebuildQueued_ = false;
@@ -367,7 +392,12 @@ wxSizer* MakeFeatureRowItem(FeatureControls& controls) {
 
 int MinHeight(wxGridBagSizer& grid) { return grid.CalcMin().GetHeight(); }
 
+// The grid always has two columns: the second holds the spacers beside a
+// single column's rows or the second column's rows. A new grid counts one
+// column until it is first laid out and refuses to let a second one grow,
+// so the count is set before the columns are made growable.
 void SetGrowableColumns(wxGridBagSizer& grid, int firstProportion, int secondProportion) {
+    grid.SetCols(2);
     for (int column = 0; column < 2; ++column) {
         if (grid.IsColGrowable(static_cast<std::size_t>(column)))
             grid.RemoveGrowableCol(static_cast<std::size_t>(column));

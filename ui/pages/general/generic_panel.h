@@ -63,8 +63,9 @@ public:
     // whose preset the live settings match.
     void FocusMatchingQuickButton();
     void UpdateQuickButtonsEnabled();
-    // On a value change: each button's picture and paper name, then the
-    // highlight of the one that matches.
+    // On a value change: each button's picture and paper name (rendered
+    // when the button is next drawn), then the highlight of the one that
+    // matches.
     void RenderQuickButtons(int flags);
 
     PdCcBitmapButton* QuickButton(QuickPreset preset) const { return quickButtons_[static_cast<std::size_t>(preset)]; }
@@ -83,10 +84,13 @@ private:
     void SetUpQuickButtons();
     void RenderQuickButton(PdCcBitmapButton& button, QuickPreset preset);
     void HighlightMatchingButton();
-    // Renders the button of the preset again when its size is new.
+    // Marks the picture of the preset's button stale when its size is new.
     void OnQuickButtonSize(wxSizeEvent& event, QuickPreset preset);
+    // Renders a stale picture before the button draws it.
+    void OnQuickButtonPaint(wxPaintEvent& event, QuickPreset preset);
     void OnQuickButtonClicked(QuickPreset preset);
     void OnPageResized(wxSizeEvent& event);
+    void QueueRowsBuild();
     void OnPaperChangedSuggestBinding(wxEvent& event);
 
     // The steps of BuildCustomControls.
@@ -102,6 +106,8 @@ private:
 
     std::array<PdCcBitmapButton*, kQuickPresets.size()> quickButtons_{};
     std::map<wxWindow*, wxSize> renderedSizes_;
+    // By QuickPreset: the button's size changed since its picture was rendered.
+    std::array<bool, kQuickPresets.size()> stalePictures_{};
     wxStaticBox* quickPrintGroup_ = nullptr;
     wxStaticBox* generalGroup_ = nullptr;
     wxPanel* customPanel_ = nullptr;
@@ -109,7 +115,7 @@ private:
     FeatureList current_;
     std::uint64_t observerId_ = 0;
     bool rebuilding_ = false;
-    // A rebuild for a new size waits until the toolkit's sizing is done.
+    // A build for a new size waits until the toolkit's sizing is done.
     bool rebuildQueued_ = false;
     // The page's size when the rows were last built.
     wxSize builtSize_;

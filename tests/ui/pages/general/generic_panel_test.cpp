@@ -245,6 +245,34 @@ TEST_F(GeneralPage, RowsBuiltAfterAResizeAreGivenTheirPlaceAndStayAboveTheQuickP
     EXPECT_TRUE(SaveHostScreenshot("generic_panel_rebuilt_after_resize.png"));
 }
 
+// The rows' windows by name with their places on the page.
+std::vector<std::string> RowPlaces(const GenericPanel& page) {
+    std::vector<std::string> places;
+    for (wxWindow* child : page.CustomPanel()->GetChildren()) {
+        if (!child->IsShown()) continue;
+        const wxRect rect = child->GetRect();
+        places.push_back(child->GetName().utf8_string() + "@" + std::to_string(rect.x) + "," + std::to_string(rect.y) +
+                         " " + std::to_string(rect.width) + "x" + std::to_string(rect.height));
+    }
+    return places;
+}
+
+// The rows' layout depends on the page's size alone, not on how often or
+// at which sizes they were built before: the opening's rows stand as they
+// do when built again after a build at another size.
+TEST_F(GeneralPage, RowsRebuiltAfterABuildAtAnotherSizeStandAsBuiltAtTheOpening) {
+    const std::vector<std::string> once = RowPlaces(*page);
+    ASSERT_FALSE(once.empty());
+    const wxSize size = page->GetSize();
+    page->SetSize(wxSize(413, 199));
+    page->BuildCustomControls(page->SavedFeatures(), false, nullptr);
+    testing_support::Settle();
+    page->SetSize(size);
+    page->BuildCustomControls(page->SavedFeatures(), false, nullptr);
+    testing_support::Settle();
+    EXPECT_EQ(RowPlaces(*page), once);
+}
+
 TEST_F(GeneralPage, AListWithoutTheQuickPrintGroupHidesItsBoxAndButtons) {
     Choose({{"GenericPanel", kPageSize}, {"LayoutPanel", kDuplex}});
     EXPECT_FALSE(page->QuickPrintGroup()->IsShown());
@@ -288,8 +316,8 @@ TEST_F(GeneralPage, TheHighlightFollowsTheSettings) {
     }
 }
 
-// A quick-print button that takes a new size gets a picture for it; the
-// other buttons, whose sizes and settings stayed, keep theirs.
+// A quick-print button that takes a new size gets a picture for it once it
+// is drawn; the other buttons, whose sizes and settings stayed, keep theirs.
 TEST_F(GeneralPage, AQuickButtonsNewSizeRendersItsOwnPictureOnly) {
     kestrum::PdCcBitmapButton* resized = page->QuickButton(QuickPreset::kDuplex);
     const auto picture = [](const kestrum::PdCcBitmapButton* button) {
@@ -299,6 +327,7 @@ TEST_F(GeneralPage, AQuickButtonsNewSizeRendersItsOwnPictureOnly) {
     for (QuickPreset preset : kestrum::kQuickPresets) before.push_back(picture(page->QuickButton(preset)));
     const wxSize size = resized->GetSize();
     resized->SetSize(wxSize(size.GetWidth() - 10, size.GetHeight()));
+    testing_support::Settle();
     for (QuickPreset preset : kestrum::kQuickPresets) {
         const kestrum::PdCcBitmapButton* button = page->QuickButton(preset);
         if (button == resized) {

@@ -14,6 +14,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
+#include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 #include "tests/ui/engine/constraint_entries.h"
 
@@ -448,6 +449,47 @@ TEST(InstalledOptionConstraints, TheHiddenTraysAreTheUnavailableOnes) {
             EXPECT_EQ(testing::EntryOf(constraints.Shown(), record, option), entry(available))
                 << option << " with paper sources of kind " << int{kind};
         }
+    }
+}
+
+bool SameLists(const UiConstraints& a, const UiConstraints& b) {
+    return a.Enabled() == b.Enabled() && a.Disabled() == b.Disabled() && a.Shown() == b.Shown() &&
+           a.Hidden() == b.Hidden();
+}
+
+// Over random records, units and capabilities, one after the other as a
+// session's changes come, the build into empty lists leaves the entries, in
+// the order, of the rules written one by one into the lists: also when the
+// entries of the shown/hidden pair are those kept from a build before, as
+// they are when a record follows one of the same units, orientation and
+// binding.
+TEST(ConstraintSets, BuildFieldByFieldEndsAsEntryByEntry) {
+    namespace f = settings::field;
+    using settings::testing::Uniform;
+    settings::testing::Random random(3);
+    settings::DeviceAuthCapability capability;
+    settings::CoreData record = settings::testing::RandomRecord(random);
+    settings::InstallableOptions units = UnitsWith({});
+    UiConstraints fieldByField;
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const settings::CoreData before = record;
+        record = settings::testing::RandomRecord(random);
+        if (Uniform(random, 0, 1) == 0) {
+            settings::Set<f::Orientation>(record, settings::Get<f::Orientation>(before));
+            settings::Set<f::Binding>(record, settings::Get<f::Binding>(before));
+        }
+        if (Uniform(random, 0, 3) == 0) units = settings::testing::RandomUnits(random).value_or(UnitsWith({}));
+        capability.SetPublicMode(Uniform(random, 0, 3));
+        capability.SetTrackType(Uniform(random, 0, 4));
+        const settings::DeviceAuthCapability* given = Uniform(random, 0, 2) == 0 ? nullptr : &capability;
+        const auto kept = static_cast<std::uint8_t>(Uniform(random, 0, 1));
+        // Emptied and built again, as each notification does.
+        fieldByField.Clear();
+        BuildConstraintSets(fieldByField, record, units, given, kept);
+        UiConstraints entryByEntry;
+        BuildConstraintSetsEntryByEntry(entryByEntry, record, units, given, kept);
+        EXPECT_TRUE(SameLists(fieldByField, entryByEntry));
     }
 }
 

@@ -47,11 +47,10 @@ void Evaluate(const ConstraintRule& rule, const ConstraintInputs& in, ListPair l
     if (rule.guard != nullptr && !rule.guard(in)) return;
     FindOutcomes(rule.when, in, outcomes);
     for (const std::uint32_t field : rule.targets.fields) {
-        const void* target = FieldAddress(in.record, field);
         if (rule.targets.values.empty())
-            for (const bool off : outcomes) SetFieldState(target, off, lists.on, lists.off);
+            for (const bool off : outcomes) WriteFieldState(lists, in.record, field, off);
         for (const std::uint8_t value : rule.targets.values)
-            for (const bool off : outcomes) SetFieldValueState(target, off, value, lists.on, lists.off);
+            for (const bool off : outcomes) WriteFieldValueState(lists, in.record, field, off, value);
     }
 }
 
@@ -59,6 +58,17 @@ void Evaluate(const ConstraintRule& rule, const ConstraintInputs& in, ListPair l
 
 const void* FieldAddress(const settings::CoreData& record, std::uint32_t field) noexcept {
     return settings::FieldRef(&record, field).Address();
+}
+
+void WriteFieldState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off) {
+    if (lists.states != nullptr) lists.states->SetField(field, off);
+    else SetFieldState(FieldAddress(record, field), off, lists.on, lists.off);
+}
+
+void WriteFieldValueState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off,
+                          std::uint64_t value) {
+    if (lists.states != nullptr) lists.states->SetValue(field, off, value);
+    else SetFieldValueState(FieldAddress(record, field), off, value, lists.on, lists.off);
 }
 
 void EvaluateRules(std::span<const ConstraintRule> rules, const ConstraintInputs& in, ListPair lists) {

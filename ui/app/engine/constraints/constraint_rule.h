@@ -19,6 +19,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
+#include "ui/app/engine/constraints/field_states.h"
 #include "ui/app/engine/constraints/ui_constraints.h"
 
 namespace kestrum {
@@ -31,10 +32,12 @@ struct ConstraintInputs {
     std::uint8_t capabilityKept = 0;
 };
 
-// The lists a rule writes.
+// The lists a rule writes. With `states` the writes go there instead, and
+// reach the lists once the last rule is written.
 struct ListPair {
     ConstraintList& on;
     ConstraintList& off;
+    FieldStates* states = nullptr;
 };
 
 // A short list held in place, so that rule rows are constant data. Too many
@@ -165,6 +168,12 @@ template <class F>
 const void* FieldAddress(const settings::CoreData& record) noexcept {
     return FieldAddress(record, F::kIndex);
 }
+
+// SetFieldState and SetFieldValueState on the pair, for a field of the
+// record by its index.
+void WriteFieldState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off);
+void WriteFieldValueState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off,
+                          std::uint64_t value);
 
 void EvaluateRules(std::span<const ConstraintRule> rules, const ConstraintInputs& in, ListPair lists);
 

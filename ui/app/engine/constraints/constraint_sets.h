@@ -22,4 +22,14 @@ void BuildConstraintSets(UiConstraints& constraints, const settings::CoreData& r
                          const settings::InstallableOptions& installed,
                          const settings::DeviceAuthCapability* capability, std::uint8_t capabilityKept);
 
+// The same, each rule written straight into the lists through their
+// setters. BuildConstraintSets works so when the lists already hold
+// entries; into empty lists it works the rules out field by field first,
+// which leaves the same entries in the same order, and keeps the entries
+// of the shown/hidden pair for the next build while the installed units
+// and the fields those rules read stay as they are.
+void BuildConstraintSetsEntryByEntry(UiConstraints& constraints, const settings::CoreData& record,
+                                     const settings::InstallableOptions& installed,
+                                     const settings::DeviceAuthCapability* capability, std::uint8_t capabilityKept);
+
 }  // namespace kestrum

@@ -170,7 +170,6 @@ struct TrayOption {
 
 // One rule per kind of paper sources and tray the kind lacks, kind by kind.
 void HideTraysOfMissingSources(const TrayOption& option, const ConstraintInputs& in, ListPair lists) {
-    const void* target = FieldAddress(in.record, option.field);
     const std::uint32_t valueCount = settings::kCoreDataFields[option.field].values->valueCount;
     const std::uint8_t sources = in.installed[Unit::PaperSources];
     for (std::size_t kind = 0; kind < std::size(kMissingTraysByPaperSources); ++kind) {
@@ -178,7 +177,8 @@ void HideTraysOfMissingSources(const TrayOption& option, const ConstraintInputs&
         for (std::size_t tray = missing.first; tray <= missing.last; ++tray) {
             const std::int32_t value = settings::kTrayIndexMap[tray][static_cast<std::size_t>(option.column)];
             if (value < static_cast<std::int32_t>(valueCount))
-                SetFieldValueState(target, sources == kind, static_cast<std::uint64_t>(value), lists.on, lists.off);
+                WriteFieldValueState(lists, in.record, option.field, sources == kind,
+                                     static_cast<std::uint64_t>(value));
         }
     }
 }
@@ -193,10 +193,7 @@ constexpr TrayOption kTab2Trays{f::Tab2Tray::kIndex, TrayColumn::Tab2Tray};
 
 }  // namespace
 
-void AddInstalledOptionRules(const settings::CoreData& record, const settings::InstallableOptions& installed,
-                             ConstraintList& shown, ConstraintList& hidden) {
-    const ConstraintInputs in{.record = record, .installed = installed};
-    const ListPair lists{.on = shown, .off = hidden};
+void AddInstalledOptionRules(const ConstraintInputs& in, ListPair lists) {
     EvaluateRules(kFinishingUnitRules, in, lists);
     HideTraysOfMissingSources(kInputSlotTrays, in, lists);
     HideTraysOfMissingSources(kHeaderPageTrays, in, lists);

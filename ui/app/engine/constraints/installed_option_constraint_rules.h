@@ -3,13 +3,12 @@
 // media the trays cannot take.
 #pragma once
 
-#include "settings/record/core_data.h"
-#include "settings/record/installable_options.h"
-#include "ui/app/engine/constraints/ui_constraints.h"
+#include "ui/app/engine/constraints/constraint_rule.h"
 
 namespace kestrum {
 
-void AddInstalledOptionRules(const settings::CoreData& record, const settings::InstallableOptions& installed,
-                             ConstraintList& shown, ConstraintList& hidden);
+// On the shown/hidden pair. Of the inputs they read only the installed
+// units: the record gives the fields' addresses only.
+void AddInstalledOptionRules(const ConstraintInputs& in, ListPair lists);
 
 }  // namespace kestrum

@@ -131,10 +131,9 @@ constexpr ConstraintRule kEnvelopeRules[] = {
 }  // namespace
 
 void AddPerfectBindTrayRules(const ConstraintInputs& in, ListPair lists) {
-    const void* target = FieldAddress<f::PerfectBindTray>(in.record);
     for (const std::uint8_t tray : kPaperTrays) {
         const std::uint8_t coverTray = PerfectBindTrayOf(tray);
-        SetFieldValueState(target, !KeptAsPreferred(in, coverTray), coverTray, lists.on, lists.off);
+        WriteFieldValueState(lists, in.record, f::PerfectBindTray::kIndex, !KeptAsPreferred(in, coverTray), coverTray);
     }
     EvaluateRules(kPrintedCoverRules, in, lists);
 }

@@ -112,9 +112,6 @@ constexpr ConstraintRule kMediaRules[] = {
 
 }  // namespace
 
-void AddMediaRules(const settings::CoreData& record, const settings::InstallableOptions& installed,
-                   ConstraintList& disabled, ConstraintList& enabled) {
-    EvaluateRules(kMediaRules, {.record = record, .installed = installed}, {.on = enabled, .off = disabled});
-}
+void AddMediaRules(const ConstraintInputs& in, ListPair lists) { EvaluateRules(kMediaRules, in, lists); }
 
 }  // namespace kestrum

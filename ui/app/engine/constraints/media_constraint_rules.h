@@ -3,13 +3,11 @@
 // and then also those of the Auto tray, refuse the feature.
 #pragma once
 
-#include "settings/record/core_data.h"
-#include "settings/record/installable_options.h"
-#include "ui/app/engine/constraints/ui_constraints.h"
+#include "ui/app/engine/constraints/constraint_rule.h"
 
 namespace kestrum {
 
-void AddMediaRules(const settings::CoreData& record, const settings::InstallableOptions& installed,
-                   ConstraintList& disabled, ConstraintList& enabled);
+// On the enabled/disabled pair.
+void AddMediaRules(const ConstraintInputs& in, ListPair lists);
 
 }  // namespace kestrum

@@ -141,13 +141,13 @@ constexpr ConstraintRule kRulesAfterTargetSizes[] = {
 // or custom page size.
 void AddWideTargetSizeRules(const ConstraintInputs& in, ListPair lists) {
     const bool pageAllowsWide = IsWideOrCustomPaper(settings::Get<f::PageSize>(in.record));
-    const void* target = FieldAddress<f::TargetPaperSize>(in.record);
     for (std::uint8_t size = 0; size < v::TargetPaperSize::kCount; ++size) {
         const bool off = !pageAllowsWide && IsWidePaper(settings::PageSizeFromTargetPaperSize(size));
-        SetFieldValueState(target, off, size, lists.on, lists.off);
+        WriteFieldValueState(lists, in.record, f::TargetPaperSize::kIndex, off, size);
     }
 }
 
+// They read no field but those of PresenceInputs.
 constexpr ConstraintRule kPresenceRules[] = {
     {.targets = Values<f::Layout>({v::Layout::k2RepeatReverseTop, v::Layout::k2RepeatReverseBottom}),
      .when = {Is<f::Orientation>(v::Orientation::kPort)}},
@@ -169,5 +169,9 @@ void AddSettingRules(const ConstraintInputs& in, ListPair lists) {
 }
 
 void AddPresenceRules(const ConstraintInputs& in, ListPair lists) { EvaluateRules(kPresenceRules, in, lists); }
+
+PresenceInputs PresenceInputsOf(const settings::CoreData& record) noexcept {
+    return {.orientation = settings::Get<f::Orientation>(record), .binding = settings::Get<f::Binding>(record)};
+}
 
 }  // namespace kestrum

@@ -4,6 +4,8 @@
 // binding leave out.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/app/engine/constraints/constraint_rule.h"
 
 namespace kestrum {
@@ -11,7 +13,17 @@ namespace kestrum {
 // On the enabled/disabled pair.
 void AddSettingRules(const ConstraintInputs& in, ListPair lists);
 
-// On the shown/hidden pair.
+// On the shown/hidden pair. Of the inputs they read only the fields of the
+// record that PresenceInputs holds.
 void AddPresenceRules(const ConstraintInputs& in, ListPair lists);
+
+struct PresenceInputs {
+    std::uint32_t orientation = 0;
+    std::uint32_t binding = 0;
+
+    friend bool operator==(const PresenceInputs&, const PresenceInputs&) = default;
+};
+
+PresenceInputs PresenceInputsOf(const settings::CoreData& record) noexcept;
 
 }  // namespace kestrum

@@ -60,7 +60,7 @@ void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& rec
         reapply(constraints, record, installed, step);
         if (step.Size() > 1)
             for (const settings::FieldRef& ref : step) changes.push_back(ref.Address());
-        step = settings::ChangedFieldList();
+        step.TruncateTo(0);
     }
 }
 

@@ -202,19 +202,19 @@ void DwCcChoiceBase::DeleteItem(int index) {
     model_.ForgetItem(index);
     guard_.ItemDeleted(index);
     Delete(static_cast<unsigned>(index));
-    UpdateWidestItem();
+    widest_.ItemRemoved();
 }
 
 void DwCcChoiceBase::DoClear() {
     wxOwnerDrawnComboBox::DoClear();
     model_.ForgetAllItems();
     guard_.Forget();
-    widestItemWidth_ = 0;
+    widest_.ItemsCleared();
 }
 
 void DwCcChoiceBase::SetString(unsigned int index, const wxString& text) {
     wxOwnerDrawnComboBox::SetString(index, text);
-    UpdateWidestItem();
+    widest_.ItemChanged(static_cast<int>(index));
 }
 
 void DwCcChoiceBase::InsertListedItem(int index, const std::wstring& label,
@@ -249,33 +249,19 @@ void DwCcChoiceBase::SetFocusFromKbd() {
     wxOwnerDrawnComboBox::SetFocusFromKbd();
 }
 
-void DwCcChoiceBase::ReleaseUpdateBatch() {
-    if (updateBatches_ == 0) return;
-    if (--updateBatches_ == 0) UpdateWidestItem();
-}
-
 int DwCcChoiceBase::ItemWidth(const wxString& label) const {
     const int picture = PictureWidth();
     return GetTextExtent(label).GetWidth() + 2 * GetCharWidth() + std::max(picture, 0);
 }
 
-// The widest width only grows outside a batch; a batch sets it to 0, so
-// that the first measurement after the batch starts afresh.
-void DwCcChoiceBase::UpdateWidestItem() {
-    if (updateBatches_ > 0) {
-        widestItemWidth_ = 0;
-        return;
-    }
-    for (unsigned index = 0; index < GetCount(); ++index) {
-        widestItemWidth_ = std::max(widestItemWidth_, ItemWidth(GetString(index)));
-    }
+bool DwCcChoiceBase::SetFont(const wxFont& font) {
+    widest_.MeasureChanged();
+    return wxOwnerDrawnComboBox::SetFont(font);
 }
 
 int DwCcChoiceBase::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                                   wxClientDataType type) {
-    for (unsigned index = 0; index < items.GetCount(); ++index) {
-        widestItemWidth_ = updateBatches_ > 0 ? 0 : std::max(widestItemWidth_, ItemWidth(items[index]));
-    }
+    widest_.ItemsInserted(static_cast<int>(items.GetCount()), [&](int item) { return ItemWidth(items[item]); });
     return wxOwnerDrawnComboBox::DoInsertItems(items, pos, clientData, type);
 }
 
@@ -288,7 +274,7 @@ wxSize DwCcChoiceBase::DoGetBestSize() const {
 
 int DwCcChoiceBase::DropDownWidth() const {
     const bool scrolls = ItemCount() > kVisibleItems;
-    return widestItemWidth_ + (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
+    return widest_.Width() + (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
 }
 
 void DwCcChoiceBase::ShowPopup() {

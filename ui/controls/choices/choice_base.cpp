@@ -1,9 +1,11 @@
 #include "ui/controls/choices/choice_base.h"
 
+#include <wx/combobox.h>
 #include <wx/dc.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/app/bindings/control_events.h"
 
@@ -114,6 +116,15 @@ wxBEGIN_EVENT_TABLE(DwCcChoiceBase::Popup, wxVListBoxComboPopup) EVT_LEFT_UP(DwC
     // The item rows are this much lower than the closed control.
     constexpr int kItemHeightInset = 6;
 
+    // The toolkit answers a combo box's colours by building and styling a
+    // throw-away one each time; they are asked once per theme instead.
+    std::optional<wxVisualAttributes> g_comboBoxAttributes;
+
+    const wxVisualAttributes& ComboBoxAttributes() {
+        if (!g_comboBoxAttributes) g_comboBoxAttributes = wxComboBox::GetClassDefaultAttributes();
+        return *g_comboBoxAttributes;
+    }
+
 }  // namespace
 
 DwCcChoiceItemData* DwCcChoiceBase::NewItemData(ChoiceKey key, const char* valueName, const wxString& tooltip) {
@@ -124,7 +135,7 @@ DwCcChoiceItemData* DwCcChoiceBase::NewItemDataForObject(ChoiceKey key, void* ob
     return new DwCcChoiceItemData({key, {}, object, tooltip.ToStdWstring()});
 }
 
-DwCcChoiceBase::DwCcChoiceBase() = default;
+DwCcChoiceBase::DwCcChoiceBase() { Bind(wxEVT_SYS_COLOUR_CHANGED, &DwCcChoiceBase::OnSystemColoursChanged, this); }
 
 DwCcChoiceBase::~DwCcChoiceBase() {
     if (auto* popup = dynamic_cast<Popup*>(GetPopupControl())) popup->ForgetOwner();
@@ -401,6 +412,22 @@ void DwCcChoiceBase::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flag
     const int textY = rect.y + (rect.height - dc.GetCharHeight()) / 2;
     wxDCClipper clip(dc, rect);
     dc.DrawText(GetString(item), textX, textY);
+}
+
+// What the toolkit's combo control does on creation and theme change, with
+// the combo box's colours from the cache.
+void DwCcChoiceBase::OnThemeChange() {
+    const wxVisualAttributes& attributes = ComboBoxAttributes();
+    if (!m_hasTcBgCol) m_tcBgCol = attributes.colBg;
+    if (!m_hasFgCol) SetOwnForegroundColour(attributes.colFg);
+    if (!HasTransparentBackground()) SetOwnBackgroundColour(GetParent()->GetBackgroundColour());
+}
+
+// Runs before the toolkit's handler, which calls OnThemeChange.
+void DwCcChoiceBase::OnSystemColoursChanged(wxSysColourChangedEvent& event) {
+    g_comboBoxAttributes.reset();
+    widest_.MeasureChanged();
+    event.Skip();
 }
 
 wxCoord DwCcChoiceBase::OnMeasureItem(size_t) const {

@@ -109,6 +109,7 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int item, int flags) const override;
     wxCoord OnMeasureItem(size_t item) const override;
+    void OnThemeChange() override;
 
     ChoiceItemModel model_{*this};
     ChoiceSelectionGuard guard_;
@@ -128,7 +129,7 @@ private:
 
     DwCcChoiceItemData* Data(int index) const;
     int ItemWidth(const wxString& label) const;
-
+    void OnSystemColoursChanged(wxSysColourChangedEvent& event);
     int DropDownWidth() const;
     bool IsItemGreyed(int item) const;
 

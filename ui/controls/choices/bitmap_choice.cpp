@@ -37,7 +37,10 @@ int DwCcBitmapChoice::Append(const wxString& label, const wxBitmap& picture, wxC
 
 int DwCcBitmapChoice::Insert(const wxString& label, const wxBitmap& picture, unsigned int pos, wxClientData* data) {
     addedPicture_ = picture;
-    if (picture.IsOk() && pictureSize_.GetHeight() < 0) pictureSize_ = picture.GetSize();
+    if (picture.IsOk() && pictureSize_.GetHeight() < 0) {
+        pictureSize_ = picture.GetSize();
+        ItemMeasureChanged();
+    }
     const int index = DwCcChoiceBase::Insert(label, pos, data);
     addedPicture_ = wxBitmap();
     return index;

@@ -1,9 +1,11 @@
 #include "ui/controls/choices/choice_base.h"
 
+#include <wx/combobox.h>
 #include <wx/dc.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/app/bindings/control_events.h"
 
@@ -114,6 +116,15 @@ wxBEGIN_EVENT_TABLE(DwCcChoiceBase::Popup, wxVListBoxComboPopup) EVT_LEFT_UP(DwC
     // The item rows are this much lower than the closed control.
     constexpr int kItemHeightInset = 6;
 
+    // The toolkit answers a combo box's colours by building and styling a
+    // throw-away one each time; they are asked once per theme instead.
+    std::optional<wxVisualAttributes> g_comboBoxAttributes;
+
+    const wxVisualAttributes& ComboBoxAttributes() {
+        if (!g_comboBoxAttributes) g_comboBoxAttributes = wxComboBox::GetClassDefaultAttributes();
+        return *g_comboBoxAttributes;
+    }
+
 }  // namespace
 
 DwCcChoiceItemData* DwCcChoiceBase::NewItemData(ChoiceKey key, const char* valueName, const wxString& tooltip) {
@@ -124,7 +135,7 @@ DwCcChoiceItemData* DwCcChoiceBase::NewItemDataForObject(ChoiceKey key, void* ob
     return new DwCcChoiceItemData({key, {}, object, tooltip.ToStdWstring()});
 }
 
-DwCcChoiceBase::DwCcChoiceBase() = default;
+DwCcChoiceBase::DwCcChoiceBase() { Bind(wxEVT_SYS_COLOUR_CHANGED, &DwCcChoiceBase::OnSystemColoursChanged, this); }
 
 DwCcChoiceBase::~DwCcChoiceBase() {
     if (auto* popup = dynamic_cast<Popup*>(GetPopupControl())) popup->ForgetOwner();
@@ -202,19 +213,19 @@ void DwCcChoiceBase::DeleteItem(int index) {
     model_.ForgetItem(index);
     guard_.ItemDeleted(index);
     Delete(static_cast<unsigned>(index));
-    UpdateWidestItem();
+    widest_.ItemRemoved();
 }
 
 void DwCcChoiceBase::DoClear() {
     wxOwnerDrawnComboBox::DoClear();
     model_.ForgetAllItems();
     guard_.Forget();
-    widestItemWidth_ = 0;
+    widest_.ItemsCleared();
 }
 
 void DwCcChoiceBase::SetString(unsigned int index, const wxString& text) {
     wxOwnerDrawnComboBox::SetString(index, text);
-    UpdateWidestItem();
+    widest_.ItemChanged(static_cast<int>(index));
 }
 
 void DwCcChoiceBase::InsertListedItem(int index, const std::wstring& label,
@@ -249,33 +260,19 @@ void DwCcChoiceBase::SetFocusFromKbd() {
     wxOwnerDrawnComboBox::SetFocusFromKbd();
 }
 
-void DwCcChoiceBase::ReleaseUpdateBatch() {
-    if (updateBatches_ == 0) return;
-    if (--updateBatches_ == 0) UpdateWidestItem();
-}
-
 int DwCcChoiceBase::ItemWidth(const wxString& label) const {
     const int picture = PictureWidth();
     return GetTextExtent(label).GetWidth() + 2 * GetCharWidth() + std::max(picture, 0);
 }
 
-// The widest width only grows outside a batch; a batch sets it to 0, so
-// that the first measurement after the batch starts afresh.
-void DwCcChoiceBase::UpdateWidestItem() {
-    if (updateBatches_ > 0) {
-        widestItemWidth_ = 0;
-        return;
-    }
-    for (unsigned index = 0; index < GetCount(); ++index) {
-        widestItemWidth_ = std::max(widestItemWidth_, ItemWidth(GetString(index)));
-    }
+bool DwCcChoiceBase::SetFont(const wxFont& font) {
+    widest_.MeasureChanged();
+    return wxOwnerDrawnComboBox::SetFont(font);
 }
 
 int DwCcChoiceBase::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                                   wxClientDataType type) {
-    for (unsigned index = 0; index < items.GetCount(); ++index) {
-        widestItemWidth_ = updateBatches_ > 0 ? 0 : std::max(widestItemWidth_, ItemWidth(items[index]));
-    }
+    widest_.ItemsInserted(static_cast<int>(items.GetCount()), [&](int item) { return ItemWidth(items[item]); });
     return wxOwnerDrawnComboBox::DoInsertItems(items, pos, clientData, type);
 }
 
@@ -288,7 +285,7 @@ wxSize DwCcChoiceBase::DoGetBestSize() const {
 
 int DwCcChoiceBase::DropDownWidth() const {
     const bool scrolls = ItemCount() > kVisibleItems;
-    return widestItemWidth_ + (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
+    return widest_.Width() + (scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0);
 }
 
 void DwCcChoiceBase::ShowPopup() {
@@ -415,6 +412,22 @@ void DwCcChoiceBase::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flag
     const int textY = rect.y + (rect.height - dc.GetCharHeight()) / 2;
     wxDCClipper clip(dc, rect);
     dc.DrawText(GetString(item), textX, textY);
+}
+
+// What the toolkit's combo control does on creation and theme change, with
+// the combo box's colours from the cache.
+void DwCcChoiceBase::OnThemeChange() {
+    const wxVisualAttributes& attributes = ComboBoxAttributes();
+    if (!m_hasTcBgCol) m_tcBgCol = attributes.colBg;
+    if (!m_hasFgCol) SetOwnForegroundColour(attributes.colFg);
+    if (!HasTransparentBackground()) SetOwnBackgroundColour(GetParent()->GetBackgroundColour());
+}
+
+// Runs before the toolkit's handler, which calls OnThemeChange.
+void DwCcChoiceBase::OnSystemColoursChanged(wxSysColourChangedEvent& event) {
+    g_comboBoxAttributes.reset();
+    widest_.MeasureChanged();
+    event.Skip();
 }
 
 wxCoord DwCcChoiceBase::OnMeasureItem(size_t) const {

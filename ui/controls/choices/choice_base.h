@@ -15,6 +15,7 @@
 #include "ui/controls/choices/list_item_tooltip.h"
 #include "ui/controls/model/choice_items.h"
 #include "ui/controls/model/choice_selection.h"
+#include "ui/controls/model/widest_choice_item.h"
 
 namespace kestrum {
 
@@ -31,7 +32,7 @@ private:
     ChoiceItemFields fields_;
 };
 
-class DwCcChoiceBase : public wxOwnerDrawnComboBox, protected ChoiceItemList {
+class DwCcChoiceBase : public wxOwnerDrawnComboBox, protected ChoiceItemList, private ChoiceItemWidths {
 public:
     // The open list shows this many items before it scrolls; Page Up and
     // Page Down move by one less.
@@ -71,9 +72,10 @@ public:
 
     // Items added while a batch is open are measured once, when the last
     // batch ends.
-    void BeginUpdateBatch() { ++updateBatches_; }
-    void ReleaseUpdateBatch();
-    int GetWidestItemWidth() override { return widestItemWidth_; }
+    void BeginUpdateBatch() { widest_.BeginBatch(); }
+    void ReleaseUpdateBatch() { widest_.EndBatch(); }
+    int GetWidestItemWidth() override { return widest_.Width(); }
+    bool SetFont(const wxFont& font) override;
     bool HasKeyboardCues() const { return keyboardCues_; }
     ListItemTooltip* GetHoverToolTip() const { return hoverTooltip_; }
 
@@ -96,7 +98,8 @@ protected:
 
     // The toolkit's selection, whatever a subclass answers.
     int CurrentSelection() const { return wxOwnerDrawnComboBox::GetSelection(); }
-    void UpdateWidestItem();
+    // The items' widths changed otherwise than by their texts.
+    void ItemMeasureChanged() { widest_.MeasureChanged(); }
     void RunSteps(const ChoiceOutcome& outcome);
 
     wxSize DoGetBestSize() const override;
@@ -106,6 +109,7 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int item, int flags) const override;
     wxCoord OnMeasureItem(size_t item) const override;
+    void OnThemeChange() override;
 
     ChoiceItemModel model_{*this};
     ChoiceSelectionGuard guard_;
@@ -120,8 +124,12 @@ private:
     void DeleteListedItem(int index) override { DeleteItem(index); }
     void InsertListedItem(int index, const std::wstring& label, const std::optional<ChoiceItemFields>& data) override;
 
+    int ListedItemCount() const override { return ItemCount(); }
+    int ListedItemWidth(int index) const override { return ItemWidth(GetString(index)); }
+
     DwCcChoiceItemData* Data(int index) const;
     int ItemWidth(const wxString& label) const;
+    void OnSystemColoursChanged(wxSysColourChangedEvent& event);
     int DropDownWidth() const;
     bool IsItemGreyed(int item) const;
 
@@ -136,10 +144,9 @@ private:
     void UpdateHoverToolTip(int item);
     void DestroyHoverToolTip();
 
-    int widestItemWidth_ = 0;
+    WidestChoiceItem widest_{*this};
     ListItemTooltip* hoverTooltip_ = nullptr;
     bool keyboardCues_ = false;
-    std::uint64_t updateBatches_ = 0;
     wxWindow* labelWindow_ = nullptr;
     int openedSelection_ = -1;
     bool picking_ = false;

@@ -1,6 +1,8 @@
 #include "ui/controls/choices/choice.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/odcombo.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -257,6 +259,41 @@ TEST_F(Choice, TheDropDownIsAsWideAsTheWidestItemEverListedOutsideABatch) {
     }
     EXPECT_LT(choice->GetWidestItemWidth(), widest);
     EXPECT_GT(choice->GetWidestItemWidth(), 0);
+}
+
+// The colours a drop-down takes from the theme, against the toolkit's own
+// read-only owner-drawn combo box made beside it.
+void ExpectThemeColoursOf(DwCcChoice* choice) {
+    auto* plain = new wxOwnerDrawnComboBox(choice->GetParent(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                           0, nullptr, wxCB_READONLY);
+    EXPECT_EQ(choice->GetForegroundColour().GetAsString(), plain->GetForegroundColour().GetAsString());
+    EXPECT_EQ(choice->GetBackgroundColour().GetAsString(), plain->GetBackgroundColour().GetAsString());
+    EXPECT_EQ(choice->InheritsForegroundColour(), plain->InheritsForegroundColour());
+    EXPECT_EQ(choice->InheritsBackgroundColour(), plain->InheritsBackgroundColour());
+    plain->Destroy();
+}
+
+void SwitchTheme(const char* name) {
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", name, nullptr);
+    for (int round = 0; round < 20; ++round) {
+        while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+TEST_F(Choice, TakesTheThemeColoursOfTheToolkitsDropDownAlsoAfterAThemeChange) {
+    ExpectThemeColoursOf(choice);
+    ExpectThemeColoursOf(new DwCcChoice(choice->GetParent(), wxID_ANY));
+
+    gchar* original = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &original, nullptr);
+    const wxString lightText = choice->GetForegroundColour().GetAsString();
+    SwitchTheme("HighContrastInverse");
+    auto* later = new DwCcChoice(choice->GetParent(), wxID_ANY);
+    EXPECT_NE(later->GetForegroundColour().GetAsString(), lightText);
+    ExpectThemeColoursOf(later);
+    SwitchTheme(original);
+    g_free(original);
 }
 
 }  // namespace

@@ -1,18 +1,25 @@
-// Store files on disk: what a failed write leaves behind, and reading a
-// machine root that cannot be written.
+// Store files on disk: what a failed write leaves behind, reading a
+// machine root that cannot be written, and reading a store again after
+// its file changed.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -261,6 +268,77 @@ TEST(StoreFiles, AMachineRootThatCannotBeWrittenCanBeRead) {
     };
     const ReadOnlyTree readOnly(root.path(), reader);
     EXPECT_EXIT(ReadAs(reader, reads), testing::ExitedWithCode(0), "");
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes into the file itself, so that it keeps its inode.
+void RewriteInPlace(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void ReplaceByRename(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path fresh = file.string() + ".new";
+    std::ofstream(fresh, std::ios::binary) << text;
+    std::filesystem::rename(fresh, file);
+}
+
+// A file's times, put back after an in-place rewrite: only its change
+// time still tells.
+void RewriteInPlaceKeepingTheModificationTime(const std::filesystem::path& file, const std::string& text) {
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    RewriteInPlace(file, text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// Longer than the age from which an unchanged store may be taken as read
+// before.
+constexpr auto kSettled = std::chrono::milliseconds(250);
+
+// The user's hive holds one value, "Old" or "New" (of one size), and is
+// changed behind the process's back between two reads.
+TEST(StoreFiles, ASecondReadSeesEveryChangeOfTheFile) {
+    testing_support::TemporaryMachineRoot root;
+    const std::filesystem::path hive = root.path() / "registry" / "HKEY_CURRENT_USER.store";
+    const Bytes oldValue = {'O', 'l', 'd'};
+    const Bytes newValue = {'N', 'e', 'w'};
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Read", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Read", u"Value", newValue), ERROR_SUCCESS);
+    const std::string newText = FileText(hive);
+    ASSERT_EQ(SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Read", u"Value", oldValue), ERROR_SUCCESS);
+    const std::string oldText = FileText(hive);
+    ASSERT_EQ(oldText.size(), newText.size());
+
+    const struct {
+        const char* what;
+        std::chrono::milliseconds ageAtFirstRead;
+        void (*change)(const std::filesystem::path&, const std::string&);
+    } changes[] = {
+        {"replaced by another writer", kSettled, ReplaceByRename},
+        {"rewritten in place", kSettled, RewriteInPlace},
+        {"rewritten in place, its modification time put back", kSettled, RewriteInPlaceKeepingTheModificationTime},
+        {"rewritten in place just after it was written", std::chrono::milliseconds(0), RewriteInPlace},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        ReplaceByRename(hive, oldText);
+        std::this_thread::sleep_for(change.ageAtFirstRead);
+        ASSERT_EQ(QueryRegistryValue(HKEY_CURRENT_USER, u"Software\\Read", u"Value", oldValue), ERROR_SUCCESS);
+        change.change(hive, newText);
+        EXPECT_EQ(QueryRegistryValue(HKEY_CURRENT_USER, u"Software\\Read", u"Value", newValue), ERROR_SUCCESS);
+    }
+    std::filesystem::remove(hive);
+    EXPECT_EQ(QueryRegistryValue(HKEY_CURRENT_USER, u"Software\\Read", u"Value", newValue), ERROR_FILE_NOT_FOUND)
+        << "a removed hive";
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/errno_error.h"
 #include "store/store_text_format.h"
@@ -27,6 +33,7 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
@@ -113,19 +120,24 @@ private:
     DWORD error_ = ERROR_SUCCESS;
 };
 
+DWORD ReadFrom(int fd, std::string& text) {
+    text.clear();
+    char chunk[16384];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Win32ErrorFromErrno(errno);
+        if (got == 0) return ERROR_SUCCESS;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
 DWORD ReadAll(const std::filesystem::path& file, std::optional<std::string>& content) {
     content.reset();
     const FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
     if (!fd.valid()) return errno == ENOENT ? ERROR_SUCCESS : Win32ErrorFromErrno(errno);
     std::string text;
-    char chunk[16384];
-    while (true) {
-        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Win32ErrorFromErrno(errno);
-        if (got == 0) break;
-        text.append(chunk, static_cast<std::size_t>(got));
-    }
+    if (const DWORD error = ReadFrom(fd.get(), text)) return error;
     content = std::move(text);
     return ERROR_SUCCESS;
 }
@@ -182,14 +194,126 @@ DWORD ReplaceAtomically(const std::filesystem::path& file, const std::string& te
     return SyncFolder(file.parent_path());
 }
 
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+std::chrono::nanoseconds SinceEpoch(const timespec& time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// File times advance in clock ticks of a few milliseconds: a file changed
+// in place twice within one tick keeps its times. A content younger than
+// this may be changed again unseen, so it is not kept.
+constexpr std::chrono::milliseconds kSettledAge(100);
+
+// What identifies one content of a store file: the file (a writer always
+// replaces it by a new one) and, for a file changed in place, its size and
+// times.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    explicit FileVersion(const struct stat& status)
+        : device(status.st_dev), inode(status.st_ino), size(status.st_size), modified(status.st_mtim),
+          changed(status.st_ctim) {}
+
+    bool operator==(const FileVersion& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               SameTime(modified, other.modified) && SameTime(changed, other.changed);
+    }
+
+    bool Settled() const {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::chrono::nanoseconds latest = std::max(SinceEpoch(modified), SinceEpoch(changed));
+        return SinceEpoch(now) - latest >= kSettledAge;
+    }
+};
+
+// The last parsed content of the store files this process read, so that
+// reading an unchanged store again copies its tree instead of parsing the
+// text again. Each entry holds its file open: while it does, the file's
+// inode cannot be reused, so a replaced store never matches an old entry.
+class ParsedStores {
+public:
+    std::optional<KeyTree> Find(const std::filesystem::path& file, const FileVersion& version) {
+        const std::lock_guard guard(mutex_);
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (entry->file != file) continue;
+            if (!(entry->version == version)) return std::nullopt;
+            entries_.splice(entries_.begin(), entries_, entry);
+            return entry->tree;
+        }
+        return std::nullopt;
+    }
+
+    void Keep(const std::filesystem::path& file, const FileVersion& version, FileDescriptor fd, const KeyTree& tree) {
+        const std::lock_guard guard(mutex_);
+        Forget(file);
+        entries_.push_front(Entry{file, version, std::move(fd), tree});
+        if (entries_.size() > kKept) entries_.pop_back();
+    }
+
+    void Drop(const std::filesystem::path& file) {
+        const std::lock_guard guard(mutex_);
+        Forget(file);
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+
+    struct Entry {
+        std::filesystem::path file;
+        FileVersion version;
+        FileDescriptor fd;
+        KeyTree tree;
+    };
+
+    void Forget(const std::filesystem::path& file) {
+        entries_.remove_if([&file](const Entry& entry) { return entry.file == file; });
+    }
+
+    std::mutex mutex_;
+    std::list<Entry> entries_;
+};
+
+ParsedStores& Parsed() {
+    static ParsedStores* stores = new ParsedStores();
+    return *stores;
+}
+
 }  // namespace
 
 DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
     const StoreLock lock(file, LOCK_SH, StoreMode(file, kSharedStoreMode));
     if (lock.error() != ERROR_SUCCESS) return lock.error();
-    std::optional<std::string> content;
-    if (const DWORD error = ReadAll(file, content)) return error;
-    return ParseInto(content, tree);
+    FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
+    struct stat status {};
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0) {
+        const int error = errno;
+        Parsed().Drop(file);
+        if (fd.valid() || error != ENOENT) return Win32ErrorFromErrno(error);
+        tree = KeyTree();
+        return ERROR_SUCCESS;
+    }
+    const FileVersion version(status);
+    if (std::optional<KeyTree> kept = Parsed().Find(file, version)) {
+        tree = std::move(*kept);
+        return ERROR_SUCCESS;
+    }
+    std::string text;
+    if (const DWORD error = ReadFrom(fd.get(), text)) return error;
+    std::optional<KeyTree> parsed = ParseStore(text);
+    if (!parsed) return ERROR_BADDB;
+    tree = std::move(*parsed);
+    if (version.Settled()) {
+        Parsed().Keep(file, version, std::move(fd), tree);
+    } else {
+        Parsed().Drop(file);
+    }
+    return ERROR_SUCCESS;
 }
 
 DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(KeyTree&)>& change) {

@@ -110,7 +110,8 @@ bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
     DestroyHostWindow();
     readOnly_ = readOnly;
     hostPage_ = hostPage;
-    hostWindow_ = new wxFrame(nullptr, wxID_ANY, wxString());
+    void* hostContainer = winapi::GetWindowNativeWidget(hostPage);
+    hostWindow_ = NewHostPageFrame(hostContainer);
     SetTopWindow(hostWindow_);
     mainDialog_ = new kestrum::MainDialog(MakePageApp(*this));
     mainDialog_->SetHostPage(hostPage);
@@ -119,7 +120,7 @@ bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
         mainDialog_ = nullptr;
         return false;
     }
-    MoveIntoHostWidget(mainDialog_, winapi::GetWindowNativeWidget(hostPage));
+    MoveIntoHostWidget(mainDialog_, hostContainer);
     mainDialog_->Show(true);
     RequestHostRoom(mainDialog_);
     return true;

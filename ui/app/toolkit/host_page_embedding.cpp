@@ -5,16 +5,43 @@
 
 namespace kestrum {
 
-bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
-    if (window == nullptr || hostContainer == nullptr || !GTK_IS_CONTAINER(hostContainer)) return false;
-    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    if (widget == nullptr) return false;
-    g_object_ref(widget);
-    if (GtkWidget* parent = gtk_widget_get_parent(widget)) gtk_container_remove(GTK_CONTAINER(parent), widget);
+namespace {
+
+bool IsHostContainer(void* hostContainer) { return hostContainer != nullptr && GTK_IS_CONTAINER(hostContainer); }
+
+void AddToHostContainer(GtkWidget* widget, void* hostContainer) {
     gtk_widget_set_hexpand(widget, TRUE);
     gtk_widget_set_vexpand(widget, TRUE);
     gtk_container_add(GTK_CONTAINER(hostContainer), widget);
-    g_object_unref(widget);
+}
+
+}  // namespace
+
+HostPageFrame::HostPageFrame(void* hostContainer)
+    : wxFrame(nullptr, wxID_ANY, wxString()), hostContainer_(hostContainer) {}
+
+void HostPageFrame::AddChildGTK(wxWindowGTK* child) {
+    auto* widget = static_cast<GtkWidget*>(child->GetHandle());
+    AddToHostContainer(widget, hostContainer_);
+    gtk_widget_set_child_visible(widget, FALSE);
+}
+
+wxFrame* NewHostPageFrame(void* hostContainer) {
+    if (IsHostContainer(hostContainer)) return new HostPageFrame(hostContainer);
+    return new wxFrame(nullptr, wxID_ANY, wxString());
+}
+
+bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
+    if (window == nullptr || !IsHostContainer(hostContainer)) return false;
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (widget == nullptr) return false;
+    if (gtk_widget_get_parent(widget) != hostContainer) {
+        g_object_ref(widget);
+        if (GtkWidget* parent = gtk_widget_get_parent(widget)) gtk_container_remove(GTK_CONTAINER(parent), widget);
+        AddToHostContainer(widget, hostContainer);
+        g_object_unref(widget);
+    }
+    gtk_widget_set_child_visible(widget, TRUE);
     gtk_widget_show(widget);
     return true;
 }

@@ -1,16 +1,39 @@
 // Showing a window of the toolkit inside a widget of the host: the
-// window's own widget moves out of its hidden frame into the host's
-// container, where it takes the container's size and keyboard order, and
-// asks the host for room for its best size.
+// window's own widget stands in the host's container instead of its hidden
+// frame, where it takes the container's size and keyboard order, and asks
+// the host for room for its best size.
 #pragma once
+
+#include <wx/frame.h>
 
 class wxWindow;
 
 namespace kestrum {
 
-// `hostContainer` is a GtkContainer of the host, or null when the host's
-// page is not on screen (the window then stays in its frame). False when
-// nothing was moved.
+// The hidden, never-shown frame that holds the toolkit's windows of a
+// host's page, whose client area is the host's container: a window
+// created in it has its widget added to that container as it is created,
+// before any window inside it exists. The tree is so styled once, for the
+// host's window, instead of again when a built tree moves there.
+class HostPageFrame : public wxFrame {
+public:
+    // `hostContainer` is a GtkContainer of the host.
+    explicit HostPageFrame(void* hostContainer);
+
+private:
+    void AddChildGTK(wxWindowGTK* child) override;
+
+    void* hostContainer_;
+};
+
+// The frame that holds the windows of a host's page: a HostPageFrame where
+// the host's container is one, else a plain frame (the host's page is not
+// on screen, and the windows stay in their frame).
+wxFrame* NewHostPageFrame(void* hostContainer);
+
+// Puts the window's widget in the host's container (moving it out of its
+// frame where it is not there yet) and shows it. False when the window is
+// not in the container.
 bool MoveIntoHostWidget(wxWindow* window, void* hostContainer);
 
 // Asks the host for room for the window's best size: the toolkit's

@@ -1,5 +1,7 @@
 #include "ui/controls/leaf/static_text.h"
 
+#include <gtk/gtk.h>
+
 namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcStaticText, wxStaticText);
@@ -27,8 +29,24 @@ void DwCcStaticText::SetLabel(const wxString& text) {
         if (GetMinSize() != savedMinSize_) SetMinSize(savedMinSize_);
         minSizeAdjusted_ = false;
     }
-    wxStaticText::SetLabel(WithoutMnemonics(text));
+    SetNativeLabel(WithoutMnemonics(text));
     if (!wrapping_ && GetContainingSizer() != nullptr) FitLabel();
+}
+
+// The toolkit's creation sets the first label before the widget stands in
+// its parent, then gives the label its best size measured there: the size
+// the label's own resize would measure first, outside the parent, is
+// thrown away, so that resize waits for the labels that come later.
+void DwCcStaticText::SetNativeLabel(const wxString& native) {
+    auto* widget = static_cast<GtkWidget*>(GetHandle());
+    const bool beforeParent = widget != nullptr && gtk_widget_get_parent(widget) == nullptr;
+    if (!beforeParent || HasFlag(wxST_NO_AUTORESIZE)) {
+        wxStaticText::SetLabel(native);
+        return;
+    }
+    m_windowStyle |= wxST_NO_AUTORESIZE;
+    wxStaticText::SetLabel(native);
+    m_windowStyle &= ~wxST_NO_AUTORESIZE;
 }
 
 wxString DwCcStaticText::GetLabel() const { return wrapping_ ? wxStaticText::GetLabel() : label_.Text(); }

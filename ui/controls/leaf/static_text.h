@@ -25,6 +25,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnHolderSize(wxSizeEvent& event);
     void FitLabel(bool relayout = true);
+    void SetNativeLabel(const wxString& native);
 
     wxWindow* linked_ = nullptr;
     bool minSizeAdjusted_ = false;

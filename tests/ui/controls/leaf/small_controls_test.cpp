@@ -103,6 +103,19 @@ TEST_F(SmallControls, AStaticTextWrapsToItsWidthAndShowsTheAmpersand) {
     EXPECT_GE(text->GetMinSize().GetWidth(), text->GetTextExtent("Staple").GetWidth());
 }
 
+// The label given at creation, set before the label stands in its parent,
+// still leaves it at its best size there, and later labels resize it.
+TEST_F(SmallControls, AStaticTextCreatedWithItsLabelTakesItsBestSizeAndResizesLater) {
+    auto* text = new kestrum::DwCcStaticText();
+    ASSERT_TRUE(text->Create(loaded, wxID_ANY, "Staple"));
+    EXPECT_FALSE(text->HasFlag(wxST_NO_AUTORESIZE));
+    EXPECT_EQ(text->GetSize(), text->GetBestSize());
+    const int narrow = text->GetSize().GetWidth();
+    text->SetLabel("Staple the sheets and fold them");
+    EXPECT_GT(text->GetSize().GetWidth(), narrow);
+    EXPECT_EQ(text->GetSize(), text->GetBestSize());
+}
+
 TEST_F(SmallControls, AStaticTextThatMayNotResizeKeepsOneLine) {
     auto* text = Find<kestrum::DwCcStaticText>("ONE_LINE");
     ASSERT_NE(text, nullptr);

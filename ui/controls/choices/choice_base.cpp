@@ -262,11 +262,21 @@ void DwCcChoiceBase::SetFocusFromKbd() {
 
 int DwCcChoiceBase::ItemWidth(const wxString& label) const {
     const int picture = PictureWidth();
-    return GetTextExtent(label).GetWidth() + 2 * GetCharWidth() + std::max(picture, 0);
+    return GetTextExtent(label).GetWidth() + 2 * CharWidth() + std::max(picture, 0);
+}
+
+int DwCcChoiceBase::CharWidth() const {
+    if (charWidth_ < 0) charWidth_ = GetCharWidth();
+    return charWidth_;
+}
+
+void DwCcChoiceBase::FontChanged() {
+    charWidth_ = -1;
+    widest_.MeasureChanged();
 }
 
 bool DwCcChoiceBase::SetFont(const wxFont& font) {
-    widest_.MeasureChanged();
+    FontChanged();
     return wxOwnerDrawnComboBox::SetFont(font);
 }
 
@@ -407,7 +417,7 @@ void DwCcChoiceBase::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flag
         colour = wxSYS_COLOUR_HIGHLIGHTTEXT;
     }
     dc.SetTextForeground(wxSystemSettings::GetColour(colour));
-    const wxRect inset(rect.x + GetCharWidth() / 4 * 2, rect.y, rect.width, rect.height);
+    const wxRect inset(rect.x + CharWidth() / 4 * 2, rect.y, rect.width, rect.height);
     const int textX = DrawItemPicture(dc, inset, item);
     const int textY = rect.y + (rect.height - dc.GetCharHeight()) / 2;
     wxDCClipper clip(dc, rect);
@@ -426,7 +436,7 @@ void DwCcChoiceBase::OnThemeChange() {
 // Runs before the toolkit's handler, which calls OnThemeChange.
 void DwCcChoiceBase::OnSystemColoursChanged(wxSysColourChangedEvent& event) {
     g_comboBoxAttributes.reset();
-    widest_.MeasureChanged();
+    FontChanged();
     event.Skip();
 }
 

@@ -129,6 +129,10 @@ private:
 
     DwCcChoiceItemData* Data(int index) const;
     int ItemWidth(const wxString& label) const;
+    // The width of an average character of the control's font, asked of
+    // the toolkit once per font: every item's measure and drawing uses it.
+    int CharWidth() const;
+    void FontChanged();
     void OnSystemColoursChanged(wxSysColourChangedEvent& event);
     int DropDownWidth() const;
     bool IsItemGreyed(int item) const;
@@ -145,6 +149,7 @@ private:
     void DestroyHoverToolTip();
 
     WidestChoiceItem widest_{*this};
+    mutable int charWidth_ = -1;
     ListItemTooltip* hoverTooltip_ = nullptr;
     bool keyboardCues_ = false;
     wxWindow* labelWindow_ = nullptr;

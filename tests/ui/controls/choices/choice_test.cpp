@@ -259,6 +259,12 @@ TEST_F(Choice, TheDropDownIsAsWideAsTheWidestItemEverListedOutsideABatch) {
     }
     EXPECT_LT(choice->GetWidestItemWidth(), widest);
     EXPECT_GT(choice->GetWidestItemWidth(), 0);
+
+    choice->SetFont(choice->GetFont().Scaled(2.0f));
+    choice->Append("an item in the larger font", DwCcChoice::NewItemData(4, "LARGER", wxString()));
+    EXPECT_EQ(choice->GetWidestItemWidth(),
+              choice->GetTextExtent("an item in the larger font").GetWidth() + 2 * choice->GetCharWidth())
+        << "measured in the new font";
 }
 
 // The colours a drop-down takes from the theme, against the toolkit's own

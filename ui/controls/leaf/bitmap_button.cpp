@@ -37,6 +37,15 @@ wxBEGIN_EVENT_TABLE(DwCcBitmapButton, wxControl) EVT_PAINT(DwCcBitmapButton::OnP
 
     long AlignmentOf(long style) { return style & wxBU_ALIGN_MASK; }
 
+    // Where the window's top left corner lies in the other's client area.
+    // Two children of one parent are placed by their positions in it,
+    // without asking the display for screen positions.
+    wxPoint PositionInWindow(wxWindow * window, wxWindow * other) {
+        if (window->GetParent() == nullptr || window->GetParent() != other->GetParent())
+            return GetPositionInWindow(window, other);
+        return window->GetPosition() - other->GetPosition() - other->GetClientAreaOrigin();
+    }
+
     // A label of one or more lines, each centred in the width of the widest,
     // the block's top left corner at `origin`.
     void DrawCentredLines(wxDC & dc, const wxString& label, const wxPoint& origin) {
@@ -210,7 +219,8 @@ DwCcBitmapButton* DwCcBitmapButton::NeighbourAt(const wxPoint& point) const {
     wxWindow* row = GetParent();
     if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(row)) row = scrolled->GetTargetWindow();
     if (row == nullptr) return nullptr;
-    const wxPoint inRow = row->ScreenToClient(ClientToScreen(point));
+    const wxPoint inRow =
+        row == GetParent() ? GetPosition() + GetClientAreaOrigin() + point : row->ScreenToClient(ClientToScreen(point));
     wxWindow* found = ChildWindowFromPointEx(row, inRow, CWP_ALL);
     // A hidden button keeps its place but shows no label.
     if (found == this || found == nullptr || !found->IsShown()) return nullptr;
@@ -234,7 +244,7 @@ void DwCcBitmapButton::RefreshNeighbours() {
 
 wxPoint DwCcBitmapButton::LabelPosition(wxWindow* window) const {
     const wxPoint origin =
-        window == this ? wxPoint(0, 0) : GetPositionInWindow(const_cast<DwCcBitmapButton*>(this), window);
+        window == this ? wxPoint(0, 0) : PositionInWindow(const_cast<DwCcBitmapButton*>(this), window);
     const wxSize client = GetClientSize();
     const LabelMetrics& metrics = MeasuredLabel();
     const int width = metrics.block.GetWidth();

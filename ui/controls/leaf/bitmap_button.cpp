@@ -37,16 +37,13 @@ wxBEGIN_EVENT_TABLE(DwCcBitmapButton, wxControl) EVT_PAINT(DwCcBitmapButton::OnP
 
     long AlignmentOf(long style) { return style & wxBU_ALIGN_MASK; }
 
-    // A label of one or more lines, each centred in the width of the widest,
-    // the block's top left corner at `origin`.
-    void DrawCentredLines(wxDC & dc, const wxString& label, const wxPoint& origin) {
-        const int blockWidth = dc.GetMultiLineTextExtent(label).GetWidth();
-        int y = origin.y;
-        for (const wxString& line : wxSplit(label, '\n', '\0')) {
-            const wxSize extent = dc.GetTextExtent(line.empty() ? wxString(" ") : line);
-            dc.DrawText(line, origin.x + (blockWidth - extent.GetWidth()) / 2, y);
-            y += extent.GetHeight();
-        }
+    // Where the window's top left corner lies in the other's client area.
+    // Two children of one parent are placed by their positions in it,
+    // without asking the display for screen positions.
+    wxPoint PositionInWindow(wxWindow * window, wxWindow * other) {
+        if (window->GetParent() == nullptr || window->GetParent() != other->GetParent())
+            return GetPositionInWindow(window, other);
+        return window->GetPosition() - other->GetPosition() - other->GetClientAreaOrigin();
     }
 
 }  // namespace
@@ -92,6 +89,7 @@ void DwCcBitmapButton::SetLabel(const wxString& label) {
 bool DwCcBitmapButton::SetFont(const wxFont& font) {
     if (!wxControl::SetFont(font)) return false;
     ForgetLabelMetrics();
+    stateLabelExtent_.reset();
     return true;
 }
 
@@ -104,7 +102,7 @@ void DwCcBitmapButton::ForgetLabelMetrics() {
     for (std::optional<LabelMetrics>& metrics : labelMetrics_) metrics.reset();
 }
 
-const DwCcBitmapButton::LabelMetrics& DwCcBitmapButton::MeasuredLabel() const {
+DwCcBitmapButton::LabelMetrics& DwCcBitmapButton::MeasuredLabel() const {
     std::optional<LabelMetrics>& metrics = labelMetrics_[highlighted_ ? 1 : 0];
     if (metrics) return *metrics;
     metrics.emplace();
@@ -115,6 +113,23 @@ const DwCcBitmapButton::LabelMetrics& DwCcBitmapButton::MeasuredLabel() const {
     dc.GetTextExtent(GetLabel().AfterLast('\n'), nullptr, nullptr, &metrics->lastDescent);
     metrics->block = dc.GetMultiLineTextExtent(GetLabel());
     return *metrics;
+}
+
+// Each line is centred in the width of the widest as the painting device
+// context measures them, the first line at the block's top.
+const std::vector<DwCcBitmapButton::LabelLine>& DwCcBitmapButton::PlacedLines(wxDC& dc) const {
+    LabelMetrics& metrics = MeasuredLabel();
+    dc.SetFont(metrics.font);
+    if (metrics.lines) return *metrics.lines;
+    const int blockWidth = dc.GetMultiLineTextExtent(GetLabel()).GetWidth();
+    std::vector<LabelLine>& lines = metrics.lines.emplace();
+    int y = 0;
+    for (const wxString& line : wxSplit(GetLabel(), '\n', '\0')) {
+        const wxSize extent = dc.GetTextExtent(line.empty() ? wxString(" ") : line);
+        lines.push_back({line, wxPoint((blockWidth - extent.GetWidth()) / 2, y)});
+        y += extent.GetHeight();
+    }
+    return lines;
 }
 
 bool DwCcBitmapButton::Enable(bool enable) {
@@ -178,6 +193,7 @@ void DwCcBitmapButton::SetHighlighted(bool highlighted) {
 
 void DwCcBitmapButton::SetStateLabel(int alignment, const wxString& text) {
     if (alignment == stateLabelAlignment_ && text == stateLabel_) return;
+    if (text != stateLabel_) stateLabelExtent_.reset();
     stateLabelAlignment_ = alignment;
     stateLabel_ = text;
     Refresh();
@@ -185,9 +201,12 @@ void DwCcBitmapButton::SetStateLabel(int alignment, const wxString& text) {
 
 wxSize DwCcBitmapButton::GetStateLabelExtent() const {
     if (stateLabel_.empty()) return wxSize(0, 0);
-    wxClientDC dc(const_cast<DwCcBitmapButton*>(this));
-    dc.SetFont(CornerFont());
-    return dc.GetMultiLineTextExtent(stateLabel_) + wxSize(kCornerInset, kCornerInset);
+    if (!stateLabelExtent_) {
+        wxClientDC dc(const_cast<DwCcBitmapButton*>(this));
+        dc.SetFont(CornerFont());
+        stateLabelExtent_ = dc.GetMultiLineTextExtent(stateLabel_) + wxSize(kCornerInset, kCornerInset);
+    }
+    return *stateLabelExtent_;
 }
 
 wxSize DwCcBitmapButton::GetContentSize() const {
@@ -195,8 +214,6 @@ wxSize DwCcBitmapButton::GetContentSize() const {
     const wxSize text = MeasuredLabel().block;
     return wxSize(text.GetWidth(), text.GetHeight() + kEdgeGap);
 }
-
-wxFont DwCcBitmapButton::LabelFont() const { return MeasuredLabel().font; }
 
 wxFont DwCcBitmapButton::CornerFont() const {
     wxFont font = GetFont();
@@ -210,7 +227,8 @@ DwCcBitmapButton* DwCcBitmapButton::NeighbourAt(const wxPoint& point) const {
     wxWindow* row = GetParent();
     if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(row)) row = scrolled->GetTargetWindow();
     if (row == nullptr) return nullptr;
-    const wxPoint inRow = row->ScreenToClient(ClientToScreen(point));
+    const wxPoint inRow =
+        row == GetParent() ? GetPosition() + GetClientAreaOrigin() + point : row->ScreenToClient(ClientToScreen(point));
     wxWindow* found = ChildWindowFromPointEx(row, inRow, CWP_ALL);
     // A hidden button keeps its place but shows no label.
     if (found == this || found == nullptr || !found->IsShown()) return nullptr;
@@ -234,7 +252,7 @@ void DwCcBitmapButton::RefreshNeighbours() {
 
 wxPoint DwCcBitmapButton::LabelPosition(wxWindow* window) const {
     const wxPoint origin =
-        window == this ? wxPoint(0, 0) : GetPositionInWindow(const_cast<DwCcBitmapButton*>(this), window);
+        window == this ? wxPoint(0, 0) : PositionInWindow(const_cast<DwCcBitmapButton*>(this), window);
     const wxSize client = GetClientSize();
     const LabelMetrics& metrics = MeasuredLabel();
     const int width = metrics.block.GetWidth();
@@ -292,23 +310,15 @@ void DwCcBitmapButton::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.Clear();
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    if (DwCcBitmapButton* previous = PreviousNeighbour()) DrawNeighbourLabel(dc, previous);
-    if (DwCcBitmapButton* next = NextNeighbour()) DrawNeighbourLabel(dc, next);
+    if (DwCcBitmapButton* previous = PreviousNeighbour()) previous->DrawLabel(dc, this);
+    if (DwCcBitmapButton* next = NextNeighbour()) next->DrawLabel(dc, this);
     const State state = PaintedState();
     DrawFace(dc, rect, state);
     const wxBitmap picture = PictureForState(state);
     if (picture.IsOk()) dc.DrawBitmap(picture, PicturePosition(rect, picture), true);
-    DrawLabel(dc);
+    DrawLabel(dc, this);
     DrawCornerText(dc, rect);
     if (HasFocus()) wxRendererNative::Get().DrawFocusRect(this, dc, FocusRectangle(rect));
-}
-
-void DwCcBitmapButton::DrawNeighbourLabel(wxDC& dc, const DwCcBitmapButton* neighbour) {
-    if (!neighbour->hasLabel_) return;
-    dc.SetFont(neighbour->LabelFont());
-    dc.SetTextForeground(
-        wxSystemSettings::GetColour(neighbour->IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
-    DrawCentredLines(dc, neighbour->GetLabel(), neighbour->LabelPosition(this));
 }
 
 void DwCcBitmapButton::DrawFace(wxDC& dc, const wxRect& rect, State state) {
@@ -321,11 +331,13 @@ void DwCcBitmapButton::DrawFace(wxDC& dc, const wxRect& rect, State state) {
     wxRendererNative::Get().DrawPushButton(this, dc, rect, flags);
 }
 
-void DwCcBitmapButton::DrawLabel(wxDC& dc) {
+// The label where it falls in the window, this button or a neighbour,
+// that paints it.
+void DwCcBitmapButton::DrawLabel(wxDC& dc, wxWindow* window) const {
     if (!hasLabel_) return;
-    dc.SetFont(LabelFont());
     dc.SetTextForeground(wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
-    DrawCentredLines(dc, GetLabel(), LabelPosition(this));
+    const wxPoint origin = LabelPosition(window);
+    for (const LabelLine& line : PlacedLines(dc)) dc.DrawText(line.text, origin + line.offset);
 }
 
 void DwCcBitmapButton::DrawCornerText(wxDC& dc, const wxRect& rect) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "ui/app/resources/xrc_subclass.h"
 
@@ -81,24 +82,30 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // One line of the label and where it starts in the label's block.
+    struct LabelLine {
+        wxString text;
+        wxPoint offset;
+    };
     // The label's block in one font, measured once: its width and height
-    // and the descent of its last line.
+    // and the descent of its last line; its lines are placed by the device
+    // context that first draws them, and kept for later paints.
     struct LabelMetrics {
         wxFont font;
         wxSize block;
         int lastDescent = 0;
+        std::optional<std::vector<LabelLine>> lines;
     };
 
-    const LabelMetrics& MeasuredLabel() const;
+    LabelMetrics& MeasuredLabel() const;
+    const std::vector<LabelLine>& PlacedLines(wxDC& dc) const;
     void ForgetLabelMetrics();
-    wxFont LabelFont() const;
     wxFont CornerFont() const;
     bool IsRowSharing() const { return groupMember_ && !HasFlag(wxBU_AUTODRAW); }
     DwCcBitmapButton* NeighbourAt(const wxPoint& point) const;
     wxBitmap PictureForState(State state) const;
-    void DrawNeighbourLabel(wxDC& dc, const DwCcBitmapButton* neighbour);
+    void DrawLabel(wxDC& dc, wxWindow* window) const;
     void DrawFace(wxDC& dc, const wxRect& rect, State state);
-    void DrawLabel(wxDC& dc);
     void DrawCornerText(wxDC& dc, const wxRect& rect);
     void RefreshNeighbours();
 
@@ -123,6 +130,7 @@ private:
     mutable std::optional<wxVisualAttributes> defaultAttributes_;
     // Indexed by the highlight: the plain and the bold label.
     mutable std::array<std::optional<LabelMetrics>, 2> labelMetrics_;
+    mutable std::optional<wxSize> stateLabelExtent_;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcBitmapButton);
     wxDECLARE_EVENT_TABLE();

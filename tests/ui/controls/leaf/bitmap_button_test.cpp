@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/textctrl.h>
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 
 namespace {
 
@@ -45,6 +49,20 @@ protected:
 
     DwCcBitmapButton* button = nullptr;
 };
+
+// The pixels of a rectangle of the shown frame, row by row.
+std::string PixelsOf(wxWindow* frame, const wxRect& rect) {
+    GdkPixbuf* picture = testing_support::TakePicture(frame);
+    if (picture == nullptr) return {};
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    const int pixel = gdk_pixbuf_get_n_channels(picture);
+    const auto* bytes = reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(picture));
+    std::string pixels;
+    for (int y = rect.y; y < rect.GetBottom() + 1; ++y)
+        pixels.append(bytes + y * stride + rect.x * pixel, static_cast<std::size_t>(rect.width * pixel));
+    g_object_unref(picture);
+    return pixels;
+}
 
 TEST_F(BitmapButton, IsCreatedFromXrcWithItsPictureAndStyle) {
     ASSERT_NE(button, nullptr);
@@ -150,6 +168,51 @@ TEST_F(BitmapButton, ALabelIsMeasuredAgainAfterItsTextOrFontChanges) {
     // The label's place follows the measured block.
     const wxSize client = button->GetClientSize();
     EXPECT_EQ(button->LabelPosition(button).x, (client.GetWidth() - button->GetContentSize().GetWidth()) / 2);
+}
+
+// A label's lines are placed when first drawn and kept; a new text or a
+// new font draws what a button made with them draws.
+TEST_F(BitmapButton, ALabelIsDrawnAnewAfterItsTextOrFontChanges) {
+    const struct {
+        const char* change;
+        std::function<void(DwCcBitmapButton&)> apply;
+    } cases[] = {
+        {"text", [](DwCcBitmapButton& shown) { shown.SetLabel("Finishing\nand more"); }},
+        {"font", [](DwCcBitmapButton& shown) { shown.SetFont(shown.GetFont().Scaled(1.5F)); }},
+    };
+    button->Hide();
+    auto* focus = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(0, 300));
+    for (const auto& row : cases) {
+        auto* changed = new DwCcBitmapButton(panel, wxID_ANY, wxNullBitmap, wxPoint(10, 10), wxSize(140, 80),
+                                             wxBU_TOP | wxBORDER_NONE);
+        changed->SetLabel("Paper");
+        focus->SetFocus();
+        testing_support::Settle();
+        row.apply(*changed);
+        auto* made = new DwCcBitmapButton(panel, wxID_ANY, wxNullBitmap, wxPoint(200, 10), wxSize(140, 80),
+                                          wxBU_TOP | wxBORDER_NONE);
+        made->SetFont(changed->GetFont());
+        made->SetLabel(changed->GetLabel());
+        testing_support::Settle();
+        const std::string drawn = PixelsOf(frame, changed->GetScreenRect());
+        EXPECT_FALSE(drawn.empty()) << row.change;
+        EXPECT_TRUE(drawn == PixelsOf(frame, made->GetScreenRect())) << row.change;
+        changed->Destroy();
+        made->Destroy();
+    }
+}
+
+// The corner text is measured once; a new text or a new font is measured
+// again.
+TEST_F(BitmapButton, TheCornerTextIsMeasuredAgainAfterItsTextOrFontChanges) {
+    button->SetStateLabel(wxALIGN_BOTTOM | wxALIGN_RIGHT, "A4");
+    const wxSize shortText = button->GetStateLabelExtent();
+    button->SetStateLabel(wxALIGN_BOTTOM | wxALIGN_RIGHT, "Letter Extra");
+    const wxSize longText = button->GetStateLabelExtent();
+    EXPECT_GT(longText.GetWidth(), shortText.GetWidth());
+    button->SetFont(button->GetFont().Scaled(2.0F));
+    EXPECT_GT(button->GetStateLabelExtent().GetWidth(), longText.GetWidth());
+    EXPECT_GT(button->GetStateLabelExtent().GetHeight(), longText.GetHeight());
 }
 
 }  // namespace

@@ -54,12 +54,17 @@ public:
     // with a change sequence notes the field there. Throws std::bad_alloc
     // when they cannot be saved, before anything is written.
     void WillWrite(std::uint32_t field) {
+        ++writes_;
         if (IsTrial()) {
             undoLog_->SaveField(*record_, *trialMark_, field);
         } else if (sequence_ != nullptr) {
             sequence_->NoteWrite(field);
         }
     }
+    // How many writes this tracker was told of: while it stays the same the
+    // record holds what it held. A trial's writes are counted by the trial's
+    // own tracker, and put back when the trial ends.
+    std::uint64_t WriteCount() const noexcept { return writes_; }
     // The fields a trial wrote, each once in the order first written, with
     // the bytes they had before; empty for a real change.
     std::span<const TrialUndoLog::Entry> TrialWrites() const noexcept;
@@ -109,6 +114,7 @@ private:
     TrialUndoLog* undoLog_;
     // Where a trial's entries in the undo log start; none for a real change.
     std::optional<std::size_t> trialMark_;
+    std::uint64_t writes_ = 0;
 };
 
 // Appends to `target` the reference into `targetRecord` of every field of

@@ -19,11 +19,17 @@ bool AllComponentsGiven(const TrayMedia& media) {
            media.mediaType != kMediaNotGiven.mediaType && media.mediaWeight != kMediaNotGiven.mediaWeight;
 }
 
+static_assert(tray::kTray1 == 0 && tray::kRollFeeder < 32);
+
 bool Usable(const CoreData& record, const InstallableOptions* installed, std::int32_t index) {
     const TrayMedia media = GetTrayMedia(TrayIdFromPerfectBindTray(index), record);
     if (!AllComponentsGiven(media)) return false;
     if (!MediaAllowedForFeature(media, media_feature::kPerfectBindCover, installed)) return false;
     return installed == nullptr || !PerfectBindTrayUnavailable(static_cast<std::uint8_t>(index), *installed);
+}
+
+std::int32_t NoUsableTray(const CoreData& record) {
+    return Get<field::PerfectBindMode>(record) == values::PerfectBindMode::kBlank ? tray::kPBTray : kNoPerfectBindTray;
 }
 
 }  // namespace
@@ -36,7 +42,22 @@ std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOption
         if (!firstUsable.has_value()) firstUsable = index;
     }
     if (firstUsable.has_value()) return *firstUsable;
-    return Get<field::PerfectBindMode>(record) == values::PerfectBindMode::kBlank ? tray::kPBTray : kNoPerfectBindTray;
+    return NoUsableTray(record);
+}
+
+PerfectBindTrayChoice::PerfectBindTrayChoice(const CoreData& record, const InstallableOptions* installed) {
+    std::optional<std::int32_t> firstUsable;
+    for (std::int32_t index = tray::kTray1; index <= tray::kRollFeeder; ++index) {
+        if (!Usable(record, installed, index)) continue;
+        usable_ |= 1u << index;
+        if (!firstUsable.has_value()) firstUsable = index;
+    }
+    fallback_ = firstUsable.has_value() ? *firstUsable : NoUsableTray(record);
+}
+
+std::int32_t PerfectBindTrayChoice::Pick(std::int32_t preferred) const noexcept {
+    const bool inRange = preferred >= tray::kTray1 && preferred <= tray::kRollFeeder;
+    return inRange && (usable_ & (1u << preferred)) != 0 ? preferred : fallback_;
 }
 
 }  // namespace settings

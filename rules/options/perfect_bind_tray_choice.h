@@ -21,4 +21,20 @@ inline constexpr std::int32_t kNoPerfectBindTray = values::PerfectBindTray::kCou
 // PerfectBindMode is Blank, else kNoPerfectBindTray.
 std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOptions* installed, std::int32_t preferred);
 
+// PickPerfectBindTray for many preferred trays of one record: the trays'
+// usability is found once, when the choice is made, and each Pick answers
+// as PickPerfectBindTray would.
+class PerfectBindTrayChoice {
+public:
+    PerfectBindTrayChoice(const CoreData& record, const InstallableOptions* installed);
+
+    std::int32_t Pick(std::int32_t preferred) const noexcept;
+
+private:
+    // One bit per index from Tray1 to the roll feeder.
+    std::uint32_t usable_ = 0;
+    // The first usable tray, else the choice without a usable tray.
+    std::int32_t fallback_ = kNoPerfectBindTray;
+};
+
 }  // namespace settings

@@ -19,4 +19,16 @@ bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature
     return IsAcceptableTrial(trial, feature);
 }
 
+TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker) {
+    Trial trial(record, tracker);
+    SetBinding(trial.Scratch(), binding, trial.Tracker());
+    return TrialVerdict(trial);
+}
+
+TrialVerdict FeedDirAutoTrialVerdict(const CoreData& record, ChangeTracker& tracker) {
+    Trial trial(record, tracker);
+    SetFeedDir(trial.Scratch(), values::FeedDir::kAuto, trial.Tracker());
+    return TrialVerdict(trial);
+}
+
 }  // namespace settings

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rules/engine/change_tracker.h"
+#include "rules/paper/trial_acceptance.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 
@@ -18,5 +19,9 @@ bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tra
 
 // True when the sheet with FeedDir Auto is accepted for the feature.
 bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature);
+
+// The verdicts of the same trials for every feature.
+TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker);
+TrialVerdict FeedDirAutoTrialVerdict(const CoreData& record, ChangeTracker& tracker);
 
 }  // namespace settings

@@ -6,8 +6,8 @@
 #include "rules/engine/rule_forms.h"
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
-#include "rules/paper/binding_trials.h"
 #include "rules/paper/paper_rules.h"
+#include "rules/paper/sheet_findings.h"
 #include "settings/paper/binding_suggestion.h"
 #include "settings/paper/output_paper.h"
 #include "settings/paper/paper_variants.h"
@@ -129,13 +129,9 @@ constexpr std::array kPaperTests{
 };
 static_assert(kPaperTests.size() == 66);
 
-bool SheetAccepted(const CoreData& record, const ChangeTracker& tracker, PaperFeature feature) {
-    return AllowedForFeature(GetOutputPaper(record), feature, tracker.Installed());
-}
-
-bool LeaveFeedDirToDevice(CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
+bool LeaveFeedDirToDevice(CoreData& record, ChangeTracker& tracker, SheetFindings& findings, PaperFeature feature) {
     if (Get<field::FeedDir>(record) == values::FeedDir::kAuto || tracker.IsInProgress<field::FeedDir>()) return false;
-    if (!TryFeedDirAuto(record, tracker, feature)) return false;
+    if (!findings.FeedDirAutoAccepted(feature)) return false;
     SetFeedDir(record, values::FeedDir::kAuto, tracker);
     return true;
 }
@@ -152,10 +148,10 @@ std::optional<std::uint8_t> BindingToTry(const CoreData& record, const ChangeTra
     return static_cast<std::uint8_t>(suggested);
 }
 
-bool ChangeBinding(CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
+bool ChangeBinding(CoreData& record, ChangeTracker& tracker, SheetFindings& findings, PaperFeature feature) {
     if (BindingOrFeedDirInProgress(record, tracker)) return false;
     const std::optional<std::uint8_t> binding = BindingToTry(record, tracker);
-    if (!binding.has_value() || !TryBinding(record, *binding, tracker, feature)) return false;
+    if (!binding.has_value() || !findings.BindingAccepted(*binding, feature)) return false;
     SetBinding(record, *binding, tracker);
     return true;
 }
@@ -167,18 +163,19 @@ void SwitchOff(CoreData& record, ChangeTracker& tracker, const OptionSetting& la
     EnforcePaperRules(record, tracker);
 }
 
-void Enforce(CoreData& record, ChangeTracker& tracker, const PaperTest& test) {
-    if (SheetAccepted(record, tracker, test.feature)) return;
-    if (LeaveFeedDirToDevice(record, tracker, test.feature)) return;
-    if (ChangeBinding(record, tracker, test.feature)) return;
+void Enforce(CoreData& record, ChangeTracker& tracker, SheetFindings& findings, const PaperTest& test) {
+    if (findings.SheetAccepted(test.feature)) return;
+    if (LeaveFeedDirToDevice(record, tracker, findings, test.feature)) return;
+    if (ChangeBinding(record, tracker, findings, test.feature)) return;
     SwitchOff(record, tracker, test.LastResort());
 }
 
 }  // namespace
 
 void EnforcePaperRules(CoreData& record, ChangeTracker& tracker) {
+    SheetFindings findings(record, tracker);
     for (const PaperTest& test : kPaperTests)
-        if (test.Holds(record)) Enforce(record, tracker, test);
+        if (test.Holds(record)) Enforce(record, tracker, findings, test);
 }
 
 void SyncFullBleedWithPaper(CoreData& record, ChangeTracker& tracker) {

@@ -171,4 +171,12 @@ bool IsAcceptableTrial(const Trial& trial, PaperFeature feature) {
            AllowedForFeature(GetOutputPaper(trial.Scratch()), feature, trial.Tracker().Installed());
 }
 
+TrialVerdict::TrialVerdict(const Trial& trial) {
+    if (TrialChangedOnlyBindingAndFeedDir(trial)) sheet_ = GetOutputPaper(trial.Scratch());
+}
+
+bool TrialVerdict::Accepts(PaperFeature feature, const InstallableOptions* installed) const noexcept {
+    return sheet_.has_value() && AllowedForFeature(*sheet_, feature, installed);
+}
+
 }  // namespace settings

@@ -3,7 +3,10 @@
 // left is accepted for the feature.
 #pragma once
 
+#include <optional>
+
 #include "rules/engine/trial.h"
+#include "settings/paper/output_paper.h"
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
@@ -20,5 +23,19 @@ bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const Inst
 // The same judgement of an open trial against the record as the trial found
 // it, from the fields the trial wrote.
 bool IsAcceptableTrial(const Trial& trial, PaperFeature feature);
+
+// That judgement for any feature: whether the trial altered only what may
+// differ, and then the sheet it left. Only the sheet's check depends on the
+// feature, so one verdict answers for every feature.
+class TrialVerdict {
+public:
+    explicit TrialVerdict(const Trial& trial);
+
+    bool Accepts(PaperFeature feature, const InstallableOptions* installed) const noexcept;
+
+private:
+    // None when the trial altered more than may differ.
+    std::optional<OutputPaper> sheet_;
+};
 
 }  // namespace settings

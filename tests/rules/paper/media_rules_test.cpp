@@ -9,6 +9,7 @@
 
 #include "rules/options/perfect_bind_tray_choice.h"
 #include "settings/record/enum_values.h"
+#include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
 namespace settings {
@@ -183,6 +184,27 @@ TEST(PickPerfectBindTray, ThePreferredUsableTrayElseTheFirstUsableElsePBTrayForB
         CoreData record = testing::RecordWith(c.start);
         EXPECT_EQ(PickPerfectBindTray(record, c.installed, c.preferred), c.expected) << c.title;
     }
+}
+
+// The choice made once answers every preferred tray, those outside the
+// trays among them, as a choice made anew for each does.
+TEST(PerfectBindTrayChoice, PicksForEachPreferredTrayAsAChoiceMadeAnew) {
+    int withoutUsableTray = 0;
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        testing::Random random(seed);
+        const CoreData record = testing::RandomRecord(random);
+        const std::optional<InstallableOptions> units = testing::RandomUnits(random);
+        const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
+        const PerfectBindTrayChoice choice(record, installed);
+        for (std::int32_t preferred = -1; preferred <= kNoPerfectBindTray + 1; ++preferred)
+            ASSERT_EQ(choice.Pick(preferred), PickPerfectBindTray(record, installed, preferred))
+                << "seed " << seed << " preferred " << preferred;
+        withoutUsableTray +=
+            PickPerfectBindTray(record, installed, kNoPerfectBindTray) > values::PerfectBindTray::kRollFeeder;
+    }
+    // Both ways out of the choice were taken.
+    EXPECT_GT(withoutUsableTray, 0);
+    EXPECT_LT(withoutUsableTray, 2000);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ std::uint8_t PerfectBindTrayOf(std::uint8_t tray) noexcept {
     return static_cast<std::uint8_t>(settings::kTrayIndexMap[tray][column]);
 }
 
-bool KeptAsPreferred(const ConstraintInputs& in, std::uint8_t coverTray) noexcept {
-    return settings::PickPerfectBindTray(in.record, &in.installed, coverTray) == coverTray;
+bool KeptAsPreferred(const settings::PerfectBindTrayChoice& choice, std::uint8_t coverTray) noexcept {
+    return choice.Pick(coverTray) == coverTray;
 }
 
 bool HoldsAbsentMedia(const settings::TrayMedia& media) noexcept {
@@ -38,8 +38,10 @@ bool HoldsAbsentMedia(const settings::TrayMedia& media) noexcept {
 }
 
 bool NoTrayFeedsPrintedCovers(const ConstraintInputs& in) noexcept {
+    const settings::PerfectBindTrayChoice choice(in.record, &in.installed);
     for (const std::uint8_t tray : kPaperTrays)
-        if (!HoldsAbsentMedia(settings::GetTrayMedia(tray, in.record)) && KeptAsPreferred(in, PerfectBindTrayOf(tray)))
+        if (!HoldsAbsentMedia(settings::GetTrayMedia(tray, in.record)) &&
+            KeptAsPreferred(choice, PerfectBindTrayOf(tray)))
             return false;
     return true;
 }
@@ -131,9 +133,11 @@ constexpr ConstraintRule kEnvelopeRules[] = {
 }  // namespace
 
 void AddPerfectBindTrayRules(const ConstraintInputs& in, ListPair lists) {
+    const settings::PerfectBindTrayChoice choice(in.record, &in.installed);
     for (const std::uint8_t tray : kPaperTrays) {
         const std::uint8_t coverTray = PerfectBindTrayOf(tray);
-        WriteFieldValueState(lists, in.record, f::PerfectBindTray::kIndex, !KeptAsPreferred(in, coverTray), coverTray);
+        WriteFieldValueState(lists, in.record, f::PerfectBindTray::kIndex, !KeptAsPreferred(choice, coverTray),
+                             coverTray);
     }
     EvaluateRules(kPrintedCoverRules, in, lists);
 }

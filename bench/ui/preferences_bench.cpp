@@ -3,9 +3,11 @@
 // its first page, and switching the dialog between two pages. Beside the
 // opening, its baseline: the simulated driver's own sheet with the
 // plug-in's page alone, its package holding no settings library, until the
-// page shows. Each driver package and its printer go into a temporary
-// machine root of its own once. Run with --benchmark_repetitions=N for
-// medians.
+// page shows. Each is measured two ways: until the page is shown and the
+// toolkit has nothing left to do (the frames of the sheet's own animations
+// included), and until the page is first drawn on the screen. Each driver
+// package and its printer go into a temporary machine root of its own
+// once. Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -62,6 +64,45 @@ bool WaitForSheetPage(psdriverui::CommonPropertySheet& sheet) {
         GtkWidget* container = sheet.PageContainer(0);
         return sheet.PageWindow(0) != nullptr && container != nullptr && gtk_widget_get_mapped(container);
     });
+}
+
+// Set once the widget has been drawn after the object was made.
+class FirstDraw {
+public:
+    explicit FirstDraw(GtkWidget* widget)
+        : widget_(widget),
+          handler_(widget != nullptr ? g_signal_connect_after(widget, "draw", G_CALLBACK(OnDraw), &drawn_) : 0) {}
+    ~FirstDraw() {
+        if (handler_ != 0) g_signal_handler_disconnect(widget_, handler_);
+    }
+    FirstDraw(const FirstDraw&) = delete;
+    FirstDraw& operator=(const FirstDraw&) = delete;
+
+    // Runs the toolkit's loop one event at a time until the widget was
+    // drawn; false when it is not in time.
+    bool Wait() const {
+        if (handler_ == 0) return false;
+        const auto end = std::chrono::steady_clock::now() + kLongestWait;
+        while (!drawn_) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            gtk_main_iteration_do(FALSE);
+        }
+        return true;
+    }
+
+private:
+    static gboolean OnDraw(GtkWidget*, cairo_t*, gpointer drawn) {
+        *static_cast<bool*>(drawn) = true;
+        return FALSE;
+    }
+
+    GtkWidget* widget_;
+    bool drawn_ = false;
+    gulong handler_;
+};
+
+GtkWidget* WidgetOf(wxWindow* window) {
+    return window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
 }
 
 void Click(const char* buttonName) {
@@ -156,6 +197,23 @@ void BM_OpenTheDriversOwnSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTheDriversOwnSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->ReportAggregatesOnly();
 
+void BM_OpenToTheFirstPaint(benchmark::State& state) {
+    TimeOpenings(state, Package::kFull, [](psdriverui::PrintingPreferences&) {
+        return FirstDraw(WidgetOf(MainDialogWindow("GenericPanel"))).Wait();
+    });
+}
+BENCHMARK(BM_OpenToTheFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(1)->ReportAggregatesOnly();
+
+void BM_OpenTheDriversOwnSheetToItsFirstPaint(benchmark::State& state) {
+    TimeOpenings(state, Package::kPluginOnly, [](psdriverui::PrintingPreferences& preferences) {
+        return FirstDraw(preferences.Sheet().PageContainer(0)).Wait();
+    });
+}
+BENCHMARK(BM_OpenTheDriversOwnSheetToItsFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ReportAggregatesOnly();
+
 void BM_SwitchBetweenTwoPages(benchmark::State& state) {
     if (!UseRoot(Package::kFull)) {
         state.SkipWithError("no machine root with the driver");
@@ -178,6 +236,33 @@ void BM_SwitchBetweenTwoPages(benchmark::State& state) {
     ClosePreferences(preferences);
 }
 BENCHMARK(BM_SwitchBetweenTwoPages)->Unit(benchmark::kMillisecond)->Iterations(20)->ReportAggregatesOnly();
+
+void BM_SwitchBetweenTwoPagesToTheFirstPaint(benchmark::State& state) {
+    if (!UseRoot(Package::kFull)) {
+        state.SkipWithError("no machine root with the driver");
+        return;
+    }
+    auto preferences = OpenPreferences();
+    if (preferences == nullptr || !WaitForPage("GenericPanel")) {
+        state.SkipWithError("the first page did not show");
+        return;
+    }
+    bool toFold = true;
+    for (auto _ : state) {
+        const FirstDraw drawn(WidgetOf(MainDialogWindow(toFold ? "FoldPanel" : "GenericPanel")));
+        Click(toFold ? "MAIN_BTN_FOLD" : "MAIN_BTN_GENERIC");
+        if (!drawn.Wait()) {
+            state.SkipWithError("the page was not drawn");
+            break;
+        }
+        toFold = !toFold;
+    }
+    ClosePreferences(preferences);
+}
+BENCHMARK(BM_SwitchBetweenTwoPagesToTheFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

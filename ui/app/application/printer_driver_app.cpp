@@ -112,6 +112,10 @@ void PrinterDriverApp::ReadSnmpTexts(wxConfigBase* config) {
 
 bool PrinterDriverApp::OnInit() {
     if (!wxApp::OnInit()) return false;
+    // Started without a command line, the toolkit derives the name from the
+    // executable's path each time it is asked, and every window's creation
+    // asks; the name is kept as derived once.
+    SetAppName(GetAppName());
     device::AcquireNetworkLibraries();
     wxSystemOptions::SetOption("msw.remap", 0);
     wxSystemOptions::SetOption("msw.window.no-clip-children", 1);

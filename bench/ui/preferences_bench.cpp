@@ -214,7 +214,10 @@ BENCHMARK(BM_OpenTheDriversOwnSheetToItsFirstPaint)
     ->Iterations(1)
     ->ReportAggregatesOnly();
 
-void BM_SwitchBetweenTwoPages(benchmark::State& state) {
+// One switch per iteration, between the General and the Fold page:
+// `switchTo(page, button)` clicks the page's button and waits for it.
+template <class SwitchTo>
+void TimeSwitches(benchmark::State& state, SwitchTo switchTo) {
     if (!UseRoot(Package::kFull)) {
         state.SkipWithError("no machine root with the driver");
         return;
@@ -226,8 +229,7 @@ void BM_SwitchBetweenTwoPages(benchmark::State& state) {
     }
     bool toFold = true;
     for (auto _ : state) {
-        Click(toFold ? "MAIN_BTN_FOLD" : "MAIN_BTN_GENERIC");
-        if (!WaitForPage(toFold ? "FoldPanel" : "GenericPanel")) {
+        if (!switchTo(toFold ? "FoldPanel" : "GenericPanel", toFold ? "MAIN_BTN_FOLD" : "MAIN_BTN_GENERIC")) {
             state.SkipWithError("the page did not show");
             break;
         }
@@ -235,29 +237,21 @@ void BM_SwitchBetweenTwoPages(benchmark::State& state) {
     }
     ClosePreferences(preferences);
 }
+
+void BM_SwitchBetweenTwoPages(benchmark::State& state) {
+    TimeSwitches(state, [](const char* page, const char* button) {
+        Click(button);
+        return WaitForPage(page);
+    });
+}
 BENCHMARK(BM_SwitchBetweenTwoPages)->Unit(benchmark::kMillisecond)->Iterations(20)->ReportAggregatesOnly();
 
 void BM_SwitchBetweenTwoPagesToTheFirstPaint(benchmark::State& state) {
-    if (!UseRoot(Package::kFull)) {
-        state.SkipWithError("no machine root with the driver");
-        return;
-    }
-    auto preferences = OpenPreferences();
-    if (preferences == nullptr || !WaitForPage("GenericPanel")) {
-        state.SkipWithError("the first page did not show");
-        return;
-    }
-    bool toFold = true;
-    for (auto _ : state) {
-        const FirstDraw drawn(WidgetOf(MainDialogWindow(toFold ? "FoldPanel" : "GenericPanel")));
-        Click(toFold ? "MAIN_BTN_FOLD" : "MAIN_BTN_GENERIC");
-        if (!drawn.Wait()) {
-            state.SkipWithError("the page was not drawn");
-            break;
-        }
-        toFold = !toFold;
-    }
-    ClosePreferences(preferences);
+    TimeSwitches(state, [](const char* page, const char* button) {
+        const FirstDraw drawn(WidgetOf(MainDialogWindow(page)));
+        Click(button);
+        return drawn.Wait();
+    });
 }
 BENCHMARK(BM_SwitchBetweenTwoPagesToTheFirstPaint)
     ->Unit(benchmark::kMillisecond)

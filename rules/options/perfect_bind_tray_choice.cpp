@@ -34,17 +34,6 @@ std::int32_t NoUsableTray(const CoreData& record) {
 
 }  // namespace
 
-std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOptions* installed, std::int32_t preferred) {
-    std::optional<std::int32_t> firstUsable;
-    for (std::int32_t index = tray::kTray1; index <= tray::kRollFeeder; ++index) {
-        if (!Usable(record, installed, index)) continue;
-        if (index == preferred || preferred == kNoPerfectBindTray) return index;
-        if (!firstUsable.has_value()) firstUsable = index;
-    }
-    if (firstUsable.has_value()) return *firstUsable;
-    return NoUsableTray(record);
-}
-
 PerfectBindTrayChoice::PerfectBindTrayChoice(const CoreData& record, const InstallableOptions* installed) {
     std::optional<std::int32_t> firstUsable;
     for (std::int32_t index = tray::kTray1; index <= tray::kRollFeeder; ++index) {
@@ -58,6 +47,10 @@ PerfectBindTrayChoice::PerfectBindTrayChoice(const CoreData& record, const Insta
 std::int32_t PerfectBindTrayChoice::Pick(std::int32_t preferred) const noexcept {
     const bool inRange = preferred >= tray::kTray1 && preferred <= tray::kRollFeeder;
     return inRange && (usable_ & (1u << preferred)) != 0 ? preferred : fallback_;
+}
+
+std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOptions* installed, std::int32_t preferred) {
+    return PerfectBindTrayChoice(record, installed).Pick(preferred);
 }
 
 }  // namespace settings

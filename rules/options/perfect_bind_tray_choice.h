@@ -23,7 +23,7 @@ std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOption
 
 // PickPerfectBindTray for many preferred trays of one record: the trays'
 // usability is found once, when the choice is made, and each Pick answers
-// as PickPerfectBindTray would.
+// for one preferred tray.
 class PerfectBindTrayChoice {
 public:
     PerfectBindTrayChoice(const CoreData& record, const InstallableOptions* installed);

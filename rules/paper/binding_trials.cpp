@@ -7,18 +7,6 @@
 
 namespace settings {
 
-bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature) {
-    Trial trial(record, tracker);
-    SetBinding(trial.Scratch(), binding, trial.Tracker());
-    return IsAcceptableTrial(trial, feature);
-}
-
-bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
-    Trial trial(record, tracker);
-    SetFeedDir(trial.Scratch(), values::FeedDir::kAuto, trial.Tracker());
-    return IsAcceptableTrial(trial, feature);
-}
-
 TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker) {
     Trial trial(record, tracker);
     SetBinding(trial.Scratch(), binding, trial.Tracker());
@@ -29,6 +17,14 @@ TrialVerdict FeedDirAutoTrialVerdict(const CoreData& record, ChangeTracker& trac
     Trial trial(record, tracker);
     SetFeedDir(trial.Scratch(), values::FeedDir::kAuto, trial.Tracker());
     return TrialVerdict(trial);
+}
+
+bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature) {
+    return BindingTrialVerdict(record, binding, tracker).Accepts(feature, tracker.Installed());
+}
+
+bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
+    return FeedDirAutoTrialVerdict(record, tracker).Accepts(feature, tracker.Installed());
 }
 
 }  // namespace settings

@@ -167,8 +167,7 @@ bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const Inst
 }
 
 bool IsAcceptableTrial(const Trial& trial, PaperFeature feature) {
-    return TrialChangedOnlyBindingAndFeedDir(trial) &&
-           AllowedForFeature(GetOutputPaper(trial.Scratch()), feature, trial.Tracker().Installed());
+    return TrialVerdict(trial).Accepts(feature, trial.Tracker().Installed());
 }
 
 TrialVerdict::TrialVerdict(const Trial& trial) {

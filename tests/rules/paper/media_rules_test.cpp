@@ -171,6 +171,8 @@ TEST(PickPerfectBindTray, ThePreferredUsableTrayElseTheFirstUsableElsePBTrayForB
         {"Tray4's colour not given: Tray1", {{"MediaColorTray4", "#7"}}, pb::kTray4, pb::kTray1},
         {"Tray1 thin 2: the first usable is Tray2", {{"MediaWeightTray1", "Thin2"}}, kNoPerfectBindTray, pb::kTray2},
         {"a preferred inserter tray never matches", {{"MediaWeightTray1", "Thin2"}}, pb::kPITray1, pb::kTray2},
+        {"a preferred index below the trays", {{"MediaWeightTray1", "Thin2"}}, -1, pb::kTray2},
+        {"a preferred index beyond every tray", {{"MediaWeightTray1", "Thin2"}}, kNoPerfectBindTray + 1, pb::kTray2},
         {"the roll feeder alone", with(allEnvelopes, {"MediaTypeRollFeeder", "Plain"}), pb::kTray3, pb::kRollFeeder},
         {"none usable, blank binding", with(allEnvelopes, {"PerfectBindMode", "Blank"}), pb::kTray1, pb::kPBTray},
         {"none usable, 2in1", with(allEnvelopes, {"PerfectBindMode", "2In1"}), pb::kTray1, kNoPerfectBindTray},
@@ -186,21 +188,30 @@ TEST(PickPerfectBindTray, ThePreferredUsableTrayElseTheFirstUsableElsePBTrayForB
     }
 }
 
-// The choice made once answers every preferred tray, those outside the
-// trays among them, as a choice made anew for each does.
-TEST(PerfectBindTrayChoice, PicksForEachPreferredTrayAsAChoiceMadeAnew) {
+// Over random records and units, every preferred tray, those outside the
+// trays among them: a usable tray is kept, any other preference gets the
+// first usable tray, and without one the choice follows the binding mode.
+TEST(PerfectBindTrayChoice, KeepsAUsablePreferredTrayElseGivesTheFirstUsable) {
     int withoutUsableTray = 0;
     for (unsigned seed = 1; seed <= 2000; ++seed) {
         testing::Random random(seed);
         const CoreData record = testing::RandomRecord(random);
         const std::optional<InstallableOptions> units = testing::RandomUnits(random);
-        const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
-        const PerfectBindTrayChoice choice(record, installed);
-        for (std::int32_t preferred = -1; preferred <= kNoPerfectBindTray + 1; ++preferred)
-            ASSERT_EQ(choice.Pick(preferred), PickPerfectBindTray(record, installed, preferred))
-                << "seed " << seed << " preferred " << preferred;
-        withoutUsableTray +=
-            PickPerfectBindTray(record, installed, kNoPerfectBindTray) > values::PerfectBindTray::kRollFeeder;
+        const PerfectBindTrayChoice choice(record, units.has_value() ? &*units : nullptr);
+        std::optional<std::int32_t> firstUsable;
+        for (std::int32_t tray = values::PerfectBindTray::kTray1; tray <= values::PerfectBindTray::kRollFeeder; ++tray)
+            if (!firstUsable.has_value() && choice.Pick(tray) == tray) firstUsable = tray;
+        const bool blank = Get<field::PerfectBindMode>(record) == values::PerfectBindMode::kBlank;
+        const std::int32_t otherwise =
+            firstUsable.value_or(blank ? values::PerfectBindTray::kPBTray : kNoPerfectBindTray);
+        for (std::int32_t preferred = -1; preferred <= kNoPerfectBindTray + 1; ++preferred) {
+            const std::int32_t picked = choice.Pick(preferred);
+            const bool kept = picked == preferred && preferred >= values::PerfectBindTray::kTray1 &&
+                              preferred <= values::PerfectBindTray::kRollFeeder;
+            ASSERT_TRUE(kept || picked == otherwise)
+                << "seed " << seed << " preferred " << preferred << " picked " << picked;
+        }
+        withoutUsableTray += !firstUsable.has_value();
     }
     // Both ways out of the choice were taken.
     EXPECT_GT(withoutUsableTray, 0);

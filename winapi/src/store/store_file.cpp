@@ -142,8 +142,9 @@ DWORD ReadAll(const std::filesystem::path& file, std::optional<std::string>& con
     return ERROR_SUCCESS;
 }
 
-DWORD ParseInto(const std::optional<std::string>& content, KeyTree& tree) {
-    if (!content) {
+// A missing file (no content) is an empty tree.
+DWORD ParseInto(const std::string* content, KeyTree& tree) {
+    if (content == nullptr) {
         tree = KeyTree();
         return ERROR_SUCCESS;
     }
@@ -295,8 +296,7 @@ DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
         const int error = errno;
         Parsed().Drop(file);
         if (fd.valid() || error != ENOENT) return Win32ErrorFromErrno(error);
-        tree = KeyTree();
-        return ERROR_SUCCESS;
+        return ParseInto(nullptr, tree);
     }
     const FileVersion version(status);
     if (std::optional<KeyTree> kept = Parsed().Find(file, version)) {
@@ -305,9 +305,7 @@ DWORD ReadStore(const std::filesystem::path& file, KeyTree& tree) {
     }
     std::string text;
     if (const DWORD error = ReadFrom(fd.get(), text)) return error;
-    std::optional<KeyTree> parsed = ParseStore(text);
-    if (!parsed) return ERROR_BADDB;
-    tree = std::move(*parsed);
+    if (const DWORD error = ParseInto(&text, tree)) return error;
     if (version.Settled()) {
         Parsed().Keep(file, version, std::move(fd), tree);
     } else {
@@ -322,7 +320,7 @@ DWORD UpdateStore(const std::filesystem::path& file, const std::function<DWORD(K
     std::optional<std::string> content;
     KeyTree tree;
     if (const DWORD error = ReadAll(file, content)) return error;
-    if (const DWORD error = ParseInto(content, tree)) return error;
+    if (const DWORD error = ParseInto(content ? &*content : nullptr, tree)) return error;
     if (const DWORD error = change(tree)) return error;
     const std::optional<std::string> text = FormatStore(tree);
     if (!text) return ERROR_INVALID_PARAMETER;

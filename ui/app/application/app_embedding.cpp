@@ -120,7 +120,7 @@ bool PrinterDriverApp::CreateMainDialog(HWND hostPage, std::uint8_t readOnly) {
         mainDialog_ = nullptr;
         return false;
     }
-    MoveIntoHostWidget(mainDialog_, hostContainer);
+    ShowInHostContainer(mainDialog_, hostContainer);
     mainDialog_->Show(true);
     RequestHostRoom(mainDialog_);
     return true;

@@ -9,12 +9,6 @@ namespace {
 
 bool IsHostContainer(void* hostContainer) { return hostContainer != nullptr && GTK_IS_CONTAINER(hostContainer); }
 
-void AddToHostContainer(GtkWidget* widget, void* hostContainer) {
-    gtk_widget_set_hexpand(widget, TRUE);
-    gtk_widget_set_vexpand(widget, TRUE);
-    gtk_container_add(GTK_CONTAINER(hostContainer), widget);
-}
-
 }  // namespace
 
 HostPageFrame::HostPageFrame(void* hostContainer)
@@ -22,7 +16,9 @@ HostPageFrame::HostPageFrame(void* hostContainer)
 
 void HostPageFrame::AddChildGTK(wxWindowGTK* child) {
     auto* widget = static_cast<GtkWidget*>(child->GetHandle());
-    AddToHostContainer(widget, hostContainer_);
+    gtk_widget_set_hexpand(widget, TRUE);
+    gtk_widget_set_vexpand(widget, TRUE);
+    gtk_container_add(GTK_CONTAINER(hostContainer_), widget);
     gtk_widget_set_child_visible(widget, FALSE);
 }
 
@@ -31,19 +27,11 @@ wxFrame* NewHostPageFrame(void* hostContainer) {
     return new wxFrame(nullptr, wxID_ANY, wxString());
 }
 
-bool MoveIntoHostWidget(wxWindow* window, void* hostContainer) {
-    if (window == nullptr || !IsHostContainer(hostContainer)) return false;
-    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-    if (widget == nullptr) return false;
-    if (gtk_widget_get_parent(widget) != hostContainer) {
-        g_object_ref(widget);
-        if (GtkWidget* parent = gtk_widget_get_parent(widget)) gtk_container_remove(GTK_CONTAINER(parent), widget);
-        AddToHostContainer(widget, hostContainer);
-        g_object_unref(widget);
-    }
+void ShowInHostContainer(wxWindow* window, void* hostContainer) {
+    auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
+    if (widget == nullptr || hostContainer == nullptr || gtk_widget_get_parent(widget) != hostContainer) return;
     gtk_widget_set_child_visible(widget, TRUE);
     gtk_widget_show(widget);
-    return true;
 }
 
 // The toolkit's windows ask their container for no minimum of their own, so

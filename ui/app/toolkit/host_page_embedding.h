@@ -31,10 +31,9 @@ private:
 // on screen, and the windows stay in their frame).
 wxFrame* NewHostPageFrame(void* hostContainer);
 
-// Puts the window's widget in the host's container (moving it out of its
-// frame where it is not there yet) and shows it. False when the window is
-// not in the container.
-bool MoveIntoHostWidget(wxWindow* window, void* hostContainer);
+// Shows the window's widget, which its HostPageFrame put in the host's
+// container hidden; nothing for a window whose widget stands elsewhere.
+void ShowInHostContainer(wxWindow* window, void* hostContainer);
 
 // Asks the host for room for the window's best size: the toolkit's
 // widget of the window requests that size, which a host that fits its

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 #include "rules/engine/rule_setters.h"
@@ -20,25 +21,33 @@ namespace fold = values::Fold;
 namespace crease = values::Crease;
 namespace stitch = values::Stitch;
 
-// The values of one option that a row tests, one rule per value in order.
+// The values of one option that a row tests, one rule per value in order,
+// with the set of them beside, so that a row whose option holds none of its
+// values is passed over at once.
 class ValueList {
 public:
     constexpr ValueList(std::initializer_list<std::uint8_t> values) {
-        for (const std::uint8_t value : values) values_[count_++] = value;
+        for (const std::uint8_t value : values) Add(value);
     }
     static constexpr ValueList Range(std::uint8_t first, std::uint8_t last) {
         ValueList list{};
-        for (unsigned value = first; value <= last; ++value)
-            list.values_[list.count_++] = static_cast<std::uint8_t>(value);
+        for (unsigned value = first; value <= last; ++value) list.Add(static_cast<std::uint8_t>(value));
         return list;
     }
 
+    constexpr bool Contains(std::uint8_t value) const { return (set_[value / 64] >> (value % 64) & 1) != 0; }
     constexpr const std::uint8_t* begin() const { return values_.data(); }
     constexpr const std::uint8_t* end() const { return values_.data() + count_; }
 
 private:
+    constexpr void Add(std::uint8_t value) {
+        values_[count_++] = value;
+        set_[value / 64] |= std::uint64_t{1} << (value % 64);
+    }
+
     std::array<std::uint8_t, 13> values_{};
     std::size_t count_ = 0;
+    std::array<std::uint64_t, 4> set_{};
 };
 
 // While the option holds one of the values (and the second condition, if
@@ -151,6 +160,7 @@ void CheckSelectedTray(CoreData& record, ChangeTracker& tracker, const MediaRule
 void EnforceMediaRules(CoreData& record, ChangeTracker& tracker) {
     for (const MediaRule& rule : kMediaRules) {
         std::uint8_t current = rule.option.get(record);
+        if (!rule.values.Contains(current)) continue;
         for (const std::uint8_t value : rule.values) {
             if (!rule.Holds(record, current, value)) continue;
             CheckSelectedTray(record, tracker, rule);

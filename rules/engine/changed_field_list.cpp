@@ -23,28 +23,37 @@ static_assert(field::MediaColorTray3::kIndex == field::MediaTypeAuto::kIndex + 3
 }  // namespace
 
 void ChangedFieldList::Append(FieldRef ref) {
-    if (entries_.size() >= maxSize_) throw std::length_error("list<T> too long");
-    // Most lists stay short: room for the first few entries at once spares
-    // the growth steps of one entry at a time.
-    if (entries_.capacity() == 0) entries_.reserve(kFirstCapacity);
-    entries_.push_back(ref);
+    if (size_ >= maxSize_) throw std::length_error("list<T> too long");
+    if (!spilled_ && size_ < kInlineCapacity) {
+        inline_[size_++] = ref;
+        return;
+    }
+    if (!spilled_) {
+        heap_.reserve(2 * kInlineCapacity);
+        heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(size_));
+        spilled_ = true;
+    }
+    heap_.push_back(ref);
+    ++size_;
 }
 
 void ChangedFieldList::RemoveLast() noexcept {
-    if (!entries_.empty()) entries_.pop_back();
+    if (size_ > 0) TruncateTo(size_ - 1);
 }
 
 void ChangedFieldList::TruncateTo(std::size_t size) noexcept {
-    if (entries_.size() > size) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
+    if (size_ <= size) return;
+    if (spilled_) heap_.erase(heap_.begin() + static_cast<std::ptrdiff_t>(size), heap_.end());
+    size_ = size;
 }
 
 bool ChangedFieldList::Contains(FieldRef ref) const noexcept {
     if (ref == NoField) return false;
-    return std::find(entries_.begin(), entries_.end(), ref) != entries_.end();
+    return std::find(begin(), end(), ref) != end();
 }
 
 std::size_t ChangedFieldList::Count(FieldRef ref) const noexcept {
-    return static_cast<std::size_t>(std::count(entries_.begin(), entries_.end(), ref));
+    return static_cast<std::size_t>(std::count(begin(), end(), ref));
 }
 
 bool ChangedFieldList::ContainsInputSlotMedia(const CoreData& record) const noexcept {

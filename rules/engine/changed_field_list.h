@@ -4,7 +4,9 @@
 // stand several times, and searches run from the front.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "rules/engine/field_ref.h"
@@ -14,11 +16,15 @@ namespace settings {
 
 class ChangedFieldList {
 public:
-    using const_iterator = std::vector<FieldRef>::const_iterator;
+    using const_iterator = const FieldRef*;
 
     ChangedFieldList() = default;
     // A list that holds at most `maxSize` entries.
     explicit ChangedFieldList(std::size_t maxSize) noexcept : maxSize_(maxSize) {}
+    // Copied, never moved: a moved-from list would keep a size without its
+    // entries.
+    ChangedFieldList(const ChangedFieldList&) = default;
+    ChangedFieldList& operator=(const ChangedFieldList&) = default;
 
     // Throws std::length_error when the list already holds its maximum, and
     // std::bad_alloc when no entry can be made.
@@ -28,11 +34,11 @@ public:
     // Drops the entries after the first `size`.
     void TruncateTo(std::size_t size) noexcept;
 
-    std::size_t Size() const noexcept { return entries_.size(); }
-    bool Empty() const noexcept { return entries_.empty(); }
-    const_iterator begin() const noexcept { return entries_.begin(); }
-    const_iterator end() const noexcept { return entries_.end(); }
-    const FieldRef& Front() const noexcept { return entries_.front(); }
+    std::size_t Size() const noexcept { return size_; }
+    bool Empty() const noexcept { return size_ == 0; }
+    const_iterator begin() const noexcept { return Data(); }
+    const_iterator end() const noexcept { return Data() + size_; }
+    const FieldRef& Front() const noexcept { return *Data(); }
 
     // False for NoField, without searching.
     bool Contains(FieldRef ref) const noexcept;
@@ -44,10 +50,23 @@ public:
     bool ContainsInputSlotMedia(const CoreData& record) const noexcept;
 
 private:
-    static constexpr std::size_t kFirstCapacity = 8;
+    // Most lists stay short, and a change opens one list per tracker: the
+    // first entries stand in the list itself, and only a longer list moves
+    // them to the heap.
+    static constexpr std::size_t kInlineCapacity = 8;
 
-    std::vector<FieldRef> entries_;
-    std::size_t maxSize_ = entries_.max_size();
+    template <std::size_t... I>
+    static constexpr std::array<FieldRef, sizeof...(I)> NoFields(std::index_sequence<I...>) noexcept {
+        return {((void)I, NoField)...};
+    }
+
+    const FieldRef* Data() const noexcept { return spilled_ ? heap_.data() : inline_.data(); }
+
+    std::array<FieldRef, kInlineCapacity> inline_ = NoFields(std::make_index_sequence<kInlineCapacity>());
+    std::vector<FieldRef> heap_;
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::size_t maxSize_ = heap_.max_size();
 };
 
 }  // namespace settings

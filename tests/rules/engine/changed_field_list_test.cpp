@@ -37,6 +37,42 @@ TEST(ChangedFieldList, KeepsRepeatsInOrderAndRemovesOnlyTheLastEntry) {
     EXPECT_TRUE(list.Empty());
 }
 
+// Lists of every length keep their entries in order, through growth,
+// truncation below and above the first few entries, and copies of either.
+TEST(ChangedFieldList, KeepsItsEntriesInOrderAtEveryLengthAndInCopies) {
+    const CoreData record;
+    const auto ref = [&](std::size_t i) { return FieldRef(&record, static_cast<std::uint32_t>(i)); };
+    const auto holdsTheFirst = [&](const ChangedFieldList& list, std::size_t count) {
+        if (list.Size() != count) return false;
+        std::size_t i = 0;
+        for (const FieldRef& entry : list)
+            if (entry != ref(i++)) return false;
+        return count == 0 || (list.Front() == ref(0) && list.Contains(ref(count - 1)) && !list.Contains(ref(count)));
+    };
+    for (const std::size_t length : {0u, 1u, 7u, 8u, 9u, 16u, 17u, 40u}) {
+        ChangedFieldList list;
+        for (std::size_t i = 0; i < length; ++i) list.Append(ref(i));
+        ASSERT_TRUE(holdsTheFirst(list, length)) << length;
+        const ChangedFieldList copy = list;
+        for (const std::size_t kept : {length, length / 2, std::size_t{3}, std::size_t{0}}) {
+            if (kept > length) continue;
+            list.TruncateTo(kept);
+            EXPECT_TRUE(holdsTheFirst(list, kept)) << length << " truncated to " << kept;
+            list.Append(ref(200));
+            EXPECT_EQ(*(list.end() - 1), ref(200)) << length << " truncated to " << kept;
+            EXPECT_EQ(list.Count(ref(200)), 1u) << length << " truncated to " << kept;
+            list.RemoveLast();
+            for (std::size_t i = kept; i < length; ++i) list.Append(ref(i));
+            EXPECT_TRUE(holdsTheFirst(list, length)) << length << " grown again from " << kept;
+        }
+        EXPECT_TRUE(holdsTheFirst(copy, length)) << length;
+        ChangedFieldList assigned;
+        assigned.Append(ref(99));
+        assigned = copy;
+        EXPECT_TRUE(holdsTheFirst(assigned, length)) << length;
+    }
+}
+
 TEST(ChangedFieldList, AnAppendBeyondTheMaximumFailsWithTheLengthErrorAndKeepsTheList) {
     const CoreData record;
     ChangedFieldList list(2);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/layer/reset_unavailable_options.h"
 #include "tests/ui/engine/engine_fixture.h"
 
 namespace engine_test {
@@ -36,6 +37,32 @@ TEST_F(UnitChange, AUserRemovingAUnitResetsItsOptionsInTheRecordAndEverySnapshot
         EXPECT_EQ(settings::Get<field::Staple>(snapshots[i].settings), values::Staple::kNone) << i;
     ASSERT_FALSE(stapleObserver->heard.empty());
     EXPECT_EQ(unitObserver->heard.back().flags & flags::kAllReloaded, flags::kAllReloaded);
+}
+
+// Each snapshot ends as the reset alone leaves it, with the reset's entries
+// counted: the older ones, one that holds the live record as it stood (a
+// change that changed nothing), and the removal's own.
+TEST_F(UnitChange, EverySnapshotEndsAsTheResetAloneLeavesIt) {
+    engine.UserSet<field::Collate>(settings::Get<field::Collate>(engine.Live()));
+    const std::vector<kestrum::ChangeSnapshot> before = engine.History().Snapshots();
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(before.back().settings, engine.Live()) << "a snapshot that holds the live record";
+    const settings::CoreData liveBefore = engine.Live();
+    const std::uint8_t knownBefore = engine.Installed()[InstalledUnit::Known];
+
+    engine.SetInstalledStapler(0, ChangeScope::User);
+    // The units the reset saw: those the fit left, before they were known.
+    settings::InstallableOptions units = engine.Installed();
+    units.Set(InstalledUnit::Known, knownBefore);
+    const auto& after = engine.History().Snapshots();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        settings::CoreData expected = i < before.size() ? before[i].settings : liveBefore;
+        settings::ChangedFieldList reset;
+        settings::ResetUnavailableOptions(units, expected, &reset);
+        EXPECT_EQ(after[i].settings, expected) << i;
+        if (i < before.size()) EXPECT_EQ(after[i].changeCount, before[i].changeCount + reset.Size()) << i;
+    }
 }
 
 TEST_F(UnitChange, TheDeviceReportingAUnitLeavesTheHistoryAlone) {

@@ -2,8 +2,10 @@
 // configuration, the options the absent hardware cannot give are reset in
 // the live record and, for a user's change, in every snapshot, and every
 // option is re-validated.
+#include <optional>
 #include <vector>
 
+#include "rules/engine/record_copy.h"
 #include "rules/layer/fit_installable_options.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "ui/app/engine/changes/change_engine.h"
@@ -16,6 +18,21 @@ void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& ch
     for (const settings::FieldRef& ref : changes) fields.push_back(ref.Address());
 }
 
+// The reset of the options the units cannot give depends on the units and
+// the record alone: a snapshot that holds the record the fit started from
+// takes the fit's outcome, `fitted` with its `reset` entries, instead of
+// running the same reset again; the change's own snapshot always holds it.
+void ResetSnapshot(settings::CoreData& snapshot, settings::ChangedFieldList& changes,
+                   const settings::InstallableOptions& installed, const settings::CoreData& beforeFit,
+                   const settings::CoreData& fitted, const settings::ChangedFieldList& reset) {
+    if (snapshot != beforeFit) {
+        settings::ResetUnavailableOptions(installed, snapshot, &changes);
+        return;
+    }
+    snapshot = fitted;
+    for (const settings::FieldRef& ref : reset) changes.Append(settings::FieldRef(&snapshot, ref.Index()));
+}
+
 }  // namespace
 
 void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope) {
@@ -24,6 +41,8 @@ void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value
     if (scope != ChangeScope::Programmatic) BeginChange(scope, UnitAddress(unit), restored);
     AppendAddresses(fields, restored);
     fields.push_back(UnitAddress(unit));
+    std::optional<settings::RecordCopy> beforeFit;
+    if (scope == ChangeScope::User) beforeFit.emplace(live_);
     installed_.Set(unit, value);
 
     settings::ChangedFieldList reset;
@@ -35,7 +54,7 @@ void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value
     if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
     if (scope == ChangeScope::User) {
         history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-            settings::ResetUnavailableOptions(installed_, record, &changes);
+            ResetSnapshot(record, changes, installed_, beforeFit->Get(), live_, reset);
         });
     }
     installed_.Set(settings::InstalledUnit::Known, 1);

@@ -41,7 +41,7 @@ inline void ApplyRuleRows(CoreData& record, ChangeTracker& tracker, const RuleTa
                           std::span<const RuleRow> rows) {
     for (const RuleRow& row : rows) {
         const auto applies = [&] {
-            return row.when.Has(keyedOn.get(record)) && row.also.Holds(record) && row.alsoSecond.Holds(record) &&
+            return row.when.Has(keyedOn.Read(record)) && row.also.Holds(record) && row.alsoSecond.Holds(record) &&
                    (row.units == nullptr || row.units(tracker.Installed()));
         };
         SetWhenHolds(record, tracker, applies, row.target, row.fires, row.value);

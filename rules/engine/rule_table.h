@@ -58,15 +58,19 @@ private:
 };
 
 // The option that a tabled rule guards and sets: a one-byte enumeration
-// field with its setter.
+// field with its setter. The tables read their options on every pass, so
+// the byte is read where it lies rather than through a call.
 struct RuleTarget {
     std::uint32_t field;
-    std::uint8_t (*get)(const CoreData& record) noexcept;
+    std::uint32_t offset;
     void (*set)(CoreData& record, std::uint8_t value, ChangeTracker& tracker);
+
+    std::uint8_t Read(const CoreData& record) const noexcept { return record.Bytes()[offset]; }
 };
 
 template <class F>
-inline constexpr RuleTarget kRuleTarget{F::kIndex, &Get<F>, &CallSetter<F>};
+    requires(F::kSize == 1)
+inline constexpr RuleTarget kRuleTarget{F::kIndex, F::kOffset, &CallSetter<F>};
 
 inline bool IsFieldInProgress(const CoreData& record, const ChangeTracker& tracker, std::uint32_t field) noexcept {
     return tracker.InProgress().Contains(FieldRef(&record, field));
@@ -79,7 +83,7 @@ struct OptionHolds {
     ValueSet values;
 
     bool Holds(const CoreData& record) const noexcept {
-        return option.get == nullptr || values.Has(option.get(record));
+        return option.set == nullptr || values.Has(option.Read(record));
     }
 };
 
@@ -116,7 +120,7 @@ template <class Condition>
 void SetWhenHolds(CoreData& record, ChangeTracker& tracker, Condition&& when, const RuleTarget& target,
                   ValueSet fires, std::uint8_t value) {
     for (std::uint32_t next = 0; next < ValueSet::kLimit;) {
-        const std::uint32_t held = target.get(record);
+        const std::uint32_t held = target.Read(record);
         if (held < next || !fires.Has(held)) return;
         if (!when() || IsFieldInProgress(record, tracker, target.field)) return;
         target.set(record, value, tracker);

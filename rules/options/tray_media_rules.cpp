@@ -54,14 +54,14 @@ const std::array<RefusedPair, 4>& RefusedPairsOfType(std::int32_t tray) {
 void ResetWeightRefusedWithType(CoreData& record, ChangeTracker& tracker, std::int32_t tray) {
     const TrayMediaTargets& fields = MediaFieldsOfTray(tray);
     for (const RefusedPair& pair : RefusedPairsOfType(tray))
-        SetWhenHolds(record, tracker, [&] { return fields.type.get(record) == pair.type; }, fields.weight,
+        SetWhenHolds(record, tracker, [&] { return fields.type.Read(record) == pair.type; }, fields.weight,
                      pair.weights, weight::kNoSet);
 }
 
 void ResetTypeRefusedWithWeight(CoreData& record, ChangeTracker& tracker, std::int32_t tray) {
     const TrayMediaTargets& fields = MediaFieldsOfTray(tray);
     for (const RefusedPair& pair : kRefusedPairs)
-        SetWhenHolds(record, tracker, [&] { return pair.weights.Has(fields.weight.get(record)); }, fields.type,
+        SetWhenHolds(record, tracker, [&] { return pair.weights.Has(fields.weight.Read(record)); }, fields.type,
                      {pair.type}, type::kNoSet);
 }
 

@@ -159,12 +159,12 @@ void CheckSelectedTray(CoreData& record, ChangeTracker& tracker, const MediaRule
 // tray, the one step that may change it.
 void EnforceMediaRules(CoreData& record, ChangeTracker& tracker) {
     for (const MediaRule& rule : kMediaRules) {
-        std::uint8_t current = rule.option.get(record);
+        std::uint8_t current = rule.option.Read(record);
         if (!rule.values.Contains(current)) continue;
         for (const std::uint8_t value : rule.values) {
             if (!rule.Holds(record, current, value)) continue;
             CheckSelectedTray(record, tracker, rule);
-            current = rule.option.get(record);
+            current = rule.option.Read(record);
         }
     }
 }

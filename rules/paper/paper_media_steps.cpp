@@ -57,7 +57,7 @@ const SwitchableOption* Switchable(PaperSwitchOff which) {
 void SwitchOtherOptionOff(CoreData& record, ChangeTracker& tracker, PaperFeature feature, PaperSwitchOff which) {
     const SwitchableOption* option = Switchable(which);
     if (option == nullptr) return;
-    if (option->off.InProgress(record, tracker) || option->off.option.get(record) == option->off.value) return;
+    if (option->off.InProgress(record, tracker) || option->off.option.Read(record) == option->off.value) return;
     if (!PaperRefused(record, tracker, feature)) return;
     // An option whose removal would change the sheet stays.
     if (!option->offChangesPaper(record, tracker)) option->off.Apply(record, tracker);

@@ -22,7 +22,7 @@ constexpr TrayMediaTargets kTrayMediaTargets[] = {
 static_assert(std::size(kTrayMediaTargets) == values::InputSlot::kCount);
 
 void ClearUnlessUnsetOrInProgress(CoreData& record, ChangeTracker& tracker, const RuleTarget& option) {
-    if (option.get(record) != 0 && !IsFieldInProgress(record, tracker, option.field)) option.set(record, 0, tracker);
+    if (option.Read(record) != 0 && !IsFieldInProgress(record, tracker, option.field)) option.set(record, 0, tracker);
 }
 
 }  // namespace

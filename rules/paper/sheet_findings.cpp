@@ -19,11 +19,9 @@ bool SheetFindings::FeedDirAutoAccepted(PaperFeature feature) {
 
 bool SheetFindings::BindingAccepted(std::uint8_t binding, PaperFeature feature) {
     ForgetWhenWritten();
-    if (triedBinding_ != binding) {
-        binding_ = BindingTrialVerdict(record_, binding, tracker_);
-        triedBinding_ = binding;
-    }
-    return binding_->Accepts(feature, tracker_.Installed());
+    if (!binding_.has_value() || binding_->binding != binding)
+        binding_ = TriedBinding{binding, BindingTrialVerdict(record_, binding, tracker_)};
+    return binding_->verdict.Accepts(feature, tracker_.Installed());
 }
 
 void SheetFindings::ForgetWhenWritten() noexcept {
@@ -31,7 +29,6 @@ void SheetFindings::ForgetWhenWritten() noexcept {
     foundAt_ = tracker_.WriteCount();
     sheet_.reset();
     feedDirAuto_.reset();
-    triedBinding_.reset();
     binding_.reset();
 }
 

@@ -38,8 +38,12 @@ private:
     std::uint64_t foundAt_;
     std::optional<OutputPaper> sheet_;
     std::optional<TrialVerdict> feedDirAuto_;
-    std::optional<std::uint8_t> triedBinding_;
-    std::optional<TrialVerdict> binding_;
+    // The latest binding edge tried, with what its trial left.
+    struct TriedBinding {
+        std::uint8_t binding;
+        TrialVerdict verdict;
+    };
+    std::optional<TriedBinding> binding_;
 };
 
 }  // namespace settings

@@ -8,6 +8,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "settings/record/text_rows.h"
@@ -289,6 +290,15 @@ bool MainDialog::SelectPage(PageEntry& row) {
     client_->Show();
     ShowCurrentButton();
     RefreshArrowButtons();
+    // The toolkit measures some controls anew once they stand on the
+    // screen (entries and group boxes grow then): the page is held again
+    // when its first showing is done, so that it is not cut.
+    if (firstTime) {
+        const wxWeakRef<Base4Panels> shown(&page);
+        CallAfter([this, shown] {
+            if (shown) HoldPage(*shown);
+        });
+    }
     return true;
 }
 

@@ -65,6 +65,8 @@ protected:
         std::vector<std::string> cut;
         const wxRect shown(PagesArea()->ClientToScreen(wxPoint(0, 0)), PagesArea()->GetClientSize());
         if (!shown.Contains(page.GetScreenRect())) cut.push_back("the page itself");
+        // A page laid out narrower than its controls need squashes them.
+        if (page.GetSize().GetWidth() < page.GetEffectiveMinSize().GetWidth()) cut.push_back("the page's width");
         CollectCut(page, shown, cut);
         return cut;
     }
@@ -103,6 +105,19 @@ TEST_F(MainDialogAtBestSize, WithNoUnitEveryPageShowsEachOfItsControlsWhole) {
     none.Set(settings::InstalledUnit::Known, 1);
     Install(none);
     EXPECT_GE(CheckEveryPage("no_unit"), 12);
+}
+
+// A page opened first, before any other widened the dialog, whose controls
+// the toolkit measures wider once they are on the screen, has the dialog
+// grow for it and shows each of its controls whole.
+TEST_F(MainDialogAtBestSize, APageOpenedFirstThatGrowsOnTheScreenShowsEachOfItsControlsWhole) {
+    ResizeHostTo(dialog->GetBestSize());
+    PageEntry* workflow = dialog->FindPageNamed("WORKFLOW");
+    ASSERT_NE(workflow, nullptr);
+    ASSERT_TRUE(dialog->SelectPage(*workflow));
+    testing_support::Settle();
+    if (dialog->GetBestSize() != dialog->GetSize()) ResizeHostTo(dialog->GetBestSize());
+    EXPECT_EQ(CutControls(*workflow->page), std::vector<std::string>());
 }
 
 // On a screen too small for the tallest page the pages' area scrolls it:

@@ -31,8 +31,9 @@ private:
 
 ChangeEngine::ChangeEngine(ChangeEngineHost& host) : host_(host), live_(settings::DefaultCoreData()) {}
 
-void ChangeEngine::BeginChange(ChangeScope scope, const void* field, settings::ChangedFieldList& changes) {
-    history_.BeginChange(scope, depth_, field, live_, changes);
+const settings::CoreData* ChangeEngine::BeginChange(ChangeScope scope, const void* field,
+                                                    settings::ChangedFieldList& changes) {
+    return history_.BeginChange(scope, depth_, field, live_, changes);
 }
 
 void ChangeEngine::EndChange(ChangeScope scope, std::uint64_t entries) { history_.EndChange(scope, depth_, entries); }

@@ -68,7 +68,7 @@ public:
     const void* UnitAddress(settings::InstalledUnit unit) const noexcept { return installed_.ByteOf(unit); }
 
     // The history (change_history.h), at the engine's change depth.
-    void BeginChange(ChangeScope scope, const void* field, settings::ChangedFieldList& changes);
+    const settings::CoreData* BeginChange(ChangeScope scope, const void* field, settings::ChangedFieldList& changes);
     void EndChange(ChangeScope scope, std::uint64_t entries);
     const ChangeHistory& History() const noexcept { return history_; }
     std::int64_t ChangeDepth() const noexcept { return depth_; }
@@ -173,6 +173,10 @@ public:
     void RevalidateAllOptions(ChangedFields& changes);
 
 private:
+    // The end of a re-validation: the installed options stored and
+    // everything reloaded notified.
+    void NotifyRevalidated(ChangedFields& changes);
+
     using RecordChange = std::function<void(settings::CoreData& record, settings::ChangedFieldList& changes)>;
 
     // The one shape of an application-level change; a programmatic change

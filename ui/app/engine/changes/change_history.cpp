@@ -33,15 +33,15 @@ void RestoreChangedFields(settings::CoreData& live, const settings::CoreData& sn
     }
 }
 
-void ChangeHistory::BeginChange(ChangeScope scope, std::int64_t depth, const void* field, settings::CoreData& live,
-                                settings::ChangedFieldList& changes) {
-    if (depth > 1 || scope != ChangeScope::User) return;
+const settings::CoreData* ChangeHistory::BeginChange(ChangeScope scope, std::int64_t depth, const void* field,
+                                                     settings::CoreData& live, settings::ChangedFieldList& changes) {
+    if (depth > 1 || scope != ChangeScope::User) return nullptr;
     if (!snapshots_.empty() && snapshots_.back().field == field) {
         if (snapshots_.back().changeCount > 1) RestoreChangedFields(live, snapshots_.back().settings, changes);
         snapshots_.pop_back();
     }
     // Made in place: the record is copied once.
-    snapshots_.emplace_back(field, live, std::uint64_t{0});
+    return &snapshots_.emplace_back(field, live, std::uint64_t{0}).settings;
 }
 
 void ChangeHistory::EndChange(ChangeScope scope, std::int64_t depth, std::uint64_t entries) {

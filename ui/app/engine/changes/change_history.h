@@ -31,9 +31,11 @@ public:
     // Only a top-level user change does anything: a repeated change of the
     // newest snapshot's field first restores `live` from that snapshot when
     // it altered more than its own field (each restored field is appended to
-    // `changes`) and drops it; then a new snapshot of `live` is pushed.
-    void BeginChange(ChangeScope scope, std::int64_t depth, const void* field, settings::CoreData& live,
-                     settings::ChangedFieldList& changes);
+    // `changes`) and drops it; then a new snapshot of `live` is pushed. The
+    // record of the new snapshot, which stays put until the history changes
+    // again; null when none was pushed.
+    const settings::CoreData* BeginChange(ChangeScope scope, std::int64_t depth, const void* field,
+                                          settings::CoreData& live, settings::ChangedFieldList& changes);
     // `entries` is the number of entries the change recorded. A user change
     // sets the newest snapshot's count, a compound change (and any change
     // below the top level) adds to it.

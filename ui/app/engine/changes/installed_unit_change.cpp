@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "rules/engine/change_sequence.h"
 #include "rules/engine/record_copy.h"
 #include "rules/layer/fit_installable_options.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "ui/app/engine/changes/change_engine.h"
+#include "ui/app/engine/changes/option_reapply.h"
 
 namespace kestrum {
 
@@ -25,7 +27,7 @@ void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& ch
 void ResetSnapshot(settings::CoreData& snapshot, settings::ChangedFieldList& changes,
                    const settings::InstallableOptions& installed, const settings::CoreData& beforeFit,
                    const settings::CoreData& fitted, const settings::ChangedFieldList& reset) {
-    if (snapshot != beforeFit) {
+    if (&snapshot != &beforeFit && snapshot != beforeFit) {
         settings::ResetUnavailableOptions(installed, snapshot, &changes);
         return;
     }
@@ -38,28 +40,39 @@ void ResetSnapshot(settings::CoreData& snapshot, settings::ChangedFieldList& cha
 void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope) {
     ChangedFields fields;
     settings::ChangedFieldList restored;
-    if (scope != ChangeScope::Programmatic) BeginChange(scope, UnitAddress(unit), restored);
+    const settings::CoreData* ownSnapshot = nullptr;
+    if (scope != ChangeScope::Programmatic) ownSnapshot = BeginChange(scope, UnitAddress(unit), restored);
     AppendAddresses(fields, restored);
     fields.push_back(UnitAddress(unit));
-    std::optional<settings::RecordCopy> beforeFit;
-    if (scope == ChangeScope::User) beforeFit.emplace(live_);
+    // The record the fit starts from, for the snapshots: the change's own
+    // snapshot holds it. The history visits its snapshots oldest first, so
+    // that one, the newest, takes the fit's outcome after every other was
+    // compared with it.
+    std::optional<settings::RecordCopy> beforeFitCopy;
+    const settings::CoreData* beforeFit = ownSnapshot;
+    if (scope == ChangeScope::User && beforeFit == nullptr) beforeFit = &beforeFitCopy.emplace(live_).Get();
     installed_.Set(unit, value);
+    {
+        // The resets of the fit and the re-apply of every option are changes
+        // of the live record one after the other: they share one before-copy.
+        const settings::ChangeSequence sequence(live_);
+        settings::ChangedFieldList reset;
+        std::vector<settings::InstalledUnit> fitted;
+        settings::FitInstallableOptions(live_, installed_, unit, &reset, &fitted);
+        for (settings::InstalledUnit other : fitted) fields.push_back(UnitAddress(other));
+        AppendAddresses(fields, reset);
 
-    settings::ChangedFieldList reset;
-    std::vector<settings::InstalledUnit> fitted;
-    settings::FitInstallableOptions(live_, installed_, unit, &reset, &fitted);
-    for (settings::InstalledUnit other : fitted) fields.push_back(UnitAddress(other));
-    AppendAddresses(fields, reset);
-
-    if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
-    if (scope == ChangeScope::User) {
-        history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-            ResetSnapshot(record, changes, installed_, beforeFit->Get(), live_, reset);
-        });
+        if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
+        if (scope == ChangeScope::User) {
+            history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+                ResetSnapshot(record, changes, installed_, *beforeFit, live_, reset);
+            });
+        }
+        installed_.Set(settings::InstalledUnit::Known, 1);
+        host_.ForgetBinList();
+        ReapplyAllOptions(constraints_, live_, installed_, fields);
     }
-    installed_.Set(settings::InstalledUnit::Known, 1);
-    host_.ForgetBinList();
-    RevalidateAllOptions(fields);
+    NotifyRevalidated(fields);
 }
 
 }  // namespace kestrum

@@ -14,6 +14,8 @@ namespace kestrum {
 // value through (an enumerated option when that value is enabled and
 // visible, any other when its field is), with `installed`. What a re-applied
 // option changed beyond itself is appended to `changes` by field address.
+// The changes share the before-copy of the record's open change sequence,
+// or of one of their own.
 void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& record,
                        const settings::InstallableOptions& installed, std::vector<const void*>& changes);
 

@@ -1,6 +1,7 @@
 // Every option of the live record run again through its change with its
 // current value, after the installed units changed.
 #include <array>
+#include <optional>
 
 #include "rules/engine/change_sequence.h"
 #include "rules/layer/apply_option.h"
@@ -36,9 +37,10 @@ bool MayReapply(const UiConstraints& constraints, const settings::CoreData& reco
 }
 
 template <class F, bool kHasValues>
-void Reapply(const UiConstraints& constraints, settings::CoreData& record, const settings::InstallableOptions& installed,
-             settings::ChangedFieldList& step) {
-    if (MayReapply<F, kHasValues>(constraints, record)) settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
+void Reapply(const UiConstraints& constraints, settings::CoreData& record,
+             const settings::InstallableOptions& installed, settings::ChangedFieldList& step) {
+    if (MayReapply<F, kHasValues>(constraints, record))
+        settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
 }
 
 using ReapplyStep = void (*)(const UiConstraints&, settings::CoreData&, const settings::InstallableOptions&,
@@ -54,7 +56,8 @@ constexpr std::array<ReapplyStep, settings::kCoreDataFieldCount> kReapplySteps =
 
 void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& record,
                        const settings::InstallableOptions& installed, std::vector<const void*>& changes) {
-    const settings::ChangeSequence sequence(record);
+    std::optional<settings::ChangeSequence> sequence;
+    if (settings::ChangeSequence::OpenFor(record) == nullptr) sequence.emplace(record);
     settings::ChangedFieldList step;
     for (const ReapplyStep reapply : kReapplySteps) {
         reapply(constraints, record, installed, step);
@@ -66,6 +69,10 @@ void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& rec
 
 void ChangeEngine::RevalidateAllOptions(ChangedFields& changes) {
     ReapplyAllOptions(constraints_, live_, installed_, changes);
+    NotifyRevalidated(changes);
+}
+
+void ChangeEngine::NotifyRevalidated(ChangedFields& changes) {
     host_.StoreInstalledOptions();
     NotifyChanges(changes, change_flags::kAllReloaded);
 }

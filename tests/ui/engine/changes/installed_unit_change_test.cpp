@@ -61,7 +61,9 @@ TEST_F(UnitChange, EverySnapshotEndsAsTheResetAloneLeavesIt) {
         settings::ChangedFieldList reset;
         settings::ResetUnavailableOptions(units, expected, &reset);
         EXPECT_EQ(after[i].settings, expected) << i;
-        if (i < before.size()) EXPECT_EQ(after[i].changeCount, before[i].changeCount + reset.Size()) << i;
+        if (i < before.size()) {
+            EXPECT_EQ(after[i].changeCount, before[i].changeCount + reset.Size()) << i;
+        }
     }
 }
 

@@ -10,6 +10,13 @@ namespace {
 
 thread_local ChangeSequence* openSequence = nullptr;
 
+void CopyFields(const FieldSet& fields, const CoreData& from, CoreData& to) noexcept {
+    fields.ForEachInRecordOrder([&](std::uint32_t index) {
+        const FieldInfo& info = kCoreDataFields[index];
+        std::memcpy(to.Bytes() + info.offset, from.Bytes() + info.offset, info.size);
+    });
+}
+
 }  // namespace
 
 ChangeSequence::ChangeSequence(const CoreData& record) : record_(&record), copy_(record), outer_(openSequence) {
@@ -29,13 +36,13 @@ const CoreData* ChangeSequence::Lend() noexcept {
 }
 
 void ChangeSequence::GiveBack() noexcept {
-    CoreData& copy = copy_.Get();
-    written_.ForEachInRecordOrder([&](std::uint32_t index) {
-        const FieldInfo& info = kCoreDataFields[index];
-        std::memcpy(copy.Bytes() + info.offset, record_->Bytes() + info.offset, info.size);
-    });
+    CopyFields(written_, *record_, copy_.Get());
     written_ = FieldSet();
     lent_ = false;
+}
+
+void ChangeSequence::CopyWrittenInto(CoreData& target) const noexcept {
+    CopyFields(writtenSinceOpening_, *record_, target);
 }
 
 }  // namespace settings

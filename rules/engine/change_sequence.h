@@ -36,15 +36,24 @@ public:
     // The shared copy for the change that opens now; null when a change
     // holds it.
     const CoreData* Lend() noexcept;
-    void NoteWrite(std::uint32_t field) noexcept { written_.Add(field); }
+    void NoteWrite(std::uint32_t field) noexcept {
+        written_.Add(field);
+        writtenSinceOpening_.Add(field);
+    }
     // Ends the loan: the fields written since it began go from the record
     // into the copy.
     void GiveBack() noexcept;
+
+    // Copies into `target` the fields of the record that the changes wrote
+    // since the sequence opened: a copy of the record as it stood then
+    // becomes the record as it stands.
+    void CopyWrittenInto(CoreData& target) const noexcept;
 
 private:
     const CoreData* record_;
     RecordCopy copy_;
     FieldSet written_;
+    FieldSet writtenSinceOpening_;
     bool lent_ = false;
     ChangeSequence* outer_;
 };

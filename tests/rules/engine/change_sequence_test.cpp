@@ -103,5 +103,24 @@ TEST(ChangeSequence, AChangeOfAnotherRecordCopiesThatRecord) {
     CheckedChange(record, [](ChangeTracker&) {});
 }
 
+// The resolution change writes the other screening set without listing it:
+// the copy from the opening still ends as the record, nested writes too.
+TEST(ChangeSequence, TheFieldsItsChangesWroteMakeACopyFromItsOpeningTheRecord) {
+    CoreData record = TwoScreeningSets();
+    const CoreData atOpening = record;
+    const ChangeSequence sequence(record);
+    CheckedChange(record, [&](ChangeTracker& tracker) {
+        OpenRoot<field::Resolution>(record, values::Resolution::k1200dpi, tracker);
+        SetResolution(record, values::Resolution::k1200dpi, tracker);
+        CheckedChange(record, [&](ChangeTracker& inner) { OpenRoot<field::Creep>(record, 20000, inner); });
+    });
+    CheckedChange(record, [&](ChangeTracker& tracker) { OpenRoot<field::Gutter>(record, 50000, tracker); });
+    ASSERT_NE(DiffRecords(atOpening, record), Diff{});
+
+    CoreData copy = atOpening;
+    sequence.CopyWrittenInto(copy);
+    EXPECT_EQ(DiffRecords(copy, record), Diff{});
+}
+
 }  // namespace
 }  // namespace settings

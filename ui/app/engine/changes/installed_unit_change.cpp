@@ -22,16 +22,17 @@ void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& ch
 
 // The reset of the options the units cannot give depends on the units and
 // the record alone: a snapshot that holds the record the fit started from
-// takes the fit's outcome, `fitted` with its `reset` entries, instead of
-// running the same reset again; the change's own snapshot always holds it.
+// takes the fit's outcome, the fields the fit's changes wrote in `fitting`
+// with its `reset` entries, instead of running the same reset again; the
+// change's own snapshot always holds it.
 void ResetSnapshot(settings::CoreData& snapshot, settings::ChangedFieldList& changes,
                    const settings::InstallableOptions& installed, const settings::CoreData& beforeFit,
-                   const settings::CoreData& fitted, const settings::ChangedFieldList& reset) {
+                   const settings::ChangeSequence& fitting, const settings::ChangedFieldList& reset) {
     if (&snapshot != &beforeFit && snapshot != beforeFit) {
         settings::ResetUnavailableOptions(installed, snapshot, &changes);
         return;
     }
-    snapshot = fitted;
+    fitting.CopyWrittenInto(snapshot);
     for (const settings::FieldRef& ref : reset) changes.Append(settings::FieldRef(&snapshot, ref.Index()));
 }
 
@@ -65,7 +66,7 @@ void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value
         if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
         if (scope == ChangeScope::User) {
             history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                ResetSnapshot(record, changes, installed_, *beforeFit, live_, reset);
+                ResetSnapshot(record, changes, installed_, *beforeFit, sequence, reset);
             });
         }
         installed_.Set(settings::InstalledUnit::Known, 1);

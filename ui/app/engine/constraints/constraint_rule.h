@@ -171,9 +171,15 @@ const void* FieldAddress(const settings::CoreData& record) noexcept {
 
 // SetFieldState and SetFieldValueState on the pair, for a field of the
 // record by its index.
-void WriteFieldState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off);
-void WriteFieldValueState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off,
-                          std::uint64_t value);
+inline void WriteFieldState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off) {
+    if (lists.states != nullptr) lists.states->SetField(field, off);
+    else SetFieldState(FieldAddress(record, field), off, lists.on, lists.off);
+}
+inline void WriteFieldValueState(ListPair lists, const settings::CoreData& record, std::uint32_t field, bool off,
+                                 std::uint64_t value) {
+    if (lists.states != nullptr) lists.states->SetValue(field, off, value);
+    else SetFieldValueState(FieldAddress(record, field), off, value, lists.on, lists.off);
+}
 
 void EvaluateRules(std::span<const ConstraintRule> rules, const ConstraintInputs& in, ListPair lists);
 

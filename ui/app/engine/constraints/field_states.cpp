@@ -6,76 +6,7 @@
 
 namespace kestrum {
 
-namespace {
-
-bool Holds(const std::vector<std::uint64_t>& values, std::uint64_t value) noexcept {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-}  // namespace
-
 FieldStates::FieldStates() : fields_(settings::kCoreDataFieldCount) {}
-
-FieldStates::Field& FieldStates::Touch(std::uint32_t field) {
-    Field& state = fields_.at(field);
-    if (!state.touched) {
-        state.touched = true;
-        touched_.push_back(field);
-    }
-    return state;
-}
-
-void FieldStates::Make(Entry& entry) {
-    entry.made = true;
-    entry.madeAt = nextMade_++;
-    entry.values.clear();
-}
-
-void FieldStates::TurnFieldOff(Field& field) {
-    if (field.off.made) field.off.values.clear();
-    else Make(field.off);
-    field.on.made = false;
-}
-
-void FieldStates::TurnFieldOn(Field& field) {
-    if (field.off.made && field.off.values.empty()) return;
-    if (field.on.made) field.on.values.clear();
-    else Make(field.on);
-}
-
-void FieldStates::TurnValueOff(Field& field, std::uint64_t value) {
-    if (field.off.made) {
-        if (!field.off.values.empty() && !Holds(field.off.values, value)) field.off.values.push_back(value);
-    } else {
-        Make(field.off);
-        field.off.values.push_back(value);
-    }
-    if (field.on.made) std::erase(field.on.values, value);
-}
-
-void FieldStates::TurnValueOn(Field& field, std::uint64_t value) {
-    if (field.off.made && (field.off.values.empty() || Holds(field.off.values, value))) return;
-    if (field.on.made) {
-        if (!field.on.values.empty() && !Holds(field.on.values, value)) field.on.values.push_back(value);
-    } else {
-        Make(field.on);
-        field.on.values.push_back(value);
-    }
-}
-
-void FieldStates::SetField(std::uint32_t field, bool off) {
-    ordered_ = false;
-    Field& state = Touch(field);
-    if (off) TurnFieldOff(state);
-    else TurnFieldOn(state);
-}
-
-void FieldStates::SetValue(std::uint32_t field, bool off, std::uint64_t value) {
-    ordered_ = false;
-    Field& state = Touch(field);
-    if (off) TurnValueOff(state, value);
-    else TurnValueOn(state, value);
-}
 
 void FieldStates::CopyInto(const settings::CoreData& record, ConstraintList& on, ConstraintList& off) {
     if (!ordered_) {

@@ -8,6 +8,7 @@
 // was made, and put in order at the end.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,7 @@ private:
         bool off;
     };
 
+    static bool Holds(const std::vector<std::uint64_t>& values, std::uint64_t value) noexcept;
     Field& Touch(std::uint32_t field);
     void Make(Entry& entry);
     void TurnFieldOff(Field& field);
@@ -63,5 +65,73 @@ private:
     bool ordered_ = false;
     std::uint32_t nextMade_ = 0;
 };
+
+// The writes of the rules, one per rule and target, are many per build:
+// they are defined here, so that the rule evaluation makes them in place.
+
+inline FieldStates::Field& FieldStates::Touch(std::uint32_t field) {
+    Field& state = fields_.at(field);
+    if (!state.touched) {
+        state.touched = true;
+        touched_.push_back(field);
+    }
+    return state;
+}
+
+inline void FieldStates::Make(Entry& entry) {
+    entry.made = true;
+    entry.madeAt = nextMade_++;
+    entry.values.clear();
+}
+
+inline void FieldStates::TurnFieldOff(Field& field) {
+    if (field.off.made) field.off.values.clear();
+    else Make(field.off);
+    field.on.made = false;
+}
+
+inline void FieldStates::TurnFieldOn(Field& field) {
+    if (field.off.made && field.off.values.empty()) return;
+    if (field.on.made) field.on.values.clear();
+    else Make(field.on);
+}
+
+inline bool FieldStates::Holds(const std::vector<std::uint64_t>& values, std::uint64_t value) noexcept {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+inline void FieldStates::TurnValueOff(Field& field, std::uint64_t value) {
+    if (field.off.made) {
+        if (!field.off.values.empty() && !Holds(field.off.values, value)) field.off.values.push_back(value);
+    } else {
+        Make(field.off);
+        field.off.values.push_back(value);
+    }
+    if (field.on.made) std::erase(field.on.values, value);
+}
+
+inline void FieldStates::TurnValueOn(Field& field, std::uint64_t value) {
+    if (field.off.made && (field.off.values.empty() || Holds(field.off.values, value))) return;
+    if (field.on.made) {
+        if (!field.on.values.empty() && !Holds(field.on.values, value)) field.on.values.push_back(value);
+    } else {
+        Make(field.on);
+        field.on.values.push_back(value);
+    }
+}
+
+inline void FieldStates::SetField(std::uint32_t field, bool off) {
+    ordered_ = false;
+    Field& state = Touch(field);
+    if (off) TurnFieldOff(state);
+    else TurnFieldOn(state);
+}
+
+inline void FieldStates::SetValue(std::uint32_t field, bool off, std::uint64_t value) {
+    ordered_ = false;
+    Field& state = Touch(field);
+    if (off) TurnValueOff(state, value);
+    else TurnValueOn(state, value);
+}
 
 }  // namespace kestrum

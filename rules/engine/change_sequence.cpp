@@ -45,4 +45,8 @@ void ChangeSequence::CopyWrittenInto(CoreData& target) const noexcept {
     CopyFields(writtenSinceOpening_, *record_, target);
 }
 
+void ChangeSequence::RecordPutBack() noexcept {
+    if (!lent_) copy_.Get() = *record_;
+}
+
 }  // namespace settings

@@ -49,6 +49,12 @@ public:
     // becomes the record as it stands.
     void CopyWrittenInto(CoreData& target) const noexcept;
 
+    // The record was put back as a whole, outside any change (the rollback
+    // of a run of changes that failed): between two changes the copy takes
+    // it again. While a change holds the copy nothing is needed: the fields
+    // written since the loan began go into the copy when it ends.
+    void RecordPutBack() noexcept;
+
 private:
     const CoreData* record_;
     RecordCopy copy_;

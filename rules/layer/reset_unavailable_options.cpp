@@ -226,12 +226,14 @@ bool ResetUnavailableOptions(const InstallableOptions& installed, CoreData& reco
     // The resets are changes of the record one after the other: they share
     // one before-copy rather than each copying the record, unless the
     // caller runs them in a sequence of its own.
-    std::optional<ChangeSequence> sequence;
-    if (ChangeSequence::OpenFor(record) == nullptr) sequence.emplace(record);
+    std::optional<ChangeSequence> ownSequence;
+    ChangeSequence* sequence = ChangeSequence::OpenFor(record);
+    if (sequence == nullptr) sequence = &ownSequence.emplace(record);
     try {
         return Reset(installed, record, list);
     } catch (...) {
         record = recordAtEntry.Get();
+        sequence->RecordPutBack();
         list.TruncateTo(sizeAtEntry);
         throw;
     }

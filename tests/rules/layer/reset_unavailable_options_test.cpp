@@ -94,13 +94,33 @@ TEST(ResetUnavailableOptions, WithTheEnvelopeUnitTray4TakesEnvelopesUnlessTheSou
     EXPECT_EQ(Get<field::MediaTypeTray4>(record), values::MediaTypeTray4::kNoSet);
 }
 
+// The reset fails at its third listed field: on its own, between two
+// changes of a sequence of the record (whose next change must find its copy
+// holding the record again), and within a change that holds that copy.
 TEST(ResetUnavailableOptions, AResetThatFailsPartwayPutsTheRecordAndTheListBack) {
     const CoreData start = testing::RecordWith({{"Staple", "2StaplesWide"}, {"Punch", "2Holes"}});
-    CoreData record = start;
-    ChangedFieldList changes(2);
-    EXPECT_THROW(ResetUnavailableOptions(UnitsWith({}), record, &changes), std::length_error);
-    EXPECT_EQ(record, start);
-    EXPECT_TRUE(changes.Empty());
+    const auto failingReset = [&](CoreData& record) {
+        ChangedFieldList changes(2);
+        EXPECT_THROW(ResetUnavailableOptions(UnitsWith({}), record, &changes), std::length_error);
+        EXPECT_EQ(record, start);
+        EXPECT_TRUE(changes.Empty());
+    };
+    {
+        CoreData record = start;
+        failingReset(record);
+    }
+    {
+        CoreData record = start;
+        const ChangeSequence sequence(record);
+        failingReset(record);
+        RunChange(record, nullptr, nullptr, [&](ChangeTracker& tracker) { EXPECT_EQ(tracker.Before(), start); });
+    }
+    {
+        CoreData record = start;
+        const ChangeSequence sequence(record);
+        RunChange(record, nullptr, nullptr, [&](ChangeTracker&) { failingReset(record); });
+        RunChange(record, nullptr, nullptr, [&](ChangeTracker& tracker) { EXPECT_EQ(tracker.Before(), start); });
+    }
 }
 
 // What one reset or fit left: the record, the fields it listed and its

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "rules/engine/change_tracker.h"
@@ -23,8 +24,8 @@ namespace settings {
 // changes are collected in a list of the change's own and dropped.
 template <class Body>
 void RunChange(CoreData& record, ChangedFieldList* changes, const InstallableOptions* installed, Body&& body) {
-    ChangedFieldList ownChanges;
-    ChangedFieldList& list = changes != nullptr ? *changes : ownChanges;
+    std::optional<ChangedFieldList> ownChanges;
+    ChangedFieldList& list = changes != nullptr ? *changes : ownChanges.emplace();
     const std::size_t lengthAtEntry = list.Size();
     ChangeTracker tracker(list, installed, record);
     try {

@@ -40,4 +40,13 @@ void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
                                                       ChangeTracker & tracker);
 #include "rules/engine/rule_setters.def"
 
+// Whether the setter of F is a tracked writer: it lists its field and stores
+// the value, nothing more.
+template <class F>
+inline constexpr bool kSetterOnlyStores = false;
+#define TRACKED_WRITER(name) \
+    template <>          \
+    inline constexpr bool kSetterOnlyStores<field::name> = true;
+#include "rules/engine/rule_setters.def"
+
 }  // namespace settings

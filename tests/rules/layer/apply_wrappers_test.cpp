@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rules/layer/apply_option.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/rules/layer/change_entry_points_harness.h"
+#include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
 namespace settings {
@@ -107,6 +110,43 @@ TEST(ApplyWrappers, EveryFieldCanBeAppliedWithTheValueItHolds) {
         ASSERT_FALSE(outcome.changed.empty());
         EXPECT_EQ(outcome.changed.front(), info.name);
     }
+}
+
+// An option whose setter only stores, applied with the value it holds, whatever
+// its bytes: the record stays as it is and no field but its own is listed,
+// with the units or without. Re-validation leaves these options out.
+template <class F>
+void ExpectItsOwnValueChangesNothing(testing::Random& random, const InstallableOptions* installed) {
+    SCOPED_TRACE(std::string(F::kName));
+    CoreData record = DefaultCoreData();
+    for (std::uint8_t& byte : FieldBytes<F>(record)) byte = static_cast<std::uint8_t>(testing::Uniform(random, 0, 255));
+    const CoreData before = record;
+    ChangedFieldList changes;
+    if constexpr (F::kIsNumber) {
+        Apply<F>(record, Get<F>(record), &changes, installed);
+    } else {
+        Apply<F>(record, reinterpret_cast<const char*>(FieldBytes<F>(record).data()), &changes, installed);
+    }
+    EXPECT_EQ(testing::DiffRecords(before, record), testing::Diff{});
+    EXPECT_LE(changes.Size(), 1u);
+    for (const FieldRef& ref : changes) EXPECT_EQ(ref.Index(), F::kIndex);
+}
+
+TEST(ApplyWrappers, AnOptionThatOnlyStoresChangesNothingWithTheValueItHolds) {
+    testing::Random random(7);
+    int optionsSeen = 0;
+    for (int round = 0; round < 20; ++round) {
+        const std::optional<InstallableOptions> units = testing::RandomUnits(random);
+        const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
+#define CORE_DATA_FIELD_WITH_VALUES(name)                                                       \
+    if constexpr (kSetterOnlyStores<field::name>) {                                             \
+        ExpectItsOwnValueChangesNothing<field::name>(random, installed);                        \
+        ++optionsSeen;                                                                          \
+    }
+#define CORE_DATA_FIELD_NO_VALUES(name) CORE_DATA_FIELD_WITH_VALUES(name)
+#include "settings/record/core_data_fields.def"
+    }
+    EXPECT_GT(optionsSeen, 0);
 }
 
 }  // namespace

@@ -36,11 +36,16 @@ bool MayReapply(const UiConstraints& constraints, const settings::CoreData& reco
     }
 }
 
+// An option whose setter only stores its value stores, with the value it
+// holds, the bytes it holds and lists no field beyond its own: its re-apply
+// changes nothing, and is left out.
 template <class F, bool kHasValues>
 void Reapply(const UiConstraints& constraints, settings::CoreData& record,
              const settings::InstallableOptions& installed, settings::ChangedFieldList& step) {
-    if (MayReapply<F, kHasValues>(constraints, record))
-        settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
+    if constexpr (!settings::kSetterOnlyStores<F>) {
+        if (MayReapply<F, kHasValues>(constraints, record))
+            settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
+    }
 }
 
 using ReapplyStep = void (*)(const UiConstraints&, settings::CoreData&, const settings::InstallableOptions&,

@@ -40,13 +40,14 @@ void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
                                                       ChangeTracker & tracker);
 #include "rules/engine/rule_setters.def"
 
-// Whether the setter of F is a tracked writer: it lists its field and stores
-// the value, nothing more.
+// Whether the setter of F lists its field and stores the value, nothing
+// more: a tracked writer, or a rule setter without rules.
 template <class F>
 inline constexpr bool kSetterOnlyStores = false;
 #define TRACKED_WRITER(name) \
     template <>          \
     inline constexpr bool kSetterOnlyStores<field::name> = true;
+#define RULE_SETTER_WITHOUT_RULES(name) TRACKED_WRITER(name)
 #include "rules/engine/rule_setters.def"
 
 }  // namespace settings

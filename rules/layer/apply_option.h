@@ -14,6 +14,11 @@
 
 namespace settings {
 
+// Whether applying a value to F only stores it and lists F: F has no setter,
+// or one that does no more.
+template <class F>
+inline constexpr bool kApplyOnlyStores = !kHasSetter<F> || kSetterOnlyStores<F>;
+
 template <class F>
 void Apply(CoreData& record, OptionValueType<F> value, ChangedFieldList* changes,
            const InstallableOptions* installed) {

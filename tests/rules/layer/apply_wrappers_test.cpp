@@ -112,9 +112,9 @@ TEST(ApplyWrappers, EveryFieldCanBeAppliedWithTheValueItHolds) {
     }
 }
 
-// An option whose setter only stores, applied with the value it holds, whatever
-// its bytes: the record stays as it is and no field but its own is listed,
-// with the units or without. Re-validation leaves these options out.
+// An option whose change only stores, applied with the value it holds,
+// whatever its bytes: the record stays as it is and no field but its own is
+// listed, with the units or without. Re-validation leaves these options out.
 template <class F>
 void ExpectItsOwnValueChangesNothing(testing::Random& random, const InstallableOptions* installed) {
     SCOPED_TRACE(std::string(F::kName));
@@ -132,14 +132,14 @@ void ExpectItsOwnValueChangesNothing(testing::Random& random, const InstallableO
     for (const FieldRef& ref : changes) EXPECT_EQ(ref.Index(), F::kIndex);
 }
 
-TEST(ApplyWrappers, AnOptionThatOnlyStoresChangesNothingWithTheValueItHolds) {
+TEST(ApplyWrappers, AnOptionWhoseChangeOnlyStoresChangesNothingWithTheValueItHolds) {
     testing::Random random(7);
     int optionsSeen = 0;
     for (int round = 0; round < 20; ++round) {
         const std::optional<InstallableOptions> units = testing::RandomUnits(random);
         const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
 #define CORE_DATA_FIELD_WITH_VALUES(name)                                                       \
-    if constexpr (kSetterOnlyStores<field::name>) {                                             \
+    if constexpr (kApplyOnlyStores<field::name>) {                                              \
         ExpectItsOwnValueChangesNothing<field::name>(random, installed);                        \
         ++optionsSeen;                                                                          \
     }

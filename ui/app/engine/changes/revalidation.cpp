@@ -36,13 +36,13 @@ bool MayReapply(const UiConstraints& constraints, const settings::CoreData& reco
     }
 }
 
-// An option whose setter only stores its value stores, with the value it
+// An option whose change only stores its value stores, with the value it
 // holds, the bytes it holds and lists no field beyond its own: its re-apply
 // changes nothing, and is left out.
 template <class F, bool kHasValues>
 void Reapply(const UiConstraints& constraints, settings::CoreData& record,
              const settings::InstallableOptions& installed, settings::ChangedFieldList& step) {
-    if constexpr (!settings::kSetterOnlyStores<F>) {
+    if constexpr (!settings::kApplyOnlyStores<F>) {
         if (MayReapply<F, kHasValues>(constraints, record))
             settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
     }

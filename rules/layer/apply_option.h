@@ -10,9 +10,21 @@
 #include "rules/layer/change_families.h"
 #include "rules/layer/change_option.h"
 #include "settings/record/core_data.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 
 namespace settings {
+
+// The value F holds, as Apply takes it: a number, or a text or block by the
+// field's own address, which its store leaves as it is.
+template <class F>
+OptionValueType<F> HeldValue(const CoreData& record) noexcept {
+    if constexpr (F::kIsNumber) {
+        return Get<F>(record);
+    } else {
+        return reinterpret_cast<const char*>(FieldBytes<F>(record).data());
+    }
+}
 
 // Whether applying a value to F only stores it and lists F: F has no setter,
 // or one that does no more.

@@ -122,11 +122,7 @@ void ExpectItsOwnValueChangesNothing(testing::Random& random, const InstallableO
     for (std::uint8_t& byte : FieldBytes<F>(record)) byte = static_cast<std::uint8_t>(testing::Uniform(random, 0, 255));
     const CoreData before = record;
     ChangedFieldList changes;
-    if constexpr (F::kIsNumber) {
-        Apply<F>(record, Get<F>(record), &changes, installed);
-    } else {
-        Apply<F>(record, reinterpret_cast<const char*>(FieldBytes<F>(record).data()), &changes, installed);
-    }
+    Apply<F>(record, HeldValue<F>(record), &changes, installed);
     EXPECT_EQ(testing::DiffRecords(before, record), testing::Diff{});
     EXPECT_LE(changes.Size(), 1u);
     for (const FieldRef& ref : changes) EXPECT_EQ(ref.Index(), F::kIndex);

@@ -13,15 +13,6 @@ namespace kestrum {
 
 namespace {
 
-template <class F>
-settings::OptionValueType<F> CurrentValue(const settings::CoreData& record) {
-    if constexpr (F::kIsNumber) {
-        return settings::Get<F>(record);
-    } else {
-        return reinterpret_cast<const char*>(settings::FieldBytes<F>(record).data());
-    }
-}
-
 // Enumerated options go again when their current value is usable, the
 // others when the field as a whole is; the constraints are those of the
 // latest notification, from before the units changed.
@@ -44,7 +35,7 @@ void Reapply(const UiConstraints& constraints, settings::CoreData& record,
              const settings::InstallableOptions& installed, settings::ChangedFieldList& step) {
     if constexpr (!settings::kApplyOnlyStores<F>) {
         if (MayReapply<F, kHasValues>(constraints, record))
-            settings::Apply<F>(record, CurrentValue<F>(record), &step, &installed);
+            settings::Apply<F>(record, settings::HeldValue<F>(record), &step, &installed);
     }
 }
 

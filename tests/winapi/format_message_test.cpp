@@ -65,4 +65,11 @@ TEST(FormatMessage, FillsAGivenBufferWhenTheTextFits) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
+TEST(SystemErrorText, GivesTheTextWithoutItsLineEndAndNothingForAnUnknownCode) {
+    EXPECT_EQ(winapi::SystemErrorText(112), "There is not enough space on the disk.");
+    EXPECT_EQ(winapi::SystemErrorText(0x80070005), "Access is denied.");
+    EXPECT_EQ(winapi::SystemErrorText(1009), "The configuration registry database is corrupt.");
+    EXPECT_EQ(winapi::SystemErrorText(77777), "");
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
-// The machine root on disk: the modes of the folders and files it is made of.
+// The machine root on disk: the modes of the folders and files it is made of,
+// and the store among them that is damaged.
+#include "winapi/machine_root.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +92,18 @@ TEST(MachineRoot, FoldersAndFilesGetTheirModesWhateverTheUmask) {
         }
         for (const auto& [relative, mode] : ownModes) EXPECT_NE(std::ranges::count(seen, relative), 0) << relative;
         EXPECT_GT(seen.size(), ownModes.size() + 10) << "the root is laid out";
+    }
+}
+
+TEST(MachineRoot, NamesTheFirstMachineStoreThatDoesNotRead) {
+    testing_support::TemporaryMachineRoot root;
+    ASSERT_TRUE(testing_support::AddTestDriver(testing_support::kTestDriver, u"config.dll"));
+    EXPECT_EQ(winapi::DamagedMachineStore(), "");
+    // Each store damaged comes before those damaged already.
+    for (const char* store : {"spooler/drivers.store", "spooler/printers.store", "machine.store"}) {
+        SCOPED_TRACE(store);
+        std::ofstream(root.path() / store, std::ios::binary | std::ios::trunc) << "not a store\n";
+        EXPECT_EQ(winapi::DamagedMachineStore(), (root.path() / store).string());
     }
 }
 

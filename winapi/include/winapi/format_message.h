@@ -1,6 +1,8 @@
 // The system's message texts for error codes.
 #pragma once
 
+#include <string>
+
 #include "winapi/types.h"
 
 inline constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x00000100;
@@ -32,3 +34,13 @@ inline constexpr DWORD ERROR_RESOURCE_LANG_NOT_FOUND = 1815;
 // `arguments` is not read.
 DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPWSTR buffer, DWORD size,
                      void* arguments);
+
+namespace winapi {
+
+// The system's English text of a code, as FormatMessageW gives it, in UTF-8
+// and without its line end, for programs that name a failure on their
+// output: "There is not enough space on the disk." for 112. Empty when the
+// system has no text for the code.
+std::string SystemErrorText(DWORD code);
+
+}  // namespace winapi

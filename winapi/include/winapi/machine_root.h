@@ -24,6 +24,12 @@ namespace winapi {
 std::string MachineRootPath();
 bool PrepareMachineRoot();
 
+// The first of the root's machine-wide stores (the machine's, the registry
+// hives, the printers, drivers, forms, ports, monitors and PnP-X devices)
+// that does not read as a store, as a native path, so that a program that
+// met ERROR_BADDB can name the damaged file; empty when all of them read.
+std::string DamagedMachineStore();
+
 // What the current user may do with a printer.
 enum class PrinterUserAccess : std::uint32_t {
     None = 0,  // cannot open it at all

@@ -79,6 +79,8 @@ std::filesystem::path MachineRootFromEnvironment() {
     return error ? std::filesystem::path() : absolute;
 }
 
+std::filesystem::path MachineLayout::MachineStore() const { return root / "machine.store"; }
+
 std::filesystem::path MachineLayout::HiveStore(Hive hive) const {
     return root / "registry" /
            (hive == Hive::CurrentUser ? "HKEY_CURRENT_USER.store" : "HKEY_LOCAL_MACHINE.store");
@@ -123,7 +125,7 @@ DWORD OpenMachineLayout(MachineLayout& layout) {
     // The machine store is written last when a root is laid out, so a root
     // without it (new, or removed while the process runs) is laid out now.
     std::error_code missing;
-    if (!std::filesystem::exists(candidate.root / "machine.store", missing)) {
+    if (!std::filesystem::exists(candidate.MachineStore(), missing)) {
         if (const DWORD error = PrepareLayoutOnce(candidate)) return error;
     }
     layout = std::move(candidate);

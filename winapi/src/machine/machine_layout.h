@@ -13,6 +13,8 @@ enum class Hive { CurrentUser, LocalMachine };
 struct MachineLayout {
     std::filesystem::path root;
 
+    // The machine's own store, written last when the root is laid out.
+    std::filesystem::path MachineStore() const;
     std::filesystem::path HiveStore(Hive hive) const;
     std::filesystem::path PrintersStore() const;
     std::filesystem::path PrinterDataFolder() const;

@@ -92,7 +92,7 @@ DWORD PrepareLayoutOnce(const MachineLayout& layout) {
     if (const DWORD error = MakeFolders(layout)) return error;
     // The machine store's lock makes one process the one that seeds; the
     // version value marks a root that is complete.
-    const DWORD result = store::UpdateStore(layout.root / "machine.store", [&](store::KeyTree& tree) {
+    const DWORD result = store::UpdateStore(layout.MachineStore(), [&](store::KeyTree& tree) {
         store::StoreKey& top = *tree.FindKey(u"");
         const DWORD version = StoredLayoutVersion(top);
         if (version >= kLayoutVersion) return ERROR_ALREADY_EXISTS;

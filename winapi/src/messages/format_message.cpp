@@ -69,3 +69,19 @@ DWORD FormatMessageW(DWORD flags, LPCVOID, DWORD messageId, DWORD languageId, LP
     const DWORD copied = CopyTextOut(*text, buffer, size);
     return copied < size ? copied : FailWith<DWORD>(ERROR_INSUFFICIENT_BUFFER, 0);
 }
+
+namespace winapi {
+
+std::string SystemErrorText(DWORD code) {
+    char16_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+                       nullptr, code, LANG_USER_DEFAULT, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::u16string_view wide = length > 0 ? std::u16string_view(text, length) : std::u16string_view();
+    while (!wide.empty() && (wide.back() == u'\n' || wide.back() == u'\r')) wide.remove_suffix(1);
+    std::string narrow = Utf8FromWide(wide).value_or(std::string());
+    if (text != nullptr) LocalFree(text);
+    return narrow;
+}
+
+}  // namespace winapi

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,8 @@
 #include "hosts/demo/installer_run.h"
 #include "hosts/demo/job_report.h"
 #include "hosts/demo/preferences_run.h"
+#include "hosts/program/number_argument.h"
+#include "hosts/program/program_usage.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver/application_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
@@ -54,11 +57,16 @@ constexpr char16_t kUsersDocumentName[] = u"Quarterly report with the user's pre
 constexpr char16_t kDocumentName[] = u"Quarterly report (demo)";
 constexpr char16_t kTabDocumentName[] = u"Quarterly report with tab sheets (demo)";
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER] | driver-demo --fields\n");
-    return 2;
-}
+constexpr hostprogram::ProgramUsage kUsage{
+    "driver-demo",
+    "usage: driver-demo [--root FOLDER] [--pages N] [--artifacts FOLDER]\n"
+    "       driver-demo --fields\n"
+    "       driver-demo --help\n"
+    "Installs the driver package and a printer into the machine root FOLDER (WINAPI_ROOT), making\n"
+    "it when it is missing, through the installer's pages; walks the printing preferences and prints\n"
+    "the demo document of N pages (6) three ways, checking each job; it needs a display. --artifacts\n"
+    "keeps each job's settings record, DEVMODE and spool file in FOLDER. --fields lists the fields\n"
+    "of the settings record.\n"};
 
 int Failed(const std::string& what) {
     std::fprintf(stderr, "driver-demo: %s\n", what.c_str());
@@ -211,24 +219,29 @@ int PrintDemoJob(int pages, const char* artifacts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
+    if (argc == 2 && std::string_view(argv[1]) == "--fields") {
+        demo::PrintFields();
+        return 0;
+    }
     int pages = 6;
     const char* artifacts = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--fields" && argc == 2) {
-            demo::PrintFields();
-            return 0;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option != "--root" && option != "--pages" && option != "--artifacts") {
+            return kUsage.Misused(option == "--fields" ? "--fields stands alone" : "unknown argument " + option);
         }
-        if (i + 1 >= argc) return Usage();
+        if (i + 1 >= argc) return kUsage.Misused(option + " needs a value");
+        const char* value = argv[i + 1];
         if (option == "--root") {
-            ::setenv("WINAPI_ROOT", argv[++i], 1);
-        } else if (option == "--pages") {
-            pages = std::atoi(argv[++i]);
-            if (pages < 1) return Usage();
+            ::setenv("WINAPI_ROOT", value, 1);
         } else if (option == "--artifacts") {
-            artifacts = argv[++i];
+            artifacts = value;
+        } else if (const std::optional<long> number =
+                       hostprogram::NumberArgument(value, 1, std::numeric_limits<int>::max())) {
+            pages = static_cast<int>(*number);
         } else {
-            return Usage();
+            return kUsage.Misused("--pages takes a whole number of pages from 1, not \"" + std::string(value) + "\"");
         }
     }
     return PrintDemoJob(pages, artifacts);

@@ -9,23 +9,26 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "canned_device.h"
 #include "device_simulator.h"
+#include "hosts/program/number_argument.h"
+#include "hosts/program/program_usage.h"
 
 namespace {
 
-bool ReadPort(const char* text, std::uint16_t& port) {
-    char* end = nullptr;
-    unsigned long value = std::strtoul(text, &end, 10);
-    if (end == text || *end != '\0' || value > 65535) return false;
-    port = static_cast<std::uint16_t>(value);
-    return true;
-}
+constexpr hostprogram::ProgramUsage kUsage{
+    "device-sim",
+    "usage: device-sim [--plain-port N] [--tls-port N] [--ipv6] [--tls] [--certificate FILE]\n"
+    "       device-sim --help\n"
+    "Serves the simulated device on loopback (IPv6 with --ipv6) until SIGINT or SIGTERM, on the\n"
+    "ports given (0 or none: any free port), and prints \"plain N tls N\" once it listens. --tls\n"
+    "answers SOAP over TLS; --certificate writes the TLS certificate (PEM) into FILE.\n"};
+
+constexpr long kLastPort = 65535;
 
 device_sim::CannedDeviceSettings DemoDevice(bool soapOverTls) {
     device_sim::CannedDeviceSettings settings;
@@ -41,22 +44,24 @@ int main(int argc, char** argv) {
     device_sim::SimulatorOptions options;
     std::string certificateFile;
     bool soapOverTls = false;
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
     for (int i = 1; i < argc; ++i) {
-        bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--plain-port") == 0 && hasValue && ReadPort(argv[i + 1], options.plainPort)) {
-            ++i;
-        } else if (std::strcmp(argv[i], "--tls-port") == 0 && hasValue && ReadPort(argv[i + 1], options.tlsPort)) {
-            ++i;
-        } else if (std::strcmp(argv[i], "--certificate") == 0 && hasValue) {
+        const std::string argument = argv[i];
+        const bool takesValue = argument == "--plain-port" || argument == "--tls-port" || argument == "--certificate";
+        if (takesValue && i + 1 >= argc) return kUsage.Misused(argument + " needs a value");
+        if (argument == "--plain-port" || argument == "--tls-port") {
+            const std::string value = argv[++i];
+            const std::optional<long> port = hostprogram::NumberArgument(value, 0, kLastPort);
+            if (!port) return kUsage.Misused(argument + " takes a port from 0 to 65535, not \"" + value + "\"");
+            (argument == "--plain-port" ? options.plainPort : options.tlsPort) = static_cast<std::uint16_t>(*port);
+        } else if (argument == "--certificate") {
             certificateFile = argv[++i];
-        } else if (std::strcmp(argv[i], "--ipv6") == 0) {
+        } else if (argument == "--ipv6") {
             options.ipv6 = true;
-        } else if (std::strcmp(argv[i], "--tls") == 0) {
+        } else if (argument == "--tls") {
             soapOverTls = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--plain-port N] [--tls-port N] [--ipv6] [--tls] [--certificate FILE]\n",
-                         argv[0]);
-            return 2;
+            return kUsage.Misused("unknown argument " + argument);
         }
     }
 

@@ -6,11 +6,27 @@
 #include <optional>
 #include <string>
 
+#include "hosts/program/error_text.h"
+#include "hosts/program/program_usage.h"
 #include "settings/util/wide_text.h"
+#include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/user.h"
 
 namespace {
+
+constexpr hostprogram::ProgramUsage kUsage{
+    "rundll32",
+    "usage: rundll32 \"PROGRAM MODULE,ENTRY ARGUMENTS\"\n"
+    "       rundll32 --help\n"
+    "Takes the whole command line as one argument, as the system hands it over: after the program's\n"
+    "own name (quoted or up to the first blank) it loads MODULE and calls its entry ENTRY with \"W\"\n"
+    "appended, with the rundll32 signature and the ARGUMENTS.\n"};
+
+int Failed(const std::string& what) {
+    std::fprintf(stderr, "rundll32: %s\n", what.c_str());
+    return 1;
+}
 
 using Rundll32Entry = void (*)(HWND window, HINSTANCE instance, LPWSTR commandLine, int show);
 
@@ -46,18 +62,21 @@ std::optional<Rundll32Call> ParseCommandLine(const std::u16string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rundll32 \"PROGRAM MODULE,ENTRY ARGUMENTS\"\n");
-        return 2;
-    }
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
+    if (argc != 2) return kUsage.Misused("the command line comes as one argument");
     std::optional<Rundll32Call> call = ParseCommandLine(settings::Utf8ToWideText(argv[1]));
-    if (!call || call->entry.empty()) return 2;
+    if (!call || call->entry.empty()) {
+        return kUsage.Misused(std::string("the command line names no MODULE,ENTRY after the program: ") + argv[1]);
+    }
+    const std::string moduleName = settings::WideToUtf8Text(call->module);
     HMODULE module = LoadLibraryW(call->module.c_str());
-    if (module == nullptr) return 1;
+    if (module == nullptr) {
+        return Failed("the module " + moduleName + " cannot be loaded: " + hostprogram::ErrorText(GetLastError()));
+    }
     const auto entry = reinterpret_cast<Rundll32Entry>(GetProcAddress(module, (call->entry + "W").c_str()));
     if (entry == nullptr) {
         FreeLibrary(module);
-        return 1;
+        return Failed("the module " + moduleName + " has no entry " + call->entry + "W");
     }
     entry(nullptr, module, call->rest.data(), SW_SHOWDEFAULT);
     FreeLibrary(module);

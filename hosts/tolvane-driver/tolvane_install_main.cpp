@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hosts/program/program_usage.h"
 #include "hosts/system-files/system_files.h"
 #include "hosts/tolvane-driver/network_installation.h"
 #include "installer/app/tv2_app.h"
@@ -20,6 +21,14 @@
 #include "winapi/spooler.h"
 
 namespace {
+
+constexpr hostprogram::ProgramUsage kUsage{
+    "tolvane-install",
+    "usage: tolvane-install PACKAGE-FOLDER HOST PRINTER\n"
+    "       tolvane-install --help\n"
+    "Installs the driver package in PACKAGE-FOLDER into the machine root (WINAPI_ROOT), making it\n"
+    "when it is missing, by driving the installer's wizard: the printer PRINTER on the network host\n"
+    "HOST, replacing a printer of that name; it needs a display.\n"};
 
 class DrivenInstaller : public installer::CTV2AppRetail {
 public:
@@ -69,10 +78,9 @@ void RemovePrinter(const std::u16string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: tolvane-install PACKAGE-FOLDER HOST PRINTER\n");
-        return 2;
-    }
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
+    if (argc < 4) return kUsage.Misused("the package folder, the host and the printer's name are all needed");
+    if (argc > 4) return kUsage.Misused(std::string("unknown argument ") + argv[4]);
     if (!winapi::PrepareMachineRoot()) return Failed("the machine root cannot be made");
     std::string error;
     if (!simulatedsystem::PutSystemFiles(error)) return Failed(error);

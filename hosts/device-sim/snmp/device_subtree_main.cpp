@@ -8,9 +8,18 @@
 #include <iostream>
 #include <string>
 
+#include "hosts/program/program_usage.h"
 #include "subtree_fixture.h"
 
 namespace {
+
+constexpr hostprogram::ProgramUsage kUsage{
+    "device-snmp-subtree",
+    "usage: device-snmp-subtree FIXTURE [REQUEST-LOG]\n"
+    "       device-snmp-subtree --help\n"
+    "The pass_persist handler of the simulated device's SNMP agent: answers snmpd's requests on\n"
+    "standard input and output with the objects of the FIXTURE file; with REQUEST-LOG, appends\n"
+    "each get and getnext to it.\n"};
 
 void Answer(const device_sim::SubtreeObject* object) {
     if (object == nullptr) {
@@ -24,10 +33,9 @@ void Answer(const device_sim::SubtreeObject* object) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: device-snmp-subtree FIXTURE [REQUEST-LOG]\n";
-        return 2;
-    }
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
+    if (argc < 2) return kUsage.Misused("the fixture file is missing");
+    if (argc > 3) return kUsage.Misused(std::string("unknown argument ") + argv[3]);
     std::ifstream input(argv[1]);
     device_sim::SubtreeFixture fixture;
     std::size_t badLine = 0;

@@ -14,26 +14,40 @@
 #include <sstream>
 #include <string>
 
+#include "hosts/program/program_usage.h"
 #include "settings/util/build_settings.h"
 #include "snmp_agent.h"
 
+namespace {
+
+constexpr hostprogram::ProgramUsage kUsage{
+    "device-snmp-agent",
+    "usage: device-snmp-agent [--fixture FILE] [--ipv6]\n"
+    "       device-snmp-agent --help\n"
+    "Serves the simulated device's enterprise subtree (from FILE, else the device's own fixture)\n"
+    "over SNMP on loopback (IPv6 with --ipv6) until SIGINT or SIGTERM, and prints \"snmp N\", its\n"
+    "UDP port, once it serves.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
     device_sim::SnmpAgentOptions options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--fixture") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--fixture") == 0 && i + 1 == argc) return kUsage.Misused("--fixture needs a file");
+        if (std::strcmp(argv[i], "--fixture") == 0) {
             std::ifstream file(argv[++i], std::ios::binary);
             std::ostringstream text;
             text << file.rdbuf();
             options.fixture = text.str();
             if (!file || options.fixture.empty()) {
-                std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[i]);
+                std::fprintf(stderr, "device-snmp-agent: cannot read %s\n", argv[i]);
                 return 1;
             }
         } else if (std::strcmp(argv[i], "--ipv6") == 0) {
             options.ipv6 = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--fixture FILE] [--ipv6]\n", argv[0]);
-            return 2;
+            return kUsage.Misused(std::string("unknown argument ") + argv[i]);
         }
     }
     const settings::BuildSettings& build = settings::GetBuildSettings();
@@ -48,7 +62,7 @@ int main(int argc, char** argv) {
 
     device_sim::SnmpAgent agent(options);
     if (!agent.Start()) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], agent.Error().c_str());
+        std::fprintf(stderr, "device-snmp-agent: %s\n", agent.Error().c_str());
         return 1;
     }
     std::printf("snmp %u\n", static_cast<unsigned>(agent.Port()));

@@ -12,12 +12,31 @@
 
 #include "hosts/preferences-driver/preferences_driver.h"
 #include "hosts/preferences-driver/users_road.h"
+#include "hosts/program/machine_root_presence.h"
+#include "hosts/program/program_usage.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "settings/util/wide_text.h"
 #include "winapi/loader.h"
-#include "winapi/machine_root.h"
 
 namespace {
+
+constexpr hostprogram::ProgramUsage kUsage{
+    "preferences-walk",
+    "usage: preferences-walk PRINTER [--screenshot FILE]\n"
+    "       preferences-walk --help\n"
+    "Opens the printing preferences of PRINTER of the machine root (WINAPI_ROOT), walks the user's\n"
+    "road through their pages, printing each step, and presses Apply and OK; it needs a display.\n"
+    "--screenshot saves the window at the road's end.\n"};
+
+// What does not fit in the arguments; empty when they all do.
+std::string Problem(int argc, char** argv) {
+    if (argc < 2) return "the printer's name is missing";
+    if (argv[1][0] == '-') return std::string("the printer's name comes before the options, not ") + argv[1];
+    if (argc == 2) return {};
+    if (std::string_view(argv[2]) != "--screenshot") return std::string("unknown argument ") + argv[2];
+    if (argc == 3) return "--screenshot needs a file";
+    return argc == 4 ? std::string() : std::string("unknown argument ") + argv[4];
+}
 
 int Failed(const std::string& what) {
     std::fprintf(stderr, "preferences-walk: %s\n", what.c_str());
@@ -49,12 +68,10 @@ bool Take(prefsdriver::PreferencesDriver& driver, const prefsdriver::RoadStep& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string_view(argv[2]) == "--screenshot")) {
-        std::fprintf(stderr, "usage: preferences-walk PRINTER [--screenshot FILE]\n");
-        return 2;
-    }
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
+    if (const std::string problem = Problem(argc, argv); !problem.empty()) return kUsage.Misused(problem);
+    if (!hostprogram::MachineRootIsThere(kUsage.Program())) return 1;
     if (!gtk_init_check(&argc, &argv)) return Failed("no display: the printing preferences need one");
-    winapi::PrepareMachineRoot();
     const std::u16string printer = settings::Utf8ToWideText(argv[1]);
     const HMODULE sheetTexts = LoadLibraryW(settings::Utf8ToWideText(SHEET_TEXTS_MODULE).c_str());
     psdriverui::PrintingPreferences preferences(printer, sheetTexts);

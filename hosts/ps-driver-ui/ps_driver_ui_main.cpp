@@ -12,7 +12,8 @@
 // that name (the label on its button or its page key, "Finishing" or
 // "FINISHING"); --list-pages prints the pages' keys and labels and ends.
 // --screenshot saves the window once it shows; --apply, --ok and --cancel
-// press those buttons and end the program.
+// press those buttons and end the program. Without --install the machine
+// root must be there.
 #include <gtk/gtk.h>
 #include <stdlib.h>
 
@@ -23,6 +24,8 @@
 #include <string>
 #include <thread>
 
+#include "hosts/program/machine_root_presence.h"
+#include "hosts/program/program_usage.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printer_units.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
@@ -37,6 +40,17 @@ namespace {
 
 constexpr char kDefaultPrinter[] = "731RX-4";
 
+constexpr hostprogram::ProgramUsage kUsage{
+    "ps-driver-ui",
+    "usage: ps-driver-ui [--root FOLDER] [--install] [--printer NAME] [--units all|none]\n"
+    "                    [--page NAME | --list-pages] [--screenshot FILE] [--apply] [--ok | --cancel]\n"
+    "       ps-driver-ui --help\n"
+    "Shows the printing preferences of the printer NAME (731RX-4) of the machine root FOLDER\n"
+    "(WINAPI_ROOT) in a window; it needs a display. --install puts the built driver package into\n"
+    "the root, making it when it is missing, and adds the printer; --units stores the printer's\n"
+    "installed units first; --page opens the page of that label or key, --list-pages lists them;\n"
+    "--screenshot saves the window, --apply, --ok and --cancel press those buttons and end.\n"};
+
 struct Arguments {
     std::string printer = kDefaultPrinter;
     std::string screenshot;
@@ -49,27 +63,32 @@ struct Arguments {
     bool cancel = false;
 };
 
-bool Parse(int argc, char** argv, Arguments& arguments) {
+// What does not fit in the arguments; empty when they all do.
+std::string Parse(int argc, char** argv, Arguments& arguments) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--root" && hasValue) ::setenv("WINAPI_ROOT", argv[++i], 1);
-        else if (argument == "--printer" && hasValue) arguments.printer = argv[++i];
-        else if (argument == "--screenshot" && hasValue) arguments.screenshot = argv[++i];
-        else if (argument == "--page" && hasValue) arguments.page = argv[++i];
-        else if (argument == "--units" && hasValue) {
+        const bool takesValue = argument == "--root" || argument == "--printer" || argument == "--screenshot" ||
+                                argument == "--page" || argument == "--units";
+        if (takesValue && i + 1 >= argc) return argument + " needs a value";
+        if (argument == "--root") ::setenv("WINAPI_ROOT", argv[++i], 1);
+        else if (argument == "--printer") arguments.printer = argv[++i];
+        else if (argument == "--screenshot") arguments.screenshot = argv[++i];
+        else if (argument == "--page") arguments.page = argv[++i];
+        else if (argument == "--units") {
             const std::string units = argv[++i];
             if (units == "all") arguments.units = psdriverui::UnitSet::kAll;
             else if (units == "none") arguments.units = psdriverui::UnitSet::kNone;
-            else return false;
+            else return "--units takes all or none, not \"" + units + "\"";
         } else if (argument == "--list-pages") arguments.listPages = true;
         else if (argument == "--install") arguments.install = true;
         else if (argument == "--apply") arguments.apply = true;
         else if (argument == "--ok") arguments.ok = true;
         else if (argument == "--cancel") arguments.cancel = true;
-        else return false;
+        else return "unknown argument " + argument;
     }
-    return !(arguments.ok && arguments.cancel) && !(arguments.listPages && !arguments.page.empty());
+    if (arguments.ok && arguments.cancel) return "--ok and --cancel exclude each other";
+    if (arguments.listPages && !arguments.page.empty()) return "--list-pages and --page exclude each other";
+    return {};
 }
 
 // The settings library the printer's user-interface plug-in embedded: the
@@ -124,19 +143,15 @@ void Pump(std::chrono::milliseconds duration) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
     Arguments arguments;
-    if (!Parse(argc, argv, arguments)) {
-        std::fprintf(stderr,
-                     "usage: %s [--root FOLDER] [--install] [--printer NAME] [--units all|none] "
-                     "[--page NAME | --list-pages] [--screenshot FILE] [--apply] [--ok | --cancel]\n",
-                     argv[0]);
-        return 2;
-    }
+    if (const std::string problem = Parse(argc, argv, arguments); !problem.empty()) return kUsage.Misused(problem);
+    if (!arguments.install && !hostprogram::MachineRootIsThere(kUsage.Program())) return 1;
     if (!gtk_init_check(&argc, &argv)) {
-        std::fprintf(stderr, "no display: the printing preferences need one\n");
+        std::fprintf(stderr, "ps-driver-ui: no display: the printing preferences need one\n");
         return 1;
     }
-    winapi::PrepareMachineRoot();
+    if (arguments.install) winapi::PrepareMachineRoot();
     const std::u16string printer = settings::Utf8ToWideText(arguments.printer);
     if (arguments.install &&
         (!psdriverui::InstallDriverPackage({DRIVER_MODULE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}) ||

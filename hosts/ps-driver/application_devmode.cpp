@@ -1,9 +1,12 @@
 #include "hosts/ps-driver/application_devmode.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "driver-shared/private_devmode.h"
+#include "hosts/ps-driver/core_part_model.h"
 #include "winapi/spooler.h"
 
 namespace psdriver {
@@ -28,6 +31,22 @@ std::optional<DevmodeBuffer> DriverDevmode(const std::u16string& printerName, DE
     return DevmodeBuffer::Copy(*devmode);
 }
 
+// What of a whole DEVMODE of the file the plug-in cannot take as its own:
+// a missing plug-in part, or one without the plug-in's signature.
+std::string ForeignPluginPart(const std::vector<std::uint8_t>& bytes, const DEVMODEW& devmode) {
+    const std::size_t partStart = std::size_t{devmode.dmSize} + kCorePartLength;
+    const std::size_t end = std::size_t{devmode.dmSize} + devmode.dmDriverExtra;
+    if (end <= partStart) return "it has no plug-in part";
+    const plugin::PartBytes part{bytes.data() + partStart, end - partStart};
+    const std::optional<std::uint32_t> signature = plugin::LoadPartWord(part, plugin::kPartSignatureOffset);
+    if (!signature) return "its plug-in part is too short to be the plug-in's";
+    if (*signature == plugin::kPrivateDevmodeSignature) return {};
+    char text[96];
+    std::snprintf(text, sizeof text, "its plug-in part is another plug-in's (signature 0x%08X)",
+                  static_cast<unsigned>(*signature));
+    return text;
+}
+
 }  // namespace
 
 std::optional<DevmodeBuffer> UserDefaultDevmode(const std::u16string& printerName) {
@@ -35,7 +54,7 @@ std::optional<DevmodeBuffer> UserDefaultDevmode(const std::u16string& printerNam
 }
 
 std::optional<DevmodeBuffer> DevmodeFromFile(const std::u16string& printerName, const std::filesystem::path& file,
-                                             std::string& error) {
+                                             std::string& error, std::string& foreignPart) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file.string();
@@ -48,6 +67,7 @@ std::optional<DevmodeBuffer> DevmodeFromFile(const std::u16string& printerName, 
         error = file.string() + " holds no whole DEVMODE";
         return std::nullopt;
     }
+    foreignPart = ForeignPluginPart(bytes, *devmode);
     std::optional<DevmodeBuffer> taken = DriverDevmode(printerName, reinterpret_cast<DEVMODEW*>(bytes.data()));
     if (!taken) error = "the printer's driver does not take the DEVMODE of " + file.string();
     return taken;

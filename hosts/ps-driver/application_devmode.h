@@ -19,8 +19,11 @@ std::optional<DevmodeBuffer> UserDefaultDevmode(const std::u16string& printerNam
 
 // The file's DEVMODE as the driver takes it; nothing, with the reason,
 // when the file cannot be read, holds no whole DEVMODE or the driver
-// refuses it.
+// refuses it. When the file's DEVMODE has no plug-in part, or one of
+// another plug-in (without the plug-in's signature), the driver gives the
+// job the plug-in's defaults in its place, and `foreignPart` says why; it
+// is empty when the file carries the plug-in's own part.
 std::optional<DevmodeBuffer> DevmodeFromFile(const std::u16string& printerName, const std::filesystem::path& file,
-                                             std::string& error);
+                                             std::string& error, std::string& foreignPart);
 
 }  // namespace psdriver

@@ -7,37 +7,45 @@
 //   ps-driver PRINTER [--devmode FILE] [--plugin PATH] [--document NAME] [--pages N]
 //   ps-driver --help
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "hosts/program/error_text.h"
+#include "hosts/program/machine_root_presence.h"
+#include "hosts/program/number_argument.h"
+#include "hosts/program/program_usage.h"
 #include "hosts/ps-driver/application_devmode.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/util/wide_text.h"
+#include "winapi/format_message.h"
+#include "winapi/kernel.h"
+#include "winapi/machine_root.h"
+#include "winapi/registry.h"
+#include "winapi/spooler.h"
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr hostprogram::ProgramUsage kUsage{
+    "ps-driver",
     "usage: ps-driver PRINTER [--devmode FILE] [--plugin PATH] [--document NAME] [--pages N]\n"
     "       ps-driver --help\n"
     "Prints a document of N pages (1) on the printer of the machine root (WINAPI_ROOT) through the\n"
-    "rendering plug-in, with the user's default DEVMODE of the printer or the DEVMODE in FILE.\n";
+    "rendering plug-in, with the user's default DEVMODE of the printer or the DEVMODE in FILE.\n"};
 
-int Usage(std::FILE* out, int status) {
-    std::fputs(kUsage, out);
-    return status;
-}
-
-int Failed(const char* step, HRESULT result) {
-    std::fprintf(stderr, "ps-driver: %s failed (0x%08X)\n", step, static_cast<unsigned>(result));
+int Failed(const std::string& what) {
+    std::fprintf(stderr, "ps-driver: %s\n", what.c_str());
     return 1;
 }
 
-int SpoolingFailed(DWORD error) {
-    std::fprintf(stderr, "ps-driver: spooling the job failed (error %u)\n", static_cast<unsigned>(error));
-    return 1;
+int Failed(const std::string& step, HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+    const std::string text = winapi::SystemErrorText(static_cast<DWORD>(result));
+    return Failed(step + " failed (" + code + (text.empty() ? "" : ": " + text) + ")");
 }
+
+int SpoolingFailed(DWORD error) { return Failed("spooling the job failed: " + hostprogram::ErrorText(error)); }
 
 struct Arguments {
     std::u16string printer;
@@ -47,35 +55,74 @@ struct Arguments {
     int pages = 1;
 };
 
-bool Parse(int argc, char** argv, Arguments& arguments) {
-    if (argc < 2 || argv[1][0] == '-') return false;
+// What does not fit in the arguments; empty when they all do.
+std::string Parse(int argc, char** argv, Arguments& arguments) {
+    if (argc < 2) return "the printer's name is missing";
+    if (argv[1][0] == '-') return std::string("the printer's name comes before the options, not ") + argv[1];
     arguments.printer = settings::Utf8ToWideText(argv[1]);
     for (int i = 2; i < argc; i += 2) {
-        if (i + 1 >= argc) return false;
-        const std::string_view option = argv[i];
-        if (option == "--plugin") arguments.plugin = settings::Utf8ToWideText(argv[i + 1]);
-        else if (option == "--document") arguments.document = settings::Utf8ToWideText(argv[i + 1]);
-        else if (option == "--pages") arguments.pages = std::atoi(argv[i + 1]);
-        else if (option == "--devmode") arguments.devmodeFile = argv[i + 1];
-        else return false;
+        const std::string option = argv[i];
+        if (option != "--plugin" && option != "--document" && option != "--pages" && option != "--devmode") {
+            return "unknown option " + option;
+        }
+        if (i + 1 >= argc) return option + " needs a value";
+        const char* value = argv[i + 1];
+        if (option == "--plugin") arguments.plugin = settings::Utf8ToWideText(value);
+        else if (option == "--document") arguments.document = settings::Utf8ToWideText(value);
+        else if (option == "--devmode") arguments.devmodeFile = value;
+        else if (const auto pages = hostprogram::NumberArgument(value, 1, std::numeric_limits<int>::max())) {
+            arguments.pages = static_cast<int>(*pages);
+        } else {
+            return "--pages takes a whole number of pages from 1, not \"" + std::string(value) + "\"";
+        }
     }
-    return arguments.pages >= 1;
+    return {};
+}
+
+// Whether the printer opens; when it does not, says which printer and
+// what is wrong: no such printer in the root, a damaged store, no access.
+bool PrinterOpens(const std::u16string& name) {
+    std::u16string printerName = name;
+    PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
+    HANDLE printer = nullptr;
+    if (OpenPrinterW(printerName.data(), &printer, &defaults)) {
+        ClosePrinter(printer);
+        return true;
+    }
+    const DWORD error = GetLastError();
+    const std::string shown = "\"" + settings::WideToUtf8Text(name) + "\"";
+    const std::string root = winapi::MachineRootPath();
+    if (error == ERROR_INVALID_PRINTER_NAME) {
+        Failed("the machine root " + root + " has no printer " + shown);
+        return false;
+    }
+    const std::string damaged = error == ERROR_BADDB ? winapi::DamagedMachineStore() : std::string();
+    if (!damaged.empty()) {
+        Failed("the printer " + shown + " cannot be opened: the store " + damaged + " is damaged (" +
+               winapi::SystemErrorText(error) + ")");
+    } else {
+        Failed("the printer " + shown + " cannot be opened: " + hostprogram::ErrorText(error));
+    }
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") return Usage(stdout, 0);
+    if (hostprogram::ProgramUsage::AsksForHelp(argc, argv)) return kUsage.Help();
     Arguments arguments;
-    if (!Parse(argc, argv, arguments)) return Usage(stderr, 2);
+    if (const std::string problem = Parse(argc, argv, arguments); !problem.empty()) return kUsage.Misused(problem);
+    if (!hostprogram::MachineRootIsThere(kUsage.Program()) || !PrinterOpens(arguments.printer)) return 1;
 
     std::optional<psdriver::DevmodeBuffer> devmode;
     if (arguments.devmodeFile) {
         std::string error;
-        devmode = psdriver::DevmodeFromFile(arguments.printer, *arguments.devmodeFile, error);
-        if (!devmode) {
-            std::fprintf(stderr, "ps-driver: %s\n", error.c_str());
-            return 1;
+        std::string foreignPart;
+        devmode = psdriver::DevmodeFromFile(arguments.printer, *arguments.devmodeFile, error, foreignPart);
+        if (!devmode) return Failed(error);
+        if (!foreignPart.empty()) {
+            std::fprintf(stderr, "ps-driver: the DEVMODE in %s is printed with the plug-in's default settings: %s\n",
+                         arguments.devmodeFile->c_str(), foreignPart.c_str());
         }
     } else {
         devmode = psdriver::UserDefaultDevmode(arguments.printer);
@@ -85,7 +132,9 @@ int main(int argc, char** argv) {
     options.printerName = arguments.printer;
     options.pluginPath = arguments.plugin;
     psdriver::PsDriverSession session(options);
-    if (const HRESULT result = session.Load(); FAILED(result)) return Failed("loading the plug-in", result);
+    if (const HRESULT result = session.Load(); FAILED(result)) {
+        return Failed("loading the rendering plug-in " + settings::WideToUtf8Text(arguments.plugin), result);
+    }
     if (const HRESULT result = session.PrepareDevmode(devmode ? &*devmode : nullptr); FAILED(result)) {
         return Failed("DevMode", result);
     }

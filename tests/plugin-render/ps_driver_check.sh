@@ -32,7 +32,7 @@ if (trap '' XFSZ; ulimit -f 8; WINAPI_ROOT="$root" exec "$psdriver" "Check Print
     > "$root/report" 2> "$root/error"; then
     echo "a job that could not be spooled was reported: $(cat "$root/report")" >&2; exit 1
 fi
-grep -q '^ps-driver: spooling the job failed (error [1-9][0-9]*)$' "$root/error" ||
+grep -q '^ps-driver: spooling the job failed: There is not enough space on the disk\. (error 112)$' "$root/error" ||
     { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }
 [ ! -s "$root/report" ] || { echo "a failed job was reported: $(cat "$root/report")" >&2; exit 1; }
 [ ! -e "$root/Windows/System32/spool/PRINTERS/00002.SHD" ] || { echo "the failed job was handed on" >&2; exit 1; }
@@ -47,3 +47,28 @@ if WINAPI_ROOT="$root" "$psdriver" "Check Printer" --devmode "$root/short.devmod
     echo "a file without a DEVMODE was printed with: $(cat "$root/report")" >&2; exit 1
 fi
 grep -q 'holds no whole DEVMODE$' "$root/error" || { echo "unexpected error: $(cat "$root/error")" >&2; exit 1; }
+
+# A command line that does not fit is named before the usage; a printer,
+# machine root or store that is not right is named with what is wrong.
+fails_with() {
+    expected="$1"
+    shift
+    if "$@" > "$root/report" 2> "$root/error"; then
+        echo "$* succeeded: $(cat "$root/report")" >&2; exit 1
+    fi
+    [ "$(head -n 1 "$root/error")" = "$expected" ] ||
+        { printf 'expected: %s\n     got: %s\n' "$expected" "$(head -n 1 "$root/error")" >&2; exit 1; }
+}
+fails_with 'ps-driver: --pages takes a whole number of pages from 1, not "0"' "$psdriver" "Check Printer" --pages 0
+fails_with 'ps-driver: --pages takes a whole number of pages from 1, not "abc"' "$psdriver" "Check Printer" --pages abc
+fails_with 'ps-driver: --pages needs a value' "$psdriver" "Check Printer" --pages
+fails_with 'ps-driver: unknown option --copies' "$psdriver" "Check Printer" --copies 2
+grep -q '^usage: ps-driver PRINTER' "$root/error" || { echo "no usage after a wrong argument" >&2; exit 1; }
+fails_with "ps-driver: the machine root $root has no printer \"NoSuchPrinter\"" \
+    env WINAPI_ROOT="$root" "$psdriver" NoSuchPrinter
+fails_with "ps-driver: there is no machine root at $root/missing (installing a driver or a printer makes one there)" \
+    env WINAPI_ROOT="$root/missing" "$psdriver" "Check Printer"
+[ ! -e "$root/missing" ] || { echo "printing on a missing root made it" >&2; exit 1; }
+printf 'not a store\n' > "$root/spooler/printers.store"
+fails_with "ps-driver: the printer \"Check Printer\" cannot be opened: the store $root/spooler/printers.store is damaged (The configuration registry database is corrupt.)" \
+    env WINAPI_ROOT="$root" "$psdriver" "Check Printer"

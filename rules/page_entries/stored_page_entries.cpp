@@ -15,13 +15,15 @@ bool TabImageShifted(const CoreData& record) {
     return Get<field::TabImageShift>(record) == values::TabImageShift::kTrue;
 }
 
-// What the reduction leaves of a tab entry it keeps.
-bool InReducedForm(const PageException& entry) {
-    return entry.tab.kind == 0 && entry.tab.flag == 0 && entry.tab.number == 0 && entry.tab.text.empty() &&
-           entry.tabs.empty();
-}
-
 bool DroppedByShift(const PageException& entry) { return IsTabKind(entry.kind) && entry.tab.kind != 0; }
+
+// The stored list as it is, without the reduction.
+PageExceptionList DecodeUnreduced(const CoreData& record) {
+    PageExceptionList stored;
+    const auto bytes = FieldBytes<field::PageSpecificTrays>(record);
+    DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
+    return stored;
+}
 
 }  // namespace
 
@@ -30,28 +32,33 @@ void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list)
     DecodePageExceptions(stored.data(), stored.size(), list, TabImageShifted(record), false);
 }
 
-void RestoreShiftedTabEntries(const CoreData& record, PageExceptionList& list) {
+ShiftedTabParts ShiftedPartsOf(const PageException& stored) {
+    return {stored.tab.flag, stored.tab.number, stored.tab.text, stored.tabs};
+}
+
+bool InReducedForm(const PageException& entry) {
+    return entry.tab.flag == 0 && entry.tab.number == 0 && entry.tab.text.empty() && entry.tabs.empty();
+}
+
+void GiveShiftedPartsBack(const ShiftedTabParts& parts, PageException& entry) {
+    entry.tab.flag = parts.flag;
+    entry.tab.number = parts.number;
+    entry.tab.text = parts.text;
+    entry.tabs = parts.tabs;
+}
+
+std::vector<ShiftedTabParts> StoredShiftedTabParts(const CoreData& record) {
+    std::vector<ShiftedTabParts> parts;
+    if (!TabImageShifted(record)) return parts;
+    for (const PageException& entry : DecodeUnreduced(record).entries)
+        if (IsTabKind(entry.kind) && !DroppedByShift(entry)) parts.push_back(ShiftedPartsOf(entry));
+    return parts;
+}
+
+void ReturnDroppedTabEntries(const CoreData& record, PageExceptionList& list) {
     if (!TabImageShifted(record)) return;
-    PageExceptionList stored;
-    const auto bytes = FieldBytes<field::PageSpecificTrays>(record);
-    DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
-
-    std::vector<const PageException*> unmatched;
-    for (const PageException& entry : stored.entries)
-        if (IsTabKind(entry.kind) && !DroppedByShift(entry)) unmatched.push_back(&entry);
-    for (PageException& entry : list.entries) {
-        if (!IsTabKind(entry.kind) || !InReducedForm(entry)) continue;
-        const auto origin = std::find_if(unmatched.begin(), unmatched.end(), [&entry](const PageException* candidate) {
-            return candidate->kind == entry.kind && candidate->pages == entry.pages;
-        });
-        if (origin == unmatched.end()) continue;
-        entry.tab = (*origin)->tab;
-        entry.tabs = (*origin)->tabs;
-        unmatched.erase(origin);
-    }
-
     std::size_t place = 0;
-    for (const PageException& entry : stored.entries) {
+    for (const PageException& entry : DecodeUnreduced(record).entries) {
         if (DroppedByShift(entry)) {
             auto at = list.entries.begin();
             std::advance(at, std::min(place, list.entries.size()));
@@ -59,6 +66,24 @@ void RestoreShiftedTabEntries(const CoreData& record, PageExceptionList& list) {
         }
         ++place;
     }
+}
+
+void RestoreShiftedTabEntries(const CoreData& record, PageExceptionList& list) {
+    if (!TabImageShifted(record)) return;
+    const PageExceptionList stored = DecodeUnreduced(record);
+    std::vector<const PageException*> unmatched;
+    for (const PageException& entry : stored.entries)
+        if (IsTabKind(entry.kind) && !DroppedByShift(entry)) unmatched.push_back(&entry);
+    for (PageException& entry : list.entries) {
+        if (!IsTabKind(entry.kind) || entry.tab.kind != 0 || !InReducedForm(entry)) continue;
+        const auto origin = std::find_if(unmatched.begin(), unmatched.end(), [&entry](const PageException* candidate) {
+            return candidate->kind == entry.kind && candidate->pages == entry.pages;
+        });
+        if (origin == unmatched.end()) continue;
+        GiveShiftedPartsBack(ShiftedPartsOf(**origin), entry);
+        unmatched.erase(origin);
+    }
+    ReturnDroppedTabEntries(record, list);
 }
 
 std::vector<std::uint8_t> EncodeFittingPageExceptions(const PageExceptionList& list, std::size_t* stored) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "settings/lists/page_exception.h"
@@ -14,12 +15,37 @@ namespace settings {
 // others without insertions, tab numbers and texts).
 void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list);
 
-// Gives a list derived from DecodeStoredPageExceptions back what the
-// tab-image-shift reduction left out, so that a store keeps what the change
-// did not touch: a tab entry still in its reduced form gets the tab flag,
-// number, text and further sheets of the stored entry of the same kind and
-// pages, and each dropped tab entry returns at its stored place. Nothing
-// happens while TabImageShift is not True.
+// What the tab-image-shift reduction takes from a tab entry it keeps: the
+// insertion, the tab number, the text and the further sheets.
+struct ShiftedTabParts {
+    std::uint8_t flag = 0;
+    std::uint8_t number = 0;
+    std::string text;
+    std::vector<PageSetting> tabs;
+};
+
+ShiftedTabParts ShiftedPartsOf(const PageException& stored);
+// Whether the entry holds none of the parts the reduction takes.
+bool InReducedForm(const PageException& entry);
+// Gives the parts back and leaves everything else of the entry as it is.
+void GiveShiftedPartsBack(const ShiftedTabParts& parts, PageException& entry);
+
+// The parts the reduction took from the tab entries that
+// DecodeStoredPageExceptions keeps, in their order in its list. Empty while
+// TabImageShift is not True.
+std::vector<ShiftedTabParts> StoredShiftedTabParts(const CoreData& record);
+
+// Puts each tab entry that the reduction dropped back at its stored place.
+// Nothing happens while TabImageShift is not True.
+void ReturnDroppedTabEntries(const CoreData& record, PageExceptionList& list);
+
+// Gives a list derived from DecodeStoredPageExceptions, whose entries carry
+// no trace of where they were read, back what the tab-image-shift reduction
+// left out, so that a store keeps what the change did not touch: a tab entry
+// still in its reduced form gets the shifted parts of the stored entry of
+// the same kind and pages (its tab set and everything else stay as the list
+// has them), and the dropped tab entries return. Nothing happens while
+// TabImageShift is not True.
 void RestoreShiftedTabEntries(const CoreData& record, PageExceptionList& list);
 
 // The field's image of the longest leading part of the list that fits, so

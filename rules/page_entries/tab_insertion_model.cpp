@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "rules/page_entries/stored_page_entries.h"
 #include "rules/page_entries/tab_section_mapping.h"
 
 namespace settings {
@@ -49,7 +48,7 @@ std::optional<std::vector<std::uint8_t>> MergeTabEntries(const CoreData& record,
             if (tab.tab.kind != kPrintOnBody && other.pages.Overlaps(tab.pages)) other.pages.Subtract(tab.pages);
     }
     merged.entries.insert(merged.entries.end(), working.entries.begin(), working.entries.end());
-    RestoreShiftedTabEntries(record, merged);
+    ReturnDroppedTabEntries(record, merged);
     std::vector<std::uint8_t> bytes(field::PageSpecificTrays::kSize, 0);
     if (!merged.Encode(bytes.data(), bytes.size())) return std::nullopt;
     return bytes;
@@ -57,13 +56,37 @@ std::optional<std::vector<std::uint8_t>> MergeTabEntries(const CoreData& record,
 
 void TabInsertionModel::ReloadEntries(const CoreData& record) {
     entries_.entries.clear();
+    shiftedParts_.clear();
     DecodeStoredPageExceptions(record, entries_);
+    // The reduced list and the stored parts hold the kept tab entries in
+    // the same order.
+    const std::vector<ShiftedTabParts> parts = StoredShiftedTabParts(record);
+    auto part = parts.begin();
+    for (const PageException& entry : entries_.entries)
+        if (IsTabKind(entry.kind) && part != parts.end()) shiftedParts_.emplace(&entry, *part++);
     entries_.Sort();
     std::erase_if(entries_.entries, [](const PageException& entry) { return !IsTabKind(entry.kind); });
 }
 
+PageExceptionList TabInsertionModel::EntriesAsStored() const {
+    PageExceptionList stored;
+    for (const PageException& entry : entries_.entries) {
+        PageException& copy = stored.entries.emplace_back(entry);
+        const auto parts = shiftedParts_.find(&entry);
+        if (parts != shiftedParts_.end() && InReducedForm(copy)) GiveShiftedPartsBack(parts->second, copy);
+    }
+    return stored;
+}
+
+void TabInsertionModel::ForgetRemovedEntries() {
+    std::erase_if(shiftedParts_, [this](const auto& keyed) {
+        return std::none_of(entries_.entries.begin(), entries_.entries.end(),
+                            [&keyed](const PageException& entry) { return &entry == keyed.first; });
+    });
+}
+
 bool TabInsertionModel::CommitEntries(const CoreData& record, const StoreList& store) {
-    const auto bytes = MergeTabEntries(record, entries_);
+    const auto bytes = MergeTabEntries(record, EntriesAsStored());
     if (!bytes) {
         ReloadEntries(record);
         return false;
@@ -72,7 +95,12 @@ bool TabInsertionModel::CommitEntries(const CoreData& record, const StoreList& s
     return true;
 }
 
-void TabInsertionModel::ApplySections(const PageRangeList& pages) { settings::ApplySections(entries_, pages); }
+// One application either removes entries or adds them, never both: the
+// entries it adds cannot reuse the address of one it removed.
+void TabInsertionModel::ApplySections(const PageRangeList& pages) {
+    settings::ApplySections(entries_, pages);
+    ForgetRemovedEntries();
+}
 
 void TabInsertionModel::MoveEntryToPage(const PageException* entry, std::uint16_t page) {
     for (PageException& candidate : entries_.entries)
@@ -126,6 +154,7 @@ std::optional<int> TabInsertionModel::DeleteRows(std::span<const int> selectedRo
         }
         ++entry;
     }
+    ForgetRemovedEntries();
     const unsigned rows = RowCount();
     if (rows == 0) return std::nullopt;
     return std::min(first, static_cast<int>(rows) - 1);

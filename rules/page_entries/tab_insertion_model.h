@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "rules/page_entries/stored_page_entries.h"
 #include "rules/page_entries/tab_entry_rows.h"
 #include "settings/lists/page_exception.h"
 #include "settings/lists/page_range_list.h"
@@ -44,9 +46,14 @@ public:
     PageExceptionList& Entries() noexcept { return entries_; }
     const PageExceptionList& Entries() const noexcept { return entries_; }
 
-    // Rebuilds the working list from the record's tab entries, sorted.
+    // Rebuilds the working list from the record's tab entries, sorted. With
+    // tab images shifted the list holds them reduced, and each entry read
+    // keeps with it what the reduction took.
     void ReloadEntries(const CoreData& record);
-    // Stores the working list merged into the record's list. When it does
+    // Stores the working list merged into the record's list, each entry as
+    // the edits left it; an entry read from the record that is still in its
+    // reduced form gets back what the reduction took, wherever it moved,
+    // and the entries the reduction dropped stay. When it does
     // not fit, nothing is stored and the working list is reloaded from the
     // record, so that the rows never show an edit that was not kept; then
     // answers false.
@@ -93,7 +100,16 @@ public:
     std::vector<int> RowsMatching(const PageExceptionList& candidates);
 
 private:
+    // The working list as it is stored: with what the reduction took.
+    PageExceptionList EntriesAsStored() const;
+    // Forgets the shifted parts of entries that left the list, so that an
+    // entry made later at the same address does not take them.
+    void ForgetRemovedEntries();
+
     PageExceptionList entries_;
+    // What the reduction took from each working entry read from the record;
+    // every key is an entry of entries_.
+    std::map<const PageException*, ShiftedTabParts> shiftedParts_;
     std::vector<RememberedRow> remembered_;
     bool selectionChanged_ = false;
 };

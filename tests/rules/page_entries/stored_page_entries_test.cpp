@@ -45,8 +45,8 @@ PageExceptionList Reduced(const CoreData& record) {
 }
 
 // What the tab-image-shift reduction left out comes back into a list read
-// through it, unless the edit gave the entry a tab of its own; without the
-// shift nothing changes.
+// through it, unless the edit gave the entry a tab of its own; the tab set
+// stays as the edit left it; without the shift nothing changes.
 TEST(StoredPageEntries, AListReadWithShiftedTabImagesGetsTheStoredTabsBack) {
     PageException chapter = TabEntry(4, 0, 1, 1, "Chapter A");
     chapter.tab.number = 2;
@@ -60,12 +60,19 @@ TEST(StoredPageEntries, AListReadWithShiftedTabImagesGetsTheStoredTabsBack) {
         std::function<void(PageExceptionList&)> edit;
         std::vector<std::string> texts;  // of the result's entries, in order
         std::size_t chapterSheets;
+        std::uint8_t chapterTabSet = 0;
     } cases[] = {
         {"untouched", true, [](PageExceptionList&) {}, {"", "Chapter A", "On body"}, 1},
         {"another member changed",
          true,
          [](PageExceptionList& list) { std::next(list.entries.begin())->staple = 2; },
          {"", "Chapter A", "On body"},
+         1},
+        {"its tab set changed",
+         true,
+         [](PageExceptionList& list) { std::next(list.entries.begin())->tab.tabSet = 1; },
+         {"", "Chapter A", "On body"},
+         1,
          1},
         {"a tab of its own",
          true,
@@ -99,6 +106,7 @@ TEST(StoredPageEntries, AListReadWithShiftedTabImagesGetsTheStoredTabsBack) {
         });
         if (found == list.entries.end()) continue;
         EXPECT_EQ(found->tabs.size(), c.chapterSheets) << c.what;
+        EXPECT_EQ(found->tab.tabSet, c.chapterTabSet) << c.what;
         if (c.chapterSheets == 1) {
             EXPECT_EQ(found->tab.number, 2) << c.what;
             EXPECT_EQ(found->tab.flag, 1) << c.what;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +56,79 @@ TEST(TabInsertionModelShifted, ACommitKeepsTheStoredTabsTheEditDidNotTouch) {
     EXPECT_EQ(stored.entries.front().tab.number, 2);
     EXPECT_EQ(stored.entries.front().tabs.size(), 1u);
     EXPECT_EQ(stored.entries.back().tab.text, "On body");
+}
+
+const PageException* EntryOn(const PageExceptionList& list, std::uint16_t page) {
+    for (const PageException& entry : list.entries)
+        if (entry.pages == Pages({{page, page}})) return &entry;
+    return nullptr;
+}
+
+// An edit the page allows with tab images shifted (tab type, page, deleting,
+// sections) is stored as made, the reduced parts of an entry read from the
+// record follow it wherever it moves, and an entry made anew takes nothing
+// of one that was deleted.
+TEST(TabInsertionModelShifted, AnEditIsStoredAsMadeAndTheEntryKeepsItsStoredTabs) {
+    PageException chapter = TabEntry(2, 0, 1, 1, "Chapter A");
+    chapter.tab.number = 2;
+    const PageExceptionList storedList =
+        ListOf({chapter, TabEntry(5, 0, 0, 0, "Five"), TabEntry(7, 1, 1, 1, "On body")});
+    const struct {
+        const char* what;
+        std::function<void(TabInsertionModel&)> edit;
+        std::uint16_t page;
+        std::uint8_t tabSet;
+        std::string text;
+        std::uint8_t number;
+        std::uint8_t insertion;
+        std::size_t sheets;
+    } cases[] = {
+        {"untouched", [](TabInsertionModel&) {}, 2, 0, "Chapter A", 2, 1, 1},
+        {"tab type Tab2", [](TabInsertionModel& model) { model.GetRowTab(model.PageRowIndex(2))->tabSet = 1; }, 2, 1,
+         "Chapter A", 2, 1, 1},
+        {"moved to page 3",
+         [](TabInsertionModel& model) {
+             model.MoveEntryToPage(model.GetRowEntry(model.PageRowIndex(2)), 3);
+             model.Entries().Sort();
+         },
+         3, 0, "Chapter A", 2, 1, 1},
+        {"sections moving it",
+         [](TabInsertionModel& model) {
+             model.ApplySections(Pages({{4, 4}, {5, 5}}));
+         },
+         4, 0, "Chapter A", 2, 1, 1},
+        {"deleted and made anew",
+         [](TabInsertionModel& model) {
+             const int row = model.PageRowIndex(2);
+             model.DeleteRows(std::span<const int>(&row, 1));
+             model.ApplySections(Pages({{2, 2}, {5, 5}}));
+         },
+         2, 0, "", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CoreData record;
+        StoreList(record, storedList);
+        Set<field::TabImageShift>(record, values::TabImageShift::kTrue);
+        TabInsertionModel model;
+        model.ReloadEntries(record);
+        c.edit(model);
+
+        const PageExceptionList stored = CommitAndRead(model, record);
+        const PageException* edited = EntryOn(stored, c.page);
+        ASSERT_NE(edited, nullptr) << c.what;
+        EXPECT_EQ(edited->tab.tabSet, c.tabSet) << c.what;
+        EXPECT_EQ(edited->tab.text, c.text) << c.what;
+        EXPECT_EQ(edited->tab.number, c.number) << c.what;
+        EXPECT_EQ(edited->tab.flag, c.insertion) << c.what;
+        EXPECT_EQ(edited->tabs.size(), c.sheets) << c.what;
+        const PageException* five = EntryOn(stored, 5);
+        const PageException* onBody = EntryOn(stored, 7);
+        ASSERT_NE(five, nullptr) << c.what;
+        ASSERT_NE(onBody, nullptr) << c.what;
+        EXPECT_EQ(five->tab.text, "Five") << c.what;
+        EXPECT_EQ(onBody->tab.text, "On body") << c.what;
+        EXPECT_EQ(onBody->tabs.size(), 1u) << c.what;
+    }
 }
 
 struct CommitCase {

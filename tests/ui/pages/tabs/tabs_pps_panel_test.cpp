@@ -15,6 +15,7 @@
 
 #include "rules/page_entries/stored_page_entries.h"
 #include "settings/lists/finishing_predicates.h"
+#include "settings/lists/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/tabs/tabs_pps_page_fixture.h"
@@ -224,6 +225,34 @@ TEST_F(TabsPpsPage, TabImageShiftAndLayoutLimitWhatCanBeEdited) {
     page->UpdateEnabling();
     for (const char* name : {"TABSPPS_BTN_UPDATE", "TABSPPS_TXT_SECTIONS", "TABSPPS_LIST_TABTREE"})
         EXPECT_FALSE(Enabled(name)) << name;
+}
+
+// With tab images shifted, the tab type and the page the page still offers
+// are stored as chosen, and the entry keeps its text and inserted sheet.
+TEST_F(TabsPpsPage, WithShiftedTabImagesTheTypeAndPageChosenAreStoredWithTheEntrysTabs) {
+    Open();
+    Sections("2");
+    SelectRows({0});
+    Type("TABSPPS_TXT_TABTEXT", "Chapter A");
+    Pick("TABSPPS_CH_INSERT", settings::kInsertBefore);
+    app->Changes().UserSet<field::TabImageShift>(1);
+    page->OnSettingsLoaded(false);
+    ASSERT_EQ(Rows(), 1u);
+    SelectRows({0});
+    Pick("TABSPPS_CH_TABTYPE", 1);
+    SelectRows({0});
+    SetSpin("TABSPPS_SPIN_CURRENTPAGE", 3);
+
+    const auto bytes = settings::FieldBytes<field::PageSpecificTrays>(Live());
+    settings::PageExceptionList stored;
+    settings::DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
+    ASSERT_EQ(stored.entries.size(), 1u);
+    const settings::PageException& entry = stored.entries.front();
+    EXPECT_EQ(settings::EntryPage(&entry), 3);
+    EXPECT_EQ(entry.tab.tabSet, 1);
+    EXPECT_EQ(entry.tab.text, "Chapter A");
+    EXPECT_EQ(entry.tab.flag, settings::kInsertBefore);
+    EXPECT_EQ(entry.tabs.size(), 1u);
 }
 
 TEST_F(TabsPpsPage, TwoRowsOfDifferentTabSetsShowNoTabTypeAndKeepThePositions) {

@@ -33,14 +33,17 @@ std::int64_t StepPositions(const SpinScale& scale, std::int64_t steps, std::uint
 
 // A step that starts off the grid of the step size's multiples lands on it:
 // in the step's direction the step ends on the next multiple; against the
-// sign of the start it first goes to the nearest multiple towards zero.
+// sign of the start it first goes to the nearest multiple towards zero. A
+// multiple that would show the number already shown is passed over, in both
+// directions: the start may be a value finer than its text (a length in
+// inches), and a step always moves the text or changes nothing.
 std::int64_t SnapToGrid(const SpinScale& scale, std::int64_t e, std::int64_t n, std::int32_t shown) {
     if (n == 0) return n;
     const std::int64_t remainder = e % n;
     if ((n >= 1 && e >= 0) || (n < 0 && e < 0)) {
         const std::int64_t snapped = n - remainder;
         const bool showsAnotherNumber =
-            FitsInt32(e + snapped) && scale.ShownPosition(static_cast<std::int32_t>(e + snapped)) != e;
+            FitsInt32(e + snapped) && scale.ShownPosition(static_cast<std::int32_t>(e + snapped)) != shown;
         return showsAnotherNumber ? snapped : n;
     }
     const std::int64_t toGrid = n < 0 ? -std::abs(remainder) : std::abs(remainder);

@@ -168,6 +168,31 @@ TEST_F(InchSpin, TypedInchesAndInchStepsGiveExactLengths) {
     EXPECT_EQ(length->GetTextPart()->GetValue(), "9.00");
 }
 
+// A length finer than its inch text: the first step either way moves the
+// shown number by one hundredth and reports that one change.
+TEST_F(InchSpin, AStepFromAnUneditedLengthMovesTheShownInches) {
+    const struct {
+        std::int32_t value;
+        int key;
+        const char* shown;
+        std::int32_t reached;
+    } cases[] = {
+        {2100000, WXK_UP, "8.28", 2103120},
+        {2100000, WXK_DOWN, "8.26", 2098040},
+        {123456, WXK_UP, "0.50", 127000},
+        {123456, WXK_DOWN, "0.48", 121920},
+    };
+    for (const auto& c : cases) {
+        kestrum::PdCcSpinCtrl* length = LengthInInches(4800000, c.value);
+        EventCounter<wxCommandEvent> changes(length, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
+        SendChar(length->GetTextPart(), c.key, WXK_NONE);
+        EXPECT_EQ(length->GetTextPart()->GetValue(), c.shown) << c.value;
+        EXPECT_EQ(length->GetValue(), c.reached) << c.value;
+        EXPECT_EQ(changes.count, 1) << c.value;
+        length->Destroy();
+    }
+}
+
 TEST_F(SpinCtrl, ControlHomeAndEndGoToTheLimitsAndHomeAloneMovesTheCaret) {
     ASSERT_NE(spin, nullptr);
     EXPECT_TRUE(Key(WXK_HOME, true));

@@ -224,9 +224,9 @@ TEST_F(KestrumEmbedding, ASecondEmbeddingMovesTheDialogAndTellsTheFirstSheet) {
     EXPECT_EQ(g_list_length(children), 1u);
     g_list_free(children);
     EXPECT_EQ(host.ChildCount(), 1u);  // the second container only
-    // Loading the settings, and the summary again as the input slot's
-    // observer reloads it, each tell the first sheet.
-    EXPECT_EQ(host.ChangedPages(), std::vector<WPARAM>(2, reinterpret_cast<WPARAM>(host.Page())));
+    // Loading the settings tells the first sheet once, the summary that the
+    // input slot's observer loads on the way included.
+    EXPECT_EQ(host.ChangedPages(), std::vector<WPARAM>(1, reinterpret_cast<WPARAM>(host.Page())));
     library.unembed();
 }
 

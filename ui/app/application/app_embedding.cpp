@@ -78,7 +78,16 @@ void PrinterDriverApp::ObserveInputSlot() {
                              MakeFunctionObserver(&PrinterDriverApp::OnInputSlotChanged, this));
 }
 
+// A load is one change for the sheet: the summary load that an observer
+// makes while a load or a change is being told is part of it, and the
+// sheet has heard of that already.
 void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, const settings::CoreData* record) {
+    const bool told = loadDepth_ > 0 || engine_.ChangeDepth() > 0;
+    ++loadDepth_;
+    struct Leaving {
+        int& depth;
+        ~Leaving() { --depth; }
+    } leaving{loadDepth_};
     if (summary != nullptr && summary != &summary_) summary_ = *summary;
     ChangedFields every;
     if (record != nullptr) {
@@ -97,7 +106,7 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
         every.push_back(engine_.FieldAddress<settings::field::TargetPaperSize>());
     }
     engine_.NotifyChanges(every, change_flags::kAllReloaded);
-    SendChangedToSheet();
+    if (!told) SendChangedToSheet();
     if (mainDialog_ != nullptr) mainDialog_->RefreshFavoriteSelection(true);
 }
 

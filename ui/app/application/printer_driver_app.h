@@ -237,6 +237,8 @@ private:
     PaperList papers_;
     std::vector<plugin::PrinterBinEntry> bins_;
     bool inputSlotObserved_ = false;
+    // Loads under way: only the outermost tells the sheet.
+    int loadDepth_ = 0;
     bool shuttingDown_ = false;
     PaperNames paperNames_;
     ToneCurves toneCurves_;

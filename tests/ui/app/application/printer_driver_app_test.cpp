@@ -14,6 +14,7 @@
 #include "settings/localisation/default_language.h"
 #include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"
+#include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
 #include "settings/util/build_settings.h"
 #include "tests/ui/app/application/running_app.h"
@@ -193,6 +194,29 @@ TEST_F(RunningApp, AnApplyWhoseSettingsCannotBeWrittenIsRefusedAndChangesNothing
     EXPECT_FALSE(Config("/").HasEntry("GLOBAL2"));
     EXPECT_FALSE(Config("/").HasGroup("Office__1_Floor"));
     EXPECT_TRUE(Apply(app));
+}
+
+// A load is one change for the sheet, whatever the observers it tells load
+// on the way (the input slot's bin into the summary); so is a user change
+// that makes such a load.
+TEST_F(RunningApp, EachLoadOfSettingsTellsTheSheetOnce) {
+    PrinterDriverApp& app = StartWithMainDialog(u"Office_1/Floor");
+    const settings::CoreData unchanged = app.Changes().Live();
+    settings::CoreData otherSlot = unchanged;
+    settings::Set<settings::field::InputSlot>(otherSlot,
+                                              settings::Get<settings::field::InputSlot>(unchanged) == 0 ? 1 : 0);
+    const struct {
+        const char* what;
+        const settings::CoreData* record;
+    } loads[] = {{"an unchanged record", &unchanged}, {"another input slot", &otherSlot}, {"the live record", nullptr}};
+    for (const auto& load : loads) {
+        const std::size_t told = host->ChangedPages().size();
+        app.LoadSettings(nullptr, load.record != nullptr ? load.record : &app.Changes().Live());
+        EXPECT_EQ(host->ChangedPages().size(), told + 1) << load.what;
+    }
+    const std::size_t told = host->ChangedPages().size();
+    app.Changes().UserSet<settings::field::InputSlot>(settings::Get<settings::field::InputSlot>(unchanged));
+    EXPECT_EQ(host->ChangedPages().size(), told + 1) << "a user change of the input slot";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "installer/mfc/win_app.h"
 #include "installer/pages/error_boxes.h"
 #include "installer/pages/page_controls.h"
+#include "installer/ports/new_printer_name.h"
 #include "installer/ports/summary_port.h"
 #include "installer/system/os_class.h"
 #include "installer/wizard/wizard_flow.h"
@@ -33,7 +34,7 @@ BOOL CCompletePage::OnSetActive() {
 }
 
 void CCompletePage::ShowSummaryValues() {
-    SetText(kCompletePrinterName, State().Printer.PrinterName);
+    SetText(kCompletePrinterName, NewPrinterName(State().Printer, ClassifyOsVersion()));
     SetText(kCompleteDriverName, State().Printer.DriverName);
     SetText(kCompletePort, SummaryPortText(State().Printer, State().Connection, ClassifyOsVersion()));
 }

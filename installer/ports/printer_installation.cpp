@@ -3,12 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "installer/ports/new_printer_name.h"
 #include "installer/ports/port_creation.h"
-#include "installer/ports/port_names.h"
 #include "installer/ports/printer_hooks.h"
 #include "installer/ports/shared_printer.h"
 #include "installer/ports/unc_path.h"
-#include "installer/spooler/spooler_lists.h"
 #include "installer/system/printer_holder.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr char16_t kPrintProcessor[] = u"WinPrint";
 constexpr char16_t kTcpIpMonitor[] = u",XcvMonitor Standard TCP/IP Port";
 constexpr DWORD kFirstDriverBuffer = 80;
-constexpr std::int32_t kFirstOsClassWithSharedPrinterNames = 6;
 
 std::u16string TextOf(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
 
@@ -61,12 +59,6 @@ DWORD TcpIpPortOfHost(const ConnectionGroup& connection, std::u16string& port) {
     const DWORD error = CreateTcpIpPort(connection.Host, connection, monitor, port);
     ClosePrinter(monitor);
     return error;
-}
-
-std::vector<std::u16string> LocalPrinterNames() {
-    TextList names;
-    ListLocalPrinterNames(names);
-    return names;
 }
 
 }  // namespace
@@ -121,7 +113,7 @@ DWORD InstallPrinter(const PrinterGroup& printer, const ConnectionGroup& connect
     } else if (const DWORD error = TcpIpPortOfHost(connection, port)) {
         return error;
     }
-    const std::u16string name = MakeUniquePrinterName(printer.PrinterName, osClass, LocalPrinterNames);
+    const std::u16string name = NewLocalPrinterName(printer.PrinterName, osClass);
     return AddPrinterAndNotify(printer.DriverName, port, name, profiles, driver, network, osClass);
 }
 

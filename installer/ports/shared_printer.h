@@ -14,6 +14,9 @@ inline constexpr std::int32_t kNoSharedPrinter = 0;          // not a UNC path, 
 inline constexpr std::int32_t kSharedPrinterIncomplete = 1;  // opened, a name is missing
 inline constexpr std::int32_t kSharedPrinterComplete = 2;    // driver, printer and port named
 
+// From this system class on, a printer of a shared one takes its name.
+inline constexpr std::int32_t kFirstOsClassWithSharedPrinterNames = 6;
+
 struct SharedPrinterLookUp {
     std::int32_t kind = kNoSharedPrinter;
     DWORD error = 0;  // of a failed open

@@ -81,6 +81,16 @@ TEST_F(WizardTest, KeepingADriverThenChoosingAModelWithoutOneInstallsTheNewModel
     EXPECT_EQ(steps_.printerCalls, 1);
 }
 
+// The summary names the printer as Finish creates it: numbered when a
+// local printer has the name already.
+TEST_F(WizardTest, TheSummaryShowsTheNameThePrinterIsCreatedWith) {
+    testing_support::AddTestPrinter(u"Production Printer");
+    Open();
+    GoToCompletion();
+    EXPECT_EQ(driver_.ControlText(installer::kCompletePrinterName), u"Production Printer(2)");
+    EXPECT_EQ(state_.Printer.PrinterName, u"Production Printer") << "the choice itself stays";
+}
+
 TEST_F(WizardTest, FinishRemembersTheInfFileInTheProfileEvenWhenTheInstallationFails) {
     mfc::CWinApp app(u"Tolvane");
     app.SetRegistryKey(u"DWERN");

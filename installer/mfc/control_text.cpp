@@ -45,6 +45,13 @@ bool IsCheckOrRadioButton(wxWindow* control) {
     return dynamic_cast<wxCheckBox*>(control) != nullptr || dynamic_cast<wxRadioButton*>(control) != nullptr;
 }
 
+// The toolkit's limit cuts a longer text; it is therefore never below the
+// text the field holds.
+void ApplyTextLimit(wxTextCtrl* edit, const ControlRecord& record) {
+    if (record.textLimit == 0) return;
+    edit->SetMaxLength(std::max<unsigned long>(record.textLimit, edit->GetValue().length()));
+}
+
 void ShowRecordedText(wxWindow* control, const ControlRecord& record) {
     if (auto* label = dynamic_cast<wxStaticText*>(control)) {
         ShowStaticText(label, record);
@@ -52,7 +59,9 @@ void ShowRecordedText(wxWindow* control, const ControlRecord& record) {
         control->SetLabel(ToWx(record.text));
         FitButtonHeight(control, record);
     } else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+        if (record.textLimit != 0) edit->SetMaxLength(0);
         edit->SetValue(ToWx(record.text));
+        ApplyTextLimit(edit, record);
     } else {
         control->SetLabel(ToWx(record.text));
     }
@@ -85,6 +94,25 @@ std::u16string TextOf(wxWindow* control) {
     if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return FromWx(edit->GetValue());
     if (const ControlRecord* record = RecordOf(control)) return record->text;
     return FromWx(control->GetLabel());
+}
+
+void LimitEditText(wxWindow* control, unsigned long limit) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(control);
+    if (edit == nullptr) return;
+    ControlRecord* record = RecordOf(control);
+    if (record == nullptr) {
+        edit->SetMaxLength(limit);
+        return;
+    }
+    // Once the user has shortened a longer text, the limit holds again.
+    if (record->textLimit == 0) {
+        edit->Bind(wxEVT_TEXT, [edit](wxCommandEvent& event) {
+            event.Skip();
+            if (const ControlRecord* limited = RecordOf(edit)) ApplyTextLimit(edit, *limited);
+        });
+    }
+    record->textLimit = limit;
+    ApplyTextLimit(edit, *record);
 }
 
 void ShowTextAgain(wxWindow* control) {

@@ -18,6 +18,8 @@ struct ControlRecord : wxClientData {
     std::u16string text;
     // In pixels; a drop-down list's holds its open list too.
     int templateHeight = 0;
+    // The characters the user may enter into an edit field; 0 for no limit.
+    unsigned long textLimit = 0;
 };
 
 // Null for a window the class library did not make from a template.
@@ -25,6 +27,10 @@ ControlRecord* RecordOf(wxWindow* control);
 
 void ShowText(wxWindow* control, std::u16string text);
 std::u16string TextOf(wxWindow* control);
+// Limits what the user enters into an edit field, as EM_LIMITTEXT does: a
+// longer text the program sets is shown whole, and the user may then only
+// shorten it.
+void LimitEditText(wxWindow* control, unsigned long limit);
 // Shows the kept text again, after its font or style changed.
 void ShowTextAgain(wxWindow* control);
 

@@ -142,7 +142,7 @@ LRESULT CWnd::EditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     auto* edit = dynamic_cast<wxTextCtrl*>(window_);
     if (edit == nullptr) return 0;
     if (message == EM_SETSEL) edit->SetSelection(static_cast<long>(wParam), static_cast<long>(lParam));
-    if (message == EM_LIMITTEXT) edit->SetMaxLength(static_cast<unsigned long>(wParam));
+    if (message == EM_LIMITTEXT) LimitEditText(edit, static_cast<unsigned long>(wParam));
     return 0;
 }
 

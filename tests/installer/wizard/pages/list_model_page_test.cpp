@@ -179,6 +179,21 @@ TEST_F(ModelPageTest, APastedNameLongerThanTheLimitIsReportedAsTooLong) {
     EXPECT_EQ(driver_.ActiveDialog(), installer::kListModelDialog);
 }
 
+// A name longer than the field takes, as the wizard holds it, is shown
+// whole, and Next tells that it is too long instead of taking it cut.
+TEST_F(ModelPageTest, ANameBeyondTheLimitIsShownWholeAndRefusedAtNext) {
+    const std::u16string longName = u"Press " + std::u16string(224, u'n');
+    state_.Printer.PrinterName = longName;
+    OpenModelPage();
+    EXPECT_EQ(Name(), longName);
+    const tolvanedriver::MessageBoxRecorder boxes;
+    ASSERT_TRUE(driver_.Press(PSBTN_NEXT));
+    EXPECT_EQ(driver_.ActiveDialog(), installer::kListModelDialog);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, u"This is not a valid printer name. It has too many characters.");
+    EXPECT_EQ(Name(), longName);
+}
+
 TEST_F(ModelPageTest, HaveDiskReadsTheChosenInfAndRemembersIt) {
     mfc::CWinApp app(u"Tolvane");
     app.SetRegistryKey(u"DWERN");

@@ -57,9 +57,12 @@ std::vector<ShiftedTabParts> StoredShiftedTabParts(const CoreData& record) {
 
 void ReturnDroppedTabEntries(const CoreData& record, PageExceptionList& list) {
     if (!TabImageShifted(record)) return;
+    std::vector<PageRangeList> listed;
+    for (const PageException& entry : list.entries)
+        if (IsTabKind(entry.kind)) listed.push_back(entry.pages);
     std::size_t place = 0;
     for (const PageException& entry : DecodeUnreduced(record).entries) {
-        if (DroppedByShift(entry)) {
+        if (DroppedByShift(entry) && std::find(listed.begin(), listed.end(), entry.pages) == listed.end()) {
             auto at = list.entries.begin();
             std::advance(at, std::min(place, list.entries.size()));
             list.entries.insert(at, entry);

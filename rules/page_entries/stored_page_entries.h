@@ -35,8 +35,10 @@ void GiveShiftedPartsBack(const ShiftedTabParts& parts, PageException& entry);
 // TabImageShift is not True.
 std::vector<ShiftedTabParts> StoredShiftedTabParts(const CoreData& record);
 
-// Puts each tab entry that the reduction dropped back at its stored place.
-// Nothing happens while TabImageShift is not True.
+// Puts each tab entry that the reduction dropped back at its stored place,
+// unless a tab entry of the list has taken its pages meanwhile: the one the
+// user can see is the one kept. Nothing happens while TabImageShift is not
+// True.
 void ReturnDroppedTabEntries(const CoreData& record, PageExceptionList& list);
 
 // Gives a list derived from DecodeStoredPageExceptions, whose entries carry

@@ -131,6 +131,23 @@ TEST(TabInsertionModelShifted, AnEditIsStoredAsMadeAndTheEntryKeepsItsStoredTabs
     }
 }
 
+// A page the user gives a tab entry is its own, also when an entry printed
+// on body paper, which the reduced list does not show, had it.
+TEST(TabInsertionModelShifted, AnEntryMovedOntoAHiddenEntrysPageTakesIt) {
+    CoreData record;
+    StoreList(record, ListOf({TabEntry(2, 0, 1, 1, "Chapter A"), TabEntry(7, 1, 1, 1, "On body")}));
+    Set<field::TabImageShift>(record, values::TabImageShift::kTrue);
+    TabInsertionModel model;
+    model.ReloadEntries(record);
+    model.MoveEntryToPage(model.GetRowEntry(model.PageRowIndex(2)), 7);
+
+    const PageExceptionList stored = CommitAndRead(model, record);
+    ASSERT_EQ(stored.entries.size(), 1u);
+    EXPECT_EQ(stored.entries.front().pages, Pages({{7, 7}}));
+    EXPECT_EQ(stored.entries.front().tab.text, "Chapter A");
+    EXPECT_EQ(stored.entries.front().tabs.size(), 1u);
+}
+
 struct CommitCase {
     const char* title;
     std::uint8_t tabPageMode;

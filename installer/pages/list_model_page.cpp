@@ -157,9 +157,8 @@ void CListModelPage::ShowPrinterName() {
         SetDlgItemText(kModelNameText, modelSelected ? model : std::u16string());
     }
     if (GetDlgItemText(kModelNameText).Text().empty() && modelSelected) OnModelClick();
-    const PrinterGroup& printer = State().Printer;
-    const bool ownName = printer.PortKind == kPortUncPath && ClassifyOsVersion() > 5 &&
-                         LookUpSharedPrinter(printer.PortName).kind == kSharedPrinterComplete;
+    PrinterHolder shared;
+    const bool ownName = TakesSharedPrinter(State().Printer, ClassifyOsVersion(), shared);
     for (const int id : {kModelNameText, kModelNameLabel}) {
         if (mfc::CWnd* control = GetDlgItem(id)) control->ShowWindow(ownName ? SW_HIDE : SW_SHOW);
     }

@@ -24,14 +24,8 @@ std::u16string NewLocalPrinterName(std::u16string_view wanted, std::int32_t osCl
 }
 
 std::u16string NewPrinterName(const PrinterGroup& printer, std::int32_t osClass) {
-    if (printer.PortKind == kPortUncPath && !printer.PortName.empty() &&
-        osClass >= kFirstOsClassWithSharedPrinterNames) {
-        PrinterHolder holder;
-        if (LookUpSharedPrinter(printer.PortName, &holder).kind == kSharedPrinterComplete) {
-            const char16_t* shared = holder.Info()->pPrinterName;
-            return shared != nullptr ? std::u16string(shared) : std::u16string();
-        }
-    }
+    PrinterHolder holder;
+    if (TakesSharedPrinter(printer, osClass, holder)) return holder.Info()->pPrinterName;
     return NewLocalPrinterName(printer.PrinterName, osClass);
 }
 

@@ -94,13 +94,11 @@ DWORD InstallPrinter(const PrinterGroup& printer, const ConnectionGroup& connect
         case kPortNetworkHost:
         case kPortNewLocal: break;
         case kPortUncPath: {
-            if (osClass >= kFirstOsClassWithSharedPrinterNames) {
-                PrinterHolder holder;
-                if (LookUpSharedPrinter(printer.PortName, &holder).kind == kSharedPrinterComplete) {
-                    const PRINTER_INFO_2W& shared = *holder.Info();
-                    return AddPrinterAndNotify(printer.DriverName, TextOf(shared.pPortName),
-                                               TextOf(shared.pPrinterName), profiles, driver, true, osClass);
-                }
+            PrinterHolder holder;
+            if (TakesSharedPrinter(printer, osClass, holder)) {
+                const PRINTER_INFO_2W& shared = *holder.Info();
+                return AddPrinterAndNotify(printer.DriverName, TextOf(shared.pPortName), TextOf(shared.pPrinterName),
+                                           profiles, driver, true, osClass);
             }
             AddLocalPort(printer.PortName);
             break;

@@ -7,6 +7,8 @@ namespace installer {
 
 namespace {
 
+constexpr std::int32_t kFirstOsClassWithSharedPrinterNames = 6;
+
 bool IsNamed(const char16_t* text) { return text != nullptr && *text != u'\0'; }
 
 }  // namespace
@@ -24,6 +26,12 @@ SharedPrinterLookUp LookUpSharedPrinter(const std::u16string& path, PrinterHolde
     used.Open(path.c_str());
     if (used.Handle() != nullptr && used.Info() != nullptr) return {SharedPrinterKind(*used.Info()), 0};
     return {kNoSharedPrinter, GetLastError()};
+}
+
+bool TakesSharedPrinter(const PrinterGroup& printer, std::int32_t osClass, PrinterHolder& holder) {
+    return printer.PortKind == kPortUncPath && !printer.PortName.empty() &&
+           osClass >= kFirstOsClassWithSharedPrinterNames &&
+           LookUpSharedPrinter(printer.PortName, &holder).kind == kSharedPrinterComplete;
 }
 
 }  // namespace installer

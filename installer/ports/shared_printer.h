@@ -6,6 +6,7 @@
 #include <string>
 
 #include "installer/system/printer_holder.h"
+#include "installer/wizard/wizard_state.h"
 #include "winapi/spooler.h"
 
 namespace installer {
@@ -13,9 +14,6 @@ namespace installer {
 inline constexpr std::int32_t kNoSharedPrinter = 0;          // not a UNC path, or it does not open
 inline constexpr std::int32_t kSharedPrinterIncomplete = 1;  // opened, a name is missing
 inline constexpr std::int32_t kSharedPrinterComplete = 2;    // driver, printer and port named
-
-// From this system class on, a printer of a shared one takes its name.
-inline constexpr std::int32_t kFirstOsClassWithSharedPrinterNames = 6;
 
 struct SharedPrinterLookUp {
     std::int32_t kind = kNoSharedPrinter;
@@ -28,5 +26,11 @@ std::int32_t SharedPrinterKind(const PRINTER_INFO_2W& info);
 // Opens the printer of the whole path in `holder` (a holder of its own,
 // released at the end, when none is given; the caller's stays open).
 SharedPrinterLookUp LookUpSharedPrinter(const std::u16string& path, PrinterHolder* holder = nullptr);
+
+// Whether the printer of these choices is the shared printer that the
+// chosen UNC path names, with that printer's own name, port and driver:
+// from Windows Vista on, when the path names a complete one (left open in
+// `holder`).
+bool TakesSharedPrinter(const PrinterGroup& printer, std::int32_t osClass, PrinterHolder& holder);
 
 }  // namespace installer

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/defaults/default_record.h"
@@ -275,14 +276,23 @@ TEST_F(KestrumEmbedding, TakesTheUsersGlobalSettingsAndStoresThemProtectedOnAppl
     library.unembed();
 }
 
-TEST_F(KestrumEmbedding, UnknownInstalledUnitsAreNotWrittenWhenTheDeviceDoesNotAnswer) {
+// What the device did not tell is stored as known, no unit installed, so
+// that the next embedding does not ask it again.
+TEST_F(KestrumEmbedding, UnknownInstalledUnitsAreStoredAsKnownWhenTheDeviceDoesNotAnswer) {
     ASSERT_EQ(Embed(), 1);
     library.unembed();
     HANDLE printer = testing_support::OpenTestPrinter(kPrinter, PRINTER_ACCESS_USE);
     std::u16string name = u"InstallableOptions";
+    std::vector<BYTE> stored(32, 0xFF);
     DWORD needed = 0;
-    EXPECT_EQ(GetPrinterDataW(printer, name.data(), nullptr, nullptr, 0, &needed), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(GetPrinterDataW(printer, name.data(), nullptr, stored.data(), static_cast<DWORD>(stored.size()), &needed),
+              ERROR_SUCCESS);
     ClosePrinter(printer);
+    ASSERT_EQ(needed, 18u);
+    stored.resize(needed);
+    std::vector<BYTE> known(18, 0);
+    known[0] = 1;
+    EXPECT_EQ(stored, known);
 }
 
 // The language file's path is exported by the 32-bit build only; a buffer

@@ -39,10 +39,9 @@ bool LoadInstalledOptionsFor(const std::u16string& printerName, settings::Instal
     }
     if (options[settings::InstalledUnit::Known] == 1) return false;
     settings::InstallableOptions answer = options;
-    const bool answered = query && query(answer);
-    if (answered) options = answer;
+    if (query && query(answer)) options = answer;
     options.Set(settings::InstalledUnit::Known, 1);
-    return answered && WriteStoredInstalledOptions(printerName, options);
+    return WriteStoredInstalledOptions(printerName, options);
 }
 
 }  // namespace kestrum

@@ -22,11 +22,12 @@ std::optional<settings::InstallableOptions> ReadStoredInstalledOptions(const std
 
 // The options at the start of an embedding, into `options`: byte 0 is
 // cleared, then the stored value taken when there is one. When the units
-// are still not known (byte 0 is not 1) the device is asked: its answer is
-// taken and stored; without an answer every unit stays as it was and the
-// options count as known for this embedding only, so that a device that is
-// off does not hide trays and finishers from every user for good. True
-// when the options were written to the printer.
+// are still not known (byte 0 is not 1) the device is asked once: its
+// answer is taken, or without one every unit stays as it was; either way
+// the options are then known and stored, so that no later embedding waits
+// on a device that does not answer (the user sets the units by hand, or
+// gathers them when the device is on). True when the options were written
+// to the printer.
 bool LoadInstalledOptionsFor(const std::u16string& printerName, settings::InstallableOptions& options,
                              const InstalledOptionsQuery& query);
 

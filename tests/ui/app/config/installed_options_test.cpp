@@ -58,23 +58,32 @@ TEST_F(InstalledOptions, UnknownOptionsAreAskedAndStoredWhenTheDeviceAnswers) {
     EXPECT_EQ(*stored, options);
 }
 
-// A device that is off must not make its missing units permanent for every
-// user: the options count as known for this embedding only.
-TEST_F(InstalledOptions, WithoutAnAnswerTheOptionsAreKnownInMemoryOnly) {
+// Without an answer the units stay as they were, but they count as known
+// and are stored so: the next embedding takes them and asks nothing.
+TEST_F(InstalledOptions, WithoutAnAnswerTheOptionsAreStoredAsKnownAndNotAskedAgain) {
     for (const std::vector<BYTE>& stored : {std::vector<BYTE>{}, std::vector<BYTE>(18, 0), std::vector<BYTE>(17, 1)}) {
         if (!stored.empty()) StoreRaw(stored);
+        queries = 0;
         InstallableOptions options;
-        EXPECT_FALSE(kestrum::LoadInstalledOptionsFor(kPrinter, options, Answering(false, 1)));
+        EXPECT_TRUE(kestrum::LoadInstalledOptionsFor(kPrinter, options, Answering(false, 1)));
+        EXPECT_EQ(queries, 1);
         EXPECT_EQ(options[InstalledUnit::Known], 1);
         EXPECT_EQ(options[InstalledUnit::Stapler], 0);
         const std::optional<InstallableOptions> after = kestrum::ReadStoredInstalledOptions(kPrinter);
-        if (after) {
-            EXPECT_EQ((*after)[InstalledUnit::Known], 0);
-        }
+        ASSERT_TRUE(after.has_value()) << stored.size();
+        EXPECT_EQ(*after, options);
+
+        InstallableOptions again;
+        EXPECT_FALSE(kestrum::LoadInstalledOptionsFor(kPrinter, again, Answering(false, 1)));
+        EXPECT_EQ(queries, 1) << "the next embedding asks the device nothing";
+        EXPECT_EQ(again, options);
     }
+    StoreRaw(std::vector<BYTE>(18, 0));
     InstallableOptions options;
-    EXPECT_FALSE(kestrum::LoadInstalledOptionsFor(kPrinter, options, nullptr));
-    EXPECT_EQ(options[InstalledUnit::Known], 1);
+    EXPECT_TRUE(kestrum::LoadInstalledOptionsFor(kPrinter, options, nullptr));
+    const std::optional<InstallableOptions> stored = kestrum::ReadStoredInstalledOptions(kPrinter);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ((*stored)[InstalledUnit::Known], 1) << "nothing to ask is no answer either";
 }
 
 TEST_F(InstalledOptions, AUserWithoutFullAccessKeepsTheAnswerInMemory) {

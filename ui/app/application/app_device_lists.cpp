@@ -45,29 +45,31 @@ private:
     BoundChoice& choice_;
 };
 
+void WriteStored(wxConfigBase* config, const char* key, const std::string& text) {
+    if (config != nullptr) config->Write(key, wxString::FromUTF8(text.c_str()));
+}
+
 // An empty list is taken from the stored value; when nothing was ever
-// stored, `fetch` asks the device, once per embedding.
+// stored, `fetch` asks the device, once per embedding. A device that does
+// not answer gives the empty list, stored like any other, so that no later
+// embedding waits on it again: from then on only the gather buttons ask.
 template <class List>
 void LoadOnFirstUse(wxConfigBase* config, const char* key, std::optional<List> (*decode)(const std::string&),
-                    List& list, bool& fetched, const std::function<void()>& fetch) {
+                    List& list, bool& fetched, const std::function<bool()>& fetch) {
     if (!list.empty() || config == nullptr) return;
     if (config->HasEntry(key)) {
         if (std::optional<List> stored = ReadStored(*config, key, decode)) list = std::move(*stored);
     } else if (!fetched) {
         fetched = true;
-        fetch();
+        if (!fetch()) WriteStored(config, key, std::string());
     }
-}
-
-void WriteStored(wxConfigBase* config, const char* key, const std::string& text) {
-    if (config != nullptr) config->Write(key, wxString::FromUTF8(text.c_str()));
 }
 
 }  // namespace
 
 const PaperNames& PrinterDriverApp::GetLastPaperNames() {
     LoadOnFirstUse(GetConfig(false), kLastPaperNamesKey, &DecodePaperNames, paperNames_, paperNamesAsked_,
-                   [this] { RefreshLastPaperNames(); });
+                   [this] { return RefreshLastPaperNames(); });
     return paperNames_;
 }
 
@@ -108,7 +110,7 @@ void PrinterDriverApp::StorePaperNames() {
 
 const ToneCurves& PrinterDriverApp::GetToneCurves() {
     LoadOnFirstUse(GetConfig(false), kLastToneCurvesKey, &DecodeToneCurves, toneCurves_, toneCurvesAsked_,
-                   [this] { RefreshToneCurves(); });
+                   [this] { return RefreshToneCurves(); });
     return toneCurves_;
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "device/link/device_contact_records.h"
 #include "device/link/wake_up_probe_time.h"
 #include "tests/device/snmp/silent_udp_device.h"
 #include "tests/ui/app/application/running_app.h"
@@ -49,6 +51,38 @@ TEST_F(RunningApp, BindingToAPrinterTakesItsPortsAddressAndWakesTheDeviceOnce) {
 
     app.SetPrinterAndSettings(nullptr, nullptr, u"Press");
     EXPECT_EQ(device.WaitForDatagrams(6, 200), 5u) << "once per process";
+}
+
+// What an opening could not learn from a device that does not answer is
+// stored as known: the next opening, in a process that remembers no
+// failure, asks it nothing.
+TEST_F(RunningApp, AnOpeningAsksADeviceThatDidNotAnswerNothingMore) {
+    winapi::StandardTcpIpPort port;
+    port.hostAddress = u"127.0.0.1";
+    ASSERT_EQ(winapi::SetStandardTcpIpPort(u"IP_127.0.0.1", port), 0u);
+    testing_support::AddTestPrinter(u"Press", winapi::PrinterUserAccess::Full, u"config.dll", u"IP_127.0.0.1");
+    device_test::SilentUdpDevice device;
+    kestrum::PrinterDriverApp& app = Start();
+    app.Device().ports.snmp = device.Port();
+    app.Device().host = u"127.0.0.1";
+    app.Device().SendWakeUpProbe(device::kIdentityOid);
+    const std::size_t probe = device.WaitForDatagrams(5, 5000);
+    // A failure just before: the first opening gives up on the device at
+    // once instead of after its time-outs.
+    device::RecordDeviceContact(u"127.0.0.1", false);
+    app.SetPrinterAndSettings(nullptr, nullptr, u"Press");
+    app.GetToneCurves();
+    const std::optional<settings::InstallableOptions> stored = kestrum::ReadStoredInstalledOptions(u"Press");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ((*stored)[settings::InstalledUnit::Known], 1);
+
+    kestrum::ShutDownOwnFramework(wxCLASSINFO(kestrum::PrinterDriverApp));
+    device::RecordDeviceContact(u"127.0.0.1", true);
+    kestrum::PrinterDriverApp& again = Start();
+    again.Device().ports.snmp = device.Port();
+    again.SetPrinterAndSettings(nullptr, nullptr, u"Press");
+    again.GetToneCurves();
+    EXPECT_EQ(device.WaitForDatagrams(probe + 1, 300), probe) << "the device was asked again";
 }
 
 TEST_F(RunningApp, APortWithoutAnAddressLeavesTheLinkWithoutAHost) {

@@ -176,14 +176,26 @@ TEST_F(AppDeviceLists, ARefetchWhosePaperNamesDidNotAnswerKeepsTheNamesAndTheirM
     EXPECT_EQ(papersAfter, papers);
 }
 
-TEST_F(AppDeviceLists, ADeviceThatDoesNotAnswerTheFirstFetchLeavesNothingStoredSoTheNextEmbeddingAsksAgain) {
+// A device that does not answer the first fetch gives empty lists that are
+// stored: the next embedding, with the device on again, waits on it no
+// more; the gather buttons still ask.
+TEST_F(AppDeviceLists, ADeviceThatDoesNotAnswerTheFirstFetchLeavesEmptyListsStoredThatTheNextEmbeddingTakes) {
     kestrum::PrinterDriverApp& app = Embed(false);
     EXPECT_TRUE(app.GetLastPaperNames().empty());
     EXPECT_TRUE(app.GetToneCurves().empty());
-    EXPECT_FALSE(Stored("LastPaperNames"));
-    EXPECT_FALSE(Stored("LastToneCurves"));
+    wxString papers = "unread";
+    wxString curves = "unread";
+    EXPECT_TRUE(Stored("LastPaperNames", &papers));
+    EXPECT_TRUE(Stored("LastToneCurves", &curves));
+    EXPECT_EQ(papers, wxString());
+    EXPECT_EQ(curves, wxString());
+    const std::size_t asked = agent.Agent().RequestLog().size();
 
     kestrum::PrinterDriverApp& again = Restart(true);
+    EXPECT_TRUE(again.GetLastPaperNames().empty());
+    EXPECT_TRUE(again.GetToneCurves().empty());
+    EXPECT_EQ(agent.Agent().RequestLog().size(), asked) << "nothing asked of the device";
+    EXPECT_TRUE(again.RefreshLastPaperNames());
     EXPECT_EQ(Names(again.GetLastPaperNames()), kAgentPapers);
 }
 

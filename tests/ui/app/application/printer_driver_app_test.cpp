@@ -192,7 +192,11 @@ TEST_F(RunningApp, AnApplyWhoseSettingsCannotBeWrittenIsRefusedAndChangesNothing
     EXPECT_EQ(writes.Take(), 0);
     EXPECT_EQ(std::filesystem::file_size(hive), size);
     EXPECT_FALSE(Config("/").HasEntry("GLOBAL2"));
-    EXPECT_FALSE(Config("/").HasGroup("Office__1_Floor"));
+    // The printer's group holds what the opening stored (the device's lists),
+    // none of the apply's values.
+    for (const char* name : {"GLOBAL8", "GLOBAL9", "GLOBAL10", "GLOBAL11", "GLOBAL12", "GLOBAL13"}) {
+        EXPECT_FALSE(Config("/Office__1_Floor").HasEntry(name)) << name;
+    }
     EXPECT_TRUE(Apply(app));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/app/bindings/tone_curve_choice.h"
 #include "ui/app/config/config_keys.h"
 #include "ui/app/engine/models/paper_description.h"
+#include "ui/app/toolkit/device_wait_cursor.h"
 
 namespace kestrum {
 
@@ -68,8 +69,10 @@ void LoadOnFirstUse(wxConfigBase* config, const char* key, std::optional<List> (
 }  // namespace
 
 const PaperNames& PrinterDriverApp::GetLastPaperNames() {
-    LoadOnFirstUse(GetConfig(false), kLastPaperNamesKey, &DecodePaperNames, paperNames_, paperNamesAsked_,
-                   [this] { return RefreshLastPaperNames(); });
+    LoadOnFirstUse(GetConfig(false), kLastPaperNamesKey, &DecodePaperNames, paperNames_, paperNamesAsked_, [this] {
+        const DeviceWaitCursor waiting;
+        return RefreshLastPaperNames();
+    });
     return paperNames_;
 }
 
@@ -109,8 +112,10 @@ void PrinterDriverApp::StorePaperNames() {
 }
 
 const ToneCurves& PrinterDriverApp::GetToneCurves() {
-    LoadOnFirstUse(GetConfig(false), kLastToneCurvesKey, &DecodeToneCurves, toneCurves_, toneCurvesAsked_,
-                   [this] { return RefreshToneCurves(); });
+    LoadOnFirstUse(GetConfig(false), kLastToneCurvesKey, &DecodeToneCurves, toneCurves_, toneCurvesAsked_, [this] {
+        const DeviceWaitCursor waiting;
+        return RefreshToneCurves();
+    });
     return toneCurves_;
 }
 

@@ -11,12 +11,14 @@
 #include "ui/app/config/config_keys.h"
 #include "ui/app/config/installed_options_store.h"
 #include "ui/app/config/protected_text.h"
+#include "ui/app/toolkit/device_wait_cursor.h"
 #include "ui/app/toolkit/wide_text.h"
 
 namespace kestrum {
 
 void PrinterDriverApp::LoadInstalledOptions() {
     LoadInstalledOptionsFor(ToUtf16(printerName_), engine_.Installed(), [this](settings::InstallableOptions& options) {
+        const DeviceWaitCursor waiting;
         return device::QueryInstalledOptions(&deviceQueries_, &options);
     });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ui/controls/leaf/object_cast.h"
 
@@ -41,7 +42,89 @@ int ClampedIndex(double position, int size) {
     return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(size - 1)));
 }
 
-unsigned char RoundedByte(double sum) { return static_cast<unsigned char>(std::clamp(std::round(sum), 0.0, 255.0)); }
+// The four source samples around one target position along an axis, and
+// their weights. Worked out once per column and per row: a pixel only
+// multiplies them.
+struct AxisTaps {
+    int index[4];
+    float weight[4];
+};
+
+std::vector<AxisTaps> TapsAlong(int sourceSize, int targetSize) {
+    std::vector<AxisTaps> taps(targetSize);
+    for (int t = 0; t < targetSize; ++t) {
+        const double position = static_cast<double>(sourceSize) * t / targetSize;
+        const double fraction = position - std::trunc(position);
+        for (int k = -1; k <= 2; ++k) {
+            taps[t].index[k + 1] = ClampedIndex(position + k, sourceSize);
+            taps[t].weight[k + 1] = SplineWeight(k - fraction);
+        }
+    }
+    return taps;
+}
+
+// The weights are never negative, nor is a sum: adding a half and cutting
+// rounds as the library's rounding would, without its call per value.
+unsigned char RoundedByte(float sum) { return static_cast<unsigned char>(std::min(sum, 255.0f) + 0.5f); }
+
+// An image's colours, three bytes a pixel, and its alpha channel or null.
+struct SourcePixels {
+    const unsigned char* colours;
+    const unsigned char* alphas;
+    int width;
+};
+
+// Every row of the source resampled to the target's width (the spline is
+// separable: a pixel then weighs four of these samples above each other),
+// `Channels` values a sample.
+template <int Channels>
+std::vector<float> ResampleRows(const SourcePixels& source, int sourceHeight, const std::vector<AxisTaps>& columns) {
+    const std::size_t width = columns.size();
+    std::vector<float> across(std::size_t(sourceHeight) * width * Channels);
+    float* sample = across.data();
+    for (int y = 0; y < sourceHeight; ++y) {
+        const unsigned char* colours = source.colours + std::size_t(y) * source.width * 3;
+        const unsigned char* alphas = Channels == 4 ? source.alphas + std::size_t(y) * source.width : nullptr;
+        for (const AxisTaps& column : columns) {
+            float sums[Channels] = {};
+            for (int l = 0; l < 4; ++l) {
+                const float weight = column.weight[l];
+                const unsigned char* colour = colours + std::size_t(column.index[l]) * 3;
+                for (int c = 0; c < 3; ++c) sums[c] += weight * colour[c];
+                if constexpr (Channels == 4) sums[3] += weight * alphas[column.index[l]];
+            }
+            for (int c = 0; c < Channels; ++c) *sample++ = sums[c];
+        }
+    }
+    return across;
+}
+
+// The resampled rows weighed above each other into the target's pixels.
+template <int Channels>
+void ResampleColumns(const std::vector<float>& across, const std::vector<AxisTaps>& rows, wxImage& target) {
+    const std::size_t width = target.GetWidth();
+    unsigned char* out = target.GetData();
+    unsigned char* outAlpha = Channels == 4 ? target.GetAlpha() : nullptr;
+    for (const AxisTaps& row : rows) {
+        const float* above[4];
+        for (int k = 0; k < 4; ++k) above[k] = &across[std::size_t(row.index[k]) * width * Channels];
+        for (std::size_t x = 0; x < width; ++x) {
+            float sums[Channels] = {};
+            for (int k = 0; k < 4; ++k) {
+                for (int c = 0; c < Channels; ++c) sums[c] += row.weight[k] * above[k][x * Channels + c];
+            }
+            for (int c = 0; c < 3; ++c) *out++ = RoundedByte(sums[c]);
+            if constexpr (Channels == 4) *outAlpha++ = RoundedByte(sums[3]);
+        }
+    }
+}
+
+template <int Channels>
+void Resample(const SourcePixels& source, int sourceHeight, wxImage& target) {
+    const std::vector<float> across =
+        ResampleRows<Channels>(source, sourceHeight, TapsAlong(source.width, target.GetWidth()));
+    ResampleColumns<Channels>(across, TapsAlong(sourceHeight, target.GetHeight()), target);
+}
 
 }  // namespace
 
@@ -64,41 +147,13 @@ wxImage ScaleImageBicubic(const wxImage& source, int width, int height) {
     if (!source.IsOk() || width <= 0 || height <= 0) return wxImage();
     wxImage copy = source.Copy();
     if (copy.HasMask() && !copy.HasAlpha()) copy.InitAlpha();
-    const bool alpha = copy.HasAlpha();
+    const SourcePixels pixels{copy.GetData(), copy.HasAlpha() ? copy.GetAlpha() : nullptr, copy.GetWidth()};
     wxImage target(width, height, false);
-    if (alpha) {
+    if (pixels.alphas != nullptr) {
         target.SetAlpha();
-        std::fill_n(target.GetAlpha(), std::size_t(width) * height, 0);
-        std::fill_n(target.GetData(), std::size_t(width) * height * 3, 255);
-    }
-    const int sourceWidth = copy.GetWidth();
-    const int sourceHeight = copy.GetHeight();
-    const unsigned char* pixels = copy.GetData();
-    const unsigned char* alphas = alpha ? copy.GetAlpha() : nullptr;
-    unsigned char* out = target.GetData();
-    unsigned char* outAlpha = alpha ? target.GetAlpha() : nullptr;
-    for (int y = 0; y < height; ++y) {
-        const double sy = static_cast<double>(sourceHeight) * y / height;
-        const double dy = sy - std::trunc(sy);
-        for (int x = 0; x < width; ++x) {
-            const double sx = static_cast<double>(sourceWidth) * x / width;
-            const double dx = sx - std::trunc(sx);
-            double sums[4] = {};
-            for (int k = -1; k <= 2; ++k) {
-                const int row = ClampedIndex(sy + k, sourceHeight);
-                const double rowWeight = SplineWeight(k - dy);
-                for (int l = -1; l <= 2; ++l) {
-                    const int column = ClampedIndex(sx + l, sourceWidth);
-                    const double weight = rowWeight * SplineWeight(l - dx);
-                    const std::size_t index = std::size_t(row) * sourceWidth + column;
-                    for (int c = 0; c < 3; ++c) sums[c] += weight * pixels[index * 3 + c];
-                    if (alphas != nullptr) sums[3] += weight * alphas[index];
-                }
-            }
-            const std::size_t index = std::size_t(y) * width + x;
-            for (int c = 0; c < 3; ++c) out[index * 3 + c] = RoundedByte(sums[c]);
-            if (outAlpha != nullptr) outAlpha[index] = RoundedByte(sums[3]);
-        }
+        Resample<4>(pixels, copy.GetHeight(), target);
+    } else {
+        Resample<3>(pixels, copy.GetHeight(), target);
     }
     return target;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/ui/app/resources/resource_test_support.h"
 
 namespace {
@@ -65,6 +68,46 @@ TEST(ScaleImageBicubic, WeighsFourNeighboursWithTheCubicSpline) {
     // At the samples the weights are 1/6, 4/6, 1/6; half-way 1/48, 23/48, 23/48, 1/48.
     const int expected[] = {43, 128, 213, 250};
     for (int x = 0; x < 4; ++x) EXPECT_EQ(scaled.GetRed(x, 0), expected[x]) << x;
+}
+
+double SplineAt(double v) {
+    v = std::abs(v);
+    if (v >= 2) return 0;
+    if (v >= 1) return (2 - v) * (2 - v) * (2 - v) / 6;
+    return (4 - 6 * v * v + 3 * v * v * v) / 6;
+}
+
+// Each target pixel is the spline's sum over the 4 x 4 source samples
+// around its place, rows and columns apart, the edges repeated.
+TEST(ScaleImageBicubic, WeighsTheSixteenSamplesAroundEachPixelInBothDirections) {
+    const int size = 3;
+    wxImage source(size, size);
+    const auto value = [](int x, int y) { return 20 * x + 70 * y + 7 * x * y; };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) source.SetRGB(x, y, value(x, y), 255 - value(x, y), value(x, y) / 2);
+    }
+    const wxSize sizes[] = {{5, 4}, {7, 2}, {2, 6}};
+    for (const wxSize& target : sizes) {
+        const wxImage scaled = kestrum::ScaleImageBicubic(source, target.x, target.y);
+        for (int y = 0; y < target.y; ++y) {
+            for (int x = 0; x < target.x; ++x) {
+                const double sx = static_cast<double>(size) * x / target.x;
+                const double sy = static_cast<double>(size) * y / target.y;
+                double exact = 0;
+                for (int k = -1; k <= 2; ++k) {
+                    for (int l = -1; l <= 2; ++l) {
+                        const int row = std::clamp(static_cast<int>(sy) + k, 0, size - 1);
+                        const int column = std::clamp(static_cast<int>(sx) + l, 0, size - 1);
+                        exact += SplineAt(k - (sy - std::trunc(sy))) * SplineAt(l - (sx - std::trunc(sx))) *
+                                 value(column, row);
+                    }
+                }
+                EXPECT_NEAR(scaled.GetRed(x, y), exact, 0.501)
+                    << target.x << "x" << target.y << " at " << x << "," << y;
+                EXPECT_NEAR(scaled.GetGreen(x, y), 255 - exact, 0.501);
+            }
+        }
+    }
 }
 
 TEST(ScaleImageBicubic, TurnsAMaskIntoAnAlphaChannel) {

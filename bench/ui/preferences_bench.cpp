@@ -7,7 +7,7 @@
 // toolkit has nothing left to do (the frames of the sheet's own animations
 // included), and until the page is first drawn on the screen. Each driver
 // package and its printer go into a temporary machine root of its own
-// once. Run with --benchmark_repetitions=N for medians.
+// once, removed at the end. Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
@@ -126,26 +127,54 @@ std::filesystem::path PluginOnlyFolder(const std::filesystem::path& root) {
     return folder;
 }
 
-std::string MakeRoot(Package package) {
-    char pattern[] = "/tmp/preferences-bench-XXXXXX";
-    const char* folder = ::mkdtemp(pattern);
-    if (folder == nullptr || ::setenv("WINAPI_ROOT", folder, 1) != 0) return {};
-    const std::filesystem::path modules =
-        package == Package::kFull ? std::filesystem::path(DRIVER_MODULE_FOLDER) : PluginOnlyFolder(folder);
-    const bool prepared = winapi::PrepareMachineRoot() &&
-                          psdriverui::InstallDriverPackage({modules, DRIVER_PPD_FILE, CORE_UI_MODULE}) &&
-                          psdriverui::AddDriverPrinter(kPrinter);
-    return prepared ? folder : std::string();
+// A machine root in the temporary folder with the package and its printer;
+// removed with everything in it when the benchmarks end.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(Package package) {
+        char pattern[] = "/tmp/preferences-bench-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) return;
+        path_ = pattern;
+        if (::setenv("WINAPI_ROOT", path_.c_str(), 1) != 0) return;
+        const std::filesystem::path modules =
+            package == Package::kFull ? std::filesystem::path(DRIVER_MODULE_FOLDER) : PluginOnlyFolder(path_);
+        prepared_ = winapi::PrepareMachineRoot() &&
+                    psdriverui::InstallDriverPackage({modules, DRIVER_PPD_FILE, CORE_UI_MODULE}) &&
+                    psdriverui::AddDriverPrinter(kPrinter);
+    }
+    ~TemporaryRoot() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+
+    // The root's folder when it holds the package and the printer, else empty.
+    std::string Ready() const { return prepared_ ? path_ : std::string(); }
+
+private:
+    std::string path_;
+    bool prepared_ = false;
+};
+
+bool Displayed() {
+    static const bool displayed = gtk_init_check(nullptr, nullptr);
+    return displayed;
 }
 
-// Points the process at the machine root of the package, made on first
-// use; false when it could not be made.
+// The folder of the package's machine root, made on first use; empty when
+// it could not be made.
+std::string RootFolder(Package package) {
+    static const TemporaryRoot full(Package::kFull);
+    static const TemporaryRoot pluginOnly(Package::kPluginOnly);
+    return (package == Package::kFull ? full : pluginOnly).Ready();
+}
+
+// Points the process at the machine root of the package; false when it
+// could not be made.
 bool UseRoot(Package package) {
-    static const bool displayed = gtk_init_check(nullptr, nullptr);
-    static const std::string full = MakeRoot(Package::kFull);
-    static const std::string pluginOnly = MakeRoot(Package::kPluginOnly);
-    const std::string& root = package == Package::kFull ? full : pluginOnly;
-    return displayed && !root.empty() && ::setenv("WINAPI_ROOT", root.c_str(), 1) == 0;
+    const std::string root = RootFolder(package);
+    return Displayed() && !root.empty() && ::setenv("WINAPI_ROOT", root.c_str(), 1) == 0;
 }
 
 HMODULE SheetTexts() {

@@ -1,25 +1,38 @@
 // The printing preferences as the user meets them, each a whole run under a
 // display (run under xvfb-run): opening them until the main dialog shows
-// its first page, and switching the dialog between two pages. Beside the
-// opening, its baseline: the simulated driver's own sheet with the
-// plug-in's page alone, its package holding no settings library, until the
-// page shows. Each is measured two ways: until the page is shown and the
-// toolkit has nothing left to do (the frames of the sheet's own animations
-// included), and until the page is first drawn on the screen. Each driver
-// package and its printer go into a temporary machine root of its own
-// once, removed at the end. Run with --benchmark_repetitions=N for medians.
+// its first page, the first visit of every page, and switching the dialog
+// between two pages. Beside the opening, its baselines: the simulated
+// driver's own sheet with the plug-in's page alone, its package holding no
+// settings library, until the page shows; and the toolkit's own print
+// dialog, opened by a program of its own, first in a fresh process and
+// again in the same one, alternating with the preferences' openings. Each
+// opening is measured until the page is shown and the toolkit has nothing
+// left to do (the frames of the sheet's own animations included), or until
+// the page is first drawn on the screen. Each driver package and its
+// printer go into a temporary machine root of its own once, removed at the
+// end. Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+#include <wx/button.h>
 #include <wx/window.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "hosts/process/child_process.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "winapi/loader.h"
@@ -106,12 +119,14 @@ GtkWidget* WidgetOf(wxWindow* window) {
     return window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
 }
 
-void Click(const char* buttonName) {
-    wxWindow* button = MainDialogWindow(buttonName);
-    if (button == nullptr) return;
+void ClickButton(wxWindow* button) {
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+void Click(const char* buttonName) {
+    if (wxWindow* button = MainDialogWindow(buttonName)) ClickButton(button);
 }
 
 // The driver package of a machine root: every module the build made, or
@@ -287,6 +302,210 @@ BENCHMARK(BM_SwitchBetweenTwoPagesToTheFirstPaint)
     ->Iterations(20)
     ->ReportAggregatesOnly();
 
+// The buttons of the pages the strip shows (pictures of their own, unlike
+// the toolkit's menu buttons beside them), in its order, but the first
+// page's.
+std::vector<wxWindow*> PageButtons() {
+    std::vector<wxWindow*> buttons;
+    wxWindow* dialog = wxWindow::FindWindowByName("MainDialogAsPanel");
+    if (dialog == nullptr) return buttons;
+    std::vector<wxWindow*> pending = {dialog};
+    while (!pending.empty()) {
+        wxWindow* window = pending.front();
+        pending.erase(pending.begin());
+        const wxString name = window->GetName();
+        if (window->IsShown() && wxDynamicCast(window, wxButton) == nullptr && name.StartsWith("MAIN_BTN_") &&
+            name != "MAIN_BTN_PREV" && name != "MAIN_BTN_NEXT" && name != "MAIN_BTN_GENERIC") {
+            buttons.push_back(window);
+        }
+        for (wxWindow* child : window->GetChildren()) pending.push_back(child);
+    }
+    return buttons;
+}
+
+// Clicks the page's button and waits until the dialog's page area is drawn
+// again, with the page on it; the milliseconds, or nothing in time.
+std::optional<double> VisitPage(wxWindow* button) {
+    const FirstDraw drawn(WidgetOf(MainDialogWindow("MAIN_PNL_CLIENT4OTHERS")));
+    const auto start = std::chrono::steady_clock::now();
+    ClickButton(button);
+    if (!drawn.Wait()) return std::nullopt;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One opening per iteration, untimed; then every page of the strip is shown
+// for the first time, each until it is drawn. The iteration's time is the
+// sum; each page's own time is a counter named by its button.
+void BM_FirstVisitOfEachPage(benchmark::State& state) {
+    if (!UseRoot(Package::kFull)) {
+        state.SkipWithError("no machine root with the driver");
+        return;
+    }
+    std::map<std::string, double> visits;
+    for (auto _ : state) {
+        auto preferences = OpenPreferences();
+        if (preferences == nullptr || !WaitForPage("GenericPanel")) {
+            state.SkipWithError("the first page did not show");
+            return;
+        }
+        PumpPending();
+        double total = 0;
+        for (wxWindow* button : PageButtons()) {
+            const std::optional<double> ms = VisitPage(button);
+            if (!ms) {
+                state.SkipWithError("a page was not drawn");
+                return;
+            }
+            visits[std::string(button->GetName().Mid(9).utf8_str())] += *ms;
+            total += *ms;
+        }
+        state.SetIterationTime(total / 1000);
+        ClosePreferences(preferences);
+    }
+    for (const auto& [page, ms] : visits)
+        state.counters[page] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstVisitOfEachPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The milliseconds a child printed, one opening a line; lines that are no
+// number (the toolkit's warnings) are left out.
+std::vector<double> PrintedTimes(const std::string& output) {
+    std::vector<double> times;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        char* end = nullptr;
+        const double ms = std::strtod(line.c_str(), &end);
+        if (end != line.c_str() && *end == '\0') times.push_back(ms);
+    }
+    return times;
+}
+
+// Runs a program of openings timed from this moment on; the milliseconds
+// it printed.
+std::vector<double> RunOpenings(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--since", std::to_string(MonotonicNanoseconds())});
+    hostprocess::ChildProcess child;
+    if (!child.Start({program, arguments, {}, {}, hostprocess::ChildStreams::CapturedOutput})) return {};
+    const std::string output = child.ReadOutput();
+    return child.Wait() == 0 ? PrintedTimes(output) : std::vector<double>();
+}
+
+std::string ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+constexpr char kColdOpeningSwitch[] = "--cold-opening";
+constexpr int kPeerLaterOpenings = 5;
+
+// One opening of each per iteration, the preferences' first: the
+// preferences opened by a fresh process of this program and the toolkit's
+// print dialog by a fresh process of its own, each timed from the start of
+// its process to the first draw. The iteration's time is the preferences';
+// the peer's and the ratio are counters.
+void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State& state) {
+    if (std::string_view(GTK_PRINT_DIALOG_PEER).empty()) {
+        state.SkipWithError("the toolkit's print dialog was not built (no gtk+-unix-print-3.0)");
+        return;
+    }
+    if (!UseRoot(Package::kFull)) {
+        state.SkipWithError("no machine root with the driver");
+        return;
+    }
+    double ours = 0;
+    double peer = 0;
+    for (auto _ : state) {
+        const std::vector<double> preferences = RunOpenings(ThisProgram(), {kColdOpeningSwitch});
+        const std::vector<double> dialog = RunOpenings(GTK_PRINT_DIALOG_PEER, {"--openings", "1"});
+        if (preferences.size() != 1 || dialog.size() != 1) {
+            state.SkipWithError("an opening did not draw");
+            return;
+        }
+        state.SetIterationTime(preferences[0] / 1000);
+        ours += preferences[0];
+        peer += dialog[0];
+    }
+    state.counters["peer_ms"] = benchmark::Counter(peer, benchmark::Counter::kAvgIterations);
+    if (peer > 0) state.counters["x_peer"] = ours / peer;
+}
+BENCHMARK(BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// Later openings in the same process, alternating: per iteration one
+// opening of the preferences in this process (after one that is not
+// counted), then a process of the peer whose openings after its first are
+// counted. The iteration's time is the preferences'; the peer's mean and
+// the ratio are counters.
+void BM_LaterOpeningBesideTheToolkitsPrintDialog(benchmark::State& state) {
+    if (std::string_view(GTK_PRINT_DIALOG_PEER).empty()) {
+        state.SkipWithError("the toolkit's print dialog was not built (no gtk+-unix-print-3.0)");
+        return;
+    }
+    if (!UseRoot(Package::kFull)) {
+        state.SkipWithError("no machine root with the driver");
+        return;
+    }
+    const auto openToFirstPaint = [] {
+        const auto start = std::chrono::steady_clock::now();
+        auto preferences = OpenPreferences();
+        if (preferences == nullptr || !FirstDraw(WidgetOf(MainDialogWindow("GenericPanel"))).Wait()) {
+            return std::optional<double>();
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ClosePreferences(preferences);
+        return std::optional<double>(ms);
+    };
+    if (!openToFirstPaint()) {
+        state.SkipWithError("the first page was not drawn");
+        return;
+    }
+    double ours = 0;
+    double peer = 0;
+    for (auto _ : state) {
+        const std::optional<double> preferences = openToFirstPaint();
+        const std::vector<double> dialog =
+            RunOpenings(GTK_PRINT_DIALOG_PEER, {"--openings", std::to_string(1 + kPeerLaterOpenings)});
+        if (!preferences || dialog.size() != 1 + kPeerLaterOpenings) {
+            state.SkipWithError("an opening did not draw");
+            return;
+        }
+        state.SetIterationTime(*preferences / 1000);
+        ours += *preferences;
+        for (std::size_t i = 1; i < dialog.size(); ++i) peer += dialog[i] / kPeerLaterOpenings;
+    }
+    state.counters["peer_ms"] = benchmark::Counter(peer, benchmark::Counter::kAvgIterations);
+    if (peer > 0) state.counters["x_peer"] = ours / peer;
+}
+BENCHMARK(BM_LaterOpeningBesideTheToolkitsPrintDialog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The child of the fresh-process opening: opens the preferences in the
+// machine root it was given (WINAPI_ROOT) and prints the milliseconds from
+// `since` to the first page's first draw.
+int ColdOpening(std::int64_t since) {
+    if (!Displayed()) return 1;
+    auto preferences = OpenPreferences();
+    if (preferences == nullptr || !FirstDraw(WidgetOf(MainDialogWindow("GenericPanel"))).Wait()) return 1;
+    std::printf("%.3f\n", (MonotonicNanoseconds() - since) / 1e6);
+    std::fflush(stdout);
+    // The time to close is none of the opening's: the process ends here.
+    ::_exit(0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--since" && std::string_view(argv[3]) == kColdOpeningSwitch) {
+        return ColdOpening(std::strtoll(argv[2], nullptr, 10));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

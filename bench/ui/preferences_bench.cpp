@@ -402,20 +402,33 @@ std::string ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe
 constexpr char kColdOpeningSwitch[] = "--cold-opening";
 constexpr int kPeerLaterOpenings = 5;
 
+// False, the benchmark skipped, without the peer or the machine root.
+bool ReadyBesideThePeer(benchmark::State& state) {
+    if (std::string_view(GTK_PRINT_DIALOG_PEER).empty()) {
+        state.SkipWithError("the toolkit's print dialog was not built (no gtk+-unix-print-3.0)");
+        return false;
+    }
+    if (!UseRoot(Package::kFull)) {
+        state.SkipWithError("no machine root with the driver");
+        return false;
+    }
+    return true;
+}
+
+// The peer's mean time and ours as a multiple of it, from the sums of the
+// iterations.
+void ReportThePeer(benchmark::State& state, double ours, double peer) {
+    state.counters["peer_ms"] = benchmark::Counter(peer, benchmark::Counter::kAvgIterations);
+    if (peer > 0) state.counters["x_peer"] = ours / peer;
+}
+
 // One opening of each per iteration, the preferences' first: the
 // preferences opened by a fresh process of this program and the toolkit's
 // print dialog by a fresh process of its own, each timed from the start of
 // its process to the first draw. The iteration's time is the preferences';
 // the peer's and the ratio are counters.
 void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State& state) {
-    if (std::string_view(GTK_PRINT_DIALOG_PEER).empty()) {
-        state.SkipWithError("the toolkit's print dialog was not built (no gtk+-unix-print-3.0)");
-        return;
-    }
-    if (!UseRoot(Package::kFull)) {
-        state.SkipWithError("no machine root with the driver");
-        return;
-    }
+    if (!ReadyBesideThePeer(state)) return;
     double ours = 0;
     double peer = 0;
     for (auto _ : state) {
@@ -429,8 +442,7 @@ void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State
         ours += preferences[0];
         peer += dialog[0];
     }
-    state.counters["peer_ms"] = benchmark::Counter(peer, benchmark::Counter::kAvgIterations);
-    if (peer > 0) state.counters["x_peer"] = ours / peer;
+    ReportThePeer(state, ours, peer);
 }
 BENCHMARK(BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog)
     ->Unit(benchmark::kMillisecond)
@@ -443,14 +455,7 @@ BENCHMARK(BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog)
 // counted. The iteration's time is the preferences'; the peer's mean and
 // the ratio are counters.
 void BM_LaterOpeningBesideTheToolkitsPrintDialog(benchmark::State& state) {
-    if (std::string_view(GTK_PRINT_DIALOG_PEER).empty()) {
-        state.SkipWithError("the toolkit's print dialog was not built (no gtk+-unix-print-3.0)");
-        return;
-    }
-    if (!UseRoot(Package::kFull)) {
-        state.SkipWithError("no machine root with the driver");
-        return;
-    }
+    if (!ReadyBesideThePeer(state)) return;
     const auto openToFirstPaint = [] {
         const auto start = std::chrono::steady_clock::now();
         auto preferences = OpenPreferences();
@@ -479,8 +484,7 @@ void BM_LaterOpeningBesideTheToolkitsPrintDialog(benchmark::State& state) {
         ours += *preferences;
         for (std::size_t i = 1; i < dialog.size(); ++i) peer += dialog[i] / kPeerLaterOpenings;
     }
-    state.counters["peer_ms"] = benchmark::Counter(peer, benchmark::Counter::kAvgIterations);
-    if (peer > 0) state.counters["x_peer"] = ours / peer;
+    ReportThePeer(state, ours, peer);
 }
 BENCHMARK(BM_LaterOpeningBesideTheToolkitsPrintDialog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

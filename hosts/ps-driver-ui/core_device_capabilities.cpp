@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
+#include "hosts/ps-driver/ppd_bins.h"
 #include "settings/paper/dm_paper_sizes.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_tables.h"
@@ -20,9 +22,7 @@ namespace psdriverui {
 
 namespace {
 
-constexpr WORD kFirstSlotBin = 256;
 constexpr WORD kNoPaperCode = 256;
-constexpr char16_t kAutomaticBin[] = u"Automatically Select";
 
 const PpdFeature* FeatureOf(const PpdDescription& ppd, std::string_view keyword) {
     const std::optional<std::size_t> index = ppd.FindFeature(keyword);
@@ -87,18 +87,16 @@ DWORD Papers(const PpdDescription& ppd, WORD capability, void* output) {
 }
 
 DWORD Bins(const PpdDescription& ppd, WORD capability, void* output) {
-    const PpdFeature* slots = FeatureOf(ppd, "InputSlot");
-    const std::size_t count = 1 + (slots != nullptr ? slots->options.size() : 0);
-    if (output == nullptr) return static_cast<DWORD>(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<psdriver::PpdBin> bins = psdriver::PpdBins(ppd);
+    if (output == nullptr) return static_cast<DWORD>(bins.size());
+    for (std::size_t i = 0; i < bins.size(); ++i) {
         if (capability == DC_BINS) {
-            static_cast<WORD*>(output)[i] = i == 0 ? DMBIN_FORMSOURCE : static_cast<WORD>(kFirstSlotBin + i - 1);
+            static_cast<WORD*>(output)[i] = bins[i].code;
         } else {
-            WriteName(output, i, CCHBINNAME,
-                      i == 0 ? std::u16string(kAutomaticBin) : settings::Utf8ToWideText(slots->options[i - 1].text));
+            WriteName(output, i, CCHBINNAME, bins[i].name);
         }
     }
-    return static_cast<DWORD>(count);
+    return static_cast<DWORD>(bins.size());
 }
 
 }  // namespace

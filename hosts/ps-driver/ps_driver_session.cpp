@@ -8,6 +8,7 @@
 #include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver/device_fonts.h"
 #include "hosts/ps-driver/driver_functions.h"
+#include "hosts/ps-driver/ppd_bins.h"
 #include "hosts/ps-driver/ppd_feature_code.h"
 #include "hosts/ps-driver/ps_number.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 
 constexpr SHORT kCustomPaperCode = 0x7FFF;
+
+constexpr char kInputSlotFeature[] = "InputSlot";
 
 std::string AsciiText(const std::u16string& text) {
     std::string ascii;
@@ -283,17 +286,33 @@ std::string PsDriverSession::DeviceSetupFeatures() const {
 
 std::string PsDriverSession::ResolutionOption() const { return std::to_string(gdiInfo_.ulLogPixelsX) + "dpi"; }
 
-// The PPD's features of a part of the job; the page's size and the
-// resolution follow the job's DEVMODE, as its metrics do.
+// The PPD's features of a part of the job; the page's size, the
+// resolution and the paper source follow the job's DEVMODE, as its metrics
+// do.
 std::string PsDriverSession::PpdFeatures(JobSection section) const {
     if (!ppd_) return {};
-    const DecidedFeatures decided{
+    DecidedFeatures decided{
         {"PageSize", std::nullopt}, {"PageRegion", std::nullopt}, {"Resolution", ResolutionOption()}};
+    DecideInputSlot(decided);
     std::string text;
     for (const FeatureInvocation& feature : SectionFeatureCode(*ppd_, jobDevmode_->CorePart(), section, decided)) {
         text += FeatureText(feature);
     }
     return text;
+}
+
+// The DEVMODE's paper source, through the printer's bins: a tray's option,
+// or no tray code at all when the device chooses the tray by the paper. A
+// source that is none of the bins leaves the part's selection.
+void PsDriverSession::DecideInputSlot(DecidedFeatures& decided) const {
+    const DEVMODEW& devmode = *jobDevmode_->Public();
+    const std::optional<std::size_t> feature = ppd_->FindFeature(kInputSlotFeature);
+    if ((devmode.dmFields & DM_DEFAULTSOURCE) == 0 || !feature) return;
+    const SourceSlot slot = SlotOfSource(*ppd_, devmode.dmDefaultSource);
+    if (slot.kind == SourceSlot::Kind::DeviceChooses) decided.emplace(kInputSlotFeature, std::nullopt);
+    if (slot.kind == SourceSlot::Kind::Option) {
+        decided.emplace(kInputSlotFeature, ppd_->Features()[*feature].options[slot.option].keyword);
+    }
 }
 
 void PsDriverSession::BeginDocument(const std::u16string& name, DWORD jobId) {

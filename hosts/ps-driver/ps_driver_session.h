@@ -144,6 +144,7 @@ private:
     void BuildEngineTable();
     std::string DeviceSetupFeatures() const;
     std::string PpdFeatures(JobSection section) const;
+    void DecideInputSlot(DecidedFeatures& decided) const;
     std::string ResolutionOption() const;
 
     SessionOptions options_;

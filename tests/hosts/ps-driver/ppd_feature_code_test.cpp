@@ -83,11 +83,17 @@ protected:
         ASSERT_TRUE(ppd_);
     }
 
-    // The job of a DEVMODE whose core part selects the given options.
-    std::string Job(const std::vector<std::pair<std::string, std::string>>& selections) {
+    // The job of a DEVMODE whose core part selects the given options, with
+    // the given paper source when there is one.
+    std::string Job(const std::vector<std::pair<std::string, std::string>>& selections,
+                    std::optional<SHORT> source = std::nullopt) {
         std::optional<psdriver::DevmodeBuffer> devmode = psdriver::UserDefaultDevmode(printer_.printerName);
         EXPECT_TRUE(devmode);
         if (!devmode) return {};
+        if (source) {
+            devmode->Public()->dmFields |= DM_DEFAULTSOURCE;
+            devmode->Public()->dmDefaultSource = *source;
+        }
         for (const auto& [keyword, option] : selections) {
             const std::size_t feature = *ppd_->FindFeature(keyword);
             EXPECT_TRUE(
@@ -129,6 +135,7 @@ TEST_F(DemoPrinterFeatureCode, TheJobCarriesTheCodeOfEverySelectedOptionAndOfNoO
             EXPECT_EQ(Count(job, begin), 0u) << "the page follows the DEVMODE's form: " << feature.keyword;
             continue;
         }
+        if (feature.keyword == "InputSlot") continue;
         std::string option = feature.options[feature.defaultOption].keyword;
         for (const auto& [keyword, selected] : chosen) {
             if (keyword == feature.keyword) option = selected;
@@ -146,6 +153,34 @@ TEST_F(DemoPrinterFeatureCode, TheJobCarriesTheCodeOfEverySelectedOptionAndOfNoO
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(run.pages, 2);
+}
+
+TEST_F(DemoPrinterFeatureCode, TheDevmodesPaperSourceSelectsItsTrayThroughThePrintersBins) {
+    const struct {
+        SHORT source;
+        const char* tray;
+    } cases[] = {{256, "Tray1"}, {257, "Tray2"}, {266, "Tray11"}, {267, "RollFeeder"}};
+    for (const auto& [source, tray] : cases) {
+        const std::string job = Job({{"InputSlot", "Tray1"}}, source);
+        const psdriverui::PpdFeature& slots = ppd_->Features()[*ppd_->FindFeature("InputSlot")];
+        const std::string& code = slots.options[*slots.FindOption(tray)].invocation;
+        EXPECT_EQ(Count(job, "%%BeginFeature: *InputSlot "), 1u) << source;
+        EXPECT_EQ(Count(job, std::string("%%BeginFeature: *InputSlot ") + tray + "\n" + code + "\n"), 1u) << source;
+    }
+}
+
+TEST_F(DemoPrinterFeatureCode, AnAutomaticSourceLeavesTheTrayToTheDevice) {
+    for (const SHORT source : {DMBIN_FORMSOURCE, DMBIN_AUTO}) {
+        const std::string job = Job({{"InputSlot", "Tray3"}}, source);
+        EXPECT_EQ(Count(job, "InputSlot"), 0u) << source;
+        EXPECT_EQ(Count(job, "MediaPosition"), 0u) << source;
+    }
+}
+
+TEST_F(DemoPrinterFeatureCode, ASourceThatIsNoBinOfThePrinterLeavesThePartsTray) {
+    for (const SHORT source : {SHORT{1}, SHORT{268}}) {
+        EXPECT_EQ(Count(Job({{"InputSlot", "Tray3"}}, source), "%%BeginFeature: *InputSlot Tray3\n"), 1u) << source;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/ps-driver-ui/driver_files.h"
 #include "winapi/spooler.h"
 
 namespace psdriver {
@@ -35,6 +36,16 @@ std::u16string RenderPluginOf(HANDLE printer) {
         if (EndsWithIgnoringCase(file, kRenderPluginSuffix)) return file;
     }
     return {};
+}
+
+std::u16string RenderPluginOfPrinter(const std::u16string& printerName) {
+    std::u16string name = printerName;
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW(name.data(), &printer, &access)) return {};
+    const std::u16string plugin = RenderPluginOf(printer);
+    ClosePrinter(printer);
+    return plugin.empty() ? plugin : psdriverui::NativeDriverFilePath(plugin).u16string();
 }
 
 }  // namespace psdriver

@@ -12,4 +12,9 @@ namespace psdriver {
 // has none.
 std::u16string RenderPluginOf(HANDLE printer);
 
+// The same for the printer of that name, as a native path: the module a
+// program printing to the printer loads. Empty when the printer cannot be
+// opened or its driver has no rendering plug-in.
+std::u16string RenderPluginOfPrinter(const std::u16string& printerName);
+
 }  // namespace psdriver

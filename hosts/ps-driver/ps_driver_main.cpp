@@ -16,6 +16,7 @@
 #include "hosts/program/number_argument.h"
 #include "hosts/program/program_usage.h"
 #include "hosts/ps-driver/application_devmode.h"
+#include "hosts/ps-driver/driver_record.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/util/wide_text.h"
 #include "winapi/format_message.h"
@@ -49,7 +50,8 @@ int SpoolingFailed(DWORD error) { return Failed("spooling the job failed: " + ho
 
 struct Arguments {
     std::u16string printer;
-    std::u16string plugin = settings::Utf8ToWideText(RENDER_PLUGIN_PATH);
+    // Nothing: the rendering plug-in of the printer's driver.
+    std::optional<std::u16string> plugin;
     std::u16string document = u"Document";
     std::optional<std::string> devmodeFile;
     int pages = 1;
@@ -130,7 +132,7 @@ int main(int argc, char** argv) {
 
     psdriver::SessionOptions options;
     options.printerName = arguments.printer;
-    options.pluginPath = arguments.plugin;
+    options.pluginPath = arguments.plugin ? *arguments.plugin : psdriver::RenderPluginOfPrinter(arguments.printer);
     psdriver::PsDriverSession session(options);
     if (const HRESULT result = session.Load(); FAILED(result)) {
         return Failed("loading the rendering plug-in " + settings::WideToUtf8Text(arguments.plugin), result);

@@ -9,12 +9,14 @@
 #include "plugin-render/module/module_state.h"
 #include "plugin-render/module/sibling_library.h"
 #include "plugin-render/tab_sheets/tab_sheet_placement.h"
+#include "plugin-render/tab_sheets/tab_sheet_report.h"
 #include "plugin-render/tab_sheets/tab_sheet_splice.h"
 #include "settings/lists/page_exception_loading.h"
 #include "settings/platform/sibling_files.h"
 #include "settings/platform/temp_dir.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/stopwatch.h"
+#include "settings/util/wide_text.h"
 #include "winapi/bcrypt.h"
 #include "winapi/file_copy.h"
 #include "winapi/file_mapping.h"
@@ -167,6 +169,15 @@ public:
     TabDocumentCall(const TabDocumentCall&) = delete;
     TabDocumentCall& operator=(const TabDocumentCall&) = delete;
 
+    bool Loaded() const { return library_ != nullptr; }
+    std::string LibraryPath(HMODULE module) const {
+        std::u16string path(kPathCapacity, u'\0');
+        if (!settings::SiblingFilePath(module, settings::kSiblingUserInterfaceLibrary, path.data(), kPathCapacity)) {
+            return "no path";
+        }
+        path.resize(std::char_traits<char16_t>::length(path.c_str()));
+        return settings::WideToUtf8Text(path);
+    }
     plugin::CreateTabDocumentFunction Export() const {
         if (library_ == nullptr) return nullptr;
         return reinterpret_cast<plugin::CreateTabDocumentFunction>(
@@ -252,11 +263,22 @@ std::uint32_t RunCreateTabDocument(TabSheetRequest& request) {
     const std::optional<RequestTexts> texts = ReadTexts(request);
     if (module == nullptr || !texts) return kTabSheetNotPrinted;
     const settings::CoreData settings = request.Settings();
-    if (!WantsTabSheet(settings)) return kTabSheetNotPrinted;
+    if (!WantsTabSheet(settings)) {
+        ReportTabSheetNotMade(texts->documentName, "its settings hold no tab sheet to print");
+        return kTabSheetNotPrinted;
+    }
     const settings::TabDescriptor tab = request.Tab();
     TabDocumentCall call(module);
+    if (!call.Loaded()) {
+        ReportTabSheetNotMade(texts->documentName, "the user-interface library beside the rendering plug-in (" +
+                                                       call.LibraryPath(module) + ") cannot be loaded");
+        return kTabSheetNotPrinted;
+    }
     const plugin::CreateTabDocumentFunction createTabDocument = call.Export();
-    if (createTabDocument == nullptr) return kTabSheetNotPrinted;
+    if (createTabDocument == nullptr) {
+        ReportTabSheetNotMade(texts->documentName, "the user-interface library has no CreateTabDocument");
+        return kTabSheetNotPrinted;
+    }
     const auto printerHandle = HandleOf<HANDLE>(request.Printer());
     const std::size_t offset = PluginPartOffset(call.Printer(printerHandle, texts->printerName));
     const plugin::TabArgument argument = plugin::EncodeTabArgument(tab, tab.text.c_str());
@@ -264,6 +286,7 @@ std::uint32_t RunCreateTabDocument(TabSheetRequest& request) {
         createTabDocument(printerHandle, texts->printerName.c_str(), texts->outputFile.c_str(),
                           texts->documentName.c_str(), request.JobId(), request.Orientation(), request.Scale(),
                           argument.size(), argument.data(), settings::kCoreDataSize, &settings, offset);
+    if (printed == 0) ReportTabSheetNotMade(texts->documentName, "its job through the driver did not complete");
     return printed != 0 ? kTabSheetPrinted : kTabSheetNotPrinted;
 }
 
@@ -315,18 +338,28 @@ std::optional<std::string> PrintTabSheet(settings::PrinterHandle& printer, const
                                          const settings::TabDescriptor& tab, const settings::CoreData& settings,
                                          DEVOBJ& device) {
     std::u16string folder(kPathCapacity, u'\0');
-    if (!settings::FindWritableTempDir(folder.data(), kPathCapacity, printer.Handle())) return std::nullopt;
+    if (!settings::FindWritableTempDir(folder.data(), kPathCapacity, printer.Handle())) {
+        ReportTabSheetNotMade(documentName, "no temporary folder can be written");
+        return std::nullopt;
+    }
     std::u16string file(kPathCapacity + MAX_PATH, u'\0');
-    if (GetTempFileNameW(folder.c_str(), u"TP1", 0, file.data()) == 0) return std::nullopt;
+    if (GetTempFileNameW(folder.c_str(), u"TP1", 0, file.data()) == 0) {
+        ReportTabSheetNotMade(documentName, "no temporary file can be made for its job");
+        return std::nullopt;
+    }
     file.resize(std::char_traits<char16_t>::length(file.c_str()));
     TabSheetRequest request = MakeTabSheetRequest(printer, documentName, tab, settings, device, file);
     RunTabSheetChild(request);
-    WaitForTabFile(file.c_str());
+    const bool written = WaitForTabFile(file.c_str());
     std::string text;
     const bool spliced = SpliceTabPostScript(file.c_str(), text);
     DeleteFileW(file.c_str());
     SetLastError(ERROR_SUCCESS);
-    if (!spliced) return std::nullopt;
+    if (!spliced) {
+        ReportTabSheetNotMade(documentName,
+                              written ? "its job's file holds no page to splice" : "its job left its file empty");
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -16,4 +16,5 @@ target_compile_definitions(plugin_render_tests PRIVATE
 
 # The ps-driver program end to end, on a machine root set up with rootctl.
 add_test(NAME ps_driver_program
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/plugin-render/ps_driver_check.sh $<TARGET_FILE:rootctl> $<TARGET_FILE:ps-driver>)
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/plugin-render/ps_driver_check.sh $<TARGET_FILE:rootctl> $<TARGET_FILE:ps-driver>
+                 $<TARGET_FILE:Ostrak>)

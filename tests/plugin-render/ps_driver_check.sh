@@ -2,16 +2,18 @@
 # The ps-driver program prints a document through the rendering plug-in on
 # a printer of a fresh machine root: the job lands in the root's spool
 # folder as one PostScript document of the pages asked for, in the PJL
-# envelope. A job that cannot be spooled whole makes it fail.
+# envelope. A job that cannot be spooled whole makes it fail. The check's
+# driver names no plug-in of its own, so --plugin gives the built one.
 set -eu
 rootctl="$1"
 psdriver="$2"
+plugin="$3"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 "$rootctl" --root "$root" add-driver "Check Driver" config.dll printer.ppd
 "$rootctl" --root "$root" add-printer "Check Printer" IP_192.0.2.9 "Check Driver"
-report=$(WINAPI_ROOT="$root" "$psdriver" "Check Printer" --document "Check" --pages 3)
+report=$(WINAPI_ROOT="$root" "$psdriver" "Check Printer" --plugin "$plugin" --document "Check" --pages 3)
 spool="$root/Windows/System32/spool/PRINTERS/00001.SPL"
 case "$report" in
     "job 1: "*"$spool") ;;
@@ -28,7 +30,8 @@ grep -q '^%%EOF$' "$spool" || { echo "no end of file comment" >&2; exit 1; }
 # A job the spool folder cannot take whole is no job: the program says why
 # and fails, no shadow file hands the job on, and neither its spool file nor
 # its entry in the printer's queue is left behind.
-if (trap '' XFSZ; ulimit -f 8; WINAPI_ROOT="$root" exec "$psdriver" "Check Printer" --document "Too long" --pages 200) \
+if (trap '' XFSZ; ulimit -f 8; WINAPI_ROOT="$root" exec "$psdriver" "Check Printer" --plugin "$plugin" --document "Too long" \
+    --pages 200) \
     > "$root/report" 2> "$root/error"; then
     echo "a job that could not be spooled was reported: $(cat "$root/report")" >&2; exit 1
 fi

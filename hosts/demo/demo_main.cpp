@@ -38,6 +38,7 @@
 #include "hosts/demo/installer_run.h"
 #include "hosts/demo/job_report.h"
 #include "hosts/demo/preferences_run.h"
+#include "hosts/demo/settings_devmode.h"
 #include "hosts/program/number_argument.h"
 #include "hosts/program/program_usage.h"
 #include "hosts/ps-driver-ui/driver_package.h"
@@ -73,14 +74,6 @@ int Failed(const std::string& what) {
     return 1;
 }
 
-// An application's DEVMODE whose private part holds the settings.
-psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& record) {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), record);
-    return devmode;
-}
-
 bool WriteArtifact(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -107,8 +100,12 @@ bool PrintJob(const demo::InstalledPrinter& printer, const settings::CoreData& r
     options.printerName = printer.printerName;
     options.pluginPath = printer.pluginPath.u16string();
     psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer application = ApplicationDevmode(record);
-    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&application)) || FAILED(session.Enable())) {
+    std::optional<psdriver::DevmodeBuffer> application = demo::SettingsDevmode(printer.printerName, record);
+    if (!application) {
+        error = "the printer's driver gives no DEVMODE for the settings";
+        return false;
+    }
+    if (FAILED(session.Load()) || FAILED(session.PrepareDevmode(&*application)) || FAILED(session.Enable())) {
         error = "the simulated PostScript driver could not load and enable the plug-in";
         return false;
     }
@@ -118,7 +115,7 @@ bool PrintJob(const demo::InstalledPrinter& printer, const settings::CoreData& r
     }
     session.Disable();
     const std::string spoolFile = settings::WideToUtf8Text(session.Spool().Path());
-    if (artifacts && !WriteArtifacts(*artifacts, record, application, spoolFile)) {
+    if (artifacts && !WriteArtifacts(*artifacts, record, *application, spoolFile)) {
         error = "the job's files cannot be written into " + artifacts->string();
         return false;
     }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "driver-shared/private_devmode.h"
+#include "hosts/demo/settings_devmode.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/record/core_data.h"
@@ -30,10 +30,10 @@ inline std::string PrintOnDemoPrinter(const settings::CoreData& record, const ch
     options.printerName = printer->printerName;
     options.pluginPath = printer->pluginPath.u16string();
     psdriver::PsDriverSession session(options);
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), record);
-    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&devmode)) &&
+    std::optional<psdriver::DevmodeBuffer> devmode = demo::SettingsDevmode(printer->printerName, record);
+    EXPECT_TRUE(devmode);
+    if (!devmode) return {};
+    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&*devmode)) &&
                 SUCCEEDED(session.Enable()));
     EXPECT_TRUE(session.PrintDocument(document, pages));
     const std::string job = session.Spool().Text();

@@ -1,5 +1,7 @@
 #include "plugin-render/device/render_devmode.h"
 
+#include <cstring>
+
 #include "driver-shared/core_layout_flag.h"
 #include "driver-shared/core_private_part.h"
 #include "driver-shared/devmode_to_core_data.h"
@@ -51,7 +53,11 @@ BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
 
 void ApplyDevmodeAndSync(HANDLE printer, DEVMODEW* publicDevmode, settings::CoreData& record) {
     if (publicDevmode == nullptr) return;
-    if (plugin::DevmodeToCoreData(publicDevmode, &record, printer)) SyncCoreDriverOptions(printer, publicDevmode, &record);
+    const settings::CoreData before = record;
+    const bool asked = plugin::DevmodeToCoreData(publicDevmode, &record, printer);
+    if (asked || std::memcmp(before.Bytes(), record.Bytes(), settings::kCoreDataSize) != 0) {
+        SyncCoreDriverOptions(printer, publicDevmode, &record);
+    }
 }
 
 void SyncCoreDriverOptions(HANDLE printer, DEVMODEW* publicDevmode, const settings::CoreData* record) {

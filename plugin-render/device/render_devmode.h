@@ -23,8 +23,10 @@ namespace ostrak {
 BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state);
 
 // Carries the public DEVMODE's paper, orientation, tray and resolution into
-// the record; when that changed anything, the core driver's option bytes
-// follow. Nothing happens without a public DEVMODE.
+// the record; when that changed anything in the record, the core driver's
+// option bytes follow. The values go in through their setters, whose rules
+// may change other options even where the values are the record's own.
+// Nothing happens without a public DEVMODE.
 void ApplyDevmodeAndSync(HANDLE printer, DEVMODEW* publicDevmode, settings::CoreData& record);
 
 // Writes the core driver's option bytes for the record's PPD choices, at

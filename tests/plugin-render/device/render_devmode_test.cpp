@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "driver-shared/ppd_feature_options.h"
 #include "driver-shared/pscript_tables.h"
 #include "driver-shared/schema_description_store.h"
+#include "rules/layer/change_option.h"
 #include "settings/defaults/validation.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
@@ -188,3 +190,44 @@ TEST_F(RenderDevMode, CoreOptionBytesFollowTheLearnedTablesInsideThePart) {
 }
 
 }  // namespace
+
+// A record whose re-applied page size brings rules into play changes even
+// where the public DEVMODE asks for nothing new: the core part's option
+// bytes then follow the record the job keeps, not the one it came with.
+TEST_F(RenderDevMode, CoreOptionBytesFollowARecordThatTheReappliedPublicValuesChanged) {
+    const std::string version = plugin::PScriptVersionText();
+    settings::CoreData given = settings::DefaultCoreData();
+    settings::ChangedFieldList changes;
+    settings::Change<field::PrintPosition>(given, settings::MakeOptionValue(std::uint8_t{values::PrintPosition::kLeft}),
+                                           &changes, nullptr);
+    const auto option = [](const settings::CoreData& record, const std::string& keyword) {
+        plugin::PpdOptionPairs pairs;
+        plugin::CollectFeatureOptions(record, pairs);
+        return std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.keyword == keyword; })->option;
+    };
+    const settings::CoreData defaults = settings::DefaultCoreData();
+    ASSERT_NE(option(given, "TRPrintPosition"), option(defaults, "TRPrintPosition"));
+    StoreData(plugin::kPScriptOffsetsValue, REG_BINARY,
+              render_test::PScriptTableBytes(version, {{"TRPrintPosition", 200}, {"TRTargetPaperSize", 210}}));
+    std::map<std::string, std::uint16_t> learned;
+    for (const settings::CoreData* record : std::initializer_list<const settings::CoreData*>{&given, &defaults}) {
+        for (const char* keyword : {"TRPrintPosition", "TRTargetPaperSize"}) {
+            const std::string name = plugin::MakePScriptValueName(keyword, option(*record, keyword));
+            learned.emplace(name, static_cast<std::uint16_t>(learned.size() + 1));
+        }
+    }
+    StoreData(plugin::kPScriptValuesValue, REG_BINARY, render_test::PScriptTableBytes(version, learned));
+    psdriver::DevmodeBuffer application = render_test::ApplicationDevmode(given);
+    application.Public()->dmPrintQuality = 1200;
+    application.Public()->dmYResolution = 1200;
+    ostrak::SyncCoreDriverOptions(printer.Handle(), application.Public(), &given);
+
+    ASSERT_EQ(session.PrepareDevmode(&application, OEMDM_CONVERT), S_OK);
+    const settings::CoreData job = jobRecord();
+    const auto learnedByte = [&](const char* keyword) {
+        const std::string name = plugin::MakePScriptValueName(keyword, option(job, keyword));
+        return learned.at(name);
+    };
+    EXPECT_EQ(session.JobDevmode().CorePart()[200], learnedByte("TRPrintPosition"));
+    EXPECT_EQ(session.JobDevmode().CorePart()[210], learnedByte("TRTargetPaperSize"));
+}

@@ -1,5 +1,7 @@
-// The public DEVMODE values that the printer's PPD gives a new DEVMODE of
-// its driver: the resolution of *DefaultResolution.
+// The public DEVMODE values that a new DEVMODE of the printer's driver
+// starts with: the resolution of the PPD's *DefaultResolution, and the
+// user locale's paper (Letter where the locale prints on it, else A4, as
+// the settings' defaults take it) when the PPD offers that paper.
 #pragma once
 
 #include <optional>
@@ -14,7 +16,7 @@ namespace psdriverui {
 // another keyword.
 std::optional<SHORT> ResolutionOfOption(std::string_view option);
 
-// Sets the fields the PPD has defaults for and leaves the others.
+// Sets the fields it has defaults for and leaves the others.
 void TakePpdDefaults(const PpdDescription& ppd, DEVMODEW& devmode);
 
 }  // namespace psdriverui

@@ -1,8 +1,9 @@
 // The DEVMODE an application prints a settings record with: the one the
 // printer's driver gives (DocumentPropertiesW), holding the record in the
-// plug-in's part and the record's orientation and resolution in its public
-// fields, as the driver writes them when the record is applied; so that
-// the record, the DEVMODE and the job agree.
+// plug-in's part, the record's paper, orientation, resolution and tray in
+// its public fields and the record's PPD options in the core driver's part, as
+// the driver and its plug-in write them when the record is applied; so
+// that the record, the DEVMODE and the job agree.
 #pragma once
 
 #include <optional>

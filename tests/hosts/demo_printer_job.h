@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "hosts/demo/settings_devmode.h"
@@ -14,6 +15,28 @@
 #include "tests/hosts/built_demo_printer.h"
 
 namespace testing_support {
+
+// The job of the record on the installed printer, its PJL envelope parsed.
+inline std::optional<psdriver::JobEnvelope> PrintJobOn(const demo::InstalledPrinter& printer,
+                                                       const settings::CoreData& record, const char16_t* document,
+                                                       int pages) {
+    psdriver::SessionOptions options;
+    options.printerName = printer.printerName;
+    options.pluginPath = printer.pluginPath.u16string();
+    psdriver::PsDriverSession session(options);
+    std::optional<psdriver::DevmodeBuffer> devmode = demo::SettingsDevmode(printer.printerName, record);
+    EXPECT_TRUE(devmode);
+    if (!devmode) return std::nullopt;
+    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&*devmode)) &&
+                SUCCEEDED(session.Enable()));
+    EXPECT_TRUE(session.PrintDocument(document, pages));
+    const std::string job = session.Spool().Text();
+    session.Disable();
+    std::string error;
+    std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(job, error);
+    EXPECT_TRUE(envelope) << error;
+    return envelope;
+}
 
 // The job's PostScript; with the rundll32 stand-in in the system folder
 // the tab sheets are printed by children, else on threads.
@@ -26,20 +49,7 @@ inline std::string PrintOnDemoPrinter(const settings::CoreData& record, const ch
     if (withRundll32) {
         EXPECT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
     }
-    psdriver::SessionOptions options;
-    options.printerName = printer->printerName;
-    options.pluginPath = printer->pluginPath.u16string();
-    psdriver::PsDriverSession session(options);
-    std::optional<psdriver::DevmodeBuffer> devmode = demo::SettingsDevmode(printer->printerName, record);
-    EXPECT_TRUE(devmode);
-    if (!devmode) return {};
-    EXPECT_TRUE(SUCCEEDED(session.Load()) && SUCCEEDED(session.PrepareDevmode(&*devmode)) &&
-                SUCCEEDED(session.Enable()));
-    EXPECT_TRUE(session.PrintDocument(document, pages));
-    const std::string job = session.Spool().Text();
-    session.Disable();
-    const auto envelope = psdriver::ParseJobEnvelope(job, error);
-    EXPECT_TRUE(envelope) << error;
+    const std::optional<psdriver::JobEnvelope> envelope = PrintJobOn(*printer, record, document, pages);
     return envelope ? envelope->postscript : std::string();
 }
 

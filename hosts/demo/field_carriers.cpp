@@ -32,6 +32,31 @@ std::string HexOf(std::string_view text) {
     return hex;
 }
 
+// A copy of the record whose field holds the value: a text field's text as
+// it is, any other field's text form.
+settings::CoreData WithValue(const settings::CoreData& record, const settings::FieldInfo& field,
+                             std::string_view value) {
+    settings::CoreData scratch = record;
+    const bool text = field.storage == settings::FieldStorage::Text;
+    settings::StoreValueText(scratch, field, text ? HexOf(value) : std::string(value));
+    return scratch;
+}
+
+// Calls `each` with the field and value of every "Field=value" of the
+// list, apart by ";", until it returns false; false for an item without
+// "=" or one that `each` refuses.
+template <class Each>
+bool ForEachSetting(std::string_view list, Each each) {
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(';'), list.size());
+        const std::string_view item = list.substr(0, end);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos || !each(item.substr(0, equals), item.substr(equals + 1))) return false;
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return true;
+}
+
 // The field's value as the option layer takes it, from a scratch record
 // that holds the value.
 template <class F>
@@ -137,25 +162,42 @@ bool ApplyFieldText(settings::CoreData& record, std::string_view field, std::str
                     const settings::InstallableOptions& installed) {
     const std::optional<const settings::FieldInfo*> info = FieldNamed(field);
     if (!info) return false;
-    settings::CoreData scratch = record;
-    const bool text = (*info)->storage == settings::FieldStorage::Text;
-    settings::StoreValueText(scratch, **info, text ? HexOf(value) : std::string(value));
-    ApplyByIndex((*info)->index, record, scratch, installed);
+    ApplyByIndex((*info)->index, record, WithValue(record, **info, value), installed);
     return true;
 }
 
 bool ApplyFieldTexts(settings::CoreData& record, std::string_view list, const settings::InstallableOptions& installed) {
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(';'), list.size());
-        const std::string_view item = list.substr(0, end);
-        const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos ||
-            !ApplyFieldText(record, item.substr(0, equals), item.substr(equals + 1), installed)) {
-            return false;
-        }
-        list.remove_prefix(std::min(end + 1, list.size()));
+    return ForEachSetting(list, [&](std::string_view field, std::string_view value) {
+        return ApplyFieldText(record, field, value, installed);
+    });
+}
+
+std::string UnheldSettings(const settings::CoreData& record, std::string_view list) {
+    std::string unheld;
+    ForEachSetting(list, [&](std::string_view field, std::string_view value) {
+        const std::optional<const settings::FieldInfo*> info = FieldNamed(field);
+        const bool held = info && std::memcmp(WithValue(record, **info, value).Bytes() + (*info)->offset,
+                                              record.Bytes() + (*info)->offset, (*info)->size) == 0;
+        if (!held) unheld += (unheld.empty() ? "" : ";") + std::string(field) + "=" + std::string(value);
+        return true;
+    });
+    return unheld;
+}
+
+std::optional<std::string> CarrierLine(const FieldCarrier& carrier, const psdriver::JobEnvelope& job) {
+    const std::optional<std::string> value = CarriedValue(carrier, job);
+    if (!value) return std::nullopt;
+    const std::string key(carrier.key);
+    const std::size_t from = std::min(value->find_first_not_of("\r\n"), value->size());
+    const std::string firstLine = value->substr(from, value->find_first_of("\r\n", from) - from);
+    switch (carrier.kind) {
+    case CarrierKind::Pjl: return "@PJL SET " + key + "=" + *value;
+    case CarrierKind::Ppd: return "%%BeginFeature: *" + key + " " + *value;
+    case CarrierKind::PostScript: return "DWTNFeatures /" + key + " " + firstLine;
+    case CarrierKind::TabSheet: return "a tab sheet: " + firstLine;
+    case CarrierKind::ShownOnly: return std::nullopt;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<std::string> CarriedValue(const FieldCarrier& carrier, const psdriver::JobEnvelope& job) {

@@ -40,6 +40,15 @@ bool ApplyFieldText(settings::CoreData& record, std::string_view field, std::str
 // Each "Field=value" of the list, apart by ";", in order.
 bool ApplyFieldTexts(settings::CoreData& record, std::string_view list, const settings::InstallableOptions& installed);
 
+// The "Field=value" items of the list that the record does not hold, apart
+// by ";"; empty when it holds them all.
+std::string UnheldSettings(const settings::CoreData& record, std::string_view list);
+
+// The job's line for the carrier as it stands in the job: "@PJL SET KEY=value",
+// "%%BeginFeature: *Keyword Option", "DWTNFeatures /Key value", or the tab
+// sheets' first line; nothing when the job holds none.
+std::optional<std::string> CarrierLine(const FieldCarrier& carrier, const psdriver::JobEnvelope& job);
+
 // What the job holds for the carrier: the PJL line's value, the feature's
 // option, the dictionary entry's value or the text of the spliced tab
 // sheets; nothing when the job does not hold it (and for a field shown

@@ -48,9 +48,9 @@ TEST(CarriedOptions, EachChangedOptionNeedsItsFeatureCodeOrTicketLineAndAJobWith
     const demo::CarriedOption* screening = Find(options, "Screening=");
     ASSERT_NE(staple, nullptr);
     ASSERT_NE(screening, nullptr);
-    EXPECT_EQ(staple->expected, std::vector<std::string>{"%%BeginFeature: *TRStaple 2StapleNormal"});
+    EXPECT_EQ(staple->line, "%%BeginFeature: *TRStaple 2StapleNormal");
     EXPECT_TRUE(staple->Carried());
-    EXPECT_EQ(screening->expected, std::vector<std::string>{"@PJL SET SCREENTYPE=AMTEXT"});
+    EXPECT_EQ(screening->line, "@PJL SET SCREENTYPE=AMTEXT");
     EXPECT_TRUE(screening->Carried());
     EXPECT_EQ(Find(options, "Punch="), nullptr) << "an option at its default is not listed";
 
@@ -61,6 +61,33 @@ TEST(CarriedOptions, EachChangedOptionNeedsItsFeatureCodeOrTicketLineAndAJobWith
     EXPECT_FALSE(Find(missing, "Staple=")->Carried());
     EXPECT_FALSE(demo::ReportCarriedOptions(missing, stdout));
     EXPECT_TRUE(demo::ReportCarriedOptions(options, stdout));
+}
+
+// The table, not the plug-in's own code, says what carries a field: the
+// twin screening of the other resolution is shown only, a crease position
+// is carried only with its crease.
+TEST(CarriedOptions, AFieldShownOnlyOrWithoutTheSettingsItNeedsIsNoMissingLine) {
+    settings::CoreData record = ChangedRecord();
+    settings::Set<field::OtherScreening>(record, values::OtherScreening::kText);
+    settings::Set<field::CreasePosition2Value>(record, 150000);
+    psdriver::JobEnvelope job;
+    job.postscript = "%!PS\n%%BeginFeature: *TRStaple 2StapleNormal\n%%EndFeature\n";
+    job.settings.push_back({"SCREENTYPE", "AMTEXT", false});
+    const std::vector<demo::CarriedOption> options = demo::CarriedOptions(record, WithStapler(), job);
+    const demo::CarriedOption* twin = Find(options, "OtherScreening=");
+    const demo::CarriedOption* crease = Find(options, "CreasePosition2Value=");
+    ASSERT_NE(twin, nullptr);
+    ASSERT_NE(crease, nullptr);
+    EXPECT_TRUE(twin->shownOnly);
+    EXPECT_EQ(twin->carrier, "shown only in the preferences");
+    EXPECT_EQ(crease->unheld, "Crease=2Pieces");
+    EXPECT_TRUE(demo::ReportCarriedOptions(options, stdout));
+
+    settings::Set<field::Crease>(record, values::Crease::k2Pieces);
+    const demo::CarriedOption* creased =
+        Find(demo::CarriedOptions(record, WithStapler(), job), "CreasePosition2Value=");
+    ASSERT_NE(creased, nullptr);
+    EXPECT_FALSE(creased->Carried()) << "with its crease the job needs the position's line";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "driver-shared/private_devmode.h"
 #include "driver-shared/stored_installable_options.h"
 #include "hosts/demo/carried_options.h"
+#include "hosts/demo/command_job.h"
 #include "hosts/demo/demo_printer.h"
 #include "hosts/demo/demo_settings.h"
 #include "hosts/demo/field_listing.h"
@@ -123,6 +124,53 @@ bool PrintJob(const demo::InstalledPrinter& printer, const settings::CoreData& r
     return error.empty();
 }
 
+// Prints the document with tab sheets as a user does with the plain
+// command: the DEVMODE of the settings in a file, given to ps-driver, which
+// prints through the rendering plug-in of the printer's driver; then checks
+// the job it names. The DEVMODE file is kept with the job's files in the
+// artifacts folder when one is given, else in the machine root's
+// temporary folder.
+bool PrintTabJobWithCommand(const demo::InstalledPrinter& printer, int pages,
+                            const std::optional<std::filesystem::path>& artifacts, std::string& error) {
+    const settings::CoreData record = demo::DemoTabSettings();
+    std::optional<psdriver::DevmodeBuffer> devmode = demo::SettingsDevmode(printer.printerName, record);
+    if (!devmode) {
+        error = "the printer's driver gives no DEVMODE for the tab sheets' settings";
+        return false;
+    }
+    const std::filesystem::path folder =
+        artifacts ? *artifacts : std::filesystem::path(winapi::MachineRootPath()) / "tab-job";
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    const std::filesystem::path devmodeFile = folder / "devmode.bin";
+    if (made || !WriteArtifact(devmodeFile, devmode->Bytes())) {
+        error = "the DEVMODE file cannot be written into " + folder.string();
+        return false;
+    }
+    const std::optional<demo::CommandJob> job =
+        demo::PrintWithCommand(PS_DRIVER_PATH, settings::WideToUtf8Text(printer.printerName), devmodeFile,
+                               settings::WideToUtf8Text(kTabDocumentName), pages, error);
+    if (!job) return false;
+    std::printf("The job with tab sheets, printed with the plain command:\n  %s\n", job->command.c_str());
+    for (std::size_t at = 0; at < job->output.size();) {
+        const std::size_t end = std::min(job->output.find('\n', at), job->output.size());
+        std::printf("  > %s\n", job->output.substr(at, end - at).c_str());
+        at = end + 1;
+    }
+    std::error_code copied;
+    if (artifacts && (!WriteArtifact(folder / "record.bin", {record.Bytes(), settings::kCoreDataSize}) ||
+                      !std::filesystem::copy_file(job->spoolFile, folder / "job.spl",
+                                                  std::filesystem::copy_options::overwrite_existing, copied))) {
+        error = "the tab job's files cannot be written into " + folder.string();
+        return false;
+    }
+    if (!demo::ReportTabJob(job->text, job->spoolFile.string(), pages, demo::DemoExtraTabSheets(pages), stdout)) {
+        error = "the job with tab sheets is not right";
+        return false;
+    }
+    return true;
+}
+
 // The settings record of a job's DEVMODE, as the plug-in keeps it.
 std::optional<settings::CoreData> JobRecord(psdriver::DevmodeBuffer& devmode) {
     settings::CoreData record;
@@ -203,13 +251,10 @@ int PrintDemoJob(int pages, const char* artifacts) {
     }
     if (!PrintJob(*printer, record, kDocumentName, pages, jobArtifacts, reportJob, error)) return Failed(error);
     const int tabPages = std::max(pages, 3);
-    const auto reportTabJob = [tabPages](const psdriver::SpoolJob& job, const std::string& path) {
-        return demo::ReportTabJob(job, path, tabPages, demo::DemoExtraTabSheets(tabPages), stdout);
-    };
-    if (!PrintJob(*printer, demo::DemoTabSettings(), kTabDocumentName, tabPages, tabJobArtifacts, reportTabJob,
-                  error)) {
-        return Failed(error);
-    }
+    if (!PrintTabJobWithCommand(*printer, tabPages, tabJobArtifacts, error)) return Failed(error);
+    std::printf(
+        "The demo passed: the user's job, the job with the changed settings and the job with tab sheets "
+        "carry their settings and run in Ghostscript.\n");
     return 0;
 }
 

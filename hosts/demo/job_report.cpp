@@ -84,9 +84,7 @@ bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int 
     return runGhostscript(envelope->postscript, pages, out);
 }
 
-bool ReportTabJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, int extraSheets,
-                  std::FILE* out) {
-    const std::string text = job.Text();
+bool ReportTabJob(const std::string& text, const std::string& spoolPath, int pages, int extraSheets, std::FILE* out) {
     std::fprintf(out, "The job with tab sheets: %s (%zu bytes, %d pages)\n", spoolPath.c_str(), text.size(), pages);
     std::string error;
     const std::optional<psdriver::JobEnvelope> envelope = psdriver::ParseJobEnvelope(text, error);

@@ -17,7 +17,6 @@ bool ReportJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int 
 // The job with tab sheets in its spool file: how many sheets were spliced,
 // and whether Ghostscript runs it with `extraSheets` sheets more than the
 // document's pages.
-bool ReportTabJob(const psdriver::SpoolJob& job, const std::string& spoolPath, int pages, int extraSheets,
-                  std::FILE* out);
+bool ReportTabJob(const std::string& jobText, const std::string& spoolPath, int pages, int extraSheets, std::FILE* out);
 
 }  // namespace demo

@@ -32,7 +32,8 @@ constexpr hostprogram::ProgramUsage kUsage{
     "usage: ps-driver PRINTER [--devmode FILE] [--plugin PATH] [--document NAME] [--pages N]\n"
     "       ps-driver --help\n"
     "Prints a document of N pages (1) on the printer of the machine root (WINAPI_ROOT) through the\n"
-    "rendering plug-in, with the user's default DEVMODE of the printer or the DEVMODE in FILE.\n"};
+    "rendering plug-in of the printer's driver (or the one at PATH), with the user's default DEVMODE\n"
+    "of the printer or the DEVMODE in FILE.\n"};
 
 int Failed(const std::string& what) {
     std::fprintf(stderr, "ps-driver: %s\n", what.c_str());
@@ -133,9 +134,10 @@ int main(int argc, char** argv) {
     psdriver::SessionOptions options;
     options.printerName = arguments.printer;
     options.pluginPath = arguments.plugin ? *arguments.plugin : psdriver::RenderPluginOfPrinter(arguments.printer);
+    options.keepRecords = false;
     psdriver::PsDriverSession session(options);
     if (const HRESULT result = session.Load(); FAILED(result)) {
-        return Failed("loading the rendering plug-in " + settings::WideToUtf8Text(arguments.plugin), result);
+        return Failed("loading the rendering plug-in " + settings::WideToUtf8Text(options.pluginPath), result);
     }
     if (const HRESULT result = session.PrepareDevmode(devmode ? &*devmode : nullptr); FAILED(result)) {
         return Failed("DevMode", result);

@@ -12,6 +12,11 @@ namespace {
 constexpr int kVerticalAlignment = wxALIGN_BOTTOM | wxALIGN_CENTRE_VERTICAL;
 constexpr int kHorizontalAlignment = wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL;
 
+// An aligned picture and its caption keep this far from the window's edges:
+// the themed frame of a preview window is drawn over the rim of its client
+// area, and a picture put flush in a corner would cover it.
+constexpr int kFrameMargin = 4;
+
 void ClearWhite(wxDC& dc) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
@@ -27,6 +32,13 @@ void DrawCentred(wxDC& dc, const wxImage& image, const wxSize& area) {
 int AlignedOffset(int freeLength, int bits, int endBit, int centreBit) {
     if ((bits & centreBit) != 0) return freeLength / 2;
     return bits == endBit ? freeLength : 0;
+}
+
+// The part of the client area an aligned picture and its caption may take.
+wxRect InsideFrame(const wxSize& client) {
+    wxRect inside(client);
+    if (inside.GetWidth() > 2 * kFrameMargin && inside.GetHeight() > 2 * kFrameMargin) inside.Deflate(kFrameMargin);
+    return inside;
 }
 
 }  // namespace
@@ -56,8 +68,8 @@ wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback
     if (window == nullptr || callback == nullptr) return {0, 0};
     wxBufferedPaintDC dc(window);
     ClearWhite(dc);
-    const wxSize client = window->GetClientSize();
-    wxSize area = client;
+    const wxRect inside = InsideFrame(window->GetClientSize());
+    wxSize area = inside.GetSize();
     const wxSize extent = dc.GetTextExtent(caption);
     const bool showsCaption = alignment != 0 && !caption.empty() && window->GetFont().IsOk();
     if (showsCaption) {
@@ -68,11 +80,11 @@ wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback
     }
     const wxImage image = callback(userData, area);
     if (!image.IsOk()) return {0, 0};
-    dc.DrawBitmap(wxBitmap(image), AlignedImagePosition(image.GetSize(), area, alignment), true);
+    dc.DrawBitmap(wxBitmap(image), inside.GetTopLeft() + AlignedImagePosition(image.GetSize(), area, alignment), true);
     const int horizontal = alignment & kHorizontalAlignment;
     if (showsCaption && horizontal != wxALIGN_CENTRE_HORIZONTAL) {
-        const int left = horizontal == wxALIGN_RIGHT ? client.GetWidth() - extent.GetWidth() : 0;
-        const wxRect box(left + captionOffset.x, client.GetHeight() - extent.GetHeight() + captionOffset.y,
+        const int left = horizontal == wxALIGN_RIGHT ? inside.GetRight() + 1 - extent.GetWidth() : inside.GetLeft();
+        const wxRect box(left + captionOffset.x, inside.GetBottom() + 1 - extent.GetHeight() + captionOffset.y,
                          extent.GetWidth(), extent.GetHeight());
         dc.DrawLabel(caption, box, wxALIGN_RIGHT | wxALIGN_CENTRE_VERTICAL);
     }

@@ -25,7 +25,9 @@ wxPoint AlignedImagePosition(const wxSize& image, const wxSize& area, int alignm
 // caption one point smaller than the window's font in the bottom left (no
 // horizontal alignment) or right (wxALIGN_RIGHT) corner, moved by the
 // offset; with wxALIGN_BOTTOM the caption's height is kept free below the
-// image. The area left for the image, or (0,0) when there is no image.
+// image. Picture and caption keep a few pixels clear of the window's edges,
+// where its frame is drawn. The area left for the image, or (0,0) when there
+// is no image.
 wxSize PaintAlignedPreviewImage(wxPaintEvent& event, AlignedPreviewImageCallback callback, void* userData,
                                 int alignment, const wxString& caption, const wxPoint& captionOffset);
 

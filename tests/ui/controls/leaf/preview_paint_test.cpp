@@ -10,6 +10,9 @@ namespace {
 
 using testing_support::ControlFrame;
 
+// How far an aligned picture and its caption keep from the window's edges.
+constexpr int kFrameMargin = 4;
+
 // What the page hands the painter: an image of a fixed size, and the area
 // it was offered.
 struct PreviewSource {
@@ -44,16 +47,25 @@ protected:
         ASSERT_GT(paints, 0);
     }
 
-    // Whether the preview shows the black image at that point of its own.
-    bool ImageAt(wxPoint point) const {
+    // Whether any point of the rectangle of the preview shows black.
+    bool BlackIn(const wxRect& rect) const {
         GdkPixbuf* picture = testing_support::TakePicture(frame);
         if (picture == nullptr) return false;
+        bool black = false;
+        for (int y = rect.GetTop(); y <= rect.GetBottom() && !black; ++y)
+            for (int x = rect.GetLeft(); x <= rect.GetRight() && !black; ++x) black = BlackAt(picture, {x, y});
+        g_object_unref(picture);
+        return black;
+    }
+
+    // Whether the preview shows the black image at that point of its own.
+    bool ImageAt(wxPoint point) const { return BlackIn(wxRect(point, wxSize(1, 1))); }
+
+    bool BlackAt(GdkPixbuf* picture, wxPoint point) const {
         const wxPoint inFrame = frame->ScreenToClient(preview->ClientToScreen(point));
         const guchar* pixel = gdk_pixbuf_get_pixels(picture) + inFrame.y * gdk_pixbuf_get_rowstride(picture) +
                               inFrame.x * gdk_pixbuf_get_n_channels(picture);
-        const bool black = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
-        g_object_unref(picture);
-        return black;
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
     }
 
     int paints = 0;
@@ -84,16 +96,44 @@ TEST_F(PreviewPaint, ABottomCaptionKeepsItsHeightFreeOfTheImage) {
     Repaint();
     const wxSize client = preview->GetClientSize();
     EXPECT_EQ(painted, source.offered);
-    EXPECT_EQ(painted.GetWidth(), client.GetWidth());
-    EXPECT_LT(painted.GetHeight(), client.GetHeight());
+    EXPECT_EQ(painted.GetWidth(), client.GetWidth() - 2 * kFrameMargin);
+    EXPECT_LT(painted.GetHeight(), client.GetHeight() - 2 * kFrameMargin);
 
     alignment = 0;
     Repaint();
-    EXPECT_EQ(painted, client);
+    EXPECT_EQ(painted, client - wxSize(2 * kFrameMargin, 2 * kFrameMargin));
 
     source.imageSize = wxSize();
     Repaint();
     EXPECT_EQ(painted, wxSize(0, 0));
+}
+
+// A picture that takes the whole area offered, and the caption in the
+// bottom right corner, leave the rim where the window's frame is drawn
+// white; a centred picture too.
+TEST_F(PreviewPaint, APictureAndItsCaptionKeepClearOfTheFrame) {
+    struct Offered {
+        static wxImage Black(void*, const wxSize& area) {
+            wxImage image(area);
+            image.Clear(0);
+            return image;
+        }
+    };
+    int alignment = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+    preview->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        kestrum::PaintAlignedPreviewImage(event, Offered::Black, nullptr, alignment, "210.0x297.0 mm", wxPoint());
+    });
+    const wxSize client = preview->GetClientSize();
+    for (int flags : {wxALIGN_RIGHT | wxALIGN_BOTTOM, 0}) {
+        alignment = flags;
+        Repaint();
+        testing_support::Settle();
+        EXPECT_FALSE(BlackIn({client.GetWidth() - 2, 0, 2, client.GetHeight()})) << "right rim, alignment " << flags;
+        EXPECT_FALSE(BlackIn({0, client.GetHeight() - 2, client.GetWidth(), 2})) << "bottom rim, alignment " << flags;
+        EXPECT_FALSE(BlackIn({0, 0, 2, client.GetHeight()})) << "left rim, alignment " << flags;
+        EXPECT_TRUE(ImageAt({client.GetWidth() - kFrameMargin - 1, client.GetHeight() / 2})) << "alignment " << flags;
+    }
 }
 
 // The image of 50 by 40 in the panel of 200 by 150 stands where its flags

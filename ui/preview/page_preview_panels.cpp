@@ -18,10 +18,12 @@ namespace kestrum {
 
 namespace {
 
-// The perfect-binding picture and the print preview stand in the panel's
-// bottom right corner; the image-shift and print-position pictures are
-// centred.
+// The print preview stands in the panel's bottom right corner, above its
+// caption; the image-shift, print-position and perfect-binding pictures are
+// centred (the perfect-binding picture keeps its own size, which without a
+// binding mode is a small stack that would be lost in a corner).
 constexpr int kBottomRight = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+constexpr int kCentred = 0;
 
 using PlainBuilder = wxImage (*)(const settings::CoreData&);
 using SizedBuilder = wxImage (*)(const settings::CoreData&, const wxSize&);
@@ -46,11 +48,11 @@ wxImage PrintPreviewForArea(const settings::CoreData& record, const wxSize& area
 constexpr PreviewKind kKinds[] = {
     {PagePreview::kFold, BuildFoldPreview, nullptr, -1, FoldPreviewFields},
     {PagePreview::kCollate, BuildCollatePreview, nullptr, -1, CollatePreviewFields},
-    {PagePreview::kShifting, nullptr, BuildShiftingPreview, 0, ShiftingPreviewFields},
-    {PagePreview::kPrintPosition, nullptr, BuildPrintPositionPreview, 0, PrintPositionPreviewFields},
+    {PagePreview::kShifting, nullptr, BuildShiftingPreview, kCentred, ShiftingPreviewFields},
+    {PagePreview::kPrintPosition, nullptr, BuildPrintPositionPreview, kCentred, PrintPositionPreviewFields},
     {PagePreview::kForms, BuildFormsPreview, nullptr, -1, FormsPreviewFields},
     {PagePreview::kCover, BuildCoverPreview, nullptr, -1, CoverPreviewFields},
-    {PagePreview::kPerfectBinding, nullptr, PerfectBindingForArea, kBottomRight, PerfectBindingPreviewFields},
+    {PagePreview::kPerfectBinding, nullptr, PerfectBindingForArea, kCentred, PerfectBindingPreviewFields},
     {PagePreview::kPrint, nullptr, PrintPreviewForArea, kBottomRight, AddPrintPreviewFields},
 };
 

@@ -64,6 +64,23 @@ protected:
 
     const settings::CoreData& Record() const { return record; }
 
+    // Whether the window shows anything but white in the rectangle of its own.
+    bool DrawnIn(wxWindow* window, const wxRect& rect) const {
+        GdkPixbuf* picture = testing_support::TakePicture(frame);
+        if (picture == nullptr) return false;
+        bool drawn = false;
+        const wxPoint origin = frame->ScreenToClient(window->ClientToScreen(rect.GetTopLeft()));
+        for (int y = 0; y < rect.GetHeight() && !drawn; ++y)
+            for (int x = 0; x < rect.GetWidth() && !drawn; ++x) {
+                const guchar* pixel = gdk_pixbuf_get_pixels(picture) +
+                                      (origin.y + y) * gdk_pixbuf_get_rowstride(picture) +
+                                      (origin.x + x) * gdk_pixbuf_get_n_channels(picture);
+                drawn = pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255;
+            }
+        g_object_unref(picture);
+        return drawn;
+    }
+
     settings::CoreData record;
     wxWindow* cover = nullptr;
     wxWindow* binding = nullptr;
@@ -95,6 +112,24 @@ TEST_F(CoverPagePreviews, PaintTheirPreviewsOfTheLiveRecord) {
     ASSERT_EQ(kestrum::CoverPreviewCache().Find(kestrum::CoverPreviewKey(record)), -1);
     Repaint(cover, coverPaints);
     EXPECT_GE(kestrum::CoverPreviewCache().Find(kestrum::CoverPreviewKey(record)), 0);
+}
+
+// Without a binding mode the perfect-binding picture is a small stack; it
+// stands in the middle of its panel, not in a corner.
+TEST_F(CoverPagePreviews, TheSmallPerfectBindingPictureStandsInTheMiddle) {
+    settings::Set<field::PerfectBindMode>(record, values::PerfectBindMode::kNone);
+    const kestrum::PreviewRecordSource source = [this]() -> const settings::CoreData& { return Record(); };
+    ASSERT_EQ(kestrum::BindPagePreviews(panel, "CoverPanel", source), 2);
+    int paints = 0;
+    CountPaints(binding, paints);
+    Repaint(binding, paints);
+    testing_support::Settle();
+    const wxSize client = binding->GetClientSize();
+    const wxSize quarter(client.GetWidth() / 4, client.GetHeight() / 4);
+    EXPECT_TRUE(DrawnIn(binding, wxRect(wxPoint(quarter.GetWidth(), quarter.GetHeight()), client - 2 * quarter)));
+    EXPECT_FALSE(DrawnIn(
+        binding,
+        wxRect(wxPoint(client.GetWidth() - quarter.GetWidth(), client.GetHeight() - quarter.GetHeight()), quarter)));
 }
 
 TEST(PagePreviewFields, AreTheFieldListsOfThePreviews) {

@@ -257,7 +257,9 @@ void WrappingLabel::Refit(const LabelRoom& room) {
     const std::u32string askedLines = asked >= full ? oneLine : WrappedTo(asked);
     const int given = room.given - indicator;
     int wrapAt = given > 0 ? given : asked;
-    if (room.fixed > 0 || room.offered > 0) wrapAt = std::min(wrapAt, asked);
+    // A label given more than its fixed width (a stretching label column)
+    // uses what it is given; one offered less than it has keeps to the offer.
+    if (room.fixed <= 0 && room.offered > 0) wrapAt = std::min(wrapAt, asked);
     const std::u32string shown = wrapAt >= full ? oneLine : wrapAt == asked ? askedLines : WrappedTo(wrapAt);
     fit_.shown = FromCodePoints(shown);
     fit_.minSize = wxSize(std::max(room.fixed, indicator + WidestLine(askedLines)),

@@ -51,7 +51,8 @@ struct LabelRoom {
 };
 
 // How a label fits its room: the text as shown, wrapped to the narrower of
-// the width it asks and the width it has; and the minimum size it asks of
+// the width it asks and the width it has (a label of a fixed width: to the
+// width it has, which is never less than the fixed width); and the minimum size it asks of
 // its layout: as wide as its one line where the room holds it, else as its
 // widest line wrapped to the room, never narrower than its widest word (or
 // than a fixed width), and as high as the shown lines; frame included.

@@ -202,4 +202,22 @@ TEST_F(LabelInARow, LabelsOfStretchingColumnsWrapWithinTheirShare) {
     }
 }
 
+// A label of a fixed least width whose row gives it more, as a stretching
+// label column does, uses what it is given: it wraps no earlier than the
+// width it has.
+TEST_F(LabelInARow, AFixedWidthLabelGivenMoreRoomUsesIt) {
+    const wxString label = "Spine Corner Forming Strength";
+    auto* text = new kestrum::DwCcStaticText();
+    text->Create(panel, wxID_ANY, label, wxDefaultPosition, wxSize(60, -1));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(text, 2, wxALIGN_CENTER_VERTICAL);
+    row->Add(new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(kNeighbourWidth, 20)), 3, wxALIGN_CENTER_VERTICAL);
+    panel->SetSizer(row);
+    frame->Show();
+    SetPageWidth(text->GetTextExtent(label).GetWidth() * 3);
+    ASSERT_GT(text->GetSize().GetWidth(), text->GetTextExtent(label).GetWidth());
+    EXPECT_EQ(Shown(text), label);
+    ExpectWhole(kRowCases[2], text);
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+// The controls of the busiest input pages stay between the sides of their
+// groups' frames: no drop-down arrow or spin button covers a frame's side.
+#include <gtest/gtest.h>
+#include <wx/statbox.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/pages/shown_page_fixture.h"
+#include "ui/pages/framework/base4_panels.h"
+
+namespace {
+
+class PageFrames : public testing_support::ShownPageFixture<kestrum::Base4Panels> {
+protected:
+    static void Collect(wxWindow* window, std::vector<wxWindow*>& boxes, std::vector<wxWindow*>& controls) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (!child->IsShown()) continue;
+            const bool box = wxDynamicCast(child, wxStaticBox) != nullptr;
+            if (box) boxes.push_back(child);
+            else if (child->GetSizer() == nullptr) controls.push_back(child);
+            if (box || child->GetSizer() != nullptr) Collect(child, boxes, controls);
+        }
+    }
+
+    // The innermost frame holding the control's top left corner.
+    static const wxWindow* FrameOf(const wxWindow* control, const std::vector<wxWindow*>& boxes) {
+        const wxWindow* frame = nullptr;
+        const wxPoint corner = control->GetScreenRect().GetTopLeft();
+        for (const wxWindow* box : boxes) {
+            const wxRect rect = box->GetScreenRect();
+            if (!rect.Contains(corner)) continue;
+            if (frame == nullptr || frame->GetScreenRect().Contains(rect)) frame = box;
+        }
+        return frame;
+    }
+
+    void ExpectControlsInsideTheirFrames(const char* className) {
+        ASSERT_NE(ShowPage(className), nullptr) << className;
+        testing_support::Settle();
+        std::vector<wxWindow*> boxes;
+        std::vector<wxWindow*> controls;
+        Collect(page, boxes, controls);
+        ASSERT_FALSE(boxes.empty()) << className;
+        ASSERT_FALSE(controls.empty()) << className;
+        for (const wxWindow* control : controls) {
+            const wxWindow* frame = FrameOf(control, boxes);
+            if (frame == nullptr) continue;
+            const wxRect inside = frame->GetScreenRect();
+            const wxRect shown = control->GetScreenRect();
+            EXPECT_TRUE(shown.GetLeft() >= inside.GetLeft() && shown.GetRight() <= inside.GetRight())
+                << className << ": " << control->GetName() << " reaches over a side of " << frame->GetName();
+        }
+    }
+};
+
+TEST_F(PageFrames, TheImagingStampAndPaperControlsStayInsideTheirGroups) {
+    for (const char* className : {"ScreenPanel", "PostProcessingPanel", "PaperPanel"})
+        ExpectControlsInsideTheirFrames(className);
+}
+
+}  // namespace

@@ -138,9 +138,18 @@ void DrawDigit(Raster& raster, const Lines& caption) {
     }
 }
 
+// The part of a page's share that its cell of an image-shift page's
+// content area holds: the cells are up to a seventh smaller than the
+// pictures, whose content keeps 15 percent off each side.
+Box ShiftedContentArea(const Raster& raster) {
+    const int side = (raster.Width() * 15 + 99) / 100;
+    const int top = (raster.Height() * 15 + 99) / 100;
+    return Box{side, top, raster.Width() - 2 * side, raster.Height() - 2 * top};
+}
+
 // A picture box above lines of text.
-void DrawPageContent(Raster& raster) {
-    const Box area = raster.Whole().Inset(2);
+void DrawPageContent(Raster& raster, int variant) {
+    const Box area = variant == kShiftedPageContent ? ShiftedContentArea(raster) : raster.Whole().Inset(2);
     const Box picture{area.x, area.y, area.width, area.height * 2 / 5};
     raster.Fill(picture, kPaleAccent);
     raster.Frame(picture, 1, kInk);
@@ -386,7 +395,7 @@ void DrawPicture(Picture picture, int variant, const std::string& caption, Raste
     case Picture::Canvas: break;
     case Picture::FoldedCorner: DrawFoldedCorner(raster, variant); break;
     case Picture::Digit: DrawDigit(raster, lines); break;
-    case Picture::PageContent: DrawPageContent(raster); break;
+    case Picture::PageContent: DrawPageContent(raster, variant); break;
     case Picture::PunchHoles: DrawPunchHoles(raster, variant); break;
     case Picture::MultiPunch: DrawMultiPunch(raster); break;
     case Picture::CornerStaple: DrawCornerStaple(raster, variant); break;

@@ -29,13 +29,18 @@
 
 namespace ui_resources {
 
+// The page content of the image-shift preview is as large as the page (or
+// its share of it) while its cell of the page's content area is smaller;
+// this variant draws inside the cell.
+inline constexpr int kShiftedPageContent = 1;
+
 enum class Picture {
     Sheet,
     SheetWithMargins,
     Canvas,
     FoldedCorner,
     Digit,
-    PageContent,
+    PageContent,  // variant 1: with the margin an image-shift cell takes off (kShiftedPageContent)
     PunchHoles,
     MultiPunch,
     CornerStaple,

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,44 @@ TEST(ShiftingPreview, PicksTheContentForTheSheet) {
         const kestrum::ShiftingPlan plan = kestrum::PlanShiftingPreview(
             PreviewRecord({Byte<field::Orientation>(c.orientation), Byte<field::NUpCount>(c.nUp)}));
         EXPECT_STREQ(plan.contentImage, c.content) << c.content;
+    }
+}
+
+// What the page content draws, centred in its cell of the page's content
+// area, stays inside the cell: no text line runs past the page's edge.
+TEST(ShiftingPreview, ThePageContentStaysInsideItsCells) {
+    struct Case {
+        std::uint8_t orientation, nUp;
+        int columnsOnPortrait, rowsOnPortrait;
+    };
+    const Case cases[] = {
+        {values::Orientation::kPort, 0, 1, 1},
+        {values::Orientation::kLand, 0, 1, 1},
+        {values::Orientation::kPort, values::NUpCount::k2, 1, 2},
+        {values::Orientation::kLand, values::NUpCount::k2, 1, 2},
+        {values::Orientation::kPort, values::NUpCount::k4, 2, 2},
+        {values::Orientation::kPort, values::NUpCount::k6, 2, 3},
+        {values::Orientation::kPort, values::NUpCount::k8, 2, 4},
+        {values::Orientation::kLand, values::NUpCount::k9, 3, 3},
+        {values::Orientation::kPort, values::NUpCount::k16, 4, 4},
+    };
+    for (const Case& c : cases) {
+        const kestrum::ShiftingPlan plan = kestrum::PlanShiftingPreview(
+            PreviewRecord({Byte<field::Orientation>(c.orientation), Byte<field::NUpCount>(c.nUp)}));
+        const int columns = plan.portrait ? c.columnsOnPortrait : c.rowsOnPortrait;
+        const int rows = plan.portrait ? c.rowsOnPortrait : c.columnsOnPortrait;
+        const wxSize cell(plan.content.GetWidth() / columns, plan.content.GetHeight() / rows);
+        const wxImage content = Resource(plan.contentImage);
+        const std::set<std::pair<int, int>> drawn = testing_support::VisiblePixels(content);
+        ASSERT_FALSE(drawn.empty()) << plan.contentImage;
+        const int left = (cell.GetWidth() - content.GetWidth()) / 2;
+        const int top = (cell.GetHeight() - content.GetHeight()) / 2;
+        for (const auto& [x, y] : drawn) {
+            if (left + x >= 0 && left + x < cell.GetWidth() && top + y >= 0 && top + y < cell.GetHeight()) continue;
+            ADD_FAILURE() << plan.contentImage << " draws (" << x << ", " << y << ") outside its cell of "
+                          << cell.GetWidth() << " x " << cell.GetHeight();
+            break;
+        }
     }
 }
 

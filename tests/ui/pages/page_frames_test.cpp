@@ -8,6 +8,7 @@
 
 #include "tests/ui/pages/shown_page_fixture.h"
 #include "ui/pages/framework/base4_panels.h"
+#include "ui/preview/cover_preview.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ protected:
 TEST_F(PageFrames, TheImagingStampAndPaperControlsStayInsideTheirGroups) {
     for (const char* className : {"ScreenPanel", "PostProcessingPanel", "PaperPanel"})
         ExpectControlsInsideTheirFrames(className);
+}
+
+// The cover picture is drawn at its own size, centred: its panel holds it
+// whole.
+TEST_F(PageFrames, TheCoverPanelHoldsTheWholeCoverPicture) {
+    ASSERT_NE(ShowPage("CoverPanel"), nullptr);
+    testing_support::Settle();
+    const wxSize picture = kestrum::BuildCoverPreview(Live()).GetSize();
+    const wxSize panel = Find<wxWindow>("COVER_IMG_COVERPREVIEW").GetClientSize();
+    EXPECT_GE(panel.GetWidth(), picture.GetWidth());
+    EXPECT_GE(panel.GetHeight(), picture.GetHeight());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "settings/platform/os_class.h"
+#include "ui/controls/leaf/classic_scrollbars.h"
 #include "ui/controls/list/list_ctrl_editor.h"
 
 namespace kestrum {
@@ -63,6 +64,9 @@ DwCcListCtrl::~DwCcListCtrl() {
 bool DwCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                           const wxString& name) {
     if (!wxPanel::Create(parent, id, position, size, (style & ~kReplacedBorders) | kListStyle, name)) return false;
+    // A list with more columns than it shows must show that it scrolls, as
+    // it does on Windows.
+    UseClassicScrollbars(*this);
     for (const auto& type : {EVT_DWCC_LIST_TEXT_EDIT_BEGIN, EVT_DWCC_LIST_TEXT_EDIT_CHANGING,
                              EVT_DWCC_LIST_TEXT_EDIT_END, EVT_DWCC_LIST_TEXT_EDIT_APPLY}) {
         Bind(type, &DwCcListCtrl::OnOwnTextEdit, this);

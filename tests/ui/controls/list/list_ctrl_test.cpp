@@ -4,8 +4,10 @@
 #include "ui/controls/list/list_ctrl.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
@@ -171,6 +173,20 @@ TEST_F(ListCtrl, TheScrollBarsFollowRowsAndColumnsAndScrollTheList) {
     ASSERT_TRUE(list->GetRowRect(39, last));
     EXPECT_LE(last.Bottom(), list->GetClientSize().GetHeight());
     EXPECT_GT(last.Bottom() + list->GetRowHeight(38), list->GetClientSize().GetHeight());
+}
+
+// Columns the list cannot show give it a horizontal scroll bar of full
+// height, always visible, not the thin overlay line the toolkit shows only
+// under the pointer.
+TEST_F(ListCtrl, TheScrollBarsStandAlwaysVisibleAtFullSize) {
+    list->SetColumnWidth(kName, list->GetClientSize().GetWidth() + 100);
+    Settle();
+    ASSERT_GT(list->wxPanel::GetScrollRange(wxHORIZONTAL), list->wxPanel::GetScrollThumb(wxHORIZONTAL));
+    auto* scrolled = GTK_SCROLLED_WINDOW(list->GetHandle());
+    for (GtkWidget* bar :
+         {gtk_scrolled_window_get_hscrollbar(scrolled), gtk_scrolled_window_get_vscrollbar(scrolled)}) {
+        EXPECT_GE(std::min(gtk_widget_get_allocated_width(bar), gtk_widget_get_allocated_height(bar)), 10);
+    }
 }
 
 TEST_F(ListCtrl, ACheckBoxUnderThePointerIsDrawnHotAndTogglesRaiseEvents) {

@@ -1,11 +1,14 @@
 // The controls of the busiest input pages stay between the sides of their
 // groups' frames: no drop-down arrow or spin button covers a frame's side.
 #include <gtest/gtest.h>
+#include <wx/radiobut.h>
 #include <wx/statbox.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "settings/localisation/builtin_text_table.h"
 #include "tests/ui/pages/shown_page_fixture.h"
 #include "ui/pages/framework/base4_panels.h"
 #include "ui/preview/cover_preview.h"
@@ -69,6 +72,28 @@ TEST_F(PageFrames, TheCoverPanelHoldsTheWholeCoverPicture) {
     const wxSize panel = Find<wxWindow>("COVER_IMG_COVERPREVIEW").GetClientSize();
     EXPECT_GE(panel.GetWidth(), picture.GetWidth());
     EXPECT_GE(panel.GetHeight(), picture.GetHeight());
+}
+
+// The General page's orientation buttons show their labels whole in
+// every language: "Querformat" is not cut to "Querforma".
+TEST_F(PageFrames, TheGeneralPagesOrientationButtonsAreWholeInEveryLanguage) {
+    ASSERT_NE(ShowPage("GenericPanel"), nullptr);
+    for (int language = 0; language < settings::kBuiltinTextColumnCount; ++language) {
+        app->SetLanguage(static_cast<std::uint8_t>(language));
+        testing_support::Settle();
+        std::vector<wxWindow*> boxes;
+        std::vector<wxWindow*> controls;
+        Collect(page, boxes, controls);
+        int buttons = 0;
+        for (const wxWindow* control : controls) {
+            if (wxDynamicCast(control, wxRadioButton) == nullptr) continue;
+            ++buttons;
+            EXPECT_GE(control->GetSize().GetWidth(), control->GetBestSize().GetWidth())
+                << "language " << language << ": " << control->GetLabel();
+        }
+        EXPECT_GE(buttons, 2) << "language " << language;
+    }
+    app->SetLanguage(0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "settings/localisation/option_text_rows.h"
 #include "settings/record/core_data_fields.h"
@@ -148,7 +149,7 @@ void FinishRadioPanel(PdCcRadioPanel& panel, TextsApp* texts);
 // of its kind.
 FeatureControls MakeFeatureControls(wxWindow* control, PdCcOptionBinding* binding, wxWindow* label, int proportion,
                                     int border);
-// A created choice or radio panel is never wider than 200.
+// A created choice is never wider than 200.
 void LimitCreatedWidth(wxWindow& control, wxWindow* parent);
 // A created entry or choice is never narrower than 200.
 void WidenCreated(wxWindow& control, wxWindow* parent);
@@ -268,8 +269,10 @@ void BindRadioPanelControl(PdCcRadioPanel& panel, PageApp* app, wxWindow* label,
 
 namespace option_bindings_detail {
 
-// A choice or radio panel: found or created, never wider than 200 when
-// created, with its label found or created beside it.
+// A choice or radio panel: found or created, with its label found or
+// created beside it. A created choice is never wider than 200; a radio
+// panel is as wide as its buttons' labels in the language shown, which a
+// cap would cut.
 template <class Control>
 FeatureControls CreateLabelledControls(Base4Panels& page, const wxString& optionName, wxWindow* parent,
                                        Control* (Base4Panels::*findOrCreate)(const wxString&, wxWindow*),
@@ -278,7 +281,7 @@ FeatureControls CreateLabelledControls(Base4Panels& page, const wxString& option
     const wxString name = optionName.Upper();
     Control* control = (page.*findOrCreate)(name, parent);
     if (control == nullptr) return {};
-    LimitCreatedWidth(*control, parent);
+    if constexpr (!std::is_same_v<Control, PdCcRadioPanel>) LimitCreatedWidth(*control, parent);
     wxWindow* label = FindOrCreateLabel(page, name, parent);
     bind(*control, page.App(), label, labelRow);
     return MakeFeatureControls(control, control, label, 1, border);

@@ -162,8 +162,8 @@ TEST_F(OptionBindingsPage, AMissingControlGivesAnEmptyRecord) {
     EXPECT_TRUE(none.extras.empty());
 }
 
-// Created in another window: hidden substitutes, a choice and a panel at
-// most 200 wide, a hidden label that then takes the feature's row, the
+// Created in another window: hidden substitutes, a choice at most 200 wide
+// and a radio panel as wide as its buttons' labels, a hidden label that then takes the feature's row, the
 // check box its own label, and the spin control's unit label as an item.
 TEST_F(OptionBindingsPage, CreatedInAParentTheControlsAreHiddenSubstitutes) {
     auto* other = new wxPanel(frame);
@@ -181,7 +181,7 @@ TEST_F(OptionBindingsPage, CreatedInAParentTheControlsAreHiddenSubstitutes) {
         EXPECT_FALSE(controls.label->IsShown());
     }
     EXPECT_EQ(created[0].control->GetMaxSize(), wxSize(200, -1));
-    EXPECT_EQ(created[2].control->GetMaxSize(), wxSize(200, -1));
+    EXPECT_EQ(created[2].control->GetMaxSize(), wxDefaultSize);
     EXPECT_EQ(created[1].label, created[1].control);
     ASSERT_EQ(created[3].extras.size(), 1u);
     EXPECT_EQ(created[3].extras.front()->GetWindow(),

@@ -1,6 +1,6 @@
 #include "installer/inf/inf_models.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "installer/inf/inf_file.h"
 #include "settings/util/wide_text.h"
@@ -57,12 +57,13 @@ std::optional<std::vector<std::u16string>> ReadModels(const std::u16string& infP
     const InfFile inf(infPath);
     if (!inf.IsOpen()) return std::nullopt;
     std::vector<std::u16string> models;
+    std::unordered_set<std::u16string> seen;
     const LONG count = SetupGetLineCountW(inf.Handle(), section.c_str());
     for (LONG i = 0; i < count; ++i) {
         INFCONTEXT line{};
         if (!SetupGetLineByIndexW(inf.Handle(), section.c_str(), static_cast<DWORD>(i), &line)) continue;
         std::u16string model = InfFieldText(line, 0);
-        if (std::find(models.begin(), models.end(), model) == models.end()) models.push_back(std::move(model));
+        if (seen.insert(model).second) models.push_back(std::move(model));
     }
     return models;
 }

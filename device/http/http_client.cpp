@@ -1,13 +1,29 @@
 #include "device/http/http_client.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "device/http/http_request_head.h"
 #include "device/http/http_response_head.h"
 #include "device/http/http_response_stream.h"
 #include "settings/util/number_text.h"
+#include "winapi/kernel.h"
 
 namespace device {
+
+namespace {
+
+// The tick count by which the exchange must be done: the connect's time-out
+// and one send's and one receive's from now; none (0) when the sends and
+// receives wait without end.
+std::uint64_t ExchangeDeadline(std::uint64_t connectTimeoutMs, std::uint64_t ioTimeoutMs) {
+    if (ioTimeoutMs == 0) return 0;
+    constexpr std::uint64_t kLongest = std::numeric_limits<std::uint32_t>::max();
+    const std::uint64_t budget = std::min(connectTimeoutMs, kLongest) + 2 * std::min(ioTimeoutMs, kLongest);
+    return GetTickCount64() + budget;
+}
+
+}  // namespace
 
 HttpClient::HttpClient() : transport_(std::make_shared<HttpTransport>()) {}
 
@@ -15,6 +31,7 @@ HttpClient::~HttpClient() = default;
 
 bool HttpClient::Connect(const std::string& host, std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs,
                          std::uint64_t ioTimeoutMs) {
+    const std::uint64_t deadline = ExchangeDeadline(connectTimeoutMs, ioTimeoutMs);
     HttpTransport& transport = *transport_;
     transport.bodyStream.reset();
     transport.socket.reset();
@@ -26,6 +43,7 @@ bool HttpClient::Connect(const std::string& host, std::uint16_t port, bool useTl
     if (length != static_cast<int>(sizeof(SOCKADDR_IN)) && length != static_cast<int>(sizeof(SOCKADDR_IN6))) {
         return false;
     }
+    socket->SetDeadline(deadline);
     transport.socket = std::move(socket);
     bool overIpv6 = length == static_cast<int>(sizeof(SOCKADDR_IN6));
     SetHttpHeader(transport.headers, "Host", HttpHostHeader(host, port, useTls, overIpv6));

@@ -24,7 +24,10 @@ public:
     // Connects (dropping an earlier connection) and sets the "Host" header:
     // the host, in brackets for an IPv6 connection to a host text with ":",
     // and ":" and the port for TLS or a port other than 80. Headers set
-    // before stay.
+    // before stay. The whole exchange, the body included, has the connect
+    // time-out and one send and one receive time-out: a device that answers
+    // too slowly fails it as one that does not answer (none when the send
+    // and receive time-out is 0).
     virtual bool Connect(const std::string& host, std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs,
                          std::uint64_t ioTimeoutMs);
     virtual void SetHeader(const std::string& name, const std::string& value);

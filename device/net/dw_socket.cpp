@@ -5,6 +5,7 @@
 
 #include "device/net/network_libraries.h"
 #include "device/net/socket_error.h"
+#include "winapi/kernel.h"
 
 namespace device {
 namespace {
@@ -43,6 +44,7 @@ bool DwSocket::Send(const void* buffer, std::uint64_t length) {
     const char* next = static_cast<const char*>(buffer);
     std::uint64_t remaining = length;
     while (remaining > 0) {
+        if (!KeepDeadline()) return false;
         int chunk = ChunkLength(remaining);
         int written = HasUsableTls() ? tls_->Write(next, chunk) : send(handle_, next, chunk, 0);
         // A write without progress would repeat for ever.
@@ -58,6 +60,7 @@ bool DwSocket::Receive(void* buffer, std::uint64_t length, std::uint64_t* counte
     char* next = static_cast<char*>(buffer);
     std::uint64_t remaining = length;
     while (remaining > 0) {
+        if (!KeepDeadline()) return false;
         int chunk = ChunkLength(remaining);
         int read = HasUsableTls() ? tls_->Read(next, chunk) : recv(handle_, next, chunk, 0);
         if (read == 0) return true;
@@ -73,12 +76,31 @@ bool DwSocket::Receive(void* buffer, std::uint64_t length, std::uint64_t* counte
 }
 
 bool DwSocket::SetIoTimeout(std::uint64_t milliseconds) {
+    ioTimeoutMs_ = milliseconds;
+    return ApplySocketTimeouts(milliseconds);
+}
+
+bool DwSocket::ApplySocketTimeouts(std::uint64_t milliseconds) {
     DWORD value = static_cast<DWORD>(std::min<std::uint64_t>(milliseconds, 0xFFFFFFFF));
     const char* option = reinterpret_cast<const char*>(&value);
     bool receive = setsockopt(handle_, SOL_SOCKET, SO_RCVTIMEO, option, sizeof value) == 0;
     bool send = setsockopt(handle_, SOL_SOCKET, SO_SNDTIMEO, option, sizeof value) == 0;
-    ioTimeoutMs_ = milliseconds;
+    appliedTimeoutMs_ = milliseconds;
     return receive && send;
+}
+
+bool DwSocket::KeepDeadline() {
+    if (deadlineTickMs_ == 0) return true;
+    const std::uint64_t now = GetTickCount64();
+    if (now >= deadlineTickMs_) {
+        WSASetLastError(WSAETIMEDOUT);
+        return false;
+    }
+    const std::uint64_t left = deadlineTickMs_ - now;
+    const bool ownTimeoutLonger = ioTimeoutMs_ == 0 || ioTimeoutMs_ > left;
+    const std::uint64_t wanted = ownTimeoutLonger ? left : ioTimeoutMs_;
+    if (wanted != appliedTimeoutMs_) ApplySocketTimeouts(wanted);
+    return true;
 }
 
 bool DwSocket::SetNonBlocking(bool nonBlocking) {

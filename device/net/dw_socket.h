@@ -49,6 +49,10 @@ public:
     // Sets both time-outs (milliseconds, 0 for none).
     bool SetIoTimeout(std::uint64_t milliseconds);
     std::uint64_t IoTimeoutMs() const noexcept { return ioTimeoutMs_; }
+    // A tick count (GetTickCount64) after which every send and receive
+    // fails with WSAETIMEDOUT, as one whose own time-out ran out; before it,
+    // each one waits at most what is left. 0 for none.
+    void SetDeadline(std::uint64_t tickMs) noexcept { deadlineTickMs_ = tickMs; }
     // Switches between blocking and non-blocking mode.
     bool SetNonBlocking(bool nonBlocking);
 
@@ -63,11 +67,17 @@ protected:
 
 private:
     bool CanTransfer(const void* buffer, std::uint64_t length) const;
+    // False once the deadline has passed; else the socket's time-outs are
+    // cut to what is left of it where that is shorter.
+    bool KeepDeadline();
+    bool ApplySocketTimeouts(std::uint64_t milliseconds);
 
     SOCKET handle_;
     std::int32_t kind_;
     std::shared_ptr<TlsChannel> tls_;
     std::uint64_t ioTimeoutMs_ = 0;
+    std::uint64_t appliedTimeoutMs_ = 0;
+    std::uint64_t deadlineTickMs_ = 0;
 };
 
 using SharedSocket = std::shared_ptr<DwSocket>;

@@ -11,11 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "sim_certificate.h"
@@ -115,14 +117,29 @@ public:
         return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
     }
 
-    void Write(const std::string& bytes) {
+    // False when the client is gone.
+    bool Write(std::string_view bytes) {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
             long written = ssl_ != nullptr
                                ? SSL_write(ssl_, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
                                : ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (written <= 0) return;
+            if (written <= 0) return false;
             sent += static_cast<std::size_t>(written);
+        }
+        return true;
+    }
+
+    // One byte after each pause, in short sleeps so that a stopping device
+    // is noticed at once.
+    void WriteSlowly(std::string_view bytes, int byteIntervalMs, const std::atomic<bool>& stopping) {
+        for (std::size_t next = 0; next < bytes.size() && !stopping; ++next) {
+            const Clock::time_point due = Clock::now() + std::chrono::milliseconds(byteIntervalMs);
+            while (!stopping && Clock::now() < due) {
+                std::this_thread::sleep_for(
+                    std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(kPollSliceMs)));
+            }
+            if (stopping || !Write(bytes.substr(next, 1))) return;
         }
     }
 
@@ -341,7 +358,14 @@ void DeviceSimulator::State::Serve(int fd, Listener listener) {
     }
     Reply reply = Answer(request);
     if (reply.kind == Reply::Kind::kClose) return;
-    if (reply.kind != Reply::Kind::kHang) connection.Write(reply.Bytes());
+    if (reply.kind != Reply::Kind::kHang) {
+        const std::string bytes = reply.Bytes();
+        if (reply.byteIntervalMs > 0) {
+            connection.WriteSlowly(bytes, reply.byteIntervalMs, stopping);
+        } else {
+            connection.Write(bytes);
+        }
+    }
     if (reply.kind == Reply::Kind::kHang || reply.hangAfter) {
         connection.HoldOpen(stopping);
     } else {

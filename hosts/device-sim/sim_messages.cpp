@@ -75,6 +75,11 @@ Reply Reply::RawThenHang(std::string bytes) {
     return reply;
 }
 
+Reply Reply::Trickled(Reply reply, int byteIntervalMs) {
+    reply.byteIntervalMs = byteIntervalMs;
+    return reply;
+}
+
 Reply Reply::Close() {
     Reply reply;
     reply.kind = Kind::kClose;

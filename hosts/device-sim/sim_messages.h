@@ -47,10 +47,15 @@ struct Reply {
     std::string raw;
     // After its bytes the answer keeps the connection open, as kHang does.
     bool hangAfter = false;
+    // When not 0, the bytes go out one at a time, each after this pause,
+    // until they are all sent, the client goes away or the device stops.
+    int byteIntervalMs = 0;
 
     static Reply Http(int status, std::string body, std::string contentType = "text/xml; charset=utf-8");
     static Reply Raw(std::string bytes);
     static Reply RawThenHang(std::string bytes);
+    // The reply with its bytes sent one at a time (see byteIntervalMs).
+    static Reply Trickled(Reply reply, int byteIntervalMs);
     static Reply Close();
     static Reply Hang();
 

@@ -107,6 +107,38 @@ TEST_F(HttpClientTest, ABodyThatStopsComingIsAReadErrorAfterTheTimeOut) {
     EXPECT_LT(elapsed.Milliseconds(), 700);
 }
 
+// One byte every 5 ms: each receive gets its byte long before its own
+// time-out, but the whole answer takes longer than the exchange may.
+TEST_F(HttpClientTest, AnAnswerThatTricklesInEndsWithTheExchangesTime) {
+    const std::string body(400, 'b');
+    const struct Case {
+        const char* what;
+        std::string answer;
+        std::uint64_t connectTimeoutMs;
+        std::uint64_t ioTimeoutMs;
+        bool complete;
+    } cases[] = {
+        {"a long head", "HTTP/1.0 200 OK\r\nX-Padding: " + std::string(400, 'p') + "\r\n\r\n", 100, 100, false},
+        {"a long body", "HTTP/1.0 200 OK\r\nContent-Length: 400\r\n\r\n" + body, 300, 300, false},
+        {"a short answer in time", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", 1000, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        simulator_.Route("/x", [&c](const Request&) { return Reply::Trickled(Reply::Raw(c.answer), 5); });
+        device::HttpClient client;
+        ASSERT_TRUE(client.Connect("127.0.0.1", simulator_.PlainPort(), false, c.connectTimeoutMs, c.ioTimeoutMs));
+        device_test::Elapsed elapsed;
+        std::string out;
+        EXPECT_EQ(client.GetToString("/x", out), c.complete);
+        if (c.complete) {
+            EXPECT_EQ(out, "ok");
+        } else {
+            EXPECT_LT(out.size(), body.size());
+            EXPECT_LT(elapsed.Milliseconds(), 3 * static_cast<std::int64_t>(c.connectTimeoutMs + 2 * c.ioTimeoutMs));
+        }
+    }
+}
+
 TEST_F(HttpClientTest, GetToStringKeepsEmbeddedNulBytes) {
     using namespace std::string_literals;
     Answer("HTTP/1.0 200 OK\r\nContent-Length: 7\r\n\r\nab\0cd\0eSURPLUS"s);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver-shared/no_throw.h"
 #include "plugin-render/device/device_parts.h"
 #include "plugin-render/device/render_devmode.h"
 #include "plugin-render/hooks.h"
-#include "plugin-render/no_throw.h"
 #include "settings/record/core_data_fields.h"
 
 namespace ostrak {
@@ -70,7 +70,7 @@ BOOL HookStartDoc(SURFOBJ* surface, LPWSTR documentName, DWORD jobId) {
         state->hasPrivatePart = record ? 1 : 0;
         if (record) state->jobSettings = *record;
     }
-    BestEffort([device] { RefreshJobSettings(device); });
+    plugin::BestEffort([device] { RefreshJobSettings(device); });
     return driver(surface, documentName, jobId);
 }
 
@@ -80,7 +80,7 @@ BOOL HookStartPage(SURFOBJ* surface) {
     const auto driver = DriverEntry<PFN_DrvStartPage>(state, kRowStartPage);
     if (driver == nullptr) return FALSE;
     TakeSurfaceSize(*state, surface);
-    BestEffort([device] { RefreshJobSettings(device); });
+    plugin::BestEffort([device] { RefreshJobSettings(device); });
     return driver(surface);
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/no_throw.h"
 #include "plugin-render/device/device_parts.h"
 #include "plugin-render/device/render_devmode.h"
 #include "plugin-render/hooks.h"
-#include "plugin-render/no_throw.h"
 #include "settings/defaults/validation.h"
 #include "winapi/spooler.h"
 
@@ -83,7 +83,7 @@ ULONG HookEscape(SURFOBJ* surface, ULONG escape, ULONG inputSize, void* input, U
     const auto driver = DriverEntry<PFN_DrvEscape>(DeviceState(device), kRowEscape);
     if (escape == QUERYESCSUPPORT && DeclinedQuery(device, inputSize, input)) return kDeclined;
     if (escape == GET_PS_FEATURESETTING && AsksNupSetting(inputSize, input, outputSize, output) &&
-        OrOnFailure(false, [device] { return JobUsesCoreLayout(device); })) {
+        plugin::OrOnFailure(false, [device] { return JobUsesCoreLayout(device); })) {
         const DWORD on = 1;
         std::memcpy(output, &on, sizeof on);
         return 1;

@@ -1,9 +1,9 @@
 #include "plugin-render/plugin_object.h"
 
+#include "driver-shared/no_throw.h"
 #include "plugin-render/device/device_parts.h"
 #include "plugin-render/device/render_devmode.h"
 #include "plugin-render/injection.h"
-#include "plugin-render/no_throw.h"
 #include "plugin-render/pdev_lifecycle.h"
 #include "plugin-render/plugin_info.h"
 #include "winapi/kernel.h"
@@ -31,7 +31,8 @@ HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) 
 }
 
 HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
-    const BOOL handled = OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, StateOfParameterBlock(param)); });
+    const BOOL handled =
+        plugin::OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, StateOfParameterBlock(param)); });
     if (handled) return S_OK;
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
@@ -68,7 +69,7 @@ HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
 }
 
 HRESULT OemPlugin::Command(PDEVOBJ device, DWORD index, void*, DWORD, DWORD* result) {
-    BestEffort([&] { HandleInjection(device, index, driverHelper_, result); });
+    plugin::BestEffort([&] { HandleInjection(device, index, driverHelper_, result); });
     return S_OK;
 }
 

@@ -1,6 +1,9 @@
 #include "plugin-ui/plugin_object.h"
 
+#include <utility>
+
 #include "driver-shared/devmode_handling.h"
+#include "driver-shared/no_throw.h"
 #include "driver-shared/schema_description_store.h"
 #include "plugin-ui/common_ui_prop.h"
 #include "plugin-ui/device_capabilities.h"
@@ -14,6 +17,12 @@ namespace {
 // The operations the plug-in does not offer share one answer.
 HRESULT NotImplemented() { return E_NOTIMPL; }
 
+// An operation's work, ending in E_FAIL when it throws.
+template <class Work>
+HRESULT Guarded(Work&& work) noexcept {
+    return plugin::OrOnFailure(E_FAIL, std::forward<Work>(work));
+}
+
 bool WritesSchemaDescription(INT driverEvent) {
     return driverEvent == PRINTER_EVENT_ADD_CONNECTION || driverEvent == PRINTER_EVENT_INITIALIZE ||
            driverEvent == PRINTER_EVENT_ATTRIBUTES_CHANGED || driverEvent == PRINTER_EVENT_CONFIGURATION_UPDATE;
@@ -26,29 +35,33 @@ OemPlugin::~OemPlugin() {
 }
 
 HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
-    return AnswerGetInfo(mode, buffer, size, needed);
+    return Guarded([&] { return AnswerGetInfo(mode, buffer, size, needed); });
 }
 
 HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
-    return plugin::HandleDevMode(mode, param) ? S_OK : E_FAIL;
+    return Guarded([&] { return plugin::HandleDevMode(mode, param) ? S_OK : E_FAIL; });
 }
 
 HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
     if (core_ != nullptr) return S_OK;
     if (driver == nullptr) return E_FAIL;
-    void* found = nullptr;
-    if (SUCCEEDED(driver->QueryInterface(IID_IPrintCoreUI2, &found)) ||
-        SUCCEEDED(driver->QueryInterface(IID_IPrintOemDriverUI, &found))) {
-        core_ = static_cast<IUnknown*>(found);
-        return S_OK;
-    }
-    return E_FAIL;
+    return Guarded([&] {
+        void* found = nullptr;
+        if (SUCCEEDED(driver->QueryInterface(IID_IPrintCoreUI2, &found)) ||
+            SUCCEEDED(driver->QueryInterface(IID_IPrintOemDriverUI, &found))) {
+            core_ = static_cast<IUnknown*>(found);
+            return S_OK;
+        }
+        return E_FAIL;
+    });
 }
 
-HRESULT OemPlugin::CommonUIProp(DWORD mode, POEMCUIPPARAM param) { return InstallItemCallbacks(mode, param); }
+HRESULT OemPlugin::CommonUIProp(DWORD mode, POEMCUIPPARAM param) {
+    return Guarded([&] { return InstallItemCallbacks(mode, param); });
+}
 
 HRESULT OemPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
-    return AddDocumentPages(sheet, param, core_) > 0 ? S_OK : E_FAIL;
+    return Guarded([&] { return AddDocumentPages(sheet, param, core_) > 0 ? S_OK : E_FAIL; });
 }
 
 HRESULT OemPlugin::DevicePropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
@@ -68,18 +81,24 @@ HRESULT OemPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, vo
 
 HRESULT OemPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE printer, LPWSTR, WORD capability, void* output, PDEVMODEW,
                                       void*, DWORD oldResult, DWORD* result) {
-    return AnswerDeviceCapabilities(printer, capability, output, oldResult, result);
+    return Guarded([&] { return AnswerDeviceCapabilities(printer, capability, output, oldResult, result); });
 }
 
 HRESULT OemPlugin::UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
     const auto* info = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo);
-    if (level >= 1 && info != nullptr && info->pPrinterName != nullptr) plugin::WriteSchemaDescription(info->pPrinterName);
-    return S_OK;
+    if (level < 1 || info == nullptr || info->pPrinterName == nullptr) return S_OK;
+    return Guarded([&] {
+        plugin::WriteSchemaDescription(info->pPrinterName);
+        return S_OK;
+    });
 }
 
 HRESULT OemPlugin::PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD, LPARAM) {
-    if (WritesSchemaDescription(driverEvent) && printerName != nullptr) plugin::WriteSchemaDescription(printerName);
-    return S_OK;
+    if (!WritesSchemaDescription(driverEvent) || printerName == nullptr) return S_OK;
+    return Guarded([&] {
+        plugin::WriteSchemaDescription(printerName);
+        return S_OK;
+    });
 }
 
 HRESULT OemPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return NotImplemented(); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "driver-shared/printer_bins.h"
@@ -8,6 +10,7 @@
 #include "plugin-ui/class_factory.h"
 #include "plugin-ui/device_capabilities.h"
 #include "settings/schema/schema_signature.h"
+#include "tests/support/failing_allocation.h"
 #include "winapi/kernel.h"
 #include "winapi/printer_driver_ps.h"
 #include "winapi/printer_driver_ui.h"
@@ -134,6 +137,34 @@ TEST(PluginEntry, SlotsWithoutWorkAnswerAsTheirModeAsks) {
     SETRESULT_INFO result{sizeof(SETRESULT_INFO), 0, nullptr, CPSUI_CANCEL};
     EXPECT_EQ(plugin->DevicePropertySheets(&sheet, reinterpret_cast<LPARAM>(&result)), E_FAIL);
     EXPECT_EQ(plugin->PrinterEvent(nullptr, PRINTER_EVENT_DELETE_CONNECTION, 0, 0), S_OK);
+    plugin->Release();
+}
+
+// An allocation that fails inside an operation ends in E_FAIL instead of an
+// exception in the core driver.
+TEST(PluginEntry, AFailedAllocationInsideAnOperationGivesEFail) {
+    IPrintOemUI2* plugin = CreatePlugin();
+    std::u16string printer = u"A printer with a name too long to be kept inline";
+    DRIVER_UPGRADE_INFO_1 upgrade{printer.data(), nullptr};
+    const struct {
+        const char* what;
+        std::function<HRESULT()> call;
+    } cases[] = {
+        {"printer event", [&] { return plugin->PrinterEvent(printer.data(), PRINTER_EVENT_INITIALIZE, 0, 0); }},
+        {"upgrade", [&] { return plugin->UpgradePrinter(1, reinterpret_cast<BYTE*>(&upgrade)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HRESULT answer = S_OK;
+        bool failed = false;
+        {
+            const test_support::FailingAllocation failing;
+            answer = c.call();
+            failed = failing.Failed();
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(answer, E_FAIL);
+    }
     plugin->Release();
 }
 

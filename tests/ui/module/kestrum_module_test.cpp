@@ -13,6 +13,7 @@
 #include "settings/localisation/language_file_path.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
+#include "tests/support/failing_allocation.h"
 #include "tests/ui/support/gtk_host_page.h"
 #include "tests/winapi/store_test_root.h"
 #include "ui/interface/library_interface.h"
@@ -212,6 +213,25 @@ TEST_F(KestrumEmbedding, HelpIdentifierIsMinusOneWithoutAnApplication) {
     EXPECT_EQ(std::u16string(buffer, 4), std::u16string(u"gen\0", 4));
     library.unembed();
     EXPECT_EQ(library.help(nullptr, 0), -1);
+}
+
+// An allocation that fails inside an export ends in the export's failure
+// answer instead of an exception in the host; the library stays usable.
+TEST_F(KestrumEmbedding, AFailedAllocationInsideAnExportGivesItsFailureAnswer) {
+    ASSERT_EQ(Embed(), 1);
+    settings::CoreData out = record;
+    BYTE answer = 0;
+    bool failed = false;
+    {
+        const test_support::FailingAllocation failing;
+        answer = library.apply(settings::kCoreDataSize, &out, 158, &summary);
+        failed = failing.Failed();
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(answer, 1) << "the settings were not committed";
+    EXPECT_EQ(library.apply(settings::kCoreDataSize, &out, 158, &summary), 0);
+    EXPECT_EQ(library.help(nullptr, 0), 12);
+    library.unembed();
 }
 
 TEST_F(KestrumEmbedding, ASecondEmbeddingMovesTheDialogAndTellsTheFirstSheet) {

@@ -1,10 +1,11 @@
-// Nothing thrown inside the plug-in crosses into the driver: the driver's
-// calls end in the failure answer of their interface instead.
+// Nothing thrown inside a module crosses into its caller (an allocation or
+// length failure, say): the calls of the plug-ins' interfaces and of the
+// user-interface library's exports end in their failure answer instead.
 #pragma once
 
 #include <utility>
 
-namespace ostrak {
+namespace plugin {
 
 template <class Result, class Work>
 Result OrOnFailure(Result failure, Work&& work) noexcept {
@@ -24,4 +25,4 @@ void BestEffort(Work&& work) noexcept {
     }
 }
 
-}  // namespace ostrak
+}  // namespace plugin

@@ -5,6 +5,7 @@
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/hex.h"
+#include "winapi/kernel.h"
 #include "winapi/registry.h"
 
 namespace plugin {
@@ -15,14 +16,17 @@ std::u16string CoreDataDescriptionValueName(std::uint32_t version) {
     return name;
 }
 
-void WriteSchemaDescription(const char16_t* printerName) {
-    if (printerName == nullptr || *printerName == u'\0') return;
+bool WriteSchemaDescription(const char16_t* printerName) {
+    if (printerName == nullptr || *printerName == u'\0') return false;
     settings::PrinterHandle printer;
     printer.Open(printerName, settings::kPrinterFullThenUseAccess);
-    if (!printer.IsUsable()) return;
+    if (!printer.IsUsable()) return false;
     const std::string description = settings::SchemaDescription();
     const std::u16string name = CoreDataDescriptionValueName(settings::SchemaSignature());
-    settings::SetPrinterDataValue(&printer, name.c_str(), REG_BINARY, description.c_str(), description.size() + 1);
+    const DWORD error =
+        settings::SetPrinterDataValue(&printer, name.c_str(), REG_BINARY, description.c_str(), description.size() + 1);
+    SetLastError(error);
+    return error == ERROR_SUCCESS;
 }
 
 std::string ReadStoredSchemaDescription(settings::PrinterHandle* printer, std::uint32_t version) {

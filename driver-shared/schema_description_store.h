@@ -16,8 +16,10 @@ std::u16string CoreDataDescriptionValueName(std::uint32_t version);
 
 // Stores the description of the current layout on the named printer. The
 // printer is opened with full access where the user has it (storing
-// printer data needs it), else with use access; nothing is reported.
-void WriteSchemaDescription(const char16_t* printerName);
+// printer data needs it), else with use access. False when the printer
+// does not open or the value is not stored (no access, a full disk), with
+// the spooler's reason as the last error.
+bool WriteSchemaDescription(const char16_t* printerName);
 
 // The stored description text of the version, up to its first zero byte;
 // empty when the printer cannot answer, the value is missing or empty, or

@@ -87,17 +87,16 @@ HRESULT OemPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE printer, LPWSTR, WORD ca
 HRESULT OemPlugin::UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
     const auto* info = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo);
     if (level < 1 || info == nullptr || info->pPrinterName == nullptr) return S_OK;
-    return Guarded([&] {
-        plugin::WriteSchemaDescription(info->pPrinterName);
-        return S_OK;
-    });
+    return Guarded([&] { return plugin::WriteSchemaDescription(info->pPrinterName) ? S_OK : E_FAIL; });
 }
 
 HRESULT OemPlugin::PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD, LPARAM) {
     if (!WritesSchemaDescription(driverEvent) || printerName == nullptr) return S_OK;
     return Guarded([&] {
-        plugin::WriteSchemaDescription(printerName);
-        return S_OK;
+        const bool written = plugin::WriteSchemaDescription(printerName);
+        // A printer being added must have it; for the other events the user
+        // may lack the full access that storing needs.
+        return written || driverEvent != PRINTER_EVENT_INITIALIZE ? S_OK : E_FAIL;
     });
 }
 

@@ -9,6 +9,7 @@
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
+#include "winapi/kernel.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
 
@@ -34,26 +35,33 @@ bool CallPrinterPlugin(LPWSTR printerName, Call call) {
     CoreDriverUi* core = new CoreDriverUi(*ppd);
     UiPlugin plugin;
     const bool passed = SUCCEEDED(plugin.Load(files->plugin, core)) && SUCCEEDED(call(*plugin.Plugin()));
+    // The plug-in's reason for a failure outlives its unloading.
+    const DWORD error = GetLastError();
     plugin.Unload();
     core->Release();
+    SetLastError(error);
     return passed;
 }
 
-void RecordDriverVersion(LPWSTR printerName) {
+// False, with the last error, when the value is not stored.
+bool RecordDriverVersion(LPWSTR printerName) {
     HANDLE printer = nullptr;
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    if (!OpenPrinterW(printerName, &printer, &defaults)) return;
+    if (!OpenPrinterW(printerName, &printer, &defaults)) return false;
     DWORD version = kCoreDriverVersion;
     std::u16string name = plugin::kInitDriverVersionValue;
-    SetPrinterDataW(printer, name.data(), REG_DWORD, reinterpret_cast<BYTE*>(&version), sizeof(version));
+    const DWORD error =
+        SetPrinterDataW(printer, name.data(), REG_DWORD, reinterpret_cast<BYTE*>(&version), sizeof(version));
     ClosePrinter(printer);
+    SetLastError(error);
+    return error == ERROR_SUCCESS;
 }
 
 }  // namespace
 
 bool PassPrinterEvent(LPWSTR printerName, INT driverEvent, DWORD flags, LPARAM param) {
     if (printerName == nullptr) return false;
-    if (driverEvent == PRINTER_EVENT_INITIALIZE) RecordDriverVersion(printerName);
+    if (driverEvent == PRINTER_EVENT_INITIALIZE && !RecordDriverVersion(printerName)) return false;
     return CallPrinterPlugin(
         printerName, [&](IPrintOemUI2& plugin) { return plugin.PrinterEvent(printerName, driverEvent, flags, param); });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/spooler.h"
@@ -103,13 +104,18 @@ TEST_F(SpoolerDriverEvents, TheSpoolerFreesTheConfigModuleAfterTheCall) {
     EXPECT_EQ(g_calls[1].entry, "DllMain");
 }
 
-TEST_F(SpoolerDriverEvents, AnAddSucceedsWhenTheModuleRefusesTheEvent) {
+TEST_F(SpoolerDriverEvents, APrinterTheModuleCannotInitialiseIsTakenAwayAgain) {
     const auto answer = reinterpret_cast<AnswerFunction>(GetProcAddress(probe_, "EventProbeAnswer"));
     ASSERT_NE(answer, nullptr);
     answer(FALSE);
     ASSERT_TRUE(AddTestDriver(kProbeDriver, probePath_));
-    EXPECT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver)) << GetLastError();
-    EXPECT_EQ(g_calls.size(), 1u);
+    EXPECT_FALSE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver));
+    EXPECT_EQ(GetLastError(), ERROR_GEN_FAILURE) << "the module set no error of its own";
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_TRUE(g_calls[0].printerOpens) << "the printer was stored when the module was told";
+    EXPECT_EQ(OpenTestPrinter(u"Probe Printer", PRINTER_ACCESS_USE), nullptr);
+    answer(TRUE);
+    EXPECT_TRUE(AddPrinterOfDriver(u"Probe Printer", kProbeDriver)) << "nothing of the first add is left";
 }
 
 TEST_F(SpoolerDriverEvents, AnAddSucceedsWithoutTheEntryOrTheModuleAndKeepsTheLastError) {

@@ -10,7 +10,9 @@
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"
+#include "tests/support/small_file_system.h"
 #include "tests/winapi/store_test_root.h"
+#include "winapi/files.h"
 #include "winapi/loader.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
@@ -87,6 +89,33 @@ TEST_F(DriverPackageEvents, InstallingTheDriverAgainWritesTheDescriptionForItsPr
     ASSERT_TRUE(InstallPackage());
     EXPECT_EQ(StoredDescription(type), CurrentDescription());
     EXPECT_EQ(type, REG_BINARY);
+}
+
+// The printers' data on a 16 KiB file system: the core driver's version
+// fits, the schema description does not.
+TEST(DriverPackageOnAFullDisk, APrinterWhoseDataCannotBeWrittenIsNotAdded) {
+    const testing_support::TemporaryMachineRoot root;
+    ASSERT_TRUE(psdriverui::InstallDriverPackage({DRIVER_MODULE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}));
+    {
+        const test_support::SmallFileSystem small(root.path() / "spooler" / "printer-data", 16 * 1024);
+        if (!small.Mounted()) {
+            GTEST_SKIP() << "needs to mount a small tmpfs (as root, or with CAP_SYS_ADMIN): " << small.Error();
+        }
+        EXPECT_FALSE(psdriverui::AddDriverPrinter(kPrinter));
+        EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+        EXPECT_EQ(testing_support::OpenTestPrinter(kPrinter, PRINTER_ACCESS_USE), nullptr);
+    }
+    ASSERT_TRUE(psdriverui::AddDriverPrinter(kPrinter)) << "with room again the printer is added";
+    HANDLE printer = testing_support::OpenTestPrinter(kPrinter, PRINTER_ALL_ACCESS);
+    ASSERT_NE(printer, nullptr);
+    std::u16string name = plugin::CoreDataDescriptionValueName(settings::SchemaSignature());
+    std::vector<BYTE> stored(CurrentDescription().size());
+    DWORD type = 0;
+    DWORD needed = 0;
+    EXPECT_EQ(GetPrinterDataW(printer, name.data(), &type, stored.data(), static_cast<DWORD>(stored.size()), &needed),
+              0u);
+    EXPECT_EQ(stored, CurrentDescription());
+    ClosePrinter(printer);
 }
 
 TEST_F(DriverPackageEvents, TheUserInterfaceModuleAnswersFalseForWhatItCannotPassOn) {

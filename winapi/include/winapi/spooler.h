@@ -482,9 +482,12 @@ int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR ou
 // is replaced by another of its name, DrvUpgradePrinter gets level 1 and
 // a DRIVER_UPGRADE_INFO_1 for each printer of the driver. The module is
 // loaded for the call and freed after it; the printer or driver is stored
-// by then. A module without the export, one that cannot be loaded and a
-// FALSE answer change nothing: the add has succeeded and the last error
-// is left as the add left it.
+// by then. A module without the export and one that cannot be loaded
+// change nothing: the add has succeeded and the last error is left as the
+// add left it. A FALSE answer to PRINTER_EVENT_INITIALIZE takes the printer
+// and its data away again: AddPrinterW fails with the last error the module
+// set (ERROR_GEN_FAILURE when it set none). A FALSE answer to
+// DrvUpgradePrinter changes nothing.
 inline constexpr INT PRINTER_EVENT_CONFIGURATION_CHANGE = 0;
 inline constexpr INT PRINTER_EVENT_ADD_CONNECTION = 1;
 inline constexpr INT PRINTER_EVENT_DELETE_CONNECTION = 2;

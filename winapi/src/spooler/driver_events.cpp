@@ -4,6 +4,7 @@
 
 #include "spooler/printer_records.h"
 #include "store/name_compare.h"
+#include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/spooler.h"
@@ -53,12 +54,15 @@ std::u16string FolderOf(const std::u16string& file) {
 
 }  // namespace
 
-void TellPrinterAdded(const DriverRecord& driver, const std::u16string& printerName) {
+DWORD TellPrinterAdded(const DriverRecord& driver, const std::u16string& printerName) {
     const ConfigModuleNotice config(driver);
     const auto printerEvent = config.Export<DrvPrinterEventFunction>("DrvPrinterEvent");
-    if (printerEvent == nullptr) return;
+    if (printerEvent == nullptr) return ERROR_SUCCESS;
     std::u16string name = printerName;
-    printerEvent(name.data(), PRINTER_EVENT_INITIALIZE, PRINTER_EVENT_FLAG_NO_UI, 0);
+    SetLastError(ERROR_SUCCESS);
+    if (printerEvent(name.data(), PRINTER_EVENT_INITIALIZE, PRINTER_EVENT_FLAG_NO_UI, 0)) return ERROR_SUCCESS;
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE;
 }
 
 void TellDriverReplaced(const MachineLayout& layout, const DriverRecord& driver, const DriverRecord& replaced) {

@@ -60,6 +60,15 @@ DWORD CheckNewPrinter(const PRINTER_INFO_2W& info) {
     return ERROR_SUCCESS;
 }
 
+// The printer's record, then its data.
+DWORD RemovePrinterRecordAndData(const MachineLayout& layout, const std::u16string& name) {
+    const DWORD error = store::UpdateStore(layout.PrintersStore(), [&](store::KeyTree& tree) {
+        return tree.DeleteKey(name) ? ERROR_SUCCESS : ERROR_INVALID_PRINTER_NAME;
+    });
+    if (error != ERROR_SUCCESS) return error;
+    return store::RemoveStore(layout.PrinterDataStore(name));
+}
+
 }  // namespace
 
 BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults) {
@@ -110,7 +119,11 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
         return ERROR_SUCCESS;
     });
     if (error != ERROR_SUCCESS) return FailWith<HANDLE>(error, nullptr);
-    TellPrinterAdded(driver, record.name);
+    // A printer its driver could not initialise is taken away again.
+    if (const DWORD refused = TellPrinterAdded(driver, record.name)) {
+        RemovePrinterRecordAndData(layout, record.name);
+        return FailWith<HANDLE>(refused, nullptr);
+    }
     return InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
 }
 
@@ -118,12 +131,6 @@ BOOL DeletePrinter(HANDLE printer) {
     std::shared_ptr<PrinterObject> object;
     if (const DWORD error = FindPrinterObject(printer, object)) return FailWith(error, FALSE);
     if (!object->Allows(DELETE)) return FailWith(ERROR_ACCESS_DENIED, FALSE);
-    const DWORD error = store::UpdateStore(object->layout.PrintersStore(), [&](store::KeyTree& tree) {
-        return tree.DeleteKey(object->name) ? ERROR_SUCCESS : ERROR_INVALID_PRINTER_NAME;
-    });
-    if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
-    if (const DWORD removed = store::RemoveStore(object->layout.PrinterDataStore(object->name))) {
-        return FailWith(removed, FALSE);
-    }
+    if (const DWORD error = RemovePrinterRecordAndData(object->layout, object->name)) return FailWith(error, FALSE);
     return TRUE;
 }

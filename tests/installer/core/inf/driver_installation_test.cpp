@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/mount.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +11,7 @@
 
 #include "installer/inf/driver_directories.h"
 #include "tests/installer/core/inf/inf_package.h"
+#include "tests/support/small_file_system.h"
 #include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"
@@ -134,40 +132,12 @@ TEST_F(DriverInstallation, TakesTheInfRoadBeforeVista) {
     EXPECT_EQ(InstalledDrivers(), std::vector<std::u16string>{u"Demo PS"});
 }
 
-// A file system of a fixed small size mounted on a folder for the test's
-// life; where the process may not mount, there is none.
-class SmallFileSystem {
-public:
-    SmallFileSystem(const std::filesystem::path& folder, std::size_t bytes) : folder_(folder) {
-        std::filesystem::create_directories(folder);
-        const std::string options = "size=" + std::to_string(bytes);
-        if (::mount("tolvane-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0) {
-            mounted_ = true;
-        } else {
-            error_ = std::strerror(errno);
-        }
-    }
-    ~SmallFileSystem() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool Mounted() const { return mounted_; }
-    const std::string& Error() const { return error_; }
-
-private:
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-    std::string error_;
-};
-
 // The driver folder on a 64 KiB file system: the copy of a 256 KiB file
 // fails with a full disk, after the core driver's files (an earlier
 // queue) or the model's first files (the same queue) were copied.
 TEST_F(DriverInstallation, AFullDiskLeavesNoFileOfTheInstallationBehind) {
     const std::filesystem::path driverFolder = DriverFolder();
-    const SmallFileSystem small(driverFolder, 64 * 1024);
+    const test_support::SmallFileSystem small(driverFolder, 64 * 1024);
     if (!small.Mounted()) {
         GTEST_SKIP() << "needs to mount a small tmpfs on " << driverFolder
                      << " (as root, or with CAP_SYS_ADMIN): " << small.Error();

@@ -210,7 +210,7 @@ include_rule(installer/spooler)
 include_rule(installer/wizard)
 include_rule(installer/system)
 # The driver from the INF and its installation; the port and printer.
-include_rule(installer/inf installer/wizard installer/system)
+include_rule(installer/inf installer/wizard installer/system installer/spooler)
 include_rule(installer/ports installer/wizard installer/system installer/spooler)
 # The pages over the class library, and the application and sheet that
 # make them.

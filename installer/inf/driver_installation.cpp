@@ -1,5 +1,6 @@
 #include "installer/inf/driver_installation.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "installer/inf/copied_files.h"
 #include "installer/inf/driver_directories.h"
 #include "installer/inf/driver_from_inf.h"
+#include "installer/spooler/spooler_lists.h"
 #include "installer/system/system_library.h"
+#include "settings/util/wide_text.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
 #include "winapi/spooler.h"
@@ -94,9 +97,18 @@ bool AddLanguageMonitor(InfDriver& driver) {
     return AddMonitorW(nullptr, 2, reinterpret_cast<LPBYTE>(&monitor)) != FALSE;
 }
 
+bool IsDriverInstalled(const std::u16string& name) {
+    TextList drivers;
+    ListInstalledDrivers(drivers);
+    return std::any_of(drivers.begin(), drivers.end(), [&](const std::u16string& installed) {
+        return settings::WideNamesEqualIgnoringCase(installed, name);
+    });
+}
+
 }  // namespace
 
-DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles) {
+DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles,
+                           DriverTakeBack* takeBack) {
     if (const std::optional<DWORD> packaged = InstallFromDriverPackage(owner, group, osClass)) return *packaged;
     InfDriver driver;
     CopiedFiles copied;
@@ -107,7 +119,13 @@ DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t os
     }
     const bool monitorAdded = AddLanguageMonitor(driver);
     DRIVER_INFO_3W record = driver.Record();
-    if (AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&record))) return ERROR_SUCCESS;
+    const bool driverIsNew = !IsDriverInstalled(driver.name);
+    if (AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&record))) {
+        if (takeBack != nullptr && driverIsNew) {
+            takeBack->Note(driver.name, driver.environment, monitorAdded ? driver.monitorName : u"", std::move(copied));
+        }
+        return ERROR_SUCCESS;
+    }
     const DWORD error = GetLastError();
     if (monitorAdded) DeleteMonitorW(nullptr, driver.environment.data(), driver.monitorName.data());
     copied.Remove();

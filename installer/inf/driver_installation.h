@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "installer/inf/driver_take_back.h"
 #include "installer/wizard/installation.h"
 #include "installer/wizard/wizard_state.h"
 #include "winapi/setupapi.h"
@@ -21,7 +22,10 @@ namespace installer {
 // last error of the step that failed, after the files and folders this
 // installation's queues made, and a monitor it added, are removed again
 // (files it replaced stay replaced). `profiles` gets the colour profiles
-// the INF copies (never on the package road).
-DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles);
+// the INF copies (never on the package road). When the INF road adds a
+// driver that was not installed, `takeBack`, when given, notes what it
+// added.
+DWORD InstallDriverFromInf(HWND owner, const DriverGroup& group, std::int32_t osClass, ProfileList& profiles,
+                           DriverTakeBack* takeBack = nullptr);
 
 }  // namespace installer

@@ -325,6 +325,25 @@ TEST_F(SpoolerPorts, DriversAreListedInTheOrderTheyWereInstalled) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_ENVIRONMENT);
 }
 
+TEST_F(SpoolerPorts, ADriverIsDeletedOnlyWhenNoPrinterUsesIt) {
+    ASSERT_TRUE(testing_support::AddTestDriver(u"Used", u"used.dll"));
+    ASSERT_TRUE(testing_support::AddTestDriver(u"Unused", u"unused.dll"));
+    ASSERT_TRUE(testing_support::AddPrinterOfDriver(u"Printer", u"Used"));
+    std::u16string used = u"Used";
+    std::u16string unused = u"UNUSED";
+    std::u16string missing = u"Missing";
+    EXPECT_FALSE(DeletePrinterDriverW(nullptr, nullptr, used.data()));
+    EXPECT_EQ(GetLastError(), ERROR_PRINTER_DRIVER_IN_USE);
+    EXPECT_FALSE(DeletePrinterDriverW(nullptr, nullptr, missing.data()));
+    EXPECT_EQ(GetLastError(), ERROR_UNKNOWN_PRINTER_DRIVER);
+    EXPECT_TRUE(DeletePrinterDriverW(nullptr, nullptr, unused.data())) << "names compare without case";
+    DWORD count = 0;
+    const auto names = Enumerated(
+        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD r) { return EnumPrinterDriversW(nullptr, nullptr, 1, b, s, n, r); },
+        count);
+    EXPECT_EQ(Names(names, count, &DRIVER_INFO_1W::pName), std::vector<std::u16string>{u"Used"});
+}
+
 TEST_F(SpoolerPorts, TheNetworkMonitorsPortsAreListedAmongTheOthersAndGoWithTheirMonitor) {
     winapi::StandardTcpIpPort tcpIp;
     tcpIp.hostAddress = u"press.example";

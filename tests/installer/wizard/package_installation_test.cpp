@@ -4,6 +4,7 @@
 // to its host with the package's driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,10 +13,23 @@
 #include "hosts/tolvane-driver/network_installation.h"
 #include "installer/wizard/installation.h"
 #include "tests/installer/wizard/wizard_fixture.h"
+#include "tests/support/small_file_system.h"
 #include "winapi/spooler.h"
 
 namespace wizard_test {
 namespace {
+
+// The files below the folder, by their paths relative to it.
+std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    std::error_code ignored;
+    if (!std::filesystem::exists(folder, ignored)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 class PackageInstallation : public testing::Test {
 protected:
@@ -59,6 +73,38 @@ TEST_F(PackageInstallation, FinishInstallsThePackagesDriverAndThePrinterOnTheHos
     ClosePrinter(printer);
     const std::u16string config = reinterpret_cast<const DRIVER_INFO_3W*>(record.data())->pConfigFile;
     EXPECT_TRUE(config.ends_with(u"ps5ui.dll")) << "the system's core driver carries the package";
+}
+
+// The printers' data on a 16 KiB file system: the driver's files are copied
+// and the printer is added, but its driver cannot store the printer's data.
+TEST_F(PackageInstallation, FinishOnAFullDiskSaysSoAndTakesTheInstallationBack) {
+    const test_support::SmallFileSystem small(root_.path() / "spooler" / "printer-data", 16 * 1024);
+    if (!small.Mounted()) {
+        GTEST_SKIP() << "needs to mount a small tmpfs (as root, or with CAP_SYS_ADMIN): " << small.Error();
+    }
+    const std::filesystem::path driverFolder = root_.path() / "Windows" / "System32" / "spool" / "drivers";
+    const std::vector<std::string> filesBefore = FilesBelow(driverFolder);
+    installer::WizardState state;
+    const HBITMAP header = installer::LoadHeaderBitmap();
+    std::string failure;
+    {
+        installer::CTV2Sheet sheet(u"Tolvane", state, installer::ProgramInstallationSteps(), nullptr, header);
+        tolvanedriver::WizardDriver driver(sheet);
+        ASSERT_TRUE(sheet.Create());
+        driver.Settle();
+        EXPECT_FALSE(tolvanedriver::InstallNetworkPrinter(driver, u"192.0.2.20", u"731RX-4", failure));
+        sheet.DestroyWindow();
+    }
+    DeleteObject(header);
+    EXPECT_NE(failure.find("There is not enough space on the disk."), std::string::npos) << failure;
+    EXPECT_EQ(testing_support::OpenTestPrinter(u"731RX-4", PRINTER_ACCESS_USE), nullptr);
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPrinterDriversW(nullptr, nullptr, 1, nullptr, 0, &needed, &count);
+    std::vector<BYTE> drivers(needed);
+    EXPECT_TRUE(EnumPrinterDriversW(nullptr, nullptr, 1, drivers.data(), needed, &needed, &count));
+    EXPECT_EQ(count, 0u) << "the driver is taken away again";
+    EXPECT_EQ(FilesBelow(driverFolder), filesBefore);
 }
 
 }  // namespace

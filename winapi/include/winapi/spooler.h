@@ -33,6 +33,7 @@
 inline constexpr DWORD ERROR_INVALID_LEVEL = 124;
 inline constexpr DWORD ERROR_INCORRECT_SIZE = 1462;
 inline constexpr DWORD ERROR_UNKNOWN_PRINTER_DRIVER = 1797;
+inline constexpr DWORD ERROR_PRINTER_DRIVER_IN_USE = 3001;
 inline constexpr DWORD ERROR_INVALID_PRINTER_NAME = 1801;
 inline constexpr DWORD ERROR_PRINTER_ALREADY_EXISTS = 1802;
 inline constexpr DWORD ERROR_INVALID_FORM_NAME = 1902;
@@ -341,6 +342,10 @@ struct DRIVER_INFO_1W {
 // new driver's configuration module gets DrvUpgradePrinter for each
 // printer of it (see below).
 BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo);
+// Removes the driver's record; its files stay. ERROR_PRINTER_DRIVER_IN_USE
+// while a printer uses it, ERROR_UNKNOWN_PRINTER_DRIVER when none of that
+// name is installed.
+BOOL DeletePrinterDriverW(LPWSTR serverName, LPWSTR environment, LPWSTR driverName);
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo,
                        DWORD bufferSize, LPDWORD needed);
 // Levels 1, 2 and 3 of the installed drivers, in the order they were

@@ -10,6 +10,7 @@
 #include "spooler/printer_object.h"
 #include "spooler/printer_records.h"
 #include "spooler/store_records.h"
+#include "store/name_compare.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"
@@ -118,6 +119,25 @@ BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo) {
     if (error != ERROR_SUCCESS) return FailWith(error, FALSE);
     if (replaced) TellDriverReplaced(layout, driver, *replaced);
     return TRUE;
+}
+
+BOOL DeletePrinterDriverW(LPWSTR serverName, LPWSTR environment, LPWSTR driverName) {
+    if (serverName != nullptr && *serverName != u'\0') return FailWith(ERROR_INVALID_NAME, FALSE);
+    if (!IsDefaultEnvironment(environment)) return FailWith(ERROR_INVALID_ENVIRONMENT, FALSE);
+    if (driverName == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    MachineLayout layout;
+    if (const DWORD error = OpenMachineLayout(layout)) return FailWith(error, FALSE);
+    std::vector<PrinterRecord> printers;
+    if (const DWORD error = ReadPrinterRecords(layout, printers)) return FailWith(error, FALSE);
+    for (const PrinterRecord& printer : printers) {
+        if (store::SameName(printer.driverName.value_or(u""), driverName)) {
+            return FailWith(ERROR_PRINTER_DRIVER_IN_USE, FALSE);
+        }
+    }
+    const DWORD error = store::UpdateStore(layout.DriversStore(), [&](store::KeyTree& tree) {
+        return tree.DeleteKey(WideView(driverName)) ? ERROR_SUCCESS : ERROR_UNKNOWN_PRINTER_DRIVER;
+    });
+    return error == ERROR_SUCCESS ? TRUE : FailWith(error, FALSE);
 }
 
 BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,

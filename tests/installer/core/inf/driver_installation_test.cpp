@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "installer/inf/driver_directories.h"
+#include "installer/inf/driver_take_back.h"
 #include "tests/installer/core/inf/inf_package.h"
 #include "tests/support/small_file_system.h"
 #include "tests/winapi/file_text.h"
@@ -96,6 +97,31 @@ TEST_F(DriverInstallation, InstallsTheDriverAndItsMonitorFromTheInf) {
               0u)
         << "a monitor already there does not stop the installation";
     EXPECT_EQ(Calls(), "") << "without the package functions the INF road is taken";
+}
+
+TEST_F(DriverInstallation, ATakeBackRemovesANewDriverWithItsMonitorAndFilesButNotOneItReplaced) {
+    const std::vector<std::u16string> monitorsBefore = InstalledMonitors();
+    installer::DriverTakeBack takeBack;
+    ASSERT_EQ(installer::InstallDriverFromInf(nullptr, DriverGroup{u"Demo.NTamd64", u"Demo PS", infPath_}, 7, profiles_,
+                                              &takeBack),
+              0u);
+    ASSERT_TRUE(takeBack.HasNoted());
+    ASSERT_FALSE(FilesIn(DriverFolder()).empty());
+    takeBack.Run();
+    EXPECT_TRUE(InstalledDrivers().empty());
+    EXPECT_EQ(InstalledMonitors(), monitorsBefore);
+    EXPECT_EQ(FilesIn(DriverFolder()), std::vector<std::string>{});
+    EXPECT_FALSE(takeBack.HasNoted());
+
+    ASSERT_EQ(Install(u"Demo PS"), 0u);
+    const std::vector<std::string> filesOfTheFirst = FilesIn(DriverFolder());
+    ASSERT_EQ(installer::InstallDriverFromInf(nullptr, DriverGroup{u"Demo.NTamd64", u"Demo PS", infPath_}, 7, profiles_,
+                                              &takeBack),
+              0u);
+    EXPECT_FALSE(takeBack.HasNoted()) << "the driver replaced one of its name";
+    takeBack.Run();
+    EXPECT_EQ(InstalledDrivers(), std::vector<std::u16string>{u"Demo PS"});
+    EXPECT_EQ(FilesIn(DriverFolder()), filesOfTheFirst);
 }
 
 TEST_F(DriverInstallation, ReportsTheSpoolersRefusalOfTheDriver) {

@@ -16,14 +16,21 @@ std::filesystem::path Folder(UINT (*query)(LPWSTR, UINT)) {
     return std::u16string(folder, length);
 }
 
+// The copy goes to a name of its own and then takes the file's name, so
+// that a copy cut short (a full disk) leaves the file as it was.
 bool CopyInto(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& error) {
+    const std::filesystem::path target = folder / file.filename();
+    std::filesystem::path partial = target;
+    partial += ".partial";
     std::error_code failed;
     std::filesystem::create_directories(folder, failed);
-    if (!failed) {
-        std::filesystem::copy_file(file, folder / file.filename(), std::filesystem::copy_options::overwrite_existing,
-                                   failed);
+    if (!failed) std::filesystem::copy_file(file, partial, std::filesystem::copy_options::overwrite_existing, failed);
+    if (!failed) std::filesystem::rename(partial, target, failed);
+    if (failed) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        error = file.string() + " cannot be put into " + folder.string() + ": " + failed.message();
     }
-    if (failed) error = file.string() + " cannot be put into " + folder.string() + ": " + failed.message();
     return !failed;
 }
 

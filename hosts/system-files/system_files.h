@@ -9,7 +9,7 @@
 namespace simulatedsystem {
 
 // False, with what failed in `error`, when a file cannot be put in place;
-// files already there are replaced.
+// files already there are replaced, each whole or not at all.
 bool PutSystemFiles(std::string& error);
 
 }  // namespace simulatedsystem

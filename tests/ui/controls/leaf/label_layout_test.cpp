@@ -104,17 +104,17 @@ protected:
     }
 
     static wxString Shown(wxWindow* control) {
-        if (auto* text = wxDynamicCast(control, wxStaticText)) return text->wxStaticText::GetLabel();
-        if (auto* box = wxDynamicCast(control, wxCheckBox)) return box->wxCheckBox::GetLabel();
-        return wxDynamicCast(control, wxRadioButton)->wxRadioButton::GetLabel();
+        if (auto* text = dynamic_cast<wxStaticText*>(control)) return text->wxStaticText::GetLabel();
+        if (auto* box = dynamic_cast<wxCheckBox*>(control)) return box->wxCheckBox::GetLabel();
+        return dynamic_cast<wxRadioButton*>(control)->wxRadioButton::GetLabel();
     }
 
     // What a fresh native control of the kind needs to show the text whole.
     wxSize NativeNeed(const RowCase& c, const wxString& text) const {
         wxWindow* fresh = c.create(panel, text);
-        if (auto* box = wxDynamicCast(fresh, wxCheckBox)) box->wxCheckBox::SetLabel(text);
-        if (auto* button = wxDynamicCast(fresh, wxRadioButton)) button->wxRadioButton::SetLabel(text);
-        if (auto* label = wxDynamicCast(fresh, wxStaticText)) label->wxStaticText::SetLabel(text);
+        if (auto* box = dynamic_cast<wxCheckBox*>(fresh)) box->wxCheckBox::SetLabel(text);
+        if (auto* button = dynamic_cast<wxRadioButton*>(fresh)) button->wxRadioButton::SetLabel(text);
+        if (auto* label = dynamic_cast<wxStaticText*>(fresh)) label->wxStaticText::SetLabel(text);
         const wxSize need = fresh->GetBestSize();
         fresh->Destroy();
         return need;

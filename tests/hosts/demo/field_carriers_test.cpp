@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@
 #include "tests/winapi/store_test_root.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
+
+namespace demo {
+
+// Names a row by its field in the test's output instead of its bytes.
+void PrintTo(const FieldCarrier& carrier, std::ostream* out) { *out << settings::kCoreDataFields[carrier.field].name; }
+
+}  // namespace demo
 
 namespace {
 

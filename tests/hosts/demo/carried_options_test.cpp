@@ -84,8 +84,8 @@ TEST(CarriedOptions, AFieldShownOnlyOrWithoutTheSettingsItNeedsIsNoMissingLine) 
     EXPECT_TRUE(demo::ReportCarriedOptions(options, stdout));
 
     settings::Set<field::Crease>(record, values::Crease::k2Pieces);
-    const demo::CarriedOption* creased =
-        Find(demo::CarriedOptions(record, WithStapler(), job), "CreasePosition2Value=");
+    const std::vector<demo::CarriedOption> withCrease = demo::CarriedOptions(record, WithStapler(), job);
+    const demo::CarriedOption* creased = Find(withCrease, "CreasePosition2Value=");
     ASSERT_NE(creased, nullptr);
     EXPECT_FALSE(creased->Carried()) << "with its crease the job needs the position's line";
 }

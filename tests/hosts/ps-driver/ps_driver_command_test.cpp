@@ -17,6 +17,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/hosts/built_demo_printer.h"
+#include "tests/hosts/ps-driver/ps_driver_child.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/winapi/store_test_root.h"
 
@@ -79,7 +80,7 @@ protected:
         hostprocess::ChildProcess child;
         EXPECT_TRUE(child.Start({.program = PS_DRIVER_PATH,
                                  .arguments = arguments,
-                                 .setVariables = {"WINAPI_ROOT=" + root_.path().string()},
+                                 .setVariables = testing_support::PsDriverChildVariables(root_.path().string()),
                                  .streams = hostprocess::ChildStreams::CapturedOutput}));
         CommandRun run;
         run.output = child.ReadOutput();

@@ -14,6 +14,7 @@
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/util/wide_text.h"
 #include "tests/hosts/built_demo_printer.h"
+#include "tests/hosts/ps-driver/ps_driver_child.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
         hostprocess::ChildProcess child;
         EXPECT_TRUE(child.Start({PS_DRIVER_PATH,
                                  {printer_, "--devmode", file.string(), "--plugin", plugin_},
-                                 {"WINAPI_ROOT=" + root_.path().string()},
+                                 testing_support::PsDriverChildVariables(root_.path().string()),
                                  {},
                                  hostprocess::ChildStreams::CapturedOutput}));
         const std::string output = child.ReadOutput();

@@ -65,34 +65,34 @@ std::optional<std::vector<std::uint8_t>> ChildTemplate(HINSTANCE instance, LPCWS
     return copy;
 }
 
-// The height of the work area of the monitor the widget is shown on (the
-// first monitor before it is shown); 0 when there is none.
-int WorkAreaHeight(GtkWidget* widget) {
+// The work area of the monitor the widget is shown on (the first monitor
+// before it is shown); empty when there is none.
+GdkRectangle WorkArea(GtkWidget* widget) {
     GdkDisplay* display = gtk_widget_get_display(widget);
     GdkWindow* shown = gtk_widget_get_window(widget);
     GdkMonitor* monitor = shown != nullptr ? gdk_display_get_monitor_at_window(display, shown) : nullptr;
     if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
-    if (monitor == nullptr) return 0;
     GdkRectangle area{};
-    gdk_monitor_get_workarea(monitor, &area);
-    return area.height;
+    if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &area);
+    return area;
 }
 
 // A page's box is as large as its template, or as what the page shows
-// asks for when that is larger; but no taller than the screen leaves
-// beside the rest of the sheet's window.
+// asks for when that is larger; but no larger than the work area leaves
+// beside the rest of the sheet's window, so that the sheet's buttons stay
+// on the screen and the page takes the room left.
 void FitPageContainer(GtkWidget* container, const RECT& templateClient) {
     GtkRequisition wanted{};
     gtk_widget_get_preferred_size(container, nullptr, &wanted);
     int width = std::max<int>(templateClient.right, wanted.width);
     int height = std::max<int>(templateClient.bottom, wanted.height);
     GtkWidget* window = gtk_widget_get_toplevel(container);
-    const int workArea = WorkAreaHeight(window);
-    if (gtk_widget_is_toplevel(window) && workArea > 0) {
+    const GdkRectangle workArea = WorkArea(window);
+    if (gtk_widget_is_toplevel(window) && workArea.width > 0 && workArea.height > 0) {
         GtkRequisition whole{};
         gtk_widget_get_preferred_size(window, nullptr, &whole);
-        const int rest = std::max(whole.height - wanted.height, 0);
-        height = std::min(height, std::max<int>(workArea - rest, templateClient.bottom));
+        width = std::min(width, std::max(workArea.width - std::max(whole.width - wanted.width, 0), 1));
+        height = std::min(height, std::max(workArea.height - std::max(whole.height - wanted.height, 0), 1));
     }
     gtk_widget_set_size_request(container, width, height);
 }

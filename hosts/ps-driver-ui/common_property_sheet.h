@@ -6,7 +6,7 @@
 // window and shown in its own GTK box, when it is first shown; it then
 // gets WM_INITDIALOG with its description, and PSN_SETACTIVE. The box is
 // as large as the template, or as what the page asks for when that is
-// larger, within the height the screen leaves. Apply sends
+// larger, within the work area the screen leaves. Apply sends
 // PSN_KILLACTIVE to the page shown and PSN_APPLY to every page created,
 // and calls the item lists' callbacks with apply-now; a page that answers
 // PSNRET_INVALID stops it. Cancel sends PSN_RESET. Closing destroys the

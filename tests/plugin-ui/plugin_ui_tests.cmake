@@ -30,3 +30,12 @@ add_dependencies(plugin_ui_sheet_tests Varnel Kestrum Ostrak ps5ui compstui)
 # they start first, so that the rest runs beside them.
 set_tests_properties(RepeatedPreferences.TwentyOpeningsShowEveryPageAndKeepWhatOkAndApplyStored PROPERTIES
                      TIMEOUT 900 COST 10000)
+# The sheet's one size on the small screens of many laptops: it fits the
+# work area with its buttons on the screen, and the pages scroll.
+foreach(screen 1366x768 1024x600)
+  add_test(NAME plugin_ui_sheet_one_size_on_${screen}
+           COMMAND plugin_ui_sheet_tests
+                   --gtest_filter=MainDialogSheet.TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea)
+  set_tests_properties(plugin_ui_sheet_one_size_on_${screen} PROPERTIES
+    ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};OWN_DISPLAY_SCREEN=${screen}x24" TIMEOUT ${DISPLAY_TEST_TIMEOUT})
+endforeach()

@@ -8,7 +8,6 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "settings/record/text_rows.h"
@@ -16,7 +15,6 @@
 #include "ui/app/bindings/window_layout.h"
 #include "ui/app/config/global_settings.h"
 #include "ui/app/resources/xml_resources.h"
-#include "ui/app/toolkit/host_page_embedding.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/leaf/object_cast.h"
 #include "ui/controls/leaf/resource_images.h"
@@ -70,11 +68,16 @@ wxSize PageContentSize(const wxWindow& page) {
     return size;
 }
 
-// The pages' area shows its scroll bar whenever a page is taller than it,
-// not only while the pointer moves over it.
+// The pages' area shows its vertical scroll bar always, not only while the
+// pointer moves over it nor only for a page taller than it: the pages are
+// laid out at one width, the one the bar leaves. A page laid out wider
+// once, before a bar came, would stay as wide (a group box measures what
+// it holds at its present size) and get a horizontal scroll bar it does
+// not need.
 void ShowClassicScrollBars(wxScrolledWindow& window) {
     if (auto* widget = static_cast<GtkWidget*>(window.GetHandle()); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
         gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    window.ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_ALWAYS);
 }
 
 }  // namespace
@@ -111,6 +114,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     SetUpPageButtons(smallScreen);
     SetUpArrowButtons(smallScreen);
     CreatePages();
+    CreateEveryPageControls();
     if (parent != nullptr) SetSize(parent->GetClientSize());
     if (app_)
         app_->texts.SetWindowLabel(FindNamed<wxStaticText>(this, kSettingsLabelName),
@@ -264,19 +268,13 @@ bool MainDialog::SelectPage(PageEntry& row) {
     current_ = &row;
     Base4Panels& page = *row.page;
     const bool firstTime = !row.controlsCreated;
-    if (firstTime) {
-        page.CreateControls();
-        page.Layout();
-        RouteMouseWheel(&page);
-        row.controlsCreated = true;
-        HoldPage(page);
-    }
+    if (firstTime) CreatePageControls(row);
     client_->Hide();
     page.Show();
     // Before a first showing, whose layout may take long, the strip shows
     // its new highlight at once; a page shown before comes with the
     // strip's next painting.
-    if (firstTime && strip_ != nullptr) strip_->Update();
+    if (!row.shownOnce && strip_ != nullptr) strip_->Update();
     wxSizeEvent resize(GetBestSize(), client_->GetId());
     resize.SetEventObject(client_);
     client_->GetEventHandler()->ProcessEvent(resize);
@@ -290,16 +288,30 @@ bool MainDialog::SelectPage(PageEntry& row) {
     client_->Show();
     ShowCurrentButton();
     RefreshArrowButtons();
-    // The toolkit measures some controls anew once they stand on the
-    // screen (entries and group boxes grow then): the page is held again
-    // when its first showing is done, so that it is not cut.
-    if (firstTime) {
-        const wxWeakRef<Base4Panels> shown(&page);
-        CallAfter([this, shown] {
-            if (shown) HoldPage(*shown);
-        });
-    }
     return true;
+}
+
+// The width the pages' area's vertical scroll bar takes when it shows.
+int MainDialog::VerticalScrollBarWidth() const {
+    return std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, client_), 0);
+}
+
+void MainDialog::CreatePageControls(PageEntry& row) {
+    row.page->CreateControls();
+    row.page->Layout();
+    RouteMouseWheel(row.page);
+    row.controlsCreated = true;
+}
+
+// Every page has its controls from the opening on, so that the dialog's
+// size can hold the largest of them; the observers the controls brought
+// then learn the current states, the page buttons' among them.
+void MainDialog::CreateEveryPageControls() {
+    if (!app_) return;
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr && !row.controlsCreated) CreatePageControls(row);
+    }
+    app_->changes.Changes().NotifyChanges(std::span<const void* const>());
 }
 
 // The current button shows its pushed picture in every state and a bold
@@ -419,32 +431,22 @@ void MainDialog::ClickSheetOkButton() {
     PostMessageW(::GetParent(hostPage_), PSM_PRESSBUTTON, PSBTN_OK, 0);
 }
 
-// A page whose controls need more room than the best size holds widens or
-// heightens it, and the host is asked for the room.
-void MainDialog::HoldPage(const Base4Panels& page) {
-    if (!best_) return;
-    const wxSize needed = PageContentSize(page);
-    const wxSize client = client_->GetSize();
-    const wxSize grown(
-        std::max(best_->GetWidth(), needed.GetWidth() + GetClientSize().GetWidth() - client.GetWidth()),
-        std::max(best_->GetHeight(), needed.GetHeight() + GetClientSize().GetHeight() - client.GetHeight()));
-    if (grown == *best_) return;
-    best_ = grown;
-    InvalidateBestSize();
-    if (hostPage_ != nullptr) RequestHostRoom(this);
-}
-
-// Computed once for the dialog: the host lays its page out once for this
-// size. It holds the tallest and the widest of the pages, each with every
-// control its layout has, so that no page of any unit configuration is cut.
+// Computed once, before any page is shown: the host lays its page out once
+// for this size. It holds the tallest and the widest of the pages whose
+// buttons show, each with every control it has, and the pages' area's
+// vertical scroll bar beside the widest, so that no page is cut and a page
+// that must scroll keeps its width. The pages are measured before any is
+// laid out at this size: a group box measures what it holds at its present
+// size, so a later measure would only grow with the dialog.
 wxSize MainDialog::DoGetBestSize() const {
     if (best_) return *best_;
     wxSize pages(kBestWidth, 0);
     for (const PageEntry& row : pages_) {
-        if (row.page != nullptr) pages.IncTo(PageContentSize(*row.page));
+        if (row.page == nullptr || (row.button != nullptr && !row.button->IsShown())) continue;
+        pages.IncTo(PageContentSize(*row.page));
     }
     const wxSize client = client_ != nullptr ? client_->GetSize() : wxSize();
-    best_ = wxSize(pages.GetWidth() + GetClientSize().GetWidth() - client.GetWidth(),
+    best_ = wxSize(pages.GetWidth() + VerticalScrollBarWidth() + GetClientSize().GetWidth() - client.GetWidth(),
                    pages.GetHeight() + GetClientSize().GetHeight() - client.GetHeight());
     return *best_;
 }

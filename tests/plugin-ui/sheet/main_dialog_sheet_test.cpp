@@ -15,8 +15,33 @@ using namespace std::chrono_literals;
 using testing_support::GtkHostPage;
 using testing_support::PreferencesFixture;
 
+constexpr const char* kPageButtons[] = {
+    "MAIN_BTN_GENERIC",        "MAIN_BTN_LAYOUT",   "MAIN_BTN_FINISHING",      "MAIN_BTN_FOLD",
+    "MAIN_BTN_OUTPUT",         "MAIN_BTN_PAPER",    "MAIN_BTN_COVER",          "MAIN_BTN_PERFECTBINDING",
+    "MAIN_BTN_TRAYSPPS",       "MAIN_BTN_TABSPPS",  "MAIN_BTN_TABSETTINGS",    "MAIN_BTN_SCREEN",
+    "MAIN_BTN_FORMS",          "MAIN_BTN_SHIFTING", "MAIN_BTN_POSTPROCESSING", "MAIN_BTN_WORKFLOW",
+    "MAIN_BTN_AUTHENTICATION", "MAIN_BTN_OPTIONS",  "MAIN_BTN_ABOUT"};
+
 class MainDialogSheet : public PreferencesFixture {
 protected:
+    static GdkRectangle WorkArea(GtkWidget* window) {
+        GdkDisplay* display = gtk_widget_get_display(window);
+        GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, gtk_widget_get_window(window));
+        GdkRectangle area{};
+        if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &area);
+        return area;
+    }
+    // The sheet's button of that label below the widget; null for none.
+    static GtkWidget* SheetButton(GtkWidget* widget, const char* label) {
+        if (GTK_IS_BUTTON(widget) && g_strcmp0(gtk_button_get_label(GTK_BUTTON(widget)), label) == 0) return widget;
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        GtkWidget* found = nullptr;
+        for (GList* child = children; child != nullptr && found == nullptr; child = child->next)
+            found = SheetButton(static_cast<GtkWidget*>(child->data), label);
+        g_list_free(children);
+        return found;
+    }
     static wxWindow* MainDialog() { return wxWindow::FindWindowByName("MainDialogAsPanel"); }
     static wxWindow* Named(const char* name) {
         wxWindow* dialog = MainDialog();
@@ -88,19 +113,48 @@ TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsTh
     preferences->Sheet().Cancel();
 }
 
-// The Paper page's lists need more width than the pages built at opening;
-// the sheet's page grows to hold the dialog whole, with no page cut.
-TEST_F(MainDialogSheet, APageWiderThanTheDialogWidensTheSheetsPage) {
+// The sheet has one size from its opening: clicking through every page
+// the strip shows neither widens nor heightens it, each page fits the
+// pages' area's width, and on the screen the test runs on the sheet lies
+// inside the work area with its buttons whole.
+TEST_F(MainDialogSheet, TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea) {
     Install();
     auto preferences = Open();
-    const int openedWidth = MainDialog()->GetBestSize().GetWidth();
-    Click("MAIN_BTN_PAPER");
-    GtkHostPage::Pump(200ms);
-    const int needed = MainDialog()->GetBestSize().GetWidth();
-    ASSERT_GT(needed, openedWidth);
-    EXPECT_GE(gtk_widget_get_allocated_width(preferences->Sheet().PageContainer(0)), needed);
-    EXPECT_GE(MainDialog()->GetSize().GetWidth(), needed);
-    preferences->Sheet().Cancel();
+    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
+    GtkWidget* window = sheet.Window();
+    const wxSize opened(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window));
+    const wxSize dialogOpened = MainDialog()->GetSize();
+    for (const char* button : kPageButtons) {
+        SCOPED_TRACE(button);
+        wxWindow* pageButton = Named(button);
+        ASSERT_NE(pageButton, nullptr);
+        if (!pageButton->IsShown()) continue;
+        Click(button);
+        GtkHostPage::Pump(100ms);
+        EXPECT_EQ(wxSize(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window)), opened);
+        EXPECT_EQ(MainDialog()->GetSize(), dialogOpened);
+        wxWindow* area = Named("MAIN_PNL_CLIENT4OTHERS");
+        ASSERT_NE(area, nullptr);
+        for (const wxWindow* page : area->GetChildren()) {
+            if (page->IsShown()) EXPECT_LE(page->GetSize().GetWidth(), area->GetClientSize().GetWidth());
+        }
+    }
+    const GdkRectangle area = WorkArea(window);
+    EXPECT_LE(opened.GetWidth(), area.width);
+    EXPECT_LE(opened.GetHeight(), area.height);
+    for (const char* label : {"OK", "Cancel", "Apply"}) {
+        SCOPED_TRACE(label);
+        GtkWidget* button = SheetButton(window, label);
+        ASSERT_NE(button, nullptr);
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gtk_widget_translate_coordinates(button, window, 0, 0, &x, &y));
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + gtk_widget_get_allocated_width(button), opened.GetWidth());
+        EXPECT_LE(y + gtk_widget_get_allocated_height(button), opened.GetHeight());
+    }
+    sheet.Cancel();
 }
 
 TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {

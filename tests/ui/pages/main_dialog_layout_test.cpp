@@ -83,8 +83,9 @@ protected:
             if (row.button == nullptr || !row.button->IsShown()) continue;
             SCOPED_TRACE(row.className);
             EXPECT_TRUE(dialog->SelectPage(row));
-            if (dialog->GetBestSize() != dialog->GetSize()) ResizeHostTo(dialog->GetBestSize());
             testing_support::Settle();
+            EXPECT_EQ(dialog->GetBestSize(), best);
+            EXPECT_EQ(dialog->GetSize(), best);
             ++opened;
             EXPECT_EQ(CutControls(*row.page), std::vector<std::string>());
             const std::string file =
@@ -107,16 +108,17 @@ TEST_F(MainDialogAtBestSize, WithNoUnitEveryPageShowsEachOfItsControlsWhole) {
     EXPECT_GE(CheckEveryPage("no_unit"), 12);
 }
 
-// A page opened first, before any other widened the dialog, whose controls
-// the toolkit measures wider once they are on the screen, has the dialog
-// grow for it and shows each of its controls whole.
-TEST_F(MainDialogAtBestSize, APageOpenedFirstThatGrowsOnTheScreenShowsEachOfItsControlsWhole) {
-    ResizeHostTo(dialog->GetBestSize());
+// A page opened first, whose controls the toolkit measures anew once they
+// are on the screen, shows each of its controls whole in the size the
+// dialog had from its opening.
+TEST_F(MainDialogAtBestSize, APageOpenedFirstShowsEachOfItsControlsWholeInTheOpeningSize) {
+    const wxSize best = dialog->GetBestSize();
+    ResizeHostTo(best);
     PageEntry* workflow = dialog->FindPageNamed("WORKFLOW");
     ASSERT_NE(workflow, nullptr);
     ASSERT_TRUE(dialog->SelectPage(*workflow));
     testing_support::Settle();
-    if (dialog->GetBestSize() != dialog->GetSize()) ResizeHostTo(dialog->GetBestSize());
+    EXPECT_EQ(dialog->GetBestSize(), best);
     EXPECT_EQ(CutControls(*workflow->page), std::vector<std::string>());
 }
 
@@ -125,6 +127,8 @@ TEST_F(MainDialogAtBestSize, APageOpenedFirstThatGrowsOnTheScreenShowsEachOfItsC
 class SmallMainDialog : public testing_support::PageFixture {};
 
 TEST_F(SmallMainDialog, APageTallerThanTheDialogScrollsToItsEnd) {
+    // The host of a small screen gives its page less room than asked for.
+    gtk_widget_set_size_request(host->Container(), 700, 400);
     gtk_window_resize(GTK_WINDOW(host->Window()), 700, 400);
     testing_support::GtkHostPage::Pump(std::chrono::milliseconds(100));
     testing_support::Settle();

@@ -113,8 +113,7 @@ TEST_F(MainDialogPages, TheEmbeddedDialogHasEveryPageAndShowsTheFirst) {
         EXPECT_EQ(ButtonLabelText(*row.button), app->GetText(static_cast<std::uint64_t>(row.labelRow)));
     }
     EXPECT_EQ(dialog->GetCurrentPage(), dialog->Pages().front().page);
-    EXPECT_TRUE(dialog->Pages().front().page->HasControls());
-    EXPECT_FALSE(dialog->Pages()[1].page->HasControls());
+    for (const PageEntry& row : dialog->Pages()) EXPECT_TRUE(row.page->HasControls()) << row.className;
     EXPECT_EQ(app->GetCurrentHelpFile(), "general.htm");
 }
 
@@ -130,13 +129,16 @@ TEST_F(MainDialogPages, TheHelpFileIsThatOfTheCurrentPage) {
     EXPECT_EQ(fresh->GetCurrentHelpFile(), "screening.htm");
 }
 
-TEST_F(MainDialogPages, APageGetsItsControlsOnItsFirstShowingOnly) {
+// Every page gets its controls once, at the opening, before any is shown,
+// so that the dialog's size can hold them all.
+TEST_F(MainDialogPages, EveryPageGetsItsControlsOnceAtTheOpening) {
     MainDialog* shown = NewDialog(RecordingTable());
-    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageCreated"}));
-    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"OnPageCreated"}));
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageCreated", "CreateControls"}));
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"OnPageCreated", "CreateControls"}));
+    EXPECT_EQ(HooksOf("TestThirdPage"), (Hooks{"OnPageCreated", "CreateControls"}));
     HookLog().clear();
     shown->Show(true);
-    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"CreateControls", "OnPageShow(first)"}));
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageShow(first)"}));
 
     HookLog().clear();
     Click(shown->Pages()[kFoldRow].button);
@@ -146,7 +148,7 @@ TEST_F(MainDialogPages, APageGetsItsControlsOnItsFirstShowingOnly) {
     EXPECT_TRUE(shown->Pages()[kFoldRow].button->IsHighlighted());
     EXPECT_FALSE(shown->Pages()[0].button->IsHighlighted());
     EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageLeave"}));
-    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"CreateControls", "OnPageShow(first)"}));
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"OnPageShow(first)"}));
 
     HookLog().clear();
     Click(shown->Pages()[0].button);
@@ -179,21 +181,24 @@ TEST_F(MainDialogPages, ASwitchToAPageShownBeforePaintsTheStripOnceEventsRun) {
     EXPECT_TRUE(pages.front().button->IsHighlighted());
 }
 
-TEST_F(MainDialogPages, OnlyPagesThatWereShownHearOfLoadsAndOfTheEnd) {
+// Every page has its controls, so every page hears of loads and of the
+// end, the ones never shown as well; only the page shown is left.
+TEST_F(MainDialogPages, EveryPageHearsOfLoadsAndOfTheEnd) {
     MainDialog* shown = NewDialog(RecordingTable());
     shown->Show(true);
     Click(shown->Pages()[kFoldRow].button);
     HookLog().clear();
 
     shown->LoadSettings(true, nullptr, nullptr);
-    EXPECT_EQ(HookLog(),
-              (Hooks{"TestFirstPage:OnSettingsLoaded(defaults)", "TestSecondPage:OnSettingsLoaded(defaults)"}));
+    EXPECT_EQ(HookLog(), (Hooks{"TestFirstPage:OnSettingsLoaded(defaults)", "TestSecondPage:OnSettingsLoaded(defaults)",
+                                "TestThirdPage:OnSettingsLoaded(defaults)"}));
     HookLog().clear();
     EXPECT_TRUE(shown->CommitSettings(1, false));
     EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave"}));
     HookLog().clear();
     EXPECT_TRUE(shown->CommitSettings(0, true));
-    EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply"}));
+    EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply",
+                                "TestThirdPage:OnApply"}));
 }
 
 // The printer has a stapler: the loaded record's staple is one it offers.

@@ -34,6 +34,16 @@ protected:
         wxMemoryFSHandler::RemoveFile(kLayoutFile);
     }
 
+    // The dialog of the next opening of the preferences: its pages are
+    // built from the state set before it, as every page's controls are
+    // made at the opening.
+    void ReopenMainDialog() {
+        ASSERT_TRUE(app->CreateMainDialog(host->Page(), 0));
+        dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
+        ASSERT_NE(dialog, nullptr);
+        HookLog().clear();
+    }
+
     // A feature page of the dialog's, built from its layout.
     TestFeaturePage* NewFeaturePage() {
         auto* page = new TestFeaturePage();

@@ -34,21 +34,18 @@ void ShowInHostContainer(wxWindow* window, void* hostContainer) {
     gtk_widget_show(widget);
 }
 
-// The toolkit's windows ask their container for no minimum of their own, so
-// the host's page is given the width too: a page built after opening may
-// need more than the dialog had. Its height stays the host's, which keeps
-// the sheet on the screen and lets a tall page scroll.
+// The host's container asks for the window's best size, which a host that
+// fits its page to its content grows to as far as its screen allows; the
+// window's own widget asks for no minimum, so that a host that gives less
+// (a small screen) has the window take the room given, where its pages'
+// area scrolls.
 void RequestHostRoom(wxWindow* window) {
     auto* widget = window != nullptr ? static_cast<GtkWidget*>(window->GetHandle()) : nullptr;
-    if (widget == nullptr) return;
-    const wxSize best = window->GetBestSize();
-    gtk_widget_set_size_request(widget, best.GetWidth(), best.GetHeight());
-    GtkWidget* host = gtk_widget_get_parent(widget);
+    GtkWidget* host = widget != nullptr ? gtk_widget_get_parent(widget) : nullptr;
     if (host == nullptr) return;
-    int width = -1;
-    int height = -1;
-    gtk_widget_get_size_request(host, &width, &height);
-    if (best.GetWidth() > width) gtk_widget_set_size_request(host, best.GetWidth(), height);
+    const wxSize best = window->GetBestSize();
+    gtk_widget_set_size_request(widget, -1, -1);
+    gtk_widget_set_size_request(host, best.GetWidth(), best.GetHeight());
 }
 
 }  // namespace kestrum

@@ -35,9 +35,10 @@ wxFrame* NewHostPageFrame(void* hostContainer);
 // container hidden; nothing for a window whose widget stands elsewhere.
 void ShowInHostContainer(wxWindow* window, void* hostContainer);
 
-// Asks the host for room for the window's best size: the toolkit's
-// widget of the window requests that size, which a host that fits its
-// page to the page's content grows to (as far as its screen allows).
+// Asks the host for room for the window's best size: the host's container
+// requests that size, which a host that fits its page to the page's
+// content grows to (as far as its screen allows); the window takes what
+// the host gives.
 void RequestHostRoom(wxWindow* window);
 
 }  // namespace kestrum

@@ -1,8 +1,7 @@
 // The panel the library puts into the host's document property page: the
 // strip of page buttons between two arrows, the client area that shows one
 // settings page at a time, and the favourites row. It creates every page
-// of the page table at once, gives a page its controls on its first
-// showing, switches pages, routes wheel input over the strip to the strip,
+// of the page table and their controls at once, switches pages, routes wheel input over the strip to the strip,
 // fits the strip to its width, and is where the application commits, loads
 // and asks for the help file of the page shown.
 #pragma once
@@ -135,8 +134,10 @@ private:
     void CommitFavoriteSelection();
     void CreatePages();
     Base4Panels* CreatePage(const PageEntry& row);
+    void CreatePageControls(PageEntry& row);
+    void CreateEveryPageControls();
+    int VerticalScrollBarWidth() const;
     void ShowInitialPage();
-    void HoldPage(const Base4Panels& page);
     void HighlightButton(PageEntry& row, bool highlighted);
     void ScaleButtons(bool smallScreen);
     void FitButtonLabels(bool textOnly);

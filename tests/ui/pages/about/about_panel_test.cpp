@@ -78,6 +78,7 @@ TEST_F(AboutPage, DrawsTheLogoAndTheTexts) {
 
 TEST_F(AboutPage, AKnownDeviceAddressMakesTheDeviceLink) {
     app->Device().host = u"192.0.2.7";
+    ReopenMainDialog();
     kestrum::AboutPanel* about = ShowAbout();
     ASSERT_NE(about, nullptr);
     ASSERT_NE(about->DeviceLinkLabel(), nullptr);

@@ -220,6 +220,7 @@ TEST_F(CoverPage, AUserChangeOnThePageChangesTheRecordOnceAndApplyWritesIt) {
 TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
     StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1), CataloguePaper("Wide", 266, 257, 263, 257),
                     CataloguePaper("Negative", -1, -246, 6, 0)});
+    ReopenMainDialog();
     kestrum::CoverPanel* page = Shown();
     ASSERT_NE(page, nullptr);
     const wxString none = app->GetText(settings::text::L10N_OPT_FRONTCOVERPAPERNAME_NONE);
@@ -291,22 +292,25 @@ TEST_F(CoverPage, ALoadKeepsTheLoadedCoverMediaWhenTheCatalogueIsUnknown) {
 // one pick sets the media once however often the choice was built.
 TEST_F(CoverPage, APaperNameChoiceBuiltAgainFollowsItsPaperOnce) {
     StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1)});
-    for (int build = 0; build < 2; ++build) {
+    ReopenMainDialog();
+    const wxString none = app->GetText(settings::text::L10N_OPT_FRONTCOVERPAPERNAME_NONE);
+    // What a pick sends with the choice built once, then again after
+    // earlier builds went: the same, each build following its paper alone.
+    std::vector<std::size_t> sends;
+    for (int build = 0; build < 3; ++build) {
+        SCOPED_TRACE(build);
         auto* parent = new wxPanel(dialog);
-        EXPECT_NE(Page().CreateFeatureControls(117, parent, nullptr).control, nullptr);
+        kestrum::FeatureControls controls = Page().CreateFeatureControls(117, parent, nullptr);
+        auto* names = kestrum::ObjectAs<kestrum::PdCcChoice>(controls.control);
+        ASSERT_NE(names, nullptr);
+        PickName(*names, none);
+        const std::size_t sent = Sent();
+        PickName(*names, "Bond");
+        EXPECT_EQ((FrontMedia()), (Media{1, 3, 2, 1}));
+        sends.push_back(Sent() - sent);
         parent->Destroy();
     }
-    auto* parent = new wxPanel(dialog);
-    kestrum::FeatureControls controls = Page().CreateFeatureControls(117, parent, nullptr);
-    auto* names = kestrum::ObjectAs<kestrum::PdCcChoice>(controls.control);
-    ASSERT_NE(names, nullptr);
-    const std::size_t entries = app->Changes().History().Snapshots().size();
-    const std::size_t sent = Sent();
-    PickName(*names, "Bond");
-    EXPECT_EQ((FrontMedia()), (Media{1, 3, 2, 1}));
-    EXPECT_EQ(Sent(), sent + 2);
-    EXPECT_EQ(app->Changes().History().Snapshots().size(), entries + 1);
-    parent->Destroy();
+    EXPECT_EQ(sends, std::vector<std::size_t>(3, sends.front()));
 }
 
 // Every text the page shows comes from the text table.

@@ -453,6 +453,7 @@ TEST_F(FoldPage, TheMarkShowsAMismatchTheRecordAlreadyHolds) {
     InstallFoldUnits();
     settings::Set<field::Fold>(Live(), values::Fold::kMultiLetterFold);
     settings::Set<field::Crease>(Live(), values::Crease::k1Piece);
+    ReopenMainDialog();
     kestrum::FoldPanel* page = ShowFold();
     ASSERT_NE(page, nullptr);
     auto* mark = Find<kestrum::PdCcMismatchPanel>(page, "FOLD_PNL_MISMATCH_FOLD");

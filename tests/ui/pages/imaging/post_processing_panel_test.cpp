@@ -148,6 +148,7 @@ TEST_F(PostProcessingPage, ANumberOutsideTheRangeShowsOneAndStaysInTheRecord) {
     settings::Set<field::PageNumberingStartPage>(app->Changes().Live(), 0);
     settings::Set<field::PageNumberingStartingNumber>(app->Changes().Live(), 10000);
     settings::Set<field::SetNumberingStartingNumber>(app->Changes().Live(), 9999);
+    ReopenMainDialog();
     ASSERT_NE(ShowPage(), nullptr);
     EXPECT_EQ(Spin("POSTPROCESSING_SPIN_PAGENUMBERINGSTARTPAGE").GetValue(), 1);
     EXPECT_EQ(Spin("POSTPROCESSING_SPIN_PAGENUMBERINGSTARTINGNUMBER").GetValue(), 1);

@@ -104,6 +104,7 @@ TEST_F(ScreenPage, PrintQualityIsAChoiceUnderAnotherParentAndAPanelOnThePage) {
 
 TEST_F(ScreenPage, ATonePickStoresTheItemsTextAndReachesTheOtherSet) {
     StoreToneCurves({"Standard", "Soft"});
+    ReopenMainDialog();
     ASSERT_NE(ShowScreen(), nullptr);
     kestrum::PdCcChoice& tones = Choice("SCREEN_CH_TONECURVE");
     ASSERT_EQ(tones.GetCount(), 3u);
@@ -144,6 +145,7 @@ TEST_P(ScreenPageStoredCurve, ShowingThePageKeepsItOnlyWhileTheCurvesAreUnknown)
     if (c.curvesKnown) StoreToneCurves({"Standard"});
     app->Changes().UserSet<field::ToneCurve>("Curve X");
     const std::size_t sent = Sent();
+    ReopenMainDialog();
     ASSERT_NE(ShowScreen(), nullptr);
     kestrum::PdCcChoice& tones = Choice("SCREEN_CH_TONECURVE");
     EXPECT_EQ(tones.GetString(tones.GetSelection()), c.shown);

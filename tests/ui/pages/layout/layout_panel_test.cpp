@@ -292,6 +292,7 @@ protected:
 TEST_F(LayoutPageInInches, AGutterShowsInInches) {
     ASSERT_EQ(app->MeasureUnit(), 1);
     settings::Set<field::Gutter>(Live(), -2500000);
+    ReopenMainDialog();
     ShowPage();
     auto* gutter = Find<kestrum::PdCcSpinCtrl>("LAYOUT_SPIN_GUTTER");
     ASSERT_NE(gutter, nullptr);

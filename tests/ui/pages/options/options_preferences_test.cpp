@@ -3,6 +3,7 @@
 // entries, and the printer's normalise-PostScript switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -93,7 +94,7 @@ TEST_F(OptionsPreferences, ConfigurationEntriesAreDeletedAtTheirDefaults) {
         {"SnmpPrivPw", [&] { app->SetSnmpPrivPw(build.snmpDefaultPrivPassword); },
          [&] { app->SetSnmpPrivPw("priv-secret-9"); }, Form::Protected, "priv-secret-9"},
     };
-    const std::size_t sent = Sent();
+    const settings::CoreData before = app->Changes().Live();
     for (const auto& c : cases) {
         c.other();
         wxString stored;
@@ -109,7 +110,10 @@ TEST_F(OptionsPreferences, ConfigurationEntriesAreDeletedAtTheirDefaults) {
         c.atDefault();
         EXPECT_FALSE(Stored(c.key)) << c.key;
     }
-    EXPECT_EQ(Sent(), sent) << "no preference is a change of the sheet";
+    // The crease positions are sent again in the new measure unit (clamped
+    // to its range), but no preference changes a setting.
+    EXPECT_TRUE(std::equal(before.Bytes(), before.Bytes() + settings::kCoreDataSize, app->Changes().Live().Bytes()))
+        << "no preference changes the settings";
 }
 
 // The device link reads what the setters stored, secrets included.

@@ -161,6 +161,7 @@ TEST_F(PerfectBindingPage, AValueChangeOfTheSlitLeavesTheButtonAsItIs) {
 TEST_F(PerfectBindingPage, ThePaperNameChoiceOffersTheCataloguesPapersWithTheirDescriptions) {
     StoreCatalogue({Paper("Bond", 1, 0, 1, 0), Paper("Coated", 2, 4, 0, 1)});
     InstallUnits(1, 1, 1);
+    ReopenMainDialog();
     kestrum::PerfectBindingPanel* page = ShowPage<kestrum::PerfectBindingPanel>("PerfectBindingPanel");
     ASSERT_NE(page, nullptr);
     kestrum::PdCcChoice* names = PaperNameChoice(page);
@@ -194,6 +195,7 @@ TEST_F(PerfectBindingPage, AStoredNameTheCatalogueLacksIsKeptAndNothingIsSent) {
     InstallUnits(1, 1, 1);
     app->Changes().UserSet<field::PerfectBindPaperName>("Gone");
     ASSERT_EQ(settings::GetText<field::PerfectBindPaperName>(Live()), "Gone");
+    ReopenMainDialog();
     const std::size_t sent = Sent();
     kestrum::PerfectBindingPanel* page = ShowPage<kestrum::PerfectBindingPanel>("PerfectBindingPanel");
     ASSERT_NE(page, nullptr);

@@ -193,6 +193,7 @@ TEST_F(PaperPage, TickingAPrepunchedCellSetsThatTraysField) {
 
 TEST_F(PaperPage, AStoredPaperNameOutsideAnUnknownCatalogueIsKept) {
     Engine().UserSet<field::InputSlotPaperName>("Heavy Gloss");
+    ReopenMainDialog();
     const std::size_t sent = Sent();
     const std::size_t history = HistorySize();
     ASSERT_NE(ShowPaper(), nullptr);

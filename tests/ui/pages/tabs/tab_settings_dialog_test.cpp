@@ -45,6 +45,7 @@ TEST_F(TabSettingsInDialog, ShowsTheStatesOfTheConstraintsFromTheStart) {
 // face is shown and stored, a change the host hears of.
 TEST_F(TabSettingsInDialog, AFaceThatIsNotInstalledGivesWayToTheFirst) {
     const std::size_t before = Sent();
+    ReopenMainDialog();
     ASSERT_NE(ShowPage("TabSettingsPanel"), nullptr);
     EXPECT_EQ(settings::GetText<field::Tab1FontName>(Live()), "Beta Serif");
     EXPECT_EQ(settings::GetText<field::Tab2FontName>(Live()), "Beta Serif");

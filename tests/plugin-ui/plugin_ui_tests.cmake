@@ -31,11 +31,14 @@ add_dependencies(plugin_ui_sheet_tests Varnel Kestrum Ostrak ps5ui compstui)
 set_tests_properties(RepeatedPreferences.TwentyOpeningsShowEveryPageAndKeepWhatOkAndApplyStored PROPERTIES
                      TIMEOUT 900 COST 10000)
 # The sheet's one size on the small screens of many laptops: it fits the
-# work area with its buttons on the screen, and the pages scroll.
+# work area with its buttons on the screen, the pages scroll, and the
+# General page's rows stand whole.
 foreach(screen 1366x768 1024x600)
-  add_test(NAME plugin_ui_sheet_one_size_on_${screen}
-           COMMAND plugin_ui_sheet_tests
-                   --gtest_filter=MainDialogSheet.TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea)
-  set_tests_properties(plugin_ui_sheet_one_size_on_${screen} PROPERTIES
-    ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};OWN_DISPLAY_SCREEN=${screen}x24" TIMEOUT ${DISPLAY_TEST_TIMEOUT})
+  foreach(case TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea
+               TheGeneralPagesRowsStandWholeAboveTheQuickPrintGroup)
+    add_test(NAME MainDialogSheet.${case}_on_${screen}
+             COMMAND plugin_ui_sheet_tests --gtest_filter=MainDialogSheet.${case})
+    set_tests_properties(MainDialogSheet.${case}_on_${screen} PROPERTIES
+      ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};OWN_DISPLAY_SCREEN=${screen}x24" TIMEOUT ${DISPLAY_TEST_TIMEOUT})
+  endforeach()
 endforeach()

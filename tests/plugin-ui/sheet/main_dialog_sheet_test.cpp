@@ -157,6 +157,40 @@ TEST_F(MainDialogSheet, TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea)
     sheet.Cancel();
 }
 
+// The General page fits its rows into its group: every row it shows
+// stands whole inside the rows' panel, above the quick-print group and in
+// the shown part of the pages' area; rows that do not fit are left out.
+TEST_F(MainDialogSheet, TheGeneralPagesRowsStandWholeAboveTheQuickPrintGroup) {
+    Install();
+    auto preferences = Open();
+    GtkHostPage::Pump(200ms);
+    wxWindow* rows = Named("GENERIC_PNL_CUSTOMCONTROLS");
+    wxWindow* quickPrint = Named("GENERIC_GRP_QUICKPRINTBUTTONS");
+    wxWindow* area = Named("MAIN_PNL_CLIENT4OTHERS");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(quickPrint, nullptr);
+    ASSERT_NE(area, nullptr);
+    const wxRect shown(area->ClientToScreen(wxPoint(0, 0)), area->GetClientSize());
+    const wxRect panel = rows->GetScreenRect();
+    int placed = 0;
+    for (const wxWindow* row : rows->GetChildren()) {
+        if (!row->IsShown()) continue;
+        SCOPED_TRACE(row->GetName().utf8_string());
+        ++placed;
+        const wxRect rect = row->GetScreenRect();
+        EXPECT_TRUE(panel.Contains(rect));
+        EXPECT_TRUE(shown.Contains(rect));
+        EXPECT_LE(rect.GetBottom(), quickPrint->GetScreenPosition().y);
+    }
+    EXPECT_GE(placed, 4) << "two rows at least, each a label and a control";
+    std::filesystem::create_directories(SCREENSHOT_FOLDER);
+    const wxSize screen = wxSize(gdk_screen_width(), gdk_screen_height());
+    EXPECT_TRUE(preferences->Sheet().SaveScreenshot(
+        std::filesystem::path(SCREENSHOT_FOLDER) /
+        ("general-rows-" + std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()) + ".png")));
+    preferences->Sheet().Cancel();
+}
+
 TEST_F(MainDialogSheet, CancelAfterSwitchingPagesWritesNothing) {
     Install();
     auto preferences = Open();

@@ -141,6 +141,8 @@ void GenericPanel::CreateControls() {
     customPanel_ = FindPageWindow<wxPanel>(*this, "GENERIC_PNL_CUSTOMCONTROLS");
     // The rows are fitted to the page's height, so they never make the page
     // taller: in the main dialog's scrolling area it keeps the shown height.
+    // The panel takes all the height the quick-print group leaves, which is
+    // the height the rows are fitted into.
     if (customPanel_ != nullptr) customPanel_->SetMinSize(wxSize(-1, 0));
     defaults_.clear();
     ListFeatures(defaults_, feature_flags::kOffered);
@@ -584,6 +586,9 @@ int GenericPanel::AvailableHeight(bool quickPrintWanted, int quickPrintCap) cons
         // counted smaller than it can shrink would overlap the rows.
         const int least = box != nullptr ? box->GetMinSize().GetHeight() : 0;
         if (quickPrintCap > 0) quickPrint = std::min(quickPrint, std::max(quickPrintCap, least));
+        // The group stands apart from the rows by its item's top border.
+        wxSizerItem* item = box != nullptr && GetSizer() != nullptr ? GetSizer()->GetItem(box, true) : nullptr;
+        if (item != nullptr && (item->GetFlag() & wxTOP) != 0) quickPrint += item->GetBorder();
     }
     return generalGroup_->GetClientSize().GetHeight() - quickPrint - std::max(other, 0) - std::max(top, 0);
 }

@@ -73,7 +73,9 @@ protected:
         ASSERT_NE(ShowPage("GenericPanel"), nullptr);
         testing_support::Settle();
     }
+    // The host gives its page that room, whatever the dialog asks for.
     void ResizeHost(int width, int height) {
+        gtk_widget_set_size_request(host->Container(), width, height);
         gtk_window_resize(GTK_WINDOW(host->Window()), width, height);
         testing_support::GtkHostPage::Pump(std::chrono::milliseconds(50));
         testing_support::Settle();

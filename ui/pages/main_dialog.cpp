@@ -20,6 +20,7 @@
 #include "ui/controls/leaf/resource_images.h"
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/framework/base4_panels.h"
+#include "ui/pages/framework/page_callbacks.h"
 #include "ui/pages/framework/strip_geometry.h"
 #include "ui/pages/general/generic_panel.h"
 #include "winapi/wizard_sheet.h"
@@ -128,7 +129,12 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
                             nextButton_->GetSize().GetWidth());
     }
     ScaleButtons(smallScreen);
-    FitButtonLabels(smallScreen);
+    textOnly_ = smallScreen;
+    FitButtonLabels(textOnly_);
+    // Registered after the buttons' labels, so that it is told once they
+    // hold the new language's texts.
+    if (app_)
+        app_->texts.BindText(MakeFlagsObserver(this, &MainDialog::OnLanguageChanged), false, settings::kEmptyTextRow);
     FitArrowButtons();
     strip_->SetScrollRate(stepWidth_, 0);
     Bind(wxEVT_SIZE, &MainDialog::OnSize, this);

@@ -504,6 +504,25 @@ TEST_F(MainDialogOfTheApp, ALanguageSwitchScrollsThePageStripBackToItsStart) {
     EXPECT_EQ(StripStart(), 0);
 }
 
+// After a switch to each language the page buttons' labels are wrapped
+// and the buttons sized for the new texts, as at the opening: every label
+// fits its button on at most two lines and the buttons keep one size.
+TEST_F(MainDialogOfTheApp, AfterALanguageSwitchEveryButtonLabelFitsItsButton) {
+    for (std::uint8_t language = 1; language <= 9; ++language) {
+        SCOPED_TRACE(static_cast<int>(language % 9));
+        app->SetLanguage(language % 9);
+        testing_support::Settle();
+        wxClientDC dc(dialog);
+        for (const PageEntry& row : dialog->Pages()) {
+            dc.SetFont(row.button->GetFont().Bold());
+            const wxSize label = dc.GetMultiLineTextExtent(row.button->GetLabel());
+            EXPECT_LE(label.GetWidth(), row.button->GetSize().GetWidth()) << row.className;
+            EXPECT_LE(row.button->GetLabel().Freq('\n'), 1u) << row.className;
+            EXPECT_EQ(row.button->GetSize(), dialog->Pages().front().button->GetSize()) << row.className;
+        }
+    }
+}
+
 // In the host's page, a page chosen by name before the host has laid out
 // its window, as the host's page option does, shows its button whole in
 // the strip once the window is laid out.

@@ -157,6 +157,7 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnStripSized(wxSizeEvent& event);
+    void OnLanguageChanged(int flags);
     void OnArrowClicked(int direction);
     void UpdateArrow(wxUpdateUIEvent& event, PdCcBitmapButton* arrow, bool enabled, PdCcBitmapButton* focusTarget);
 
@@ -169,6 +170,8 @@ private:
     std::optional<PageApp> app_;
     PdCcFavoritesComboBox* favorites_ = nullptr;
     double scale_ = 1.0;
+    // The page buttons show text only (a small screen).
+    bool textOnly_ = false;
     std::vector<PageEntry> table_ = PageTable();
     std::vector<PageEntry> pages_;
     HWND hostPage_ = nullptr;

@@ -239,6 +239,14 @@ void MainDialog::FitButtonLabels(bool textOnly) {
     RelayoutWindow(strip_);
 }
 
+// The buttons' labels in a new language are wrapped and the buttons sized
+// for them as at the opening, so that no label runs into its neighbour.
+void MainDialog::OnLanguageChanged(int) {
+    FitButtonLabels(textOnly_);
+    FitArrowButtons();
+    ShowCurrentButton();
+}
+
 void MainDialog::ScaleButtons(bool smallScreen) {
     if (!ShouldScaleButtons(smallScreen, scale_)) return;
     auto scale = [this](PdCcBitmapButton* button) {

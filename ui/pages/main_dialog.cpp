@@ -21,6 +21,7 @@
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/framework/base4_panels.h"
 #include "ui/pages/framework/page_callbacks.h"
+#include "ui/pages/framework/scrolled_child_visibility.h"
 #include "ui/pages/framework/strip_geometry.h"
 #include "ui/pages/general/generic_panel.h"
 #include "winapi/wizard_sheet.h"
@@ -160,7 +161,7 @@ void MainDialog::SetUpPageButtons(bool smallScreen) {
         button->SetGroupMember(true);
         if (app_) app_->texts.SetWindowLabel(button, static_cast<std::uint64_t>(row.labelRow));
         button->Bind(wxEVT_BUTTON, &MainDialog::OnPageButton, this);
-        if (!IsPageOffered(row, driverKind)) button->Hide();
+        if (!IsPageOffered(row, driverKind)) ShowInScrolledWindow(*button, false);
         if (smallScreen) {
             // Text only: the pictures go, and the button loses their height.
             const int pictureHeight = button->GetBitmap(DwCcBitmapButton::kNormal).GetHeight();
@@ -222,7 +223,7 @@ void MainDialog::CreatePages() {
         row.page = page;
         if (page->GetSizer() != nullptr && page->GetContainingSizer() == nullptr) {
             client_->GetSizer()->Add(page, 1, wxEXPAND, 0);
-            page->Hide();
+            ShowInScrolledWindow(*page, false);
             page->OnPageCreated();
         }
     }
@@ -268,7 +269,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
     if (current_ != nullptr && strip_ != nullptr) HighlightButton(*current_, false);
     HighlightButton(row, true);
     if (current_ != nullptr) {
-        current_->page->Hide();
+        ShowInScrolledWindow(*current_->page, false);
         current_->page->OnPageLeave();
     }
     current_ = &row;
@@ -276,7 +277,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
     const bool firstTime = !row.controlsCreated;
     if (firstTime) CreatePageControls(row);
     client_->Hide();
-    page.Show();
+    ShowInScrolledWindow(page, true);
     // Before a first showing, whose layout may take long, the strip shows
     // its new highlight at once; a page shown before comes with the
     // strip's next painting.
@@ -302,8 +303,11 @@ int MainDialog::VerticalScrollBarWidth() const {
     return std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, client_), 0);
 }
 
+// A page not shown yet is laid out at the size its controls need, not at
+// the size it was made with: no control is squeezed below its least size.
 void MainDialog::CreatePageControls(PageEntry& row) {
     row.page->CreateControls();
+    if (!row.page->IsShown()) row.page->SetSize(PageContentSize(*row.page));
     row.page->Layout();
     RouteMouseWheel(row.page);
     row.controlsCreated = true;

@@ -12,6 +12,7 @@
 #include "ui/controls/leaf/window_helpers.h"
 #include "ui/pages/framework/base4_panels.h"
 #include "ui/pages/framework/main_dialog.h"
+#include "ui/pages/framework/scrolled_child_visibility.h"
 #include "ui/pages/framework/strip_geometry.h"
 
 namespace kestrum {
@@ -286,7 +287,7 @@ bool MainDialog::ShowPageButton(const wxString& className, bool show) {
     if (show && !IsPageOffered(*row, driverKind)) return false;
     if (row->button == nullptr || strip_ == nullptr) return false;
     const int leftOfView = ShownButtonsLeftOfView();
-    if (!ShowWindowIfChanged(row->button, show)) return false;
+    if (!ShowInScrolledWindow(*row->button, show)) return false;
     row->button->Layout();
     strip_->Layout();
     strip_->FitInside();

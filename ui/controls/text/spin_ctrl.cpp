@@ -182,7 +182,9 @@ bool DwCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     sizer->SetSizeHints(this);
     const int width =
         size.GetWidth() != wxDefaultCoord ? size.GetWidth() : kDefaultTextWidth + button_->GetBestSize().GetWidth();
-    const wxSize initial(width, text_->GetSize().GetHeight());
+    // As high as the arrows need: lower, the toolkit squeezes them below
+    // their least height.
+    const wxSize initial(width, std::max(text_->GetSize().GetHeight(), button_->GetBestSize().GetHeight()));
     SetSize(initial);
     SetMinSize(initial);
     return true;

@@ -17,3 +17,17 @@ function(add_display_tests name folder)
   gtest_add_tests(TARGET ${name} SOURCES ${_sources} TEST_LIST _tests)
   set_tests_properties(${_tests} PROPERTIES ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT}" TIMEOUT ${DISPLAY_TEST_TIMEOUT})
 endfunction()
+
+# The runner itself: a program that logs a toolkit critical fails though
+# it ends with success; one that logs a warning passes.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LOG_AS_TOLD_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+add_executable(log_as_told ${CMAKE_CURRENT_LIST_DIR}/logging/log_as_told.cpp)
+target_link_libraries(log_as_told PRIVATE PkgConfig::LOG_AS_TOLD_GLIB)
+add_test(NAME own_display_fails_a_program_that_logs_a_critical
+         COMMAND ${OWN_DISPLAY_RUNNER} $<TARGET_FILE:log_as_told> critical)
+add_test(NAME own_display_passes_a_program_that_logs_a_warning
+         COMMAND ${OWN_DISPLAY_RUNNER} $<TARGET_FILE:log_as_told> warning)
+set_tests_properties(own_display_fails_a_program_that_logs_a_critical PROPERTIES WILL_FAIL TRUE)
+set_tests_properties(own_display_fails_a_program_that_logs_a_critical own_display_passes_a_program_that_logs_a_warning
+                     PROPERTIES ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT}" TIMEOUT 60)

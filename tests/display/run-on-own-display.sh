@@ -5,6 +5,12 @@
 # server is stopped however the program ends (exit, crash, signal,
 # time-out). The screen is OWN_DISPLAY_SCREEN (default 1280x1024x24).
 #
+# A program that logs a toolkit critical (GLib's "-CRITICAL **" lines: a
+# layout or ordering fault) fails, whatever its own result; its error
+# output passes through as it comes and the criticals are listed again at
+# the end. OWN_DISPLAY_CRITICALS=report lists them without failing, for
+# programs whose criticals are known and not mended yet.
+#
 # OWN_DISPLAY_TIME_LIMIT (seconds, unset: none) bounds the program: one
 # still running then gets its threads' stacks printed (gdb) and is killed,
 # so that a hang shows where it hangs instead of ending in the caller's
@@ -15,6 +21,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/own-display.XXXXXX")
 server=
 program=
 watchdog=
+copier=
 
 # Gives the server ten seconds to end on TERM, then kills it: the result is
 # the program's, and a server that cannot end must not hold its caller.
@@ -38,6 +45,7 @@ stop() {
         wait "$watchdog" 2>/dev/null
     fi
     if [ -n "$program" ]; then kill -KILL "$program" 2>/dev/null; fi
+    if [ -n "$copier" ]; then wait "$copier" 2>/dev/null; fi
     if [ -n "$server" ]; then stop_server; fi
     rm -rf "$work"
 }
@@ -71,7 +79,12 @@ if [ -z "$number" ]; then
     exit 1
 fi
 
-DISPLAY=":$number" "$@" &
+# The program's error output goes through a copy that is kept for the
+# criticals' check.
+mkfifo "$work/errors"
+tee "$work/errors.log" <"$work/errors" >&2 &
+copier=$!
+DISPLAY=":$number" "$@" 2>"$work/errors" &
 program=$!
 if [ -n "${OWN_DISPLAY_TIME_LIMIT:-}" ]; then
     (
@@ -87,4 +100,11 @@ fi
 wait "$program"
 status=$?
 program=
+wait "$copier"
+copier=
+if grep -q -e '-CRITICAL \*\*' "$work/errors.log"; then
+    echo "$0: the program logged toolkit criticals:" >&2
+    grep -e '-CRITICAL \*\*' "$work/errors.log" >&2
+    if [ "$status" -eq 0 ] && [ "${OWN_DISPLAY_CRITICALS:-fail}" != report ]; then status=1; fi
+fi
 exit "$status"

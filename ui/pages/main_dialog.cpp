@@ -113,6 +113,7 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     strip_->HideScrollBars();
     if (screenHeight < 0) screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     const bool smallScreen = IsSmallScreen(screenHeight);
+    textOnly_ = smallScreen;
     SetUpPageButtons(smallScreen);
     SetUpArrowButtons(smallScreen);
     CreatePages();
@@ -130,7 +131,6 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
                             nextButton_->GetSize().GetWidth());
     }
     ScaleButtons(smallScreen);
-    textOnly_ = smallScreen;
     FitButtonLabels(textOnly_);
     // Registered after the buttons' labels, so that it is told once they
     // hold the new language's texts.

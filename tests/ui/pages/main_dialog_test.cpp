@@ -298,8 +298,13 @@ TEST_F(MainDialogPages, OnASmallScreenThePageButtonsShowTextOnly) {
     // buttons keep their size.
     MainDialog* small = NewDialog(PageTable(), 658, 600);
     const PdCcBitmapButton* button = small->Pages()[1].button;
-    EXPECT_FALSE(button->GetBitmap(DwCcBitmapButton::kNormal).IsOk());
     EXPECT_LT(button->GetSize().GetHeight(), 80 - 58 + 30) << "no room for a picture";
+    // Every button, those whose pages choose their own pictures too.
+    for (const PageEntry& row : small->Pages()) {
+        for (DwCcBitmapButton::State state : {DwCcBitmapButton::kNormal, DwCcBitmapButton::kFocused,
+                                              DwCcBitmapButton::kHover, DwCcBitmapButton::kPushed})
+            EXPECT_FALSE(row.button->GetBitmap(state).IsOk()) << row.className << " " << state;
+    }
     EXPECT_DOUBLE_EQ(small->ButtonScale(), 1.0);
     small->Destroy();
 

@@ -222,7 +222,8 @@ PdCcBitmapButton* FinishingPanel::PageButton() const {
 void FinishingPanel::SetToolbarImages(int mode, bool force) {
     if (mode == toolbarImageMode_ && !force) return;
     PdCcBitmapButton* button = PageButton();
-    if (button == nullptr) return;
+    // Page buttons that show text only get no pictures.
+    if (button == nullptr || (Owner() != nullptr && Owner()->ButtonsShowTextOnly())) return;
     // The button of the page shown wears its selected look over pictures
     // it keeps aside for when the page is left: those are the ones to
     // replace, and the look is put on again over the new ones.

@@ -112,6 +112,8 @@ public:
     PdCcBitmapButton* NextButton() const { return nextButton_; }
     int StepWidth() const { return stepWidth_; }
     double ButtonScale() const { return scale_; }
+    // The page buttons show text only, without pictures (a small screen).
+    bool ButtonsShowTextOnly() const { return textOnly_; }
 
     // Binds the wheel of the window and of all its descendants, but not of
     // the strip's windows, to OnMouseWheel.

@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/combo.h>
 #include <wx/odcombo.h>
+#include <wx/textctrl.h>
 #include <wx/vlbox.h>
 #include <wx/window.h>
 
@@ -37,7 +38,9 @@ void PreferencesDriver::Settle() {
     }
 }
 
-bool PreferencesDriver::ShowPage(const std::string& button) {
+bool PreferencesDriver::ShowPage(const std::string& button) { return Click(button); }
+
+bool PreferencesDriver::Click(const std::string& button) {
     auto* control = Named<wxWindow>(button);
     if (control == nullptr || !control->IsEnabled()) return false;
     wxCommandEvent click(wxEVT_BUTTON, control->GetId());
@@ -77,6 +80,32 @@ bool PreferencesDriver::Pick(const std::string& control, const std::string& item
     return dropDown->GetSelection() == index;
 }
 
+bool PreferencesDriver::Type(const std::string& control, const std::string& text) {
+    auto* entry = Named<wxTextCtrl>(control);
+    if (entry == nullptr || !entry->IsEnabled()) return false;
+    entry->SetFocus();
+    entry->SelectAll();
+    entry->WriteText(wxString::FromUTF8(text));
+    Settle();
+    return entry->GetValue().utf8_string() == text;
+}
+
+bool PreferencesDriver::SelectRow(const std::string& control, unsigned row) {
+    auto* list = Named<wxVListBox>(control);
+    if (list == nullptr || !list->IsEnabled() || row >= list->GetItemCount()) return false;
+    list->ScrollToRow(row);
+    Settle();
+    const wxRect shown = list->GetItemRect(row);
+    if (shown.IsEmpty()) return false;
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(shown.GetPosition() + wxPoint(4, shown.GetHeight() / 2));
+        Deliver(*list, mouse);
+    }
+    Settle();
+    return list->IsSelected(row);
+}
+
 std::vector<std::string> PreferencesDriver::Items(const std::string& control) const {
     std::vector<std::string> items;
     if (const auto* dropDown = Named<wxOwnerDrawnComboBox>(control)) {
@@ -89,6 +118,11 @@ std::string PreferencesDriver::Shown(const std::string& control) const {
     const auto* dropDown = Named<wxOwnerDrawnComboBox>(control);
     if (dropDown == nullptr || dropDown->GetSelection() == wxNOT_FOUND) return {};
     return dropDown->GetString(static_cast<unsigned>(dropDown->GetSelection())).utf8_string();
+}
+
+std::string PreferencesDriver::Label(const std::string& control) const {
+    const auto* window = Named<wxWindow>(control);
+    return window != nullptr ? window->GetLabel().utf8_string() : std::string();
 }
 
 }  // namespace prefsdriver

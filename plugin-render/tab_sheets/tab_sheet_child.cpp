@@ -281,6 +281,12 @@ std::uint32_t RunCreateTabDocument(TabSheetRequest& request) {
     }
     const auto printerHandle = HandleOf<HANDLE>(request.Printer());
     const std::size_t offset = PluginPartOffset(call.Printer(printerHandle, texts->printerName));
+    if (offset == 0) {
+        ReportTabSheetNotMade(
+            texts->documentName,
+            "the printer's default DEVMODE, which its job starts from, holds no part of the plug-ins");
+        return kTabSheetNotPrinted;
+    }
     const plugin::TabArgument argument = plugin::EncodeTabArgument(tab, tab.text.c_str());
     const BYTE printed =
         createTabDocument(printerHandle, texts->printerName.c_str(), texts->outputFile.c_str(),

@@ -20,6 +20,7 @@
 #include "tests/hosts/ps-driver/ps_driver_child.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/winapi/store_test_root.h"
+#include "winapi/spooler.h"
 
 namespace {
 
@@ -115,6 +116,22 @@ TEST_F(PsDriverCommand, SaysWhyASheetIsMissingWhenThePluginHasNoLibraryBesideIt)
             << sheet << "\n"
             << run.output;
     }
+}
+
+TEST_F(PsDriverCommand, SaysWhyASheetIsMissingWhenThePrinterHasNoDefaultDevmode) {
+    std::u16string name = u"731RX-4";
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(name.data(), &printer, &access));
+    PRINTER_INFO_8W none{nullptr};
+    EXPECT_TRUE(SetPrinterW(printer, 8, reinterpret_cast<LPBYTE>(&none), 0));
+    ClosePrinter(printer);
+    const CommandRun run = Print();
+    EXPECT_EQ(run.exit, 0) << run.output;
+    EXPECT_EQ(run.job.find("(Alpha) show"), std::string::npos);
+    EXPECT_NE(run.output.find("the tab sheet \"Printed Tab on 3\" is not in the job: the printer's default DEVMODE"),
+              std::string::npos)
+        << run.output;
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     if (arguments.install) winapi::PrepareMachineRoot();
     const std::u16string printer = settings::Utf8ToWideText(arguments.printer);
     if (arguments.install &&
-        (!psdriverui::InstallDriverPackage({DRIVER_MODULE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}) ||
+        (!psdriverui::InstallDriverPackage({DRIVER_PACKAGE_FOLDER, DRIVER_PPD_FILE, CORE_UI_MODULE}) ||
          !psdriverui::AddDriverPrinter(printer))) {
         std::fprintf(stderr, "the driver could not be installed into %s\n", winapi::MachineRootPath().c_str());
         return 1;

@@ -5,15 +5,17 @@
 # before page 3, Apply and OK store them, and the plain print command
 # prints with them. The job must select the tray's feature code, carry the
 # tab sheets' jobs and run in Ghostscript with the inserted sheet; with the
-# automatic tray it must name no tray, so that the device picks one.
+# automatic tray it must name no tray, so that the device picks one. A
+# printer that ps-driver-ui --install adds prints through the plug-in too.
 #
-#   users_road_check.sh TOLVANE-INSTALL PACKAGE-FOLDER PREFERENCES-WALK PS-DRIVER DEVICE-PROCEDURES
+#   users_road_check.sh TOLVANE-INSTALL PACKAGE-FOLDER PREFERENCES-WALK PS-DRIVER DEVICE-PROCEDURES PS-DRIVER-UI
 set -eu
 install="$1"
 package="$2"
 walk="$3"
 psdriver="$4"
 procedures="$5"
+psdriverui="$6"
 printer=731RX-4
 pages=4
 scratch=$(mktemp -d)
@@ -73,4 +75,11 @@ choose_tray "Automatically Select"
 print_plainly
 ! grep -a 'InputSlot' "$job" > /dev/null || fail "the automatic tray forces one: $(grep -a InputSlot "$job")"
 [ "$(headers)" = 3 ] || fail "with the automatic tray the job holds $(headers) PostScript jobs, not 3"
+# The plug-in writes the PJL envelope around every job.
+export WINAPI_ROOT="$scratch/ui-root"
+timeout 100 "$psdriverui" --install --cancel > "$scratch/install" 2>&1 ||
+    fail "ps-driver-ui --install failed: $(cat "$scratch/install")"
+print_plainly
+grep -a '^@PJL ENTER LANGUAGE' "$job" > /dev/null ||
+    fail "a printer of ps-driver-ui --install prints without the rendering plug-in"
 echo "the user's road reached the job: Tray2, the tab sheets, and no tray for the automatic choice"

@@ -9,6 +9,7 @@
 #include "installer/ports/shared_printer.h"
 #include "installer/ports/unc_path.h"
 #include "installer/system/printer_holder.h"
+#include "winapi/devmode.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 
@@ -61,6 +62,19 @@ DWORD TcpIpPortOfHost(const ConnectionGroup& connection, std::u16string& port) {
     return error;
 }
 
+// The new printer's default DEVMODE, as its driver's configuration module
+// gives it: the jobs of its tab sheets start from it. A driver that gives
+// none leaves the printer without one.
+void StoreDriverDefaultDevmode(HANDLE printer) {
+    const LONG size = DocumentPropertiesW(nullptr, printer, nullptr, nullptr, nullptr, 0);
+    if (size < static_cast<LONG>(sizeof(DEVMODEW))) return;
+    std::vector<BYTE> devMode(static_cast<std::size_t>(size));
+    auto* defaults = reinterpret_cast<DEVMODEW*>(devMode.data());
+    if (DocumentPropertiesW(nullptr, printer, nullptr, defaults, nullptr, DM_OUT_BUFFER) != IDOK) return;
+    PRINTER_INFO_8W info{defaults};
+    SetPrinterW(printer, 8, reinterpret_cast<LPBYTE>(&info), 0);
+}
+
 }  // namespace
 
 DWORD AddPrinterAndNotify(const std::u16string& driverName, const std::u16string& port,
@@ -78,6 +92,7 @@ DWORD AddPrinterAndNotify(const std::u16string& driverName, const std::u16string
     info.Attributes = network ? kNetworkPrinterAttributes : kLocalPrinterAttributes;
     HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&info));
     if (printer == nullptr) return GetLastError();
+    StoreDriverDefaultDevmode(printer);
     AssociateColorProfiles(profiles, printerName, osClass);
     const std::vector<BYTE> record = ReadDriverRecord(printer);
     ClosePrinter(printer);

@@ -1,6 +1,5 @@
 // Opening, closing, adding and deleting printers.
 #include <cstring>
-#include <vector>
 
 #include "last_error_result.h"
 #include "spooler/driver_events.h"
@@ -10,10 +9,8 @@
 #include "spooler/xcv_port.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
-#include "winapi/devmode.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
-#include "winapi/spooler.h"
 
 using namespace winapi;
 
@@ -72,19 +69,6 @@ DWORD RemovePrinterRecordAndData(const MachineLayout& layout, const std::u16stri
     return store::RemoveStore(layout.PrinterDataStore(name));
 }
 
-// A printer added without a DEVMODE gets its driver's default one, as the
-// driver's configuration module gives it; without one from the driver it
-// stays without.
-void StoreDriverDefaultDevmode(HANDLE printer) {
-    const LONG size = DocumentPropertiesW(nullptr, printer, nullptr, nullptr, nullptr, 0);
-    if (size < static_cast<LONG>(sizeof(DEVMODEW))) return;
-    std::vector<BYTE> devMode(static_cast<std::size_t>(size));
-    auto* defaults = reinterpret_cast<DEVMODEW*>(devMode.data());
-    if (DocumentPropertiesW(nullptr, printer, nullptr, defaults, nullptr, DM_OUT_BUFFER) != IDOK) return;
-    PRINTER_INFO_8W info{defaults};
-    SetPrinterW(printer, 8, reinterpret_cast<LPBYTE>(&info), 0);
-}
-
 }  // namespace
 
 BOOL OpenPrinterW(LPWSTR printerName, LPHANDLE printer, LPPRINTER_DEFAULTSW defaults) {
@@ -140,13 +124,7 @@ HANDLE AddPrinterW(LPWSTR serverName, DWORD level, LPBYTE printerInfo) {
         RemovePrinterRecordAndData(layout, record.name);
         return FailWith<HANDLE>(refused, nullptr);
     }
-    HANDLE printer = InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
-    if (record.devMode.empty()) {
-        const DWORD lastError = GetLastError();
-        StoreDriverDefaultDevmode(printer);
-        SetLastError(lastError);
-    }
-    return printer;
+    return InsertHandle(std::make_shared<PrinterObject>(std::move(layout), record.name, PRINTER_ALL_ACCESS));
 }
 
 BOOL DeletePrinter(HANDLE printer) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,12 +19,21 @@ std::string FileBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The INF folder on a 1 MiB file system, with an earlier copy of each of
-// the system's files in it: the core modules (megabytes each) do not fit.
+// Half the size of the largest of the system's files.
+std::size_t TooSmallForTheLargestSystemFile() {
+    std::uintmax_t largest = 0;
+    for (const auto& source : std::filesystem::directory_iterator(SYSTEM_INF_FOLDER)) {
+        largest = std::max(largest, source.file_size());
+    }
+    return static_cast<std::size_t>(largest / 2);
+}
+
+// The INF folder on a file system too small for the largest core module,
+// with an earlier copy of each of the system's files in it.
 TEST(SystemFiles, AFullDiskLeavesEveryFileWholeAsItWasOrAsItIsNow) {
     const testing_support::TemporaryMachineRoot root;
     const std::filesystem::path infFolder = root.path() / "Windows" / "INF";
-    const test_support::SmallFileSystem small(infFolder, 1024 * 1024);
+    const test_support::SmallFileSystem small(infFolder, TooSmallForTheLargestSystemFile());
     if (!small.Mounted()) {
         GTEST_SKIP() << "needs to mount a small tmpfs (as root, or with CAP_SYS_ADMIN): " << small.Error();
     }

@@ -56,5 +56,24 @@ wait_for_build x86
 ctest --preset x86 -j "$(nproc)"
 scripts/compare-x86-job.sh
 
+# LeakSanitizer's own tracer now and then crashes at a process's exit
+# ("Tracer caught signal 11") after the test has passed. When every failure
+# of the sanitized run is such a crash, those tests run once more, and the
+# step passes only if they pass then.
+run_sanitized_tests() {
+    local output="$logs/sanitize-tests.log" status=0
+    ctest --preset sanitize -L display_free -j "$(nproc)" 2>&1 | tee "$output" || status=$?
+    [ "$status" = 0 ] && return 0
+    local failed tracer
+    failed=$(wc -l <build-sanitize/Testing/Temporary/LastTestsFailed.log)
+    tracer=$(grep -c "^Tracer caught signal" "$output" || true)
+    if [ "$failed" -gt 0 ] && [ "$failed" -le "$tracer" ]; then
+        echo "run-tests: $failed test(s) failed as LeakSanitizer's tracer crashed; running them once more"
+        ctest --preset sanitize --rerun-failed
+        return
+    fi
+    return "$status"
+}
+
 wait_for_build sanitize
-ctest --preset sanitize -L display_free -j "$(nproc)"
+run_sanitized_tests

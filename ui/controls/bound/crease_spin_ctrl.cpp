@@ -46,6 +46,7 @@ std::optional<CreaseInchRange> CreaseInchRangeFor(const wxString& controlName, s
 
 void PdCcCreaseSpinCtrl::SetScaleValueAndUnit(std::uint64_t scale, std::uint64_t step, std::uint64_t fewestDecimals,
                                               std::uint64_t mostDecimals, TextsApp* app, std::uint64_t unitRow) {
+    valueBeforeUnitChange_ = GetValue();
     FollowScale(scale);
     PdCcSpinCtrl::SetScaleValueAndUnit(scale, step, fewestDecimals, mostDecimals, app, unitRow);
 }
@@ -85,14 +86,18 @@ void PdCcCreaseSpinCtrl::Bind(SettingsChangeApp* app, const void* field, const S
         MakeWindowObserver(this, [this](int flags, const ObservedValues*) { OnMeasureUnitChanged(flags); }));
 }
 
+// The value keeps its exact position, though the text may round it: only
+// a value the new limits move is the user's change.
 void PdCcCreaseSpinCtrl::OnMeasureUnitChanged(int flags) {
     if ((flags & change_flags::kValueChanged) == 0) return;
     DwCcSpinButton* button = GetSpinButton();
     if (button == nullptr) return;
+    const std::int32_t before = valueBeforeUnitChange_.value_or(GetValue());
+    valueBeforeUnitChange_.reset();
     const std::int32_t clamped = std::clamp(button->GetValue(), button->GetMin(), button->GetMax());
-    const std::int32_t shown = ShowPosition(clamped, false);
-    button->SetPositionSilently(shown);
-    SendValueChanged(button->GetValue());
+    button->SetPositionSilently(clamped);
+    ShowPosition(clamped, false);
+    if (GetValue() != before) SendValueChanged(clamped);
 }
 
 }  // namespace kestrum

@@ -39,8 +39,8 @@ public:
     // unit that lives as long as the control.
     void Bind(SettingsChangeApp* app, const void* field, const SettingsObserverPtr& observer,
               const ChangeHandlerPtr& handler) override;
-    // With the value bit set: the shown position is clamped into the range
-    // and reported.
+    // With the value bit set: the position is clamped into the range, and
+    // reported when that changed the value it had before the unit changed.
     void OnMeasureUnitChanged(int flags);
 
     bool InchMode() const { return inchMode_; }
@@ -53,6 +53,8 @@ private:
     bool inchMode_ = false;
     std::uint32_t savedMinimum_ = 0;
     std::uint32_t savedMaximum_ = 0;
+    // The value before the last scale was applied, until a unit change uses it.
+    std::optional<std::int32_t> valueBeforeUnitChange_;
 
     wxDECLARE_DYNAMIC_CLASS(PdCcCreaseSpinCtrl);
 };

@@ -120,35 +120,48 @@ TEST_F(CreaseSpinPage, WithoutSavedLimitsLeavingInchesKeepsTheLimitsInForce) {
 }
 
 // The application first applies the inch scale to every unit control, then
-// tells the observers of the measure unit. What is written is what the inch
-// text shows: 150.0 mm as 5.91 inch, 290.0 mm as 11.41 inch.
-TEST_F(CreaseSpinPage, AChangeOfTheMeasureUnitClampsTheValueAndWritesItAsTheUsersChange) {
+// tells the observers of the measure unit. A value below or above the inch
+// limits is clamped into them and written as the user's change: 7.0 mm to
+// 0.28 inch, 290.0 mm to 289.9 mm (11.41 inch). A value inside them keeps
+// its exact position though the text rounds it (150.0 mm as 5.91 inch):
+// nothing is written or reported.
+TEST_F(CreaseSpinPage, AChangeOfTheMeasureUnitWritesOnlyAValueItsLimitsClamp) {
     const struct {
         std::uint32_t stored;
-        std::uint32_t written;
-    } cases[] = {{70000, 71120}, {1500000, 1501140}, {2900000, 2898140}};
+        std::uint32_t kept;
+        const char* shown;
+        bool reported;
+    } cases[] = {{70000, 71120, "0.28", true}, {1500000, 1500000, "5.91", false}, {2900000, 2899000, "11.41", true}};
     kestrum::PdCcCreaseSpinCtrl* spin = Crease("FOLD_SPIN_CREASEPOSITION1VALUE", 70000);
     BindToPositionOne(*spin);
     testing_support::EventCounter<wxCommandEvent> reported(spin, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
     for (const auto& c : cases) {
         ShowMillimetres(*spin);
-        spin->ChangeValue(static_cast<std::int32_t>(c.stored));
+        NotifyMeasureUnitChanged();
+        spin->SetValueNotify(static_cast<std::int32_t>(c.stored), true);
+        ASSERT_EQ(settings::Get<field::CreasePosition1Value>(app->LiveSettings()), c.stored);
         const std::size_t sheetChanges = host->ChangedPages().size();
         const int reports = reported.count;
 
         ShowInches(*spin);
         NotifyMeasureUnitChanged();
-        EXPECT_EQ(reported.count, reports + 1) << c.stored;
-        EXPECT_EQ(reported.lastInt, static_cast<int>(c.written)) << c.stored;
-        EXPECT_EQ(settings::Get<field::CreasePosition1Value>(app->LiveSettings()), c.written) << c.stored;
-        EXPECT_GT(host->ChangedPages().size(), sheetChanges) << c.stored;
+        EXPECT_EQ(spin->GetValue(), static_cast<std::int32_t>(c.kept)) << c.stored;
+        EXPECT_EQ(spin->GetTextPart()->GetValue(), c.shown) << c.stored;
+        EXPECT_EQ(settings::Get<field::CreasePosition1Value>(app->LiveSettings()), c.kept) << c.stored;
+        EXPECT_EQ(reported.count, reports + (c.reported ? 1 : 0)) << c.stored;
+        EXPECT_EQ(host->ChangedPages().size() > sheetChanges, c.reported) << c.stored;
+        if (c.reported) EXPECT_EQ(reported.lastInt, static_cast<int>(c.kept)) << c.stored;
     }
 }
 
+// In inches the first position's least value of 7.0 mm lies below the
+// limits: only the notice of a changed value clamps and reports it.
 TEST_F(CreaseSpinPage, OnlyAValueChangeOfTheMeasureUnitIsReported) {
     kestrum::PdCcCreaseSpinCtrl* spin = Crease("FOLD_SPIN_CREASEPOSITION1VALUE", 70000);
     BindToPositionOne(*spin);
+    spin->ChangeValue(70000);
     testing_support::EventCounter<wxCommandEvent> reported(spin, kestrum::EVT_DWCC_SPIN_VALUE_CHANGED);
+    ShowInches(*spin);
     spin->OnMeasureUnitChanged(kestrum::change_flags::kShown);
     EXPECT_EQ(reported.count, 0);
     spin->OnMeasureUnitChanged(kestrum::change_flags::kValueChanged);

@@ -262,6 +262,48 @@ TEST_F(FoldPageInInches, CreasePositionsNarrowTheirLimitsAndSlitLengthsKeepTheir
     EXPECT_EQ(first->GetTextPart()->GetValue(), "5.91");
 }
 
+// A switch of the measure unit re-expresses the crease positions and
+// changes none that fits the limits of both units: nothing is written, and
+// the sheet is not told of a change, though the inch text rounds them.
+TEST_F(FoldPage, AMeasureUnitSwitchLeavesCreasePositionsInBothRangesUnchanged) {
+    InstallFoldUnits();
+    app->Changes().UserSet<field::Crease>(values::Crease::k4Pieces);
+    kestrum::FoldPanel* page = ShowFold();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* spin;
+        std::int32_t value;
+    } positions[] = {{"FOLD_SPIN_CREASEPOSITION1VALUE", 1500000},
+                     {"FOLD_SPIN_CREASEPOSITION2VALUE", 1600000},
+                     {"FOLD_SPIN_CREASEPOSITION3VALUE", 1705000},
+                     {"FOLD_SPIN_CREASEPOSITION4VALUE", 1800000}};
+    for (const auto& position : positions) {
+        auto* spin = Find<kestrum::PdCcCreaseSpinCtrl>(page, position.spin);
+        ASSERT_NE(spin, nullptr) << position.spin;
+        spin->SetValueNotify(position.value, true);
+    }
+    const settings::CoreData stored = Live();
+    const std::size_t sent = Sent();
+    for (std::uint8_t unit : {std::uint8_t{1}, std::uint8_t{0}}) {
+        app->SetMeasureUnit(unit);
+        for (const auto& position : positions) {
+            const auto* spin = Find<kestrum::PdCcCreaseSpinCtrl>(page, position.spin);
+            EXPECT_EQ(spin->GetValue(), position.value) << position.spin << " in unit " << int(unit);
+        }
+        EXPECT_EQ(Sent(), sent) << "unit " << int(unit);
+        EXPECT_EQ(settings::Get<field::CreasePosition1Value>(Live()),
+                  settings::Get<field::CreasePosition1Value>(stored));
+        EXPECT_EQ(settings::Get<field::CreasePosition2Value>(Live()),
+                  settings::Get<field::CreasePosition2Value>(stored));
+        EXPECT_EQ(settings::Get<field::CreasePosition3Value>(Live()),
+                  settings::Get<field::CreasePosition3Value>(stored));
+        EXPECT_EQ(settings::Get<field::CreasePosition4Value>(Live()),
+                  settings::Get<field::CreasePosition4Value>(stored));
+    }
+    EXPECT_EQ(Find<kestrum::PdCcCreaseSpinCtrl>(page, "FOLD_SPIN_CREASEPOSITION3VALUE")->GetTextPart()->GetValue(),
+              "170.5");
+}
+
 // What the binders show of stored values, and that showing writes nothing.
 TEST_F(FoldPage, StoredValuesOutsideTheRangesAreShownReplacedAndKept) {
     InstallFoldUnits();

@@ -42,3 +42,7 @@ foreach(screen 1366x768 1024x600)
       ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};OWN_DISPLAY_SCREEN=${screen}x24" TIMEOUT ${DISPLAY_TEST_TIMEOUT})
   endforeach()
 endforeach()
+# The sheet in Korean: the toolkit's text follows the environment's
+# language, so the sheet opens under a Korean LANG.
+set_tests_properties(MainDialogSheet.TheTabSettingsFontStyleRowStandsOnOneLine
+                     PROPERTIES ENVIRONMENT "${DISPLAY_TEST_ENVIRONMENT};LANG=ko_KR.UTF-8")

@@ -4,6 +4,9 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "driver-shared/stored_installable_options.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/platform/printer_handle.h"
@@ -188,6 +191,33 @@ TEST_F(MainDialogSheet, TheGeneralPagesRowsStandWholeAboveTheQuickPrintGroup) {
     EXPECT_TRUE(preferences->Sheet().SaveScreenshot(
         std::filesystem::path(SCREENSHOT_FOLDER) /
         ("general-rows-" + std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()) + ".png")));
+    preferences->Sheet().Cancel();
+}
+
+// Under a Korean LANG (this test's) the sheet opens in Korean. The Tab
+// Settings page's font style row keeps its check boxes on one line each,
+// and the font size spin stands centred beside them, not below their line.
+TEST_F(MainDialogSheet, TheTabSettingsFontStyleRowStandsOnOneLine) {
+    Install();
+    auto preferences = Open();
+    Click("MAIN_BTN_TABSETTINGS");
+    GtkHostPage::Pump(200ms);
+    for (const char* set : {"TAB1", "TAB2"}) {
+        SCOPED_TRACE(set);
+        const std::string prefix = "TABSETTINGS_";
+        wxWindow* bold = Named((prefix + "CHK_" + set + "FONTBOLD").c_str());
+        wxWindow* italic = Named((prefix + "CHK_" + set + "FONTITALIC").c_str());
+        wxWindow* size = Named((prefix + "SPIN_" + set + "FONTSIZE").c_str());
+        ASSERT_NE(bold, nullptr);
+        ASSERT_NE(italic, nullptr);
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(italic->GetSize().GetHeight(), bold->GetSize().GetHeight()) << italic->GetLabel().utf8_string();
+        const wxRect check = bold->GetScreenRect();
+        const wxRect spin = size->GetScreenRect();
+        EXPECT_LE(std::abs((check.GetTop() + check.GetBottom()) - (spin.GetTop() + spin.GetBottom())), 2)
+            << "check box " << check.GetTop() << "..." << check.GetBottom() << ", spin " << spin.GetTop() << "..."
+            << spin.GetBottom();
+    }
     preferences->Sheet().Cancel();
 }
 

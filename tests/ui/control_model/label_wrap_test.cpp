@@ -42,6 +42,9 @@ TEST(WrapTextToWidth, LaysWordsIntoLinesOfTheWidth) {
         // Beside the characters of a script without blanks a line may end anywhere.
         {U"\u65E5\u672C\u8A9E\u30C6\u30AD\u30B9\u30C8", 30, U"\u65E5\u672C\u8A9E\n\u30C6\u30AD\u30B9\n\u30C8"},
         {U"A4\u7528\u7D19", 20, U"A4\n\u7528\u7D19"},
+        // Korean sets blanks between its words: a word of Hangul stays whole ("Italic", "Font Style").
+        {U"\uAE30\uC6B8\uC784\uAF34", 20, U"\uAE30\uC6B8\uC784\uAF34"},
+        {U"\uAE00\uAF34 \uC2A4\uD0C0\uC77C", 40, U"\uAE00\uAF34\n\uC2A4\uD0C0\uC77C"},
         {U"", 10, U""},
     };
     for (const Case& c : cases) {

@@ -16,11 +16,12 @@ struct Word {
 };
 
 // The scripts written without blanks between words, where a line may end
-// beside any character: CJK ideographs and punctuation, kana, Hangul
-// syllables and the full-width forms.
+// beside any character: CJK ideographs and punctuation, kana and the
+// full-width forms. Korean sets blanks between its words, so a word of
+// Hangul syllables stays whole like a word of letters.
 bool IsUnspacedScript(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 // A place before `position` where a line may end inside a word; after a

@@ -3,6 +3,8 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 #include "settings/platform/os_class.h"
 #include "ui/controls/leaf/classic_scrollbars.h"
 #include "ui/controls/list/list_ctrl_editor.h"
@@ -170,8 +172,12 @@ void DwCcListCtrl::Repaint(bool erase, const ListRect* area) {
     wxPanel::Refresh(erase, &rect);
 }
 
+// A thumb larger than the range scrolls no further than one as large as
+// the range, but the toolkit then shades the list's far edge as if more
+// lay beyond it: the thumb is given no larger than the range.
 void DwCcListCtrl::ApplyScrollbar(ListOrientation orientation, int position, int thumb, int range) {
-    wxPanel::SetScrollbar(ToolkitOrientation(orientation), position, thumb, range, true);
+    const int shown = range > 0 ? std::min(thumb, range) : thumb;
+    wxPanel::SetScrollbar(ToolkitOrientation(orientation), position, shown, range, true);
 }
 
 int DwCcListCtrl::WindowScrollPos(ListOrientation orientation) {

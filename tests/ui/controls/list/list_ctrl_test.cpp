@@ -189,6 +189,27 @@ TEST_F(ListCtrl, TheScrollBarsStandAlwaysVisibleAtFullSize) {
     }
 }
 
+// Columns narrower than the list and rows fewer than it shows leave
+// nothing to scroll to: no scroll bar's page is larger than its range,
+// which the toolkit would shade as content beyond the list's edge.
+TEST_F(ListCtrl, AListThatShowsAllItHoldsHasNothingBeyondItsEdges) {
+    list->SetColumnWidth(kName, 60);
+    {
+        kestrum::DwCcListCtrlUpdateGuard guard(list);
+        while (list->GetRowCount(kestrum::DwCcListRowSet::All) > 3)
+            list->DeleteRow(list->GetRowCount(kestrum::DwCcListRowSet::All) - 1);
+    }
+    Settle();
+    ASSERT_LT(list->GetTotalColumnWidth(), list->GetClientSize().GetWidth());
+    auto* scrolled = GTK_SCROLLED_WINDOW(list->GetHandle());
+    for (GtkAdjustment* adjustment :
+         {gtk_scrolled_window_get_hadjustment(scrolled), gtk_scrolled_window_get_vadjustment(scrolled)}) {
+        EXPECT_LE(gtk_adjustment_get_page_size(adjustment), gtk_adjustment_get_upper(adjustment));
+        EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
+    }
+    EXPECT_EQ(list->GetFirstVisibleRow(), 0);
+}
+
 TEST_F(ListCtrl, ACheckBoxUnderThePointerIsDrawnHotAndTogglesRaiseEvents) {
     PutPointerOn(2, kUse);
     Repaint();

@@ -2,6 +2,7 @@
 // type, weight, colour and pre-punching.
 #include "ui/pages/cover/cover_features.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ settings::CoverMediaGroupValue MediaOfNamedPaper(PageApp& app) {
     return CoverMediaOfPaper(app.lists.GetLastPaperNames(), name);
 }
 
+template <class F>
+bool Changes(const settings::OptionValue<std::uint8_t>& part, const settings::CoreData& record) {
+    return !part.unset && part.value != settings::Get<F>(record);
+}
+
+// Whether the media would change any of the cover's four parts.
+template <class Type, class Weight, class Color, class Prepunched>
+bool ChangesMedia(const settings::CoverMediaGroupValue& media, const settings::CoreData& record) {
+    return Changes<Type>(media.type, record) || Changes<Weight>(media.weight, record) ||
+           Changes<Color>(media.color, record) || Changes<Prepunched>(media.prepunched, record);
+}
+
 }  // namespace
 
 void FollowPaperNameMedia(PageApp* app, wxWindow* choice, const void* nameField, void (*follow)(PageApp&)) {
@@ -47,12 +60,21 @@ void FollowPaperNameMedia(PageApp* app, wxWindow* choice, const void* nameField,
                                                     std::make_shared<PaperNameMediaFollower>(*app, choice, follow));
 }
 
+// Every choice of the name follows it (the cover page's and the general
+// page's): the first sets the media, the others find it set and send no
+// change of their own.
 void FollowFrontCoverPaperName(PageApp& app) {
-    app.changes.Changes().UserSetFrontCoverMedia(MediaOfNamedPaper<field::FrontCoverPaperName>(app));
+    const settings::CoverMediaGroupValue media = MediaOfNamedPaper<field::FrontCoverPaperName>(app);
+    if (ChangesMedia<field::FrontCoverMediaType, field::FrontCoverMediaWeight, field::FrontCoverMediaColor,
+                     field::FrontCoverMediaPrepunched>(media, app.changes.Changes().Live()))
+        app.changes.Changes().UserSetFrontCoverMedia(media);
 }
 
 void FollowBackCoverPaperName(PageApp& app) {
-    app.changes.Changes().UserSetBackCoverMedia(MediaOfNamedPaper<field::BackCoverPaperName>(app));
+    const settings::CoverMediaGroupValue media = MediaOfNamedPaper<field::BackCoverPaperName>(app);
+    if (ChangesMedia<field::BackCoverMediaType, field::BackCoverMediaWeight, field::BackCoverMediaColor,
+                     field::BackCoverMediaPrepunched>(media, app.changes.Changes().Live()))
+        app.changes.Changes().UserSetBackCoverMedia(media);
 }
 
 }  // namespace kestrum::cover_features_detail

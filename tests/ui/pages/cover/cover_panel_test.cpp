@@ -216,7 +216,8 @@ TEST_F(CoverPage, AUserChangeOnThePageChangesTheRecordOnceAndApplyWritesIt) {
 // A cover's paper name sets its media in the same user action: the
 // catalogue paper's values, or no media (the value counts of the media
 // tables) for "No Setting", and for any part the catalogue gives outside
-// its table.
+// its table. The name's change clears the media; the media a paper brings
+// are a second change, and no media bring none.
 TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
     StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1), CataloguePaper("Wide", 266, 257, 263, 257),
                     CataloguePaper("Negative", -1, -246, 6, 0)});
@@ -228,11 +229,12 @@ TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
     const struct {
         const char* name;
         Media media;
+        std::size_t notices;
     } cases[] = {
-        {"Bond", {1, 3, 2, 1}},
-        {"Wide", noMedia},
-        {"Negative", {10, 11, 6, 0}},
-        {nullptr, noMedia},
+        {"Bond", {1, 3, 2, 1}, 2},
+        {"Wide", noMedia, 1},
+        {"Negative", {10, 11, 6, 0}, 2},
+        {nullptr, noMedia, 1},
     };
     const struct {
         const char* choice;
@@ -246,8 +248,7 @@ TEST_F(CoverPage, ACoverPaperNameSetsItsCoversMedia) {
             const std::size_t sent = Sent();
             PickName(*names, c.name != nullptr ? wxString(c.name) : none);
             EXPECT_EQ((this->*cover.media)(), c.media) << cover.choice << " " << (c.name ? c.name : "none");
-            // The name and the media it brings along.
-            EXPECT_EQ(Sent(), sent + 2) << cover.choice;
+            EXPECT_EQ(Sent(), sent + c.notices) << cover.choice << " " << (c.name ? c.name : "none");
         }
     }
     EXPECT_EQ(settings::GetText<field::FrontCoverPaperName>(Live()),
@@ -311,6 +312,33 @@ TEST_F(CoverPage, APaperNameChoiceBuiltAgainFollowsItsPaperOnce) {
         parent->Destroy();
     }
     EXPECT_EQ(sends, std::vector<std::size_t>(3, sends.front()));
+}
+
+// The same cover paper name on the cover page and on the general page:
+// a pick on either sends the name and the media it brings along, as many
+// notices as a pick on the cover page alone, though both choices follow
+// the name.
+TEST_F(CoverPage, APaperNamePickSendsAsMuchOnTheGeneralPageAsOnTheCoverPage) {
+    StoreCatalogue({CataloguePaper("Bond", 1, 3, 2, 1)});
+    ReopenMainDialog();
+    kestrum::CoverPanel* page = Shown();
+    ASSERT_NE(page, nullptr);
+    const wxString none = app->GetText(settings::text::L10N_OPT_FRONTCOVERPAPERNAME_NONE);
+    auto* onCover = Find<kestrum::PdCcChoice>(page, "COVER_CH_FRONTCOVERPAPERNAME");
+    ASSERT_NE(onCover, nullptr);
+    auto* general = new wxPanel(dialog);
+    kestrum::FeatureControls controls = Page().CreateFeatureControls(117, general, nullptr);
+    auto* onGeneral = kestrum::ObjectAs<kestrum::PdCcChoice>(controls.control);
+    ASSERT_NE(onGeneral, nullptr);
+    for (kestrum::PdCcChoice* choice : {onCover, onGeneral}) {
+        SCOPED_TRACE(choice == onCover ? "cover page" : "general page");
+        PickName(*choice, none);
+        const std::size_t sent = Sent();
+        PickName(*choice, "Bond");
+        EXPECT_EQ((FrontMedia()), (Media{1, 3, 2, 1}));
+        EXPECT_EQ(Sent(), sent + 2) << "the name and its media";
+    }
+    general->Destroy();
 }
 
 // Every text the page shows comes from the text table.

@@ -209,6 +209,10 @@ wxSize DwCcBitmapButton::GetStateLabelExtent() const {
     return *stateLabelExtent_;
 }
 
+bool DwCcBitmapButton::CornerTextBesidePicture(int pictureWidth) const {
+    return GetStateLabelExtent().GetWidth() < (GetClientSize().GetWidth() - pictureWidth) / 2;
+}
+
 wxSize DwCcBitmapButton::GetContentSize() const {
     if (!hasLabel_) return wxSize(0, 0);
     const wxSize text = MeasuredLabel().block;
@@ -284,10 +288,8 @@ wxPoint DwCcBitmapButton::PicturePosition(const wxRect& rect, const wxBitmap& pi
     case wxBU_TOP: return {x, rect.y + kEdgeGap};
     case wxBU_BOTTOM: {
         int y = rect.GetBottom() + 1 - picture.GetHeight() - kEdgeGap;
-        const wxSize corner = GetStateLabelExtent();
-        if (stateLabelAlignment_ == kCornerBottomRight && corner.GetWidth() >= (rect.width - picture.GetWidth()) / 2) {
-            y -= corner.GetHeight();
-        }
+        if (stateLabelAlignment_ == kCornerBottomRight && !CornerTextBesidePicture(picture.GetWidth()))
+            y -= GetStateLabelExtent().GetHeight();
         return {x, y};
     }
     default: return {x, rect.y + (rect.height - picture.GetHeight()) / 2};

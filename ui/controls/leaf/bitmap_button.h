@@ -66,6 +66,9 @@ public:
     virtual void SetStateLabel(int alignment, const wxString& text);
     wxSize GetStateLabelExtent() const;
     wxSize GetContentSize() const;
+    // Whether the corner text stands beside a picture of that width centred
+    // in the button; where not, a picture at the bottom stands above it.
+    bool CornerTextBesidePicture(int pictureWidth) const;
 
     // The neighbours in the row whose labels share this button's space;
     // null for none or when the button is no group member.

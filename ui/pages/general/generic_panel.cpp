@@ -224,9 +224,8 @@ void GenericPanel::RenderQuickButton(PdCcBitmapButton& button, QuickPreset prese
     if (area.GetWidth() <= 0 || area.GetHeight() <= 0) return;
     wxImage image;
     ComposePrintPreview(image, copy, area);
-    const wxSize label = button.GetStateLabelExtent();
-    if (image.IsOk() && (area.GetWidth() - image.GetWidth()) / 2 < label.GetWidth()) {
-        area.SetHeight(area.GetHeight() - label.GetHeight());
+    if (image.IsOk() && !button.CornerTextBesidePicture(image.GetWidth())) {
+        area.SetHeight(area.GetHeight() - button.GetStateLabelExtent().GetHeight());
         if (area.GetHeight() > 0) ComposePrintPreview(image, copy, area);
     }
     if (image.IsOk()) button.SetBitmap(wxBitmap(image), DwCcBitmapButton::kNormal);

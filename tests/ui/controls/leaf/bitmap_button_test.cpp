@@ -215,4 +215,31 @@ TEST_F(BitmapButton, TheCornerTextIsMeasuredAgainAfterItsTextOrFontChanges) {
     EXPECT_GT(button->GetStateLabelExtent().GetHeight(), longText.GetHeight());
 }
 
+// A picture at the bottom, as high as the room below the title leaves, or
+// that room less the corner text's height where the text cannot stand
+// beside it, stands whole between the title and the bottom edge: also for
+// the widths where the text's extent meets the picture's margin.
+TEST_F(BitmapButton, APictureAtTheBottomStaysBelowTheTitleBesideOrAboveTheCornerText) {
+    auto* quick = new DwCcBitmapButton(panel, wxID_ANY, wxBitmap(32, 32), wxPoint(0, 0), wxSize(279, 150),
+                                       wxBU_BOTTOM | wxBORDER_NONE);
+    quick->SetLabel("Print Booklet");
+    quick->SetStateLabel(wxALIGN_BOTTOM | wxALIGN_RIGHT, "Tabloid");
+    testing_support::Settle();
+    const wxSize client = quick->GetClientSize();
+    const int title = quick->GetContentSize().GetHeight();
+    const wxSize corner = quick->GetStateLabelExtent();
+    const int room = client.GetHeight() - title - 3;
+    const int boundary = client.GetWidth() - 2 * corner.GetWidth();
+    for (int width = boundary - 3; width <= boundary + 3; ++width) {
+        SCOPED_TRACE(width);
+        const bool beside = quick->CornerTextBesidePicture(width);
+        const wxBitmap picture(width, beside ? room : room - corner.GetHeight());
+        const wxPoint at = quick->PicturePosition(wxRect(client), picture);
+        EXPECT_GE(at.y, title) << (beside ? "beside" : "above") << " the corner text";
+        EXPECT_LE(at.y + picture.GetHeight(), client.GetHeight());
+    }
+    EXPECT_TRUE(quick->CornerTextBesidePicture(boundary - 4));
+    EXPECT_FALSE(quick->CornerTextBesidePicture(boundary + 4));
+}
+
 }  // namespace

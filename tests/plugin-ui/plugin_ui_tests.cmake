@@ -35,6 +35,7 @@ set_tests_properties(RepeatedPreferences.TwentyOpeningsShowEveryPageAndKeepWhatO
 # General page's rows stand whole.
 foreach(screen 1366x768 1024x600)
   foreach(case TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea
+               ALaterOpeningKeepsTheSizeTheFirstRememberedThroughEveryPage
                TheGeneralPagesRowsStandWholeAboveTheQuickPrintGroup)
     add_test(NAME MainDialogSheet.${case}_on_${screen}
              COMMAND plugin_ui_sheet_tests --gtest_filter=MainDialogSheet.${case})

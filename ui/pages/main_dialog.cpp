@@ -1,6 +1,6 @@
 // The main dialog: its creation from the layout, the pages of the page
-// table, page selection, and the commit, load and help file of the page
-// shown.
+// table and their building, page selection, and the commit, load and help
+// file of the page shown.
 #include "ui/pages/framework/main_dialog.h"
 
 #include <gtk/gtk.h>
@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
 
 #include "settings/record/text_rows.h"
 #include "ui/app/bindings/control_events.h"
@@ -112,12 +114,22 @@ bool MainDialog::Create(wxWindow* parent, int screenHeight) {
     ShowClassicScrollBars(*client_);
     strip_->HideScrollBars();
     if (screenHeight < 0) screenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    screenHeight_ = screenHeight;
     const bool smallScreen = IsSmallScreen(screenHeight);
     textOnly_ = smallScreen;
     SetUpPageButtons(smallScreen);
     SetUpArrowButtons(smallScreen);
+    if (app_) sizeKey_ = SheetSizeKey();
+    pagesSize_ = RememberedPagesSize();
+    remembered_ = pagesSize_.has_value();
     CreatePages();
-    CreateEveryPageControls();
+    if (remembered_) {
+        BuildFirstPage();
+        Bind(wxEVT_PAINT, &MainDialog::OnFirstPaint, this);
+        Bind(wxEVT_IDLE, &MainDialog::OnIdle, this);
+    } else {
+        CreateEveryPageControls();
+    }
     if (parent != nullptr) SetSize(parent->GetClientSize());
     if (app_)
         app_->texts.SetWindowLabel(FindNamed<wxStaticText>(this, kSettingsLabelName),
@@ -214,42 +226,62 @@ void MainDialog::AttachFavorites() {
                               FindNamed<wxButton>(this, kSaveName));
 }
 
+// Every page of the table, each told OnPageCreated, so that the observers
+// of the page buttons exist before any page shows. With a remembered size
+// a page is an object only, its window and layout built later
+// (BuildPage).
 void MainDialog::CreatePages() {
     if (client_ == nullptr) return;
     for (PageEntry& row : pages_) {
         if (row.page != nullptr) continue;
-        Base4Panels* page = CreatePage(row);
-        if (page == nullptr) continue;
-        row.page = page;
-        if (page->GetSizer() != nullptr && page->GetContainingSizer() == nullptr) {
-            client_->GetSizer()->Add(page, 1, wxEXPAND, 0);
-            ShowInScrolledWindow(*page, false);
-            page->OnPageCreated();
+        row.page = NewPageOfClass(row.className);
+        row.page->SetOwner(this);
+        if (remembered_) {
+            row.page->OnPageCreated();
+            continue;
         }
+        if (!LoadPageLayout(row)) {
+            delete row.page;
+            row.page = nullptr;
+            continue;
+        }
+        if (row.page->GetContainingSizer() != nullptr) row.page->OnPageCreated();
     }
 }
 
-// A page without a layout of its own yet is an empty panel with an empty
-// sizer, named by its class.
-Base4Panels* MainDialog::CreatePage(const PageEntry& row) {
-    Base4Panels* page = NewPageOfClass(row.className);
-    page->SetOwner(this);
+// The page's window with its layout, in the pages' area and hidden; false
+// when its layout does not load. A page without a layout of its own yet is
+// an empty panel with an empty sizer, named by its class.
+bool MainDialog::LoadPageLayout(PageEntry& row) {
+    Base4Panels* page = row.page;
     if (wxXmlResource::Get()->GetResourceNode(row.className) != nullptr) {
-        if (wxXmlResource::Get()->LoadPanel(page, client_, row.className)) return page;
-        delete page;
-        return nullptr;
+        if (!wxXmlResource::Get()->LoadPanel(page, client_, row.className)) return false;
+    } else {
+        page->Hide();
+        if (!page->Create(client_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, row.className))
+            return false;
+        page->SetSizer(new wxBoxSizer(wxVERTICAL));
     }
-    page->Hide();
-    if (!page->Create(client_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, row.className)) {
-        delete page;
-        return nullptr;
+    row.loaded = true;
+    if (page->GetSizer() != nullptr && page->GetContainingSizer() == nullptr) {
+        client_->GetSizer()->Add(page, 1, wxEXPAND, 0);
+        ShowInScrolledWindow(*page, false);
     }
-    page->SetSizer(new wxBoxSizer(wxVERTICAL));
-    return page;
+    return true;
+}
+
+MainDialog::~MainDialog() {
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr && !row.loaded) delete row.page;
+    }
 }
 
 bool MainDialog::Show(bool show) {
-    if (show && current_ == nullptr) ShowInitialPage();
+    if (show && current_ == nullptr) {
+        ShowInitialPage();
+        GetBestSize();
+        if (!remembered_ && measuredPages_) RememberPagesSize(*measuredPages_);
+    }
     return wxPanel::Show(show);
 }
 
@@ -266,6 +298,7 @@ void MainDialog::ShowInitialPage() {
 bool MainDialog::SelectPage(PageEntry& row) {
     if (&row == current_) return true;
     if (row.page == nullptr) return false;
+    if (!row.loaded && !BuildPage(row)) return false;
     if (current_ != nullptr && strip_ != nullptr) HighlightButton(*current_, false);
     HighlightButton(row, true);
     if (current_ != nullptr) {
@@ -313,15 +346,81 @@ void MainDialog::CreatePageControls(PageEntry& row) {
     row.controlsCreated = true;
 }
 
-// Every page has its controls from the opening on, so that the dialog's
-// size can hold the largest of them; the observers the controls brought
-// then learn the current states, the page buttons' among them.
+// Without a remembered size every page has its controls from the opening
+// on, so that the dialog's size can hold the largest of them; the
+// observers the controls brought then learn the current states, the page
+// buttons' among them.
 void MainDialog::CreateEveryPageControls() {
     if (!app_) return;
     for (PageEntry& row : pages_) {
         if (row.page != nullptr && !row.controlsCreated) CreatePageControls(row);
     }
     app_->changes.Changes().NotifyChanges(std::span<const void* const>());
+}
+
+// A page built after the opening: its window and layout, its controls,
+// and, as at a first selection, the observers told the current states, so
+// that its controls show the current record; then it is measured, before
+// any showing lays it out. A page not shown is laid out again at that
+// size: the states may have shown more of it, and the toolkit lays out a
+// hidden page too. False, the page gone, when its layout does not load.
+bool MainDialog::BuildPage(PageEntry& row) {
+    if (!row.loaded && !LoadPageLayout(row)) {
+        delete row.page;
+        row.page = nullptr;
+        return false;
+    }
+    if (!row.controlsCreated && app_) {
+        CreatePageControls(row);
+        app_->changes.Changes().NotifyChanges(std::span<const void* const>());
+    }
+    row.measured = PageContentSize(*row.page);
+    if (!row.page->IsShown()) {
+        row.page->SetSize(row.measured);
+        row.page->Layout();
+    }
+    return true;
+}
+
+// The page the dialog shows first, the first one that builds, before the
+// dialog is laid out and shown.
+void MainDialog::BuildFirstPage() {
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr && BuildPage(row)) return;
+    }
+}
+
+PageEntry* MainDialog::NextPageToBuild() {
+    for (PageEntry& row : pages_) {
+        if (row.page != nullptr && !row.loaded) return &row;
+    }
+    return nullptr;
+}
+
+bool MainDialog::EveryPageBuilt() const {
+    return std::all_of(pages_.begin(), pages_.end(),
+                       [](const PageEntry& row) { return row.page == nullptr || row.loaded; });
+}
+
+// The pages wait for the dialog's first painting: the user sees it first.
+void MainDialog::OnFirstPaint(wxPaintEvent& event) {
+    event.Skip();
+    BuildPagesWhenIdle();
+}
+
+// One page per idle event, so that input and painting come between them;
+// after the last one the pages are measured, and the size remembered for
+// the next opening grows to hold them should they need more.
+void MainDialog::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (!buildWhenIdle_ || measuredPages_) return;
+    if (PageEntry* row = NextPageToBuild()) {
+        BuildPage(*row);
+        event.RequestMore();
+        return;
+    }
+    measuredPages_ = PagesSize(true);
+    RememberPagesSize(*measuredPages_);
 }
 
 // The current button shows its pushed picture in every state and a bold
@@ -442,23 +541,31 @@ void MainDialog::ClickSheetOkButton() {
 }
 
 // Computed once, before any page is shown: the host lays its page out once
-// for this size. It holds the tallest and the widest of the pages whose
-// buttons show, each with every control it has, and the pages' area's
-// vertical scroll bar beside the widest, so that no page is cut and a page
-// that must scroll keeps its width. The pages are measured before any is
-// laid out at this size: a group box measures what it holds at its present
-// size, so a later measure would only grow with the dialog.
+// for this size, the pages' area's remembered or measured size with the
+// dialog's frame around it.
 wxSize MainDialog::DoGetBestSize() const {
     if (best_) return *best_;
+    if (!pagesSize_) pagesSize_ = measuredPages_ = PagesSize(false);
+    const wxSize client = client_ != nullptr ? client_->GetSize() : wxSize();
+    best_ = wxSize(pagesSize_->GetWidth() + GetClientSize().GetWidth() - client.GetWidth(),
+                   pagesSize_->GetHeight() + GetClientSize().GetHeight() - client.GetHeight());
+    return *best_;
+}
+
+// The tallest and the widest of the pages whose buttons show, each with
+// every control it has, and the pages' area's vertical scroll bar beside
+// the widest, so that no page is cut and a page that must scroll keeps its
+// width. A page is measured before it is laid out at the dialog's size: a
+// group box measures what it holds at its present size, so a later
+// measure would only grow with the dialog. Pages measured now, or, after
+// the opening, as each was built.
+wxSize MainDialog::PagesSize(bool measuredAtBuild) const {
     wxSize pages(kBestWidth, 0);
     for (const PageEntry& row : pages_) {
-        if (row.page == nullptr || (row.button != nullptr && !row.button->IsShown())) continue;
-        pages.IncTo(PageContentSize(*row.page));
+        if (row.page == nullptr || !row.loaded || (row.button != nullptr && !row.button->IsShown())) continue;
+        pages.IncTo(measuredAtBuild ? row.measured : PageContentSize(*row.page));
     }
-    const wxSize client = client_ != nullptr ? client_->GetSize() : wxSize();
-    best_ = wxSize(pages.GetWidth() + VerticalScrollBarWidth() + GetClientSize().GetWidth() - client.GetWidth(),
-                   pages.GetHeight() + GetClientSize().GetHeight() - client.GetHeight());
-    return *best_;
+    return wxSize(pages.GetWidth() + VerticalScrollBarWidth(), pages.GetHeight());
 }
 
 }  // namespace kestrum

@@ -11,12 +11,15 @@
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/platform/printer_handle.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"
+#include "winapi/registry.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using testing_support::GtkHostPage;
 using testing_support::PreferencesFixture;
+
+constexpr char16_t kSheetSizesKey[] = u"Software\\Tarvik Nolbern\\731RX-4 Printer Driver\\SheetSizes";
 
 constexpr const char* kPageButtons[] = {
     "MAIN_BTN_GENERIC",        "MAIN_BTN_LAYOUT",   "MAIN_BTN_FINISHING",      "MAIN_BTN_FOLD",
@@ -57,6 +60,49 @@ protected:
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
         GtkHostPage::Pump(50ms);
+    }
+    static wxSize SheetSize(psdriverui::CommonPropertySheet& sheet) {
+        GtkWidget* window = sheet.Window();
+        return wxSize(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window));
+    }
+    // Clicks through every page the strip shows: neither the sheet nor the
+    // main dialog changes its size, each page fits the pages' area's width,
+    // and the sheet lies inside the work area with its buttons whole.
+    static void ExpectOneSizeThroughEveryPage(psdriverui::PrintingPreferences& preferences) {
+        psdriverui::CommonPropertySheet& sheet = preferences.Sheet();
+        GtkWidget* window = sheet.Window();
+        const wxSize opened(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window));
+        const wxSize dialogOpened = MainDialog()->GetSize();
+        for (const char* button : kPageButtons) {
+            SCOPED_TRACE(button);
+            wxWindow* pageButton = Named(button);
+            ASSERT_NE(pageButton, nullptr);
+            if (!pageButton->IsShown()) continue;
+            Click(button);
+            GtkHostPage::Pump(100ms);
+            EXPECT_EQ(wxSize(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window)), opened);
+            EXPECT_EQ(MainDialog()->GetSize(), dialogOpened);
+            wxWindow* area = Named("MAIN_PNL_CLIENT4OTHERS");
+            ASSERT_NE(area, nullptr);
+            for (const wxWindow* page : area->GetChildren()) {
+                if (page->IsShown()) EXPECT_LE(page->GetSize().GetWidth(), area->GetClientSize().GetWidth());
+            }
+        }
+        const GdkRectangle area = WorkArea(window);
+        EXPECT_LE(opened.GetWidth(), area.width);
+        EXPECT_LE(opened.GetHeight(), area.height);
+        for (const char* label : {"OK", "Cancel", "Apply"}) {
+            SCOPED_TRACE(label);
+            GtkWidget* button = SheetButton(window, label);
+            ASSERT_NE(button, nullptr);
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(gtk_widget_translate_coordinates(button, window, 0, 0, &x, &y));
+            EXPECT_GE(x, 0);
+            EXPECT_GE(y, 0);
+            EXPECT_LE(x + gtk_widget_get_allocated_width(button), opened.GetWidth());
+            EXPECT_LE(y + gtk_widget_get_allocated_height(button), opened.GetHeight());
+        }
     }
 };
 
@@ -123,41 +169,35 @@ TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsTh
 TEST_F(MainDialogSheet, TheSheetKeepsOneSizeThatHoldsEveryPageInsideTheWorkArea) {
     Install();
     auto preferences = Open();
-    psdriverui::CommonPropertySheet& sheet = preferences->Sheet();
-    GtkWidget* window = sheet.Window();
-    const wxSize opened(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window));
-    const wxSize dialogOpened = MainDialog()->GetSize();
-    for (const char* button : kPageButtons) {
-        SCOPED_TRACE(button);
-        wxWindow* pageButton = Named(button);
-        ASSERT_NE(pageButton, nullptr);
-        if (!pageButton->IsShown()) continue;
-        Click(button);
-        GtkHostPage::Pump(100ms);
-        EXPECT_EQ(wxSize(gtk_widget_get_allocated_width(window), gtk_widget_get_allocated_height(window)), opened);
-        EXPECT_EQ(MainDialog()->GetSize(), dialogOpened);
-        wxWindow* area = Named("MAIN_PNL_CLIENT4OTHERS");
-        ASSERT_NE(area, nullptr);
-        for (const wxWindow* page : area->GetChildren()) {
-            if (page->IsShown()) EXPECT_LE(page->GetSize().GetWidth(), area->GetClientSize().GetWidth());
-        }
-    }
-    const GdkRectangle area = WorkArea(window);
-    EXPECT_LE(opened.GetWidth(), area.width);
-    EXPECT_LE(opened.GetHeight(), area.height);
-    for (const char* label : {"OK", "Cancel", "Apply"}) {
-        SCOPED_TRACE(label);
-        GtkWidget* button = SheetButton(window, label);
-        ASSERT_NE(button, nullptr);
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(gtk_widget_translate_coordinates(button, window, 0, 0, &x, &y));
-        EXPECT_GE(x, 0);
-        EXPECT_GE(y, 0);
-        EXPECT_LE(x + gtk_widget_get_allocated_width(button), opened.GetWidth());
-        EXPECT_LE(y + gtk_widget_get_allocated_height(button), opened.GetHeight());
-    }
-    sheet.Cancel();
+    ExpectOneSizeThroughEveryPage(*preferences);
+    preferences->Sheet().Cancel();
+}
+
+// A later opening takes the size the first one measured and remembered,
+// builds its pages after its first painting, and keeps that size through
+// every page as well.
+TEST_F(MainDialogSheet, ALaterOpeningKeepsTheSizeTheFirstRememberedThroughEveryPage) {
+    Install();
+    auto first = Open();
+    const wxSize firstSize = SheetSize(first->Sheet());
+    first->Sheet().Cancel();
+    first.reset();
+    HKEY sizes = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kSheetSizesKey, 0, KEY_READ, &sizes), ERROR_SUCCESS);
+    DWORD remembered = 0;
+    EXPECT_EQ(RegQueryInfoKeyW(sizes, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &remembered, nullptr,
+                               nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(sizes);
+    EXPECT_EQ(remembered, 1u);
+
+    auto later = Open();
+    EXPECT_EQ(SheetSize(later->Sheet()), firstSize);
+    GtkHostPage::Pump(300ms);
+    ASSERT_NE(Named("AboutPanel"), nullptr) << "the last page is built once the sheet is idle";
+    ExpectOneSizeThroughEveryPage(*later);
+    EXPECT_EQ(SheetSize(later->Sheet()), firstSize);
+    later->Sheet().Cancel();
 }
 
 // The General page fits its rows into its group: every row it shows

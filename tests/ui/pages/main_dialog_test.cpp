@@ -8,12 +8,17 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/core_data_fields.h"
+#include "settings/record/enum_values.h"
 #include "tests/ui/controls/drop_down_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "ui/app/config/sheet_size_store.h"
 #include "ui/app/engine/models/favorite_slots.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/framework/base4_panels.h"
@@ -52,8 +57,11 @@ protected:
         return table;
     }
 
+    // Without `remembered`, the sizes remembered are forgotten first: the
+    // opening builds every page.
     MainDialog* NewDialog(std::vector<PageEntry> table = PageTable(), int clientWidth = 700,
-                          int screenHeight = kLargeScreen) {
+                          int screenHeight = kLargeScreen, bool remembered = false) {
+        if (!remembered) Config().DeleteGroup("/SheetSizes");
         frame->SetClientSize(clientWidth, 500);
         auto* made = new MainDialog(MakePageApp(*app), std::move(table));
         EXPECT_TRUE(made->Create(frame, screenHeight));
@@ -71,6 +79,27 @@ protected:
         int y = 0;
         shown.Strip()->GetViewStart(&x, &y);
         return x;
+    }
+
+    // What the dialog's first painting starts, and then idle events, as
+    // the toolkit sends them, until the dialog has built every page; false
+    // when it does not in time. The events are sent, not pumped, so that
+    // no page is laid out on the screen meanwhile.
+    static bool BuildsEveryPage(MainDialog& shown) {
+        shown.BuildPagesWhenIdle();
+        for (std::size_t i = 0; i <= shown.Pages().size() && !shown.MeasuredPagesSize(); ++i) {
+            wxIdleEvent idle;
+            shown.ProcessWindowEvent(idle);
+        }
+        return shown.MeasuredPagesSize().has_value();
+    }
+
+    // The app's dialog in the host's page opened anew, with the sizes
+    // remembered before or without.
+    MainDialog& Reopen(bool remembered) {
+        if (!remembered) Config().DeleteGroup("/SheetSizes");
+        ReopenMainDialog();
+        return *dialog;
     }
 
     wxFrame* frame = nullptr;
@@ -199,6 +228,136 @@ TEST_F(MainDialogPages, EveryPageHearsOfLoadsAndOfTheEnd) {
     EXPECT_TRUE(shown->CommitSettings(0, true));
     EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply",
                                 "TestThirdPage:OnApply"}));
+}
+
+// Opened with a remembered size, the dialog builds its first page at the
+// opening and the others later; a page selected before is built at once.
+// Every page hears OnPageCreated at the opening and CreateControls once,
+// before it first shows; loads and the end reach only the pages built.
+TEST_F(MainDialogPages, WithARememberedSizeOnlyTheFirstPageIsBuiltAtTheOpeningAndASelectedOneAtOnce) {
+    MainDialog* full = NewDialog(RecordingTable());
+    full->Show(true);
+    EXPECT_FALSE(full->OpenedWithRememberedSize());
+    full->Destroy();
+    HookLog().clear();
+
+    MainDialog* later = NewDialog(RecordingTable(), 700, kLargeScreen, true);
+    ASSERT_TRUE(later->OpenedWithRememberedSize());
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageCreated", "CreateControls"}));
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"OnPageCreated"}));
+    EXPECT_EQ(HooksOf("TestThirdPage"), (Hooks{"OnPageCreated"}));
+    EXPECT_FALSE(later->Pages()[kFoldRow].loaded);
+    EXPECT_FALSE(later->EveryPageBuilt());
+    HookLog().clear();
+    later->Show(true);
+    EXPECT_EQ(HooksOf("TestFirstPage"), (Hooks{"OnPageShow(first)"}));
+    Click(later->Pages()[kFoldRow].button);
+    EXPECT_TRUE(later->Pages()[kFoldRow].page->IsShown());
+    EXPECT_EQ(HooksOf("TestSecondPage"), (Hooks{"CreateControls", "OnPageShow(first)"}));
+    EXPECT_TRUE(HooksOf("TestThirdPage").empty());
+
+    HookLog().clear();
+    later->LoadSettings(true, nullptr, nullptr);
+    EXPECT_EQ(HookLog(),
+              (Hooks{"TestFirstPage:OnSettingsLoaded(defaults)", "TestSecondPage:OnSettingsLoaded(defaults)"}));
+    HookLog().clear();
+    EXPECT_TRUE(later->CommitSettings(0, true));
+    EXPECT_EQ(HookLog(), (Hooks{"TestSecondPage:OnPageLeave", "TestFirstPage:OnApply", "TestSecondPage:OnApply"}));
+}
+
+// Once painted, the dialog builds every other page without being asked,
+// one per idle event, so that a first visit only shows the page; before,
+// idle events build nothing.
+TEST_F(MainDialogPages, WithARememberedSizeThePagesAreBuiltAfterTheFirstPainting) {
+    MainDialog& later = Reopen(true);
+    ASSERT_TRUE(later.OpenedWithRememberedSize());
+    EXPECT_TRUE(later.Pages().front().controlsCreated);
+    EXPECT_FALSE(later.Pages().back().loaded);
+    wxIdleEvent beforePainting;
+    later.ProcessWindowEvent(beforePainting);
+    EXPECT_FALSE(later.Pages()[1].loaded);
+    ASSERT_TRUE(BuildsEveryPage(later));
+    for (const PageEntry& row : later.Pages()) {
+        EXPECT_TRUE(row.loaded) << row.className;
+        EXPECT_TRUE(row.controlsCreated) << row.className;
+        EXPECT_EQ(row.page->IsShown(), &row == &later.Pages().front()) << row.className;
+    }
+    EXPECT_EQ(later.CurrentRow(), &later.Pages().front());
+}
+
+// The size remembered for a language and units is the one a full build
+// measures, and so is the one the pages built after a later opening
+// measure; that opening asks the host for the same size, which showing
+// every page leaves as it is.
+TEST_F(MainDialogPages, TheRememberedSizeIsTheOneEveryPageBuiltAtTheOpeningMeasures) {
+    using Unit = settings::InstalledUnit;
+    const struct {
+        const char* what;
+        std::uint8_t language;
+        std::vector<std::pair<Unit, std::uint8_t>> units;
+    } cases[] = {
+        {"English, no units", 0, {}},
+        {"German, no units", 1, {}},
+        {"English, stapler, punch and folder", 0, {{Unit::Stapler, 1}, {Unit::PunchUnit, 1}, {Unit::MultiFolder, 1}}},
+        {"French, stapler, punch and folder", 2, {{Unit::Stapler, 1}, {Unit::PunchUnit, 1}, {Unit::MultiFolder, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->SetLanguage(c.language);
+        for (const auto& [unit, value] : c.units) InstallUnits({{unit, value}});
+        MainDialog& full = Reopen(false);
+        ASSERT_FALSE(full.OpenedWithRememberedSize());
+        const std::optional<wxSize> measured = full.MeasuredPagesSize();
+        ASSERT_TRUE(measured.has_value());
+        EXPECT_EQ(ReadRememberedSheetSize(Config(), full.SheetSizeKey()), measured);
+        const wxSize best = full.GetBestSize();
+
+        MainDialog& later = Reopen(true);
+        ASSERT_TRUE(later.OpenedWithRememberedSize());
+        EXPECT_EQ(later.GetBestSize(), best);
+        const wxSize opened = later.GetSize();
+        for (PageEntry& row : later.Pages()) {
+            if (row.button != nullptr && !row.button->IsShown()) continue;
+            ASSERT_TRUE(later.SelectPage(row)) << row.className;
+            EXPECT_EQ(later.GetBestSize(), best) << row.className;
+            EXPECT_EQ(later.GetSize(), opened) << row.className;
+        }
+        ASSERT_TRUE(BuildsEveryPage(later));
+        EXPECT_EQ(later.MeasuredPagesSize(), measured);
+        EXPECT_EQ(ReadRememberedSheetSize(Config(), later.SheetSizeKey()), measured);
+    }
+    app->SetLanguage(0);
+}
+
+// A page the user opens before its building shows the record loaded after
+// the opening, and an apply before any page but the first is built
+// stores every value the record holds.
+TEST_F(MainDialogPages, APageSelectedBeforeItsBuildingShowsTheCurrentRecordAndApplyLosesNothing) {
+    namespace freq = settings::values::ScreenFreq;
+    settings::CoreData loaded = app->LiveSettings();
+    const auto target = settings::Get<field::ScreenFreq>(loaded) == freq::k150 ? freq::k100 : freq::k150;
+    settings::Set<field::ScreenFreq>(loaded, target);
+    dialog->LoadSettings(false, &loaded, nullptr);
+    ASSERT_EQ(settings::Get<field::ScreenFreq>(app->LiveSettings()), target);
+    settings::CoreData appliedByFull;
+    summary::DevModeSummary summary;
+    ASSERT_FALSE(app->ApplyToHost(settings::kCoreDataSize, &appliedByFull, summary::kDevModeSummarySize, &summary));
+
+    MainDialog& later = Reopen(true);
+    ASSERT_TRUE(later.OpenedWithRememberedSize());
+    ASSERT_FALSE(later.EveryPageBuilt());
+    settings::CoreData appliedBefore;
+    ASSERT_FALSE(app->ApplyToHost(settings::kCoreDataSize, &appliedBefore, summary::kDevModeSummarySize, &summary));
+    EXPECT_TRUE(
+        std::equal(appliedBefore.Bytes(), appliedBefore.Bytes() + settings::kCoreDataSize, appliedByFull.Bytes()));
+
+    PageEntry& screen = later.Pages()[kScreenRow];
+    ASSERT_FALSE(screen.loaded);
+    ASSERT_TRUE(later.SelectPage(screen));
+    auto* frequency = ObjectAs<PdCcChoice>(wxWindow::FindWindowByName("SCREEN_CH_SCREENFREQ", screen.page));
+    ASSERT_NE(frequency, nullptr);
+    EXPECT_EQ(frequency->GetItemKey(frequency->GetSelection()), target);
+    EXPECT_TRUE(frequency->IsShown());
 }
 
 // The printer has a stapler: the loaded record's staple is one it offers.

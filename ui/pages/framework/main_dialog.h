@@ -1,9 +1,16 @@
 // The panel the library puts into the host's document property page: the
 // strip of page buttons between two arrows, the client area that shows one
 // settings page at a time, and the favourites row. It creates every page
-// of the page table and their controls at once, switches pages, routes wheel input over the strip to the strip,
-// fits the strip to its width, and is where the application commits, loads
-// and asks for the help file of the page shown.
+// of the page table, switches pages, routes wheel input over the strip to
+// the strip, fits the strip to its width, and is where the application
+// commits, loads and asks for the help file of the page shown.
+//
+// The dialog has one size from the opening, one that holds every page the
+// strip shows. The first opening for a language, units, screen and build
+// builds every page's layout and controls to measure them, and remembers
+// the size (sheet_size_store.h). Later openings take the remembered size,
+// build the first page only, and the other pages one per idle event once
+// the dialog is first painted; a page selected before is built at once.
 #pragma once
 
 #include <wx/bmpbuttn.h>
@@ -38,8 +45,14 @@ struct PageEntry {
     std::int64_t labelRow = 0;
     Base4Panels* page = nullptr;
     PdCcBitmapButton* button = nullptr;
+    // The page's window exists with its layout; until then the page is an
+    // object that heard OnPageCreated, waiting to be built.
+    bool loaded = false;
     bool controlsCreated = false;
     bool shownOnce = false;
+    // What the page needs to show all it holds, measured when it was built
+    // after the opening.
+    wxSize measured = wxSize(0, 0);
 };
 
 // A page button's label as one line, as the user reads it.
@@ -59,6 +72,8 @@ public:
     explicit MainDialog(const PageApp& app) : app_(app) {}
     // With a page table of the caller's instead of the built-in one.
     MainDialog(const PageApp& app, std::vector<PageEntry> table) : app_(app), table_(std::move(table)) {}
+    // Deletes the pages that were never built: they are no child windows.
+    ~MainDialog() override;
 
     // Builds the dialog from "MainDialogAsPanel" inside the parent; false
     // when the strip, the client area or an arrow is missing. Screens up to
@@ -115,6 +130,24 @@ public:
     // The page buttons show text only, without pictures (a small screen).
     bool ButtonsShowTextOnly() const { return textOnly_; }
 
+    // Whether the opening took a remembered size, leaving the pages but the
+    // first to be built after it.
+    bool OpenedWithRememberedSize() const { return remembered_; }
+    // Whether every page of the table is built.
+    bool EveryPageBuilt() const;
+    // From now on idle events build the pages left, one each; the
+    // dialog's first painting calls it.
+    void BuildPagesWhenIdle() { buildWhenIdle_ = true; }
+    // The size the pages' area needs to hold every page the strip shows,
+    // with its vertical scroll bar: measured at the opening when every
+    // page was built there, else once the last page is built; nothing
+    // before.
+    std::optional<wxSize> MeasuredPagesSize() const { return measuredPages_; }
+    // The key the opening's size is remembered under: the language, the
+    // measure units, the driver kind and installed units, the screen and
+    // its font, and the library's build.
+    wxString SheetSizeKey() const;
+
     // Binds the wheel of the window and of all its descendants, but not of
     // the strip's windows, to OnMouseWheel.
     void RouteMouseWheel(wxWindow* window);
@@ -135,9 +168,17 @@ private:
     void AttachFavorites();
     void CommitFavoriteSelection();
     void CreatePages();
-    Base4Panels* CreatePage(const PageEntry& row);
+    bool LoadPageLayout(PageEntry& row);
     void CreatePageControls(PageEntry& row);
     void CreateEveryPageControls();
+    bool BuildPage(PageEntry& row);
+    void BuildFirstPage();
+    PageEntry* NextPageToBuild();
+    wxSize PagesSize(bool measuredAtBuild) const;
+    std::optional<wxSize> RememberedPagesSize() const;
+    void RememberPagesSize(const wxSize& pages);
+    void OnFirstPaint(wxPaintEvent& event);
+    void OnIdle(wxIdleEvent& event);
     int VerticalScrollBarWidth() const;
     void ShowInitialPage();
     void HighlightButton(PageEntry& row, bool highlighted);
@@ -177,6 +218,14 @@ private:
     std::vector<PageEntry> table_ = PageTable();
     std::vector<PageEntry> pages_;
     HWND hostPage_ = nullptr;
+    // The screen height the dialog was made for.
+    int screenHeight_ = 0;
+    // The opening took a remembered size; the pages are built later.
+    bool remembered_ = false;
+    bool buildWhenIdle_ = false;
+    wxString sizeKey_;
+    mutable std::optional<wxSize> pagesSize_;
+    mutable std::optional<wxSize> measuredPages_;
     mutable std::optional<wxSize> best_;
 
     wxDECLARE_DYNAMIC_CLASS(MainDialog);

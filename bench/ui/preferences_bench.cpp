@@ -10,7 +10,10 @@
 // left to do (the frames of the sheet's own animations included), or until
 // the page is first drawn on the screen. Each driver package and its
 // printer go into a temporary machine root of its own once, removed at the
-// end. Run with --benchmark_repetitions=N for medians.
+// end. An opening after the first in a root takes the sheet's size the
+// first one remembered and builds the pages but the first after its first
+// paint; the first-ever opening, without a remembered size, is timed
+// beside it. Run with --benchmark_repetitions=N for medians.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -37,6 +40,7 @@
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "winapi/loader.h"
 #include "winapi/machine_root.h"
+#include "winapi/registry.h"
 
 namespace {
 
@@ -210,6 +214,27 @@ void ClosePreferences(std::unique_ptr<psdriverui::PrintingPreferences>& preferen
     PumpPending();
 }
 
+// The sheet sizes the preferences remembered for this user, forgotten: the
+// next opening measures every page as the first ever does.
+void ForgetSheetSizes() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, u"Software\\Tarvik Nolbern\\731RX-4 Printer Driver\\SheetSizes");
+}
+
+// Pumps until the sheet has built its last page, after its first paint;
+// false when it does not in time.
+bool WaitForEveryPage() {
+    return PumpUntil([] { return MainDialogWindow("AboutPanel") != nullptr; });
+}
+
+// One opening to the first paint and its close, untimed, so that the sheet's
+// size is remembered for the openings timed after it.
+bool RememberTheSheetSize() {
+    auto preferences = OpenPreferences();
+    if (preferences == nullptr || !WaitForPage("GenericPanel")) return false;
+    ClosePreferences(preferences);
+    return true;
+}
+
 // One opening per iteration until the page shows, waited for by `shown`.
 template <class Shown>
 void TimeOpenings(benchmark::State& state, Package package, Shown shown) {
@@ -333,19 +358,41 @@ std::optional<double> VisitPage(wxWindow* button) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One opening per iteration, untimed; then every page of the strip is shown
-// for the first time, each until it is drawn. The iteration's time is the
-// sum; each page's own time is a counter named by its button.
-void BM_FirstVisitOfEachPage(benchmark::State& state) {
+// False, the benchmark skipped, without the machine root or when the sheet's
+// size could not be remembered.
+bool ReadyToVisit(benchmark::State& state) {
     if (!UseRoot(Package::kFull)) {
         state.SkipWithError("no machine root with the driver");
-        return;
+        return false;
     }
+    if (!RememberTheSheetSize()) {
+        state.SkipWithError("the first page did not show");
+        return false;
+    }
+    return true;
+}
+
+// Each page's time in the iterations as a counter named by its button.
+void ReportVisits(benchmark::State& state, const std::map<std::string, double>& visits) {
+    for (const auto& [page, ms] : visits)
+        state.counters[page] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+}
+
+// The page's name on its button's: MAIN_BTN_PAPER is PAPER.
+std::string PageKey(const wxWindow& button) { return std::string(button.GetName().Mid(9).utf8_str()); }
+
+// One opening per iteration, untimed, with the sheet's size remembered; once
+// the sheet has built its pages in idle time (a user who clicks after the
+// sheet is idle), every page of the strip is shown for the first time, each
+// until it is drawn. The iteration's time is the sum; each page's own time
+// is a counter named by its button.
+void BM_FirstVisitOfEachPage(benchmark::State& state) {
+    if (!ReadyToVisit(state)) return;
     std::map<std::string, double> visits;
     for (auto _ : state) {
         auto preferences = OpenPreferences();
-        if (preferences == nullptr || !WaitForPage("GenericPanel")) {
-            state.SkipWithError("the first page did not show");
+        if (preferences == nullptr || !WaitForPage("GenericPanel") || !WaitForEveryPage()) {
+            state.SkipWithError("the pages were not built");
             return;
         }
         PumpPending();
@@ -356,16 +403,57 @@ void BM_FirstVisitOfEachPage(benchmark::State& state) {
                 state.SkipWithError("a page was not drawn");
                 return;
             }
-            visits[std::string(button->GetName().Mid(9).utf8_str())] += *ms;
+            visits[PageKey(*button)] += *ms;
             total += *ms;
         }
         state.SetIterationTime(total / 1000);
         ClosePreferences(preferences);
     }
-    for (const auto& [page, ms] : visits)
-        state.counters[page] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    ReportVisits(state, visits);
 }
 BENCHMARK(BM_FirstVisitOfEachPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A user who clicks at once: per page of the strip one opening, with the
+// sheet's size remembered, until its first page is drawn, untimed; then
+// that page's button is clicked before the sheet is idle, so that the page
+// is built on its selection, and timed until it is drawn. The iteration's
+// time is the sum; each page's own time is a counter named by its button.
+void BM_FirstVisitRightAfterTheFirstPaint(benchmark::State& state) {
+    if (!ReadyToVisit(state)) return;
+    std::map<std::string, double> visits;
+    std::vector<std::string> names;
+    {
+        auto preferences = OpenPreferences();
+        if (preferences == nullptr || !WaitForPage("GenericPanel")) {
+            state.SkipWithError("the first page did not show");
+            return;
+        }
+        for (wxWindow* button : PageButtons()) names.emplace_back(button->GetName().utf8_str());
+        ClosePreferences(preferences);
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (const std::string& name : names) {
+            auto preferences = OpenPreferences();
+            if (preferences == nullptr || !FirstDraw(WidgetOf(MainDialogWindow("GenericPanel"))).Wait()) {
+                state.SkipWithError("the first page was not drawn");
+                return;
+            }
+            wxWindow* button = MainDialogWindow(name.c_str());
+            const std::optional<double> ms = button != nullptr ? VisitPage(button) : std::nullopt;
+            if (!ms || button == nullptr) {
+                state.SkipWithError("a page was not drawn");
+                return;
+            }
+            visits[PageKey(*button)] += *ms;
+            total += *ms;
+            ClosePreferences(preferences);
+        }
+        state.SetIterationTime(total / 1000);
+    }
+    ReportVisits(state, visits);
+}
+BENCHMARK(BM_FirstVisitRightAfterTheFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 std::int64_t MonotonicNanoseconds() {
     timespec now{};
@@ -412,6 +500,10 @@ bool ReadyBesideThePeer(benchmark::State& state) {
         state.SkipWithError("no machine root with the driver");
         return false;
     }
+    if (!RememberTheSheetSize()) {
+        state.SkipWithError("the first page did not show");
+        return false;
+    }
     return true;
 }
 
@@ -426,12 +518,14 @@ void ReportThePeer(benchmark::State& state, double ours, double peer) {
 // preferences opened by a fresh process of this program and the toolkit's
 // print dialog by a fresh process of its own, each timed from the start of
 // its process to the first draw. The iteration's time is the preferences';
-// the peer's and the ratio are counters.
-void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State& state) {
+// the peer's and the ratio are counters. Without `remembered` the sheet
+// sizes remembered are forgotten before each opening.
+void TimeFreshProcessOpenings(benchmark::State& state, bool remembered) {
     if (!ReadyBesideThePeer(state)) return;
     double ours = 0;
     double peer = 0;
     for (auto _ : state) {
+        if (!remembered) ForgetSheetSizes();
         const std::vector<double> preferences = RunOpenings(ThisProgram(), {kColdOpeningSwitch});
         const std::vector<double> dialog = RunOpenings(GTK_PRINT_DIALOG_PEER, {"--openings", "1"});
         if (preferences.size() != 1 || dialog.size() != 1) {
@@ -444,7 +538,21 @@ void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State
     }
     ReportThePeer(state, ours, peer);
 }
+
+void BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State& state) {
+    TimeFreshProcessOpenings(state, true);
+}
 BENCHMARK(BM_FirstOpeningInAFreshProcessBesideTheToolkitsPrintDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// The same without a remembered size: the user's first opening ever for
+// this language, units, screen and build, which builds every page.
+void BM_FirstEverOpeningInAFreshProcessBesideTheToolkitsPrintDialog(benchmark::State& state) {
+    TimeFreshProcessOpenings(state, false);
+}
+BENCHMARK(BM_FirstEverOpeningInAFreshProcessBesideTheToolkitsPrintDialog)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

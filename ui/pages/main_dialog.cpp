@@ -299,6 +299,7 @@ bool MainDialog::SelectPage(PageEntry& row) {
     if (&row == current_) return true;
     if (row.page == nullptr) return false;
     if (!row.loaded && !BuildPage(row)) return false;
+    SettleBuiltPages();
     if (current_ != nullptr && strip_ != nullptr) HighlightButton(*current_, false);
     HighlightButton(row, true);
     if (current_ != nullptr) {
@@ -358,12 +359,9 @@ void MainDialog::CreateEveryPageControls() {
     app_->changes.Changes().NotifyChanges(std::span<const void* const>());
 }
 
-// A page built after the opening: its window and layout, its controls,
-// and, as at a first selection, the observers told the current states, so
-// that its controls show the current record; then it is measured, before
-// any showing lays it out. A page not shown is laid out again at that
-// size: the states may have shown more of it, and the toolkit lays out a
-// hidden page too. False, the page gone, when its layout does not load.
+// A page built after the opening: its window and layout and its
+// controls, which wait for the current states (SettleBuiltPages). False,
+// the page gone, when its layout does not load.
 bool MainDialog::BuildPage(PageEntry& row) {
     if (!row.loaded && !LoadPageLayout(row)) {
         delete row.page;
@@ -372,22 +370,36 @@ bool MainDialog::BuildPage(PageEntry& row) {
     }
     if (!row.controlsCreated && app_) {
         CreatePageControls(row);
-        app_->changes.Changes().NotifyChanges(std::span<const void* const>());
+        row.awaitingStates = true;
     }
-    row.measured = PageContentSize(*row.page);
-    if (!row.page->IsShown()) {
+    return true;
+}
+
+// As at a first selection, the observers are told the current states once
+// for the pages built since, so that their controls show the current
+// record; then each is measured, before any showing lays it out. A page
+// not shown is laid out again at that size: the states may have shown
+// more of it, and the toolkit lays out a hidden page too.
+void MainDialog::SettleBuiltPages() {
+    if (std::none_of(pages_.begin(), pages_.end(), [](const PageEntry& row) { return row.awaitingStates; })) return;
+    app_->changes.Changes().NotifyChanges(std::span<const void* const>());
+    for (PageEntry& row : pages_) {
+        if (!row.awaitingStates) continue;
+        row.awaitingStates = false;
+        row.measured = PageContentSize(*row.page);
+        if (row.page->IsShown()) continue;
         row.page->SetSize(row.measured);
         row.page->Layout();
     }
-    return true;
 }
 
 // The page the dialog shows first, the first one that builds, before the
 // dialog is laid out and shown.
 void MainDialog::BuildFirstPage() {
     for (PageEntry& row : pages_) {
-        if (row.page != nullptr && BuildPage(row)) return;
+        if (row.page != nullptr && BuildPage(row)) break;
     }
+    SettleBuiltPages();
 }
 
 PageEntry* MainDialog::NextPageToBuild() {
@@ -409,8 +421,9 @@ void MainDialog::OnFirstPaint(wxPaintEvent& event) {
 }
 
 // One page per idle event, so that input and painting come between them;
-// after the last one the pages are measured, and the size remembered for
-// the next opening grows to hold them should they need more.
+// after the last one the pages learn the states and are measured, and the
+// size remembered for the next opening grows to hold them should they
+// need more.
 void MainDialog::OnIdle(wxIdleEvent& event) {
     event.Skip();
     if (!buildWhenIdle_ || measuredPages_) return;
@@ -419,6 +432,7 @@ void MainDialog::OnIdle(wxIdleEvent& event) {
         event.RequestMore();
         return;
     }
+    SettleBuiltPages();
     measuredPages_ = PagesSize(true);
     RememberPagesSize(*measuredPages_);
 }

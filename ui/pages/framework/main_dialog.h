@@ -49,6 +49,9 @@ struct PageEntry {
     // object that heard OnPageCreated, waiting to be built.
     bool loaded = false;
     bool controlsCreated = false;
+    // Its controls were created after the opening and wait for the current
+    // states and the page's measure.
+    bool awaitingStates = false;
     bool shownOnce = false;
     // What the page needs to show all it holds, measured when it was built
     // after the opening.
@@ -172,6 +175,7 @@ private:
     void CreatePageControls(PageEntry& row);
     void CreateEveryPageControls();
     bool BuildPage(PageEntry& row);
+    void SettleBuiltPages();
     void BuildFirstPage();
     PageEntry* NextPageToBuild();
     wxSize PagesSize(bool measuredAtBuild) const;

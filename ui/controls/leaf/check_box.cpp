@@ -141,6 +141,7 @@ void DwCcCheckBox::OnHolderSize(wxSizeEvent& event) {
 // When its minimum size changed and the relayout gave it another width, the
 // label fits that width once more.
 void DwCcCheckBox::FitLabel(bool relayout) {
+    styleWatch_.Follow(*this, [this] { FitLabel(); });
     FitToggleLabel<wxCheckBox>(*this, label_, holderWatch_, inLayout_, relayout, &DwCcCheckBox::OnHolderSize);
 }
 

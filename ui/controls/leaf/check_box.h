@@ -52,6 +52,7 @@ private:
     WrappingLabel label_;
     bool inLayout_ = false;
     LayoutHolderWatch holderWatch_;
+    LabelStyleWatch styleWatch_;
 
     wxDECLARE_DYNAMIC_CLASS(DwCcCheckBox);
     wxDECLARE_EVENT_TABLE();

@@ -282,6 +282,30 @@ void FitWindowLabel(wxWindow& window, WrappingLabel& label, const LabelRoom& roo
     }
 }
 
+LabelStyleWatch::~LabelStyleWatch() {
+    if (label_ == nullptr) return;
+    g_signal_handler_disconnect(label_, handler_);
+    g_object_remove_weak_pointer(G_OBJECT(label_), reinterpret_cast<gpointer*>(&label_));
+}
+
+void LabelStyleWatch::Follow(wxWindow& window, std::function<void()> restyled) {
+    if (label_ != nullptr || window.GetHandle() == nullptr) return;
+    GtkWidget* label = LabelWidget(window);
+    if (label == nullptr || !GTK_IS_LABEL(label)) return;
+    restyled_ = std::move(restyled);
+    label_ = label;
+    // The label may go before its window's owner does.
+    g_object_add_weak_pointer(G_OBJECT(label_), reinterpret_cast<gpointer*>(&label_));
+    handler_ = g_signal_connect(label_, "style-updated", G_CALLBACK(&LabelStyleWatch::OnStyleUpdated), this);
+}
+
+// The label's class has taken the new style by now: its measures are the
+// new font's.
+void LabelStyleWatch::OnStyleUpdated(GtkWidget*, void* watch) {
+    const std::function<void()>& restyled = static_cast<LabelStyleWatch*>(watch)->restyled_;
+    if (restyled) restyled();
+}
+
 std::vector<wxWindow*> LayoutHolderWatch::LayoutHolders(const wxWindow& control) {
     std::vector<wxWindow*> holders;
     const wxSizer* sizer = control.GetContainingSizer();

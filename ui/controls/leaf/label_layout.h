@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+struct _GtkWidget;
+
 namespace kestrum {
 
 // The text wrapped into lines of at most `maxWidth` in the window's font,
@@ -131,6 +133,28 @@ private:
     bool SameAs(const std::vector<wxWindow*>& holders) const;
 
     std::vector<wxWeakRef<wxWindow>> holders_;
+};
+
+// Calls back each time the native label of a window takes another style,
+// its font among them (a page shows its Bold option in bold): the toolkit
+// measures the label in the new font from then on, and a label fitted in
+// the old one would be given less than its lines need. Follows the first
+// native label it is given; stops with its owner.
+class LabelStyleWatch {
+public:
+    LabelStyleWatch() = default;
+    ~LabelStyleWatch();
+    LabelStyleWatch(const LabelStyleWatch&) = delete;
+    LabelStyleWatch& operator=(const LabelStyleWatch&) = delete;
+
+    void Follow(wxWindow& window, std::function<void()> restyled);
+
+private:
+    static void OnStyleUpdated(_GtkWidget* label, void* watch);
+
+    _GtkWidget* label_ = nullptr;
+    unsigned long handler_ = 0;
+    std::function<void()> restyled_;
 };
 
 // Fits a toggle's label (a check box, a radio button) through the native

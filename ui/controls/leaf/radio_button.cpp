@@ -46,6 +46,7 @@ void DwCcRadioButton::OnHolderSize(wxSizeEvent& event) {
 // its minimum size changed and the relayout gave it another width, the
 // label fits that width once more.
 void DwCcRadioButton::FitLabel(bool relayout) {
+    styleWatch_.Follow(*this, [this] { FitLabel(); });
     if (noWrap_) return;
     FitToggleLabel<wxRadioButton>(*this, label_, holderWatch_, wrapping_, relayout, &DwCcRadioButton::OnHolderSize);
 }

@@ -27,6 +27,7 @@ private:
 
     WrappingLabel label_;
     LayoutHolderWatch holderWatch_;
+    LabelStyleWatch styleWatch_;
     bool wrapping_ = false;
     bool noWrap_ = false;
 

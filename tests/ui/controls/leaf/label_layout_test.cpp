@@ -1,6 +1,7 @@
 #include "ui/controls/leaf/label_layout.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 #include "ui/controls/leaf/check_box.h"
 #include "ui/controls/leaf/radio_button.h"
 #include "ui/controls/leaf/static_text.h"
+#include "ui/controls/leaf/window_helpers.h"
 
 namespace {
 
@@ -218,6 +221,27 @@ TEST_F(LabelInARow, AFixedWidthLabelGivenMoreRoomUsesIt) {
     ASSERT_GT(text->GetSize().GetWidth(), text->GetTextExtent(label).GetWidth());
     EXPECT_EQ(Shown(text), label);
     ExpectWhole(kRowCases[2], text);
+}
+
+// A toggle whose font turns bold after its row was laid out (a page shows
+// its Bold option in bold) measures its label anew: the toolkit is never
+// given less width than its own label needs in the new font.
+TEST_F(LabelInARow, AToggleWhoseFontChangesAfterItsLayoutStaysWhole) {
+    for (const RowCase& c : {kRowCases[0], kRowCases[1]}) {
+        SCOPED_TRACE(c.kind);
+        wxWindow* control = PutInRow(c, "Bold");
+        SetPageWidth(400);
+        const int regular = control->GetSize().GetWidth();
+        kestrum::SetWindowFontBold(control);
+        panel->Layout();
+        testing_support::Settle();
+        int nativeLeast = 0;
+        gtk_widget_get_preferred_width(static_cast<GtkWidget*>(control->GetHandle()), &nativeLeast, nullptr);
+        EXPECT_GT(nativeLeast, regular);
+        EXPECT_GE(control->GetSize().GetWidth(), nativeLeast);
+        panel->SetSizer(nullptr, true);
+        panel->DestroyChildren();
+    }
 }
 
 }  // namespace

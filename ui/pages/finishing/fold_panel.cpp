@@ -122,10 +122,15 @@ void FoldPanel::SetCaptions(PageApp& app) {
         app.texts.SetWindowLabel(FindStaticBox(caption.window), static_cast<std::uint64_t>(caption.row));
 }
 
-// The slit box goes with any of the slit settings; the crease boxes go
-// with the crease count.
+// The slit box goes with any of the slit settings, the multi half-fold
+// box with any of its rows (an empty box would be laid out as its caption
+// alone); the crease boxes go with the crease count.
 void FoldPanel::FollowGroupBoxes(PageApp& app) {
     const ChangeEngine& changes = app.changes.Changes();
+    if (wxWindow* halfFold = FindStaticBox("FOLD_GRP_HALFFOLDEXTRA")) {
+        FollowFieldState(FieldsOf<field::Stitch, field::Trim, field::SquareFold, field::SquareFoldStrength>(changes),
+                         halfFold);
+    }
     if (wxWindow* slit = FindStaticBox("FOLD_GRP_SLIT")) {
         FollowFieldState(
             FieldsOf<field::Slit, field::SlitPositionTop, field::SlitPositionBottom, field::SlitMargin>(changes), slit);

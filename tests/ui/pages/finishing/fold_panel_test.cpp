@@ -113,6 +113,26 @@ std::vector<int> IdRange(int first, int last) {
     return ids;
 }
 
+// The multi half-fold box goes with its rows: without the units that offer
+// them it is hidden, not laid out as its caption alone (the toolkit then
+// gives the box's inside a negative height); with them it holds its rows.
+TEST_F(FoldPage, TheMultiHalfFoldBoxIsShownOnlyWithItsRows) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "fold units" : "no unit");
+        for (InstalledUnit unit : kFoldUnits) Install(unit, installed ? 1 : 0);
+        kestrum::FoldPanel* page = NewFramedFold();
+        auto* box = Find<wxStaticBox>(page, "FOLD_GRP_HALFFOLDEXTRA");
+        ASSERT_NE(box, nullptr);
+        auto* squareFold = Find<wxWindow>(page, "FOLD_CHK_SQUAREFOLD");
+        ASSERT_NE(squareFold, nullptr);
+        EXPECT_EQ(squareFold->IsShown(), installed);
+        EXPECT_EQ(box->IsShown(), installed);
+        if (installed) EXPECT_GE(box->GetSize().GetHeight(), box->GetBestSize().GetHeight());
+        frame->Destroy();
+        frame = nullptr;
+    }
+}
+
 TEST_F(FoldPage, ListsItsSixteenFeaturesAndLeavesOutTheHiddenOnesWhenAsked) {
     for (InstalledUnit unit : kFoldUnits) Install(unit, unit == InstalledUnit::CreasingUnit ? 0 : 1);
     kestrum::FoldPanel* page = DialogsFoldPage();

@@ -22,6 +22,38 @@ void HostPageFrame::AddChildGTK(wxWindowGTK* child) {
     gtk_widget_set_child_visible(widget, FALSE);
 }
 
+bool HostPageFrame::HostContainerOrigin(int& x, int& y) const {
+    auto* container = static_cast<GtkWidget*>(hostContainer_);
+    GdkWindow* window = gtk_widget_get_window(container);
+    if (window == nullptr) return false;
+    gdk_window_get_origin(window, &x, &y);
+    // A container without a window of its own draws in its parent's, at
+    // its allocation.
+    if (!gtk_widget_get_has_window(container)) {
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(container, &allocation);
+        x += allocation.x;
+        y += allocation.y;
+    }
+    return true;
+}
+
+void HostPageFrame::DoClientToScreen(int* x, int* y) const {
+    int originX = 0;
+    int originY = 0;
+    if (!HostContainerOrigin(originX, originY)) return;
+    if (x != nullptr) *x += originX;
+    if (y != nullptr) *y += originY;
+}
+
+void HostPageFrame::DoScreenToClient(int* x, int* y) const {
+    int originX = 0;
+    int originY = 0;
+    if (!HostContainerOrigin(originX, originY)) return;
+    if (x != nullptr) *x -= originX;
+    if (y != nullptr) *y -= originY;
+}
+
 wxFrame* NewHostPageFrame(void* hostContainer) {
     if (IsHostContainer(hostContainer)) return new HostPageFrame(hostContainer);
     return new wxFrame(nullptr, wxID_ANY, wxString());

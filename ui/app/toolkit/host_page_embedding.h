@@ -20,8 +20,18 @@ public:
     // `hostContainer` is a GtkContainer of the host.
     explicit HostPageFrame(void* hostContainer);
 
+protected:
+    // The frame's client area is the host's container: a window inside it
+    // finds its place on the screen from the container's (the toolkit's
+    // own way asks the never-shown frame, which has none).
+    void DoClientToScreen(int* x, int* y) const override;
+    void DoScreenToClient(int* x, int* y) const override;
+
 private:
     void AddChildGTK(wxWindowGTK* child) override;
+    // The container's top left corner on the screen; false while it is not
+    // on the screen.
+    bool HostContainerOrigin(int& x, int& y) const;
 
     void* hostContainer_;
 };

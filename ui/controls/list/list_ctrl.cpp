@@ -69,6 +69,7 @@ bool DwCcListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     // A list with more columns than it shows must show that it scrolls, as
     // it does on Windows.
     UseClassicScrollbars(*this);
+    KeepScrollbarsWhole(*this);
     for (const auto& type : {EVT_DWCC_LIST_TEXT_EDIT_BEGIN, EVT_DWCC_LIST_TEXT_EDIT_CHANGING,
                              EVT_DWCC_LIST_TEXT_EDIT_END, EVT_DWCC_LIST_TEXT_EDIT_APPLY}) {
         Bind(type, &DwCcListCtrl::OnOwnTextEdit, this);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -208,6 +209,26 @@ TEST_F(ListCtrl, AListThatShowsAllItHoldsHasNothingBeyondItsEdges) {
         EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
     }
     EXPECT_EQ(list->GetFirstVisibleRow(), 0);
+}
+
+// A list its layout makes as low as a row (a page asks 50 pixels of one)
+// keeps its scroll bars whole: its least size holds the vertical bar's
+// least length beside the horizontal bar, and its layout gives it that.
+TEST_F(ListCtrl, AListMadeLowerThanItsScrollBarsKeepsThemWhole) {
+    auto* low = new DwCcListCtrl();
+    ASSERT_TRUE(low->Create(list->GetParent(), wxID_ANY, wxDefaultPosition, wxSize(200, 20), 0, "LOW"));
+    list->GetParent()->GetSizer()->Add(low, 0, wxALL, 2);
+    list->GetParent()->Layout();
+    Settle();
+    auto* scrolled = GTK_SCROLLED_WINDOW(low->GetHandle());
+    GtkWidget* vertical = gtk_scrolled_window_get_vscrollbar(scrolled);
+    GtkWidget* horizontal = gtk_scrolled_window_get_hscrollbar(scrolled);
+    int verticalLeast = 0;
+    int horizontalThickness = 0;
+    gtk_widget_get_preferred_height(vertical, &verticalLeast, nullptr);
+    gtk_widget_get_preferred_height(horizontal, &horizontalThickness, nullptr);
+    EXPECT_GE(low->GetMinSize().GetHeight(), verticalLeast + horizontalThickness);
+    EXPECT_GE(low->GetSize().GetHeight(), verticalLeast + horizontalThickness);
 }
 
 TEST_F(ListCtrl, ACheckBoxUnderThePointerIsDrawnHotAndTogglesRaiseEvents) {

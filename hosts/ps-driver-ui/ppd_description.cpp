@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace psdriverui {
@@ -180,11 +182,60 @@ void PpdDescription::AddConstraint(std::string_view value) {
     if (sides.size() == 2) constraints_.push_back({sides[0], sides[1]});
 }
 
-std::optional<PpdDescription> PpdDescription::Read(const std::filesystem::path& file) {
+namespace {
+
+struct ParsedFile {
+    std::string text;
+    std::optional<PpdDescription> description;
+};
+
+// The files parsed in this process, by path, with the text each was parsed
+// from: the driver reads its PPD at every capability asked and every sheet
+// opened, and reading it is cheap beside parsing it.
+class ParsedFiles {
+public:
+    std::optional<PpdDescription> Find(const std::filesystem::path& file, const std::string& text) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = files_.find(file);
+        if (found == files_.end() || found->second.text != text) return std::nullopt;
+        return found->second.description;
+    }
+    void Keep(const std::filesystem::path& file, ParsedFile parsed) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (files_.size() >= kMostFiles && files_.count(file) == 0) files_.clear();
+        files_[file] = std::move(parsed);
+    }
+
+private:
+    static constexpr std::size_t kMostFiles = 8;
+    std::mutex mutex_;
+    std::map<std::filesystem::path, ParsedFile> files_;
+};
+
+ParsedFiles& ParsedFilesOfThisProcess() {
+    static ParsedFiles files;
+    return files;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+}  // namespace
+
+// A file whose text is the one parsed last from that path is not parsed
+// again.
+std::optional<PpdDescription> PpdDescription::Read(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    if (std::optional<PpdDescription> parsed = ParsedFilesOfThisProcess().Find(file, *text)) return parsed;
+    std::optional<PpdDescription> description = Parse(*text);
+    ParsedFilesOfThisProcess().Keep(file, {std::move(*text), description});
+    return description;
 }
 
 std::optional<std::pair<double, double>> PpdDescription::PaperDimension(std::string_view paper) const {

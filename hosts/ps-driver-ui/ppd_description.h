@@ -60,6 +60,8 @@ public:
     // feature without options. Lines of other keywords, and constraints
     // that name a feature or option the text does not have, are skipped.
     static std::optional<PpdDescription> Parse(std::string_view text);
+    // The file read whole and parsed; a path whose text is the one parsed
+    // last from it gives a copy of that parse.
     static std::optional<PpdDescription> Read(const std::filesystem::path& file);
 
     const std::vector<PpdFeature>& Features() const { return features_; }

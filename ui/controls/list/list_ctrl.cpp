@@ -144,9 +144,17 @@ void DwCcListCtrl::ClickCell(int row, int column) {
 
 int DwCcListCtrl::MeasureTextWidth(const std::wstring& text) { return GetTextExtent(wxString(text)).GetWidth(); }
 
+bool DwCcListCtrl::SetFont(const wxFont& font) {
+    fontPixelHeight_.reset();
+    return wxPanel::SetFont(font);
+}
+
 int DwCcListCtrl::FontPixelHeight() {
-    const int height = GetFont().GetPixelSize().GetHeight();
-    return height != 0 ? height : GetCharHeight();
+    if (!fontPixelHeight_) {
+        const int height = GetFont().GetPixelSize().GetHeight();
+        fontPixelHeight_ = height != 0 ? height : GetCharHeight();
+    }
+    return *fontPixelHeight_;
 }
 
 int DwCcListCtrl::ClientWidth() { return GetClientSize().GetWidth(); }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/app/bindings/control_events.h"
@@ -65,6 +66,8 @@ public:
 
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                 const wxString& name);
+    // A new font is measured again for the rows' height.
+    bool SetFont(const wxFont& font) override;
 
     // The toolkit's texts and colours over the model's.
     int AppendColumn(const wxString& label, DwCcListAlignment alignment = DwCcListAlignment::Left, bool marker = false);
@@ -177,6 +180,9 @@ private:
     int resizingColumn_ = -1;
     bool headerDrawnHot_ = false;
     int hotRow_ = -1;
+    // The font's pixel height, measured once per font: every row's height
+    // asks for it, hundreds of times in one filling of a long list.
+    std::optional<int> fontPixelHeight_;
     // Every edit not yet deleted; the active one is among them.
     std::vector<std::unique_ptr<DwCcListCtrlEditor>> editors_;
     DwCcListCtrlEditor* activeEditor_ = nullptr;

@@ -176,6 +176,15 @@ TEST_F(ListCtrl, TheScrollBarsFollowRowsAndColumnsAndScrollTheList) {
     EXPECT_GT(last.Bottom() + list->GetRowHeight(38), list->GetClientSize().GetHeight());
 }
 
+// The rows' height follows the list's font, also after it was measured.
+TEST_F(ListCtrl, ALargerFontMakesTheRowsHigher) {
+    const int before = list->GetRowHeight(0);
+    wxFont larger = list->GetFont();
+    larger.SetPointSize(larger.GetPointSize() * 2);
+    list->SetFont(larger);
+    EXPECT_GT(list->GetRowHeight(0), before);
+}
+
 // Columns the list cannot show give it a horizontal scroll bar of full
 // height, always visible, not the thin overlay line the toolkit shows only
 // under the pointer.

@@ -402,17 +402,18 @@ void MainDialog::BuildFirstPage() {
     SettleBuiltPages();
 }
 
+namespace {
+
+bool AwaitsBuilding(const PageEntry& row) { return row.page != nullptr && !row.loaded; }
+
+}  // namespace
+
 PageEntry* MainDialog::NextPageToBuild() {
-    for (PageEntry& row : pages_) {
-        if (row.page != nullptr && !row.loaded) return &row;
-    }
-    return nullptr;
+    const auto row = std::find_if(pages_.begin(), pages_.end(), AwaitsBuilding);
+    return row != pages_.end() ? &*row : nullptr;
 }
 
-bool MainDialog::EveryPageBuilt() const {
-    return std::all_of(pages_.begin(), pages_.end(),
-                       [](const PageEntry& row) { return row.page == nullptr || row.loaded; });
-}
+bool MainDialog::EveryPageBuilt() const { return std::none_of(pages_.begin(), pages_.end(), AwaitsBuilding); }
 
 // The pages wait for the dialog's first painting: the user sees it first.
 void MainDialog::OnFirstPaint(wxPaintEvent& event) {

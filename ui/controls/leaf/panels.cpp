@@ -98,4 +98,17 @@ int DwCcMinHeightLikeComboBoxPanel::GetMinimumHeight() const {
     return combo.height;
 }
 
+wxBEGIN_EVENT_TABLE(DwCcNotebook, wxNotebook) EVT_SIZE(DwCcNotebook::OnSize) wxEND_EVENT_TABLE()
+
+    // A page's size is the notebook's less what its tabs and frame take.
+    void DwCcNotebook::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    const wxSize frame = CalcSizeFromPage(wxSize(0, 0));
+    const wxSize page(std::max(GetSize().GetWidth() - frame.GetWidth(), 0),
+                      std::max(GetSize().GetHeight() - frame.GetHeight(), 0));
+    for (std::size_t index = 0; index < GetPageCount(); ++index) {
+        if (wxWindow* shown = GetPage(index)) shown->SetSize(page);
+    }
+}
+
 }  // namespace kestrum

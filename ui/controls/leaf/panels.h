@@ -55,12 +55,19 @@ private:
     wxDECLARE_DYNAMIC_CLASS(DwCcMinHeightLikeComboBoxPanel);
 };
 
+// The toolkit sizes a notebook's pages only when it lays the notebook
+// out, and a page laid out before that, at its old size, would hand its
+// controls less room than they need (the toolkit reports each): a notebook
+// its layout resizes gives its pages their new size at once.
 class DwCcNotebook : public wxNotebook {
 public:
     using wxNotebook::wxNotebook;
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     wxDECLARE_DYNAMIC_CLASS(DwCcNotebook);
+    wxDECLARE_EVENT_TABLE();
 };
 
 class DwCcParentDrawnPanel : public wxPanel {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/screenshot_support.h"
 
 namespace {
 
@@ -71,6 +72,23 @@ TEST_F(Panels, AreCreatedFromXrcByTheirSubclasses) {
     EXPECT_NE(wxDynamicCast(row, kestrum::DwCcMinHeightLikeComboBoxPanel), nullptr);
     EXPECT_NE(wxDynamicCast(Find("NOTEBOOK"), kestrum::DwCcNotebook), nullptr);
     EXPECT_NE(wxDynamicCast(Find("PREVIEW"), kestrum::DwCcParentDrawnPanel), nullptr);
+}
+
+// A notebook its layout resizes gives its page the new size at once, the
+// size the toolkit gives the page when it lays the notebook out later: a
+// page laid out in between lays its controls out for the room they get.
+TEST_F(Panels, ANotebookResizedByItsLayoutSizesItsPagesAtOnce) {
+    wxWindow* notebook = Find("NOTEBOOK");
+    wxWindow* preview = Find("PREVIEW");
+    testing_support::Settle();
+    const wxSize before = preview->GetSize();
+    ASSERT_GT(before.GetWidth(), 0);
+    const wxSize growth(60, 40);
+    notebook->SetSize(notebook->GetSize() + growth);
+    const wxSize atOnce = preview->GetSize();
+    EXPECT_EQ(atOnce, before + growth);
+    testing_support::Settle();
+    EXPECT_EQ(preview->GetSize(), atOnce);
 }
 
 TEST_F(Panels, ARowHidesWhenAllItsChildrenAreHiddenAndItsParentLaysOutAgain) {

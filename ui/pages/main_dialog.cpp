@@ -393,6 +393,14 @@ void MainDialog::SettleBuiltPages() {
     }
 }
 
+void MainDialog::LayOutPagesAgain() {
+    for (PageEntry& row : pages_) {
+        if (row.page == nullptr || !row.controlsCreated || row.page->IsShown()) continue;
+        row.page->SetSize(PageContentSize(*row.page));
+        row.page->Layout();
+    }
+}
+
 // The page the dialog shows first, the first one that builds, before the
 // dialog is laid out and shown.
 void MainDialog::BuildFirstPage() {

@@ -93,6 +93,7 @@ void PrinterDriverApp::SetLanguage(std::uint8_t language) {
     changes.push_back(&language_);
     engine_.NotifyChanges(changes);
     engine_.EndChange(ChangeScope::User, changes.size());
+    if (mainDialog_ != nullptr) mainDialog_->LayOutPagesAgain();
     if (top != nullptr) {
         top->Layout();
         top->Thaw();

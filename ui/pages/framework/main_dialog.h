@@ -158,6 +158,11 @@ public:
     void ScrollButtonsBy(int delta);
     void ScrollButtonsTo(int viewStart);
     void RefreshArrowButtons();
+    // After the pages' texts changed (a change of language) every page not
+    // shown is laid out again at the size its controls now need, as when
+    // it was built: the toolkit lays hidden pages out too, and a page left
+    // at the old texts' size would squeeze the controls that grew.
+    void LayOutPagesAgain();
     // Scrolls the strip so that the current page's button shows whole.
     void ShowCurrentButton();
 

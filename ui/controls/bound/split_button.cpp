@@ -3,6 +3,7 @@
 
 #include <wx/utils.h>
 
+#include "ui/controls/leaf/button_picture.h"
 #include "ui/controls/leaf/resource_images.h"
 
 namespace kestrum {
@@ -27,7 +28,7 @@ void PdCcSplitButton::SetEntries(std::vector<SplitButtonEntry> entries) {
             arrowWidth_ = arrow.GetWidth();
         }
     } else if (entries_.size() < 2 && arrowWidth_ != 0) {
-        SetBitmap(wxNullBitmap);
+        RemoveButtonPicture(*this);
         arrowWidth_ = 0;
     }
     SetBitmapMargins(-2, -4);

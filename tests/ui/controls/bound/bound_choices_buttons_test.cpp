@@ -1,6 +1,7 @@
 // The colour and weight choices, the split button and the mismatch panel
 // on a test page of their own.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <string>
 #include <vector>
@@ -157,6 +158,7 @@ TEST_F(BoundChoicesPage, ASplitButtonOpensItsMenuFromTheArrowOrWhenTheFirstEntry
     button->SetEntries({{"Save to file", nullptr, true}});
     EXPECT_EQ(button->GetArrowWidth(), 0);
     EXPECT_FALSE(button->GetBitmap().IsOk());
+    EXPECT_EQ(gtk_button_get_image(GTK_BUTTON(button->GetHandle())), nullptr) << "the arrow is no longer drawn";
 }
 
 TEST_F(BoundChoicesPage, AMismatchPanelShowsItsTipOnlyInTheMismatchState) {

@@ -2,11 +2,14 @@
 
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
 
 #include "ui/app/resources/embedded_resources.h"
+#include "ui/app/resources/parsed_documents.h"
 
 namespace kestrum {
 
@@ -26,13 +29,27 @@ void EnsureMemoryHandler() {
     if (probe == nullptr) wxFileSystem::AddHandler(new wxMemoryFSHandler);
 }
 
+// The embedded documents never change: no lookup needs to compare the
+// memory files' times with the loaded documents'.
+void StopReloading(wxXmlResource& resources) { resources.SetFlags(resources.GetFlags() | wxXRC_NO_RELOADING); }
+
+// The document goes in under its memory file's address, from which the
+// toolkit finds the pictures it names.
 void LoadResourceSet(const MemoryFileSet& set) {
     EnsureMemoryHandler();
     for (std::size_t i = 0; i < set.count; ++i) {
         const MemoryFile& file = set.files[i];
         wxMemoryFSHandler::AddFileWithMimeType(file.name, file.bytes, file.size, file.mimeType);
     }
-    wxXmlResource::Get()->Load(wxString("memory:") + set.Document().name);
+    const wxString address = wxString("memory:") + set.Document().name;
+    wxXmlDocument* document = BorrowParsedDocument(set.Document());
+    if (document == nullptr) {
+        wxLogError(_("Cannot load resources from '%s'."), address);
+        return;
+    }
+    wxXmlResource& resources = *wxXmlResource::Get();
+    StopReloading(resources);
+    resources.LoadDocument(document, address);
 }
 
 }  // namespace

@@ -18,13 +18,17 @@ namespace {
 
 constexpr char kImageClass[] = "wxImage";
 
-// Only objects at the top of a document are looked up, so that a name
+// Only images at the top of a document are looked up, so that a name
 // nobody gave an image asks the resources nothing (they would report it).
-bool HasTopLevelImage(const wxString& name) {
-    const wxXmlNode* node = wxXmlResource::Get()->GetResourceNode(name);
-    return node != nullptr && node->GetAttribute("class") == kImageClass && node->GetParent() != nullptr &&
-           node->GetParent()->GetName() == "resource";
-}
+// The public lookup searches every document's whole tree for a name it
+// does not find at the top of the first: the resources' own top-level
+// search is reached through a class of theirs.
+struct TopLevelImages : wxXmlResource {
+    static bool Has(const wxString& name) {
+        const auto search = &TopLevelImages::GetResourceNodeAndLocation;
+        return (wxXmlResource::Get()->*search)(name, kImageClass, false, nullptr) != nullptr;
+    }
+};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -129,7 +133,7 @@ void Resample(const SourcePixels& source, int sourceHeight, wxImage& target) {
 }  // namespace
 
 wxImage LoadResourceImage(const wchar_t* name) {
-    if (name == nullptr || !HasTopLevelImage(name)) return wxImage();
+    if (name == nullptr || !TopLevelImages::Has(name)) return wxImage();
     const std::unique_ptr<wxObject> object(wxXmlResource::Get()->LoadObject(nullptr, name, kImageClass));
     const auto* image = ObjectAs<wxImage>(object.get());
     return image != nullptr ? *image : wxImage();

@@ -19,6 +19,8 @@ TEST_F(ResourceImages, AreFetchedByTheirNames) {
     EXPECT_EQ(success.GetSize(), wxSize(20, 20));
     EXPECT_TRUE(kestrum::LoadResourceImage(L"MISC_IMG_FAILURE").IsOk());
     EXPECT_FALSE(kestrum::LoadResourceImage(L"MISC_IMG_NOSUCHIMAGE").IsOk());
+    // An object of another class at the top of a document is no image.
+    EXPECT_FALSE(kestrum::LoadResourceImage(L"MainDialogAsPanel").IsOk());
     EXPECT_FALSE(kestrum::LoadResourceImage(nullptr).IsOk());
     EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

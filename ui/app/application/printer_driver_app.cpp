@@ -18,6 +18,7 @@
 #include "ui/app/resources/xml_handlers.h"
 #include "ui/app/resources/xml_resources.h"
 #include "ui/app/toolkit/framework_lifecycle.h"
+#include "ui/app/toolkit/toolkit_restart.h"
 #include "ui/pages/framework/main_dialog.h"
 
 namespace kestrum {
@@ -143,6 +144,10 @@ void PrinterDriverApp::CleanUp() {
 // one runs.
 void PrinterDriverApp::WakeUpIdle() {
     if (!shuttingDown_) wxApp::WakeUpIdle();
+}
+
+wxLayoutDirection PrinterDriverApp::GetLayoutDirection() const {
+    return RememberedLayoutDirection([this] { return wxApp::GetLayoutDirection(); });
 }
 
 wxConfigBase* PrinterDriverApp::GetConfig(bool global) {

@@ -73,6 +73,9 @@ public:
     void CleanUp() override;
     // Nothing wakes the idle processing once the shutdown has begun.
     void WakeUpIdle() override;
+    // The toolkit's answer for the current locale, remembered for the
+    // process.
+    wxLayoutDirection GetLayoutDirection() const override;
 
     // The process-wide configuration at "/" (global) or at the printer's
     // group; null for the printer's group without a printer name.

@@ -1,6 +1,10 @@
 #include "ui/app/toolkit/toolkit_restart.h"
 
 #include <wx/module.h>
+#include <wx/uilocale.h>
+
+#include <map>
+#include <string>
 
 namespace kestrum {
 
@@ -24,6 +28,14 @@ constexpr char kGenericRendererModule[] = "wxGenericRendererModule";
 
 void KeepRendererForTheNextStart() {
     if (wxModule* module = RegisteredModules::Find(kGenericRendererModule)) wxModule::UnregisterModule(module);
+}
+
+wxLayoutDirection RememberedLayoutDirection(const std::function<wxLayoutDirection()>& ask) {
+    static std::map<std::wstring, wxLayoutDirection> directions;
+    const auto [entry, added] =
+        directions.try_emplace(wxUILocale::GetCurrent().GetName().ToStdWstring(), wxLayout_Default);
+    if (added) entry->second = ask();
+    return entry->second;
 }
 
 }  // namespace kestrum

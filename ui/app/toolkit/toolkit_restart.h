@@ -3,6 +3,10 @@
 // times, and each opening starts the toolkit afresh in the same process.
 #pragma once
 
+#include <wx/intl.h>
+
+#include <functional>
+
 namespace kestrum {
 
 // Called right before the toolkit shuts down. The toolkit's native
@@ -13,5 +17,10 @@ namespace kestrum {
 // renderer would draw through freed memory after the next start: the
 // generic renderer stays for the life of the process instead.
 void KeepRendererForTheNextStart();
+
+// The layout direction of the current locale, asked of the toolkit
+// (`ask`) once per locale name in the process: the toolkit answers from
+// its table of every language, which it makes again after every start.
+wxLayoutDirection RememberedLayoutDirection(const std::function<wxLayoutDirection()>& ask);
 
 }  // namespace kestrum

@@ -2,6 +2,8 @@
 // host that opens and closes the printing preferences again and again
 // does: what the toolkit keeps across the shutdown still works, and the
 // host's loop runs on without the toolkit in between.
+#include "ui/app/toolkit/toolkit_restart.h"
+
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,6 +13,7 @@
 #include <wx/panel.h>
 #include <wx/renderer.h>
 #include <wx/textctrl.h>
+#include <wx/uilocale.h>
 
 #include <chrono>
 
@@ -41,6 +44,28 @@ TEST_F(RunningApp, EveryStartOfTheToolkitDrawsAListHeader) {
         EXPECT_GT(DrawnHeaderLabelWidth(), 0) << "start " << start;
         kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
     }
+}
+
+TEST_F(RunningApp, EveryStartOfTheToolkitLaysATopLevelWindowOutInTheLocalesDirection) {
+    for (int start = 0; start < 3; ++start) {
+        Start();
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "frame");
+        EXPECT_EQ(frame->GetLayoutDirection(), wxUILocale::GetCurrent().GetLayoutDirection()) << "start " << start;
+        frame->Destroy();
+        kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
+    }
+}
+
+TEST(RememberedLayoutDirection, AsksTheToolkitAtMostOnceForTheSameLocale) {
+    int asked = 0;
+    const auto ask = [&asked] {
+        ++asked;
+        return wxUILocale::GetCurrent().GetLayoutDirection();
+    };
+    const wxLayoutDirection first = kestrum::RememberedLayoutDirection(ask);
+    EXPECT_EQ(kestrum::RememberedLayoutDirection(ask), first);
+    EXPECT_EQ(first, wxUILocale::GetCurrent().GetLayoutDirection());
+    EXPECT_LE(asked, 1);
 }
 
 // A top-level window whose deletion waits for the toolkit's shutdown (one

@@ -4,6 +4,8 @@
 // least height; each page is kept as a picture to look at. A page taller
 // than a smaller dialog scrolls.
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/localisation/builtin_text_table.h"
 #include "settings/record/every_unit_installed.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
@@ -148,3 +151,43 @@ TEST_F(SmallMainDialog, APageTallerThanTheDialogScrollsToItsEnd) {
 }
 
 }  // namespace
+
+// The toolkit lays out the pages not shown too: after a change of
+// language, with the General page shown, the Imaging page gives each of
+// its radio buttons and check boxes the least width the toolkit needs for
+// the new label ("Tonersparmodus", "Économie de toner"), so that laying
+// it out logs no fault.
+class LanguageSwitchedDialog : public MainDialogAtBestSize {
+protected:
+    static void CollectNarrowToggles(wxWindow& window, std::vector<std::string>& narrow) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (!child->IsShown()) continue;
+            CollectNarrowToggles(*child, narrow);
+            if (!child->IsKindOf(wxCLASSINFO(wxRadioButton)) && !child->IsKindOf(wxCLASSINFO(wxCheckBox))) continue;
+            int least = 0;
+            int natural = 0;
+            gtk_widget_get_preferred_width(static_cast<GtkWidget*>(child->GetHandle()), &least, &natural);
+            const int given = child->GetSize().GetWidth();
+            if (given < least)
+                narrow.push_back(child->GetName().utf8_string() + " (" + std::to_string(given) + " < " +
+                                 std::to_string(least) + ")");
+        }
+    }
+};
+
+TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfTheirNewLabels) {
+    Install(settings::EveryUnitInstalled());
+    PageEntry* imaging = dialog->FindPageNamed("SCREEN");
+    ASSERT_NE(imaging, nullptr);
+    ASSERT_TRUE(imaging->controlsCreated);
+    for (int language = 0; language < settings::kBuiltinTextColumnCount; ++language) {
+        SCOPED_TRACE(language);
+        app->SetLanguage(static_cast<std::uint8_t>(language));
+        testing_support::Settle();
+        ASSERT_FALSE(imaging->page->IsShown());
+        std::vector<std::string> narrow;
+        CollectNarrowToggles(*imaging->page, narrow);
+        EXPECT_EQ(narrow, std::vector<std::string>());
+    }
+    app->SetLanguage(0);
+}

@@ -351,11 +351,24 @@ public:
 };
 
 // A row as wide as one pixel, so that only the rows' heights decide how
-// they fit and no row widens the page.
+// they fit and no row widens the page. Laid out narrower than its
+// controls need (the page built for a moment at the size of the window it
+// was made in), it still gives each control its least width and lets the
+// row run past the panel's edge: the toolkit reports a control given less
+// as a fault, and the page builds its rows again at its next size.
 class CustomRowSizer : public wxBoxSizer {
 public:
     CustomRowSizer() : wxBoxSizer(wxHORIZONTAL) {}
     wxSize CalcMin() override { return wxSize(1, wxBoxSizer::CalcMin().GetHeight()); }
+    void RepositionChildren(const wxSize& minSize) override {
+        const wxSize least = wxBoxSizer::CalcMin();
+        if (m_size.GetWidth() >= least.GetWidth()) {
+            wxBoxSizer::RepositionChildren(minSize);
+            return;
+        }
+        m_size.SetWidth(least.GetWidth());
+        wxBoxSizer::RepositionChildren(least);
+    }
 };
 
 constexpr int kRowBorder = 2;

@@ -4,8 +4,6 @@
 // least height; each page is kept as a picture to look at. A page taller
 // than a smaller dialog scrolls.
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
 
@@ -17,6 +15,7 @@
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/every_unit_installed.h"
 #include "tests/ui/controls/screenshot_support.h"
+#include "tests/ui/pages/narrow_toggles.h"
 #include "tests/ui/pages/page_fixture.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/framework/base4_panels.h"
@@ -157,23 +156,7 @@ TEST_F(SmallMainDialog, APageTallerThanTheDialogScrollsToItsEnd) {
 // its radio buttons and check boxes the least width the toolkit needs for
 // the new label ("Tonersparmodus", "Économie de toner"), so that laying
 // it out logs no fault.
-class LanguageSwitchedDialog : public MainDialogAtBestSize {
-protected:
-    static void CollectNarrowToggles(wxWindow& window, std::vector<std::string>& narrow) {
-        for (wxWindow* child : window.GetChildren()) {
-            if (!child->IsShown()) continue;
-            CollectNarrowToggles(*child, narrow);
-            if (!child->IsKindOf(wxCLASSINFO(wxRadioButton)) && !child->IsKindOf(wxCLASSINFO(wxCheckBox))) continue;
-            int least = 0;
-            int natural = 0;
-            gtk_widget_get_preferred_width(static_cast<GtkWidget*>(child->GetHandle()), &least, &natural);
-            const int given = child->GetSize().GetWidth();
-            if (given < least)
-                narrow.push_back(child->GetName().utf8_string() + " (" + std::to_string(given) + " < " +
-                                 std::to_string(least) + ")");
-        }
-    }
-};
+using LanguageSwitchedDialog = MainDialogAtBestSize;
 
 TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfTheirNewLabels) {
     Install(settings::EveryUnitInstalled());
@@ -185,9 +168,7 @@ TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfT
         app->SetLanguage(static_cast<std::uint8_t>(language));
         testing_support::Settle();
         ASSERT_FALSE(imaging->page->IsShown());
-        std::vector<std::string> narrow;
-        CollectNarrowToggles(*imaging->page, narrow);
-        EXPECT_EQ(narrow, std::vector<std::string>());
+        EXPECT_EQ(testing_support::NarrowToggles(*imaging->page), std::vector<std::string>());
     }
     app->SetLanguage(0);
 }

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/frame.h>
-#include <wx/radiobut.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +19,7 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/base64.h"
+#include "tests/ui/pages/narrow_toggles.h"
 #include "tests/ui/pages/shown_page_fixture.h"
 #include "ui/app/config/app_config.h"
 #include "ui/controls/bound/bound_list_ctrl.h"
@@ -277,23 +276,6 @@ TEST_F(GeneralPage, RowsRebuiltAfterABuildAtAnotherSizeStandAsBuiltAtTheOpening)
     EXPECT_EQ(RowPlaces(*page), once);
 }
 
-// The radio buttons and check boxes below `window`, by label, that have
-// less width than the toolkit needs for them (it reports such a layout as
-// a fault).
-void CollectNarrowToggles(wxWindow& window, std::vector<std::string>& narrow) {
-    for (wxWindow* child : window.GetChildren()) {
-        if (!child->IsShown()) continue;
-        CollectNarrowToggles(*child, narrow);
-        if (!child->IsKindOf(wxCLASSINFO(wxRadioButton)) && !child->IsKindOf(wxCLASSINFO(wxCheckBox))) continue;
-        int least = 0;
-        int natural = 0;
-        gtk_widget_get_preferred_width(static_cast<GtkWidget*>(child->GetHandle()), &least, &natural);
-        if (child->GetSize().GetWidth() < least)
-            narrow.push_back(child->GetLabel().utf8_string() + " (" + std::to_string(child->GetSize().GetWidth()) +
-                             " < " + std::to_string(least) + ")");
-    }
-}
-
 // Built for a moment in a page narrower than its rows need (at the size of
 // the window it was made in, before the sheet sizes it), the rows still
 // give each radio button and check box its least width: "Landscape" is
@@ -301,9 +283,7 @@ void CollectNarrowToggles(wxWindow& window, std::vector<std::string>& narrow) {
 TEST_F(GeneralPage, RowsBuiltInANarrowPageGiveTheirRadioButtonsAndCheckBoxesTheirLeastWidths) {
     page->SetSize(wxSize(385, 295));
     page->BuildCustomControls(page->SavedFeatures(), false, nullptr);
-    std::vector<std::string> narrow;
-    CollectNarrowToggles(*page->CustomPanel(), narrow);
-    EXPECT_EQ(narrow, std::vector<std::string>());
+    EXPECT_EQ(testing_support::NarrowToggles(*page->CustomPanel()), std::vector<std::string>());
 }
 
 TEST_F(GeneralPage, AListWithoutTheQuickPrintGroupHidesItsBoxAndButtons) {

@@ -8,8 +8,7 @@
 # A program that logs a toolkit critical (GLib's "-CRITICAL **" lines: a
 # layout or ordering fault) fails, whatever its own result; its error
 # output passes through as it comes and the criticals are listed again at
-# the end. OWN_DISPLAY_CRITICALS=report lists them without failing, for
-# programs whose criticals are known and not mended yet.
+# the end.
 #
 # OWN_DISPLAY_TIME_LIMIT (seconds, unset: none) bounds the program: one
 # still running then gets its threads' stacks printed (gdb) and is killed,
@@ -105,6 +104,6 @@ copier=
 if grep -q -e '-CRITICAL \*\*' "$work/errors.log"; then
     echo "$0: the program logged toolkit criticals:" >&2
     grep -e '-CRITICAL \*\*' "$work/errors.log" >&2
-    if [ "$status" -eq 0 ] && [ "${OWN_DISPLAY_CRITICALS:-fail}" != report ]; then status=1; fi
+    if [ "$status" -eq 0 ]; then status=1; fi
 fi
 exit "$status"

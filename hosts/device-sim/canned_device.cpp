@@ -1,10 +1,10 @@
-#include "canned_device.h"
+#include "hosts/device-sim/canned_device.h"
 
 #include <algorithm>
 #include <mutex>
 #include <set>
 
-#include "soap_answers.h"
+#include "hosts/device-sim/soap_answers.h"
 
 namespace device_sim {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "device_simulator.h"
+#include "hosts/device-sim/device_simulator.h"
 
 namespace device_sim {
 

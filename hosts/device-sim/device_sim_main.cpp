@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "canned_device.h"
-#include "device_simulator.h"
+#include "hosts/device-sim/canned_device.h"
+#include "hosts/device-sim/device_simulator.h"
 #include "hosts/program/number_argument.h"
 #include "hosts/program/program_usage.h"
 

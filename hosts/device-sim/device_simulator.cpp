@@ -1,4 +1,4 @@
-#include "device_simulator.h"
+#include "hosts/device-sim/device_simulator.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,7 +20,7 @@
 #include <string_view>
 #include <thread>
 
-#include "sim_certificate.h"
+#include "hosts/device-sim/sim_certificate.h"
 
 namespace device_sim {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_messages.h"
+#include "hosts/device-sim/sim_messages.h"
 
 namespace device_sim {
 

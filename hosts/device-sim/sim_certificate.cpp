@@ -1,4 +1,4 @@
-#include "sim_certificate.h"
+#include "hosts/device-sim/sim_certificate.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "sim_messages.h"
+#include "hosts/device-sim/sim_messages.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "soap_answers.h"
+#include "hosts/device-sim/soap_answers.h"
 
 namespace device_sim {
 namespace {

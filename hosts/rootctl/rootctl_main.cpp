@@ -8,8 +8,8 @@
 
 #include "hosts/program/machine_root_presence.h"
 #include "hosts/program/program_usage.h"
-#include "rootctl_commands.h"
-#include "rootctl_values.h"
+#include "hosts/rootctl/rootctl_commands.h"
+#include "hosts/rootctl/rootctl_values.h"
 #include "winapi/machine_root.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "rootctl_commands.h"
-#include "rootctl_values.h"
+#include "hosts/rootctl/rootctl_commands.h"
+#include "hosts/rootctl/rootctl_values.h"
 #include "winapi/function_discovery.h"
 #include "winapi/port_monitors.h"
 

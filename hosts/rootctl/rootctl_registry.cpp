@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "rootctl_commands.h"
-#include "rootctl_values.h"
+#include "hosts/rootctl/rootctl_commands.h"
+#include "hosts/rootctl/rootctl_values.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 

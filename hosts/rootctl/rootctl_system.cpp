@@ -1,8 +1,8 @@
 // The simulated system's own files, which the installer needs in the root.
 #include <cstdio>
 
+#include "hosts/rootctl/rootctl_commands.h"
 #include "hosts/system-files/system_files.h"
-#include "rootctl_commands.h"
 
 namespace rootctl {
 

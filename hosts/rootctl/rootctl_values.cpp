@@ -1,4 +1,4 @@
-#include "rootctl_values.h"
+#include "hosts/rootctl/rootctl_values.h"
 
 #include <charconv>
 #include <cstdio>

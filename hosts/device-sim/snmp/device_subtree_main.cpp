@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
+#include "hosts/device-sim/snmp/subtree_fixture.h"
 #include "hosts/program/program_usage.h"
-#include "subtree_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "snmp_agent.h"
+#include "hosts/device-sim/snmp/snmp_agent.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

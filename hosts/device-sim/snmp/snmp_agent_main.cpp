@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "hosts/device-sim/snmp/snmp_agent.h"
 #include "hosts/program/program_usage.h"
 #include "settings/util/build_settings.h"
-#include "snmp_agent.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "subtree_fixture.h"
+#include "hosts/device-sim/snmp/subtree_fixture.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "usb_port_responder.h"
+#include "hosts/device-sim/usb-port/usb_port_responder.h"
 
 #include <chrono>
 #include <filesystem>

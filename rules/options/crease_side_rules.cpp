@@ -1,11 +1,12 @@
 // Whether the crease side suits the output order, and the rule step that
 // restores the fit.
+#include "rules/options/crease_side_rules.h"
+
 #include <array>
 #include <optional>
 
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/rule_table.h"
-#include "rules/options/crease_side_rules.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -66,6 +66,7 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
     return true;
 }
 
+// Makes AppendPpdOption<Name> for each Plain row of ppd_features.def; the others are written out below.
 #define PPD_FEATURE_PLAIN(name)                                                                         \
     bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs) {               \
         return AppendTableOption(settings::k##name##Values, settings::Get<field::name>(record), pairs); \

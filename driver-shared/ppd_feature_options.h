@@ -38,6 +38,7 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
 // the page and target sizes demand, a single staple ("1Staple") is put on
 // the binding side, and TROffset is on when the copies or the pages are
 // offset.
+// Declares AppendPpdOption<Name> for each row of ppd_features.def.
 #define PPD_FEATURE(name, rule) bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs);
 #include "driver-shared/ppd_features.def"
 

@@ -65,6 +65,7 @@ enum class Picture {
     Warning,
     NavigationArrow,
     Logo,
+// Makes Picture::<Name>Button for each pictogram of UI_PICTOGRAMS, the page buttons.
 #define UI_PICTOGRAM_BUTTON(name) name##Button,
     UI_PICTOGRAMS(UI_PICTOGRAM_BUTTON)
 #undef UI_PICTOGRAM_BUTTON

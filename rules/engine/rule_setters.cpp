@@ -3,6 +3,7 @@
 
 namespace settings {
 
+// Makes Set<Field> for each row of rule_setters.def.
 #define RULE_SETTER(name)                                                                        \
     void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker) {   \
         RunRuleSetter<field::name>(record, value, tracker, nullptr, &Rules<field::name>);        \

@@ -22,6 +22,7 @@ SetterValue<F> ChosenValue(CoreData& record, SetterValue<F> value, ChangeTracker
 template <class F>
 void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 
+// Declares Set<Field> and its CallSetter for each row of rule_setters.def, and Rules<Field> for the rows with rules.
 #define FIELD_SETTER(name)                                                                              \
     void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker);          \
     template <>                                                                                         \

@@ -4,6 +4,7 @@
 
 namespace settings {
 
+// Makes Apply<Field> for each row of change_families.def.
 #define OPTION_FIELD(name, entry, copy, compare)                                                    \
     void Apply##name(CoreData& record, OptionValueType<field::name> value, ChangedFieldList* changes, \
                      const InstallableOptions* installed) {                                          \

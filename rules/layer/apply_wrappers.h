@@ -18,6 +18,7 @@
 
 namespace settings {
 
+// Declares Apply<Field> for each row of change_families.def.
 #define OPTION_FIELD(name, entry, copy, compare)                                                    \
     void Apply##name(CoreData& record, OptionValueType<field::name> value, ChangedFieldList* changes, \
                      const InstallableOptions* installed);

@@ -4,6 +4,7 @@
 
 namespace settings {
 
+// Makes Change<Field> for each Layer row of change_families.def.
 #define OPTION_ENTRY_LAYER(name)                                                                    \
     void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
                       ChangedFieldList* changes, const InstallableOptions* installed) {             \

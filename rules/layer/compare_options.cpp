@@ -4,6 +4,7 @@
 
 namespace settings {
 
+// Makes Compare<Field> for each *Member row of change_families.def.
 #define OPTION_COMPARE_MEMBER_WITH_UNITS(name)                                                               \
     bool Compare##name(const CoreData& a, const CoreData& b, const InstallableOptions& installed) noexcept { \
         return Compare<field::name>(a, b, installed);                                                        \

@@ -10,6 +10,7 @@
 
 namespace settings {
 
+// Declares Compare<Field> for each *Member row of change_families.def.
 #define OPTION_COMPARE_MEMBER_WITH_UNITS(name) \
     bool Compare##name(const CoreData& a, const CoreData& b, const InstallableOptions& installed) noexcept;
 #define OPTION_COMPARE_MEMBER_WITHOUT_UNITS(name) bool Compare##name(const CoreData& a, const CoreData& b) noexcept;

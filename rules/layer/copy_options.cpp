@@ -2,6 +2,7 @@
 
 namespace settings {
 
+// Makes Copy<Field> for each Copy row of change_families.def.
 #define OPTION_COPY(name)                                                                          \
     void Copy##name(CoreData& record, CopySource<field::name> source, ChangedFieldList* changes) { \
         Copy<field::name>(record, source, changes);                                                \

@@ -9,6 +9,7 @@
 
 namespace settings {
 
+// Declares Copy<Field> for each Copy row of change_families.def.
 #define OPTION_COPY(name) \
     void Copy##name(CoreData& record, CopySource<field::name> source, ChangedFieldList* changes);
 #include "rules/layer/change_families.def"

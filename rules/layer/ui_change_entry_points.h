@@ -17,6 +17,7 @@
 
 namespace settings {
 
+// Declares Change<Field> for each App row of change_families.def.
 #define OPTION_ENTRY_APP(name)                                                                      \
     void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
                       ChangedFieldList* changes, const InstallableOptions* installed);

@@ -122,6 +122,8 @@ void MediaPrepunchedRules(CoreData& record, ChangeTracker& tracker, std::int32_t
 
 }  // namespace
 
+// Makes Rules<field::MediaType<Tray>>, Rules<field::MediaWeight<Tray>> and Rules<field::MediaPrepunched<Tray>>
+// for each row of settings/paper/trays.def.
 #define SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source)                                                  \
     template <>                                                                                       \
     void Rules<field::MediaType##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) {   \

@@ -9,6 +9,7 @@
 namespace settings {
 namespace {
 
+// Makes k<Field>Entries for each table of enum_values.def.
 #define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) constexpr EnumEntry k##field##Entries[] = {
 #define ENUM_VALUE(field, name, textId, ppdOption) {textId, #name, ppdOption},
 #define ENUM_TABLE_END(field) };
@@ -16,6 +17,7 @@ namespace {
 
 }  // namespace
 
+// Makes k<Field>Values for each table of enum_values.def.
 #define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) \
     const EnumTable k##field##Values{ppdKeyword, label, std::size(k##field##Entries), defaultIndex, k##field##Entries};
 #define ENUM_SHARED_TABLE(field, shared, ppdKeyword, label, defaultIndex) \

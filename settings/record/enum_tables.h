@@ -6,6 +6,7 @@
 
 namespace settings {
 
+// Declares k<Field>Values for each WithValues row of core_data_fields.def.
 #define CORE_DATA_FIELD_WITH_VALUES(name) extern const EnumTable k##name##Values;
 #include "settings/record/core_data_fields.def"
 

@@ -42,6 +42,7 @@ struct PreviewKey {
 
 namespace preview_key_layouts {
 using namespace settings::field;
+// Makes the layout <Kind> and its tag <Kind>Tag for each key of preview_keys.def.
 #define PREVIEW_KEY(kind, bytes, fieldList) \
     struct kind##Tag;                       \
     using kind = PreviewKeyLayout < kind##Tag
@@ -52,6 +53,7 @@ using namespace settings::field;
 #include "ui/preview/preview_keys.def"
 }  // namespace preview_key_layouts
 
+// Makes <Kind>Key for each key of preview_keys.def.
 #define PREVIEW_KEY_END(kind, bytes) using kind##Key = PreviewKey<preview_key_layouts::kind>;
 #include "ui/preview/preview_keys.def"
 

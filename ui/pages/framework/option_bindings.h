@@ -40,7 +40,8 @@
 
 namespace kestrum {
 
-// The value list of an enumerated field; undefined for fields without one.
+// The value list of an enumerated field; undefined for fields without one. Makes FieldValueTable<field::<Field>>
+// for each WithValues row of core_data_fields.def.
 template <class F>
 struct FieldValueTable;
 #define CORE_DATA_FIELD_WITH_VALUES(name)                                             \

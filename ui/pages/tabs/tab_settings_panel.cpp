@@ -69,7 +69,8 @@ constexpr std::int32_t kA4TabHeight = 403000;
 constexpr SpinSetup kImageShiftRangeSetup = LengthSetup<field::TabImageShiftRange>(
     text::L10N_LBL_TABIMAGESHIFTRANGEUNIT, text::L10N_LBL_TABIMAGESHIFTRANGEUNITINCH);
 
-// The fields and text rows of tab set n (Tab1 is set 0).
+// TabSet1 and TabSet2: the fields (Tab<n>Tray ...) and text rows (L10N_LBL_TAB<n>...) of tab set n (Tab1 is
+// set 0).
 #define TAB_SET_TYPES(n)                                                                                               \
     struct TabSet##n {                                                                                                 \
         static constexpr std::uint8_t kSet = n - 1;                                                                    \

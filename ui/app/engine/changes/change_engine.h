@@ -106,7 +106,7 @@ public:
         UserChange<F>(scope, settings::MakeOptionValue(value));
     }
 
-// The named forms of user_change_methods.def.
+// The named forms of user_change_methods.def: makes UserChange<Field> and UserSet<Field> for its rows.
 #define USER_CHANGE(name)                                                                          \
     void UserChange##name(ChangeScope scope,                                                        \
                           const settings::OptionValue<settings::OptionValueType<settings::field::name>>& value) { \
@@ -162,6 +162,7 @@ public:
 
     // The change of one installed unit's byte (1 to 17).
     void SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope);
+// Makes SetInstalled<Unit> for each row of settings/record/installed_units.def.
 #define INSTALLED_UNIT(name, byte) \
     void SetInstalled##name(std::uint8_t value, ChangeScope scope) { SetInstalled(settings::InstalledUnit::name, value, scope); }
 #include "settings/record/installed_units.def"

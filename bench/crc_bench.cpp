@@ -1,3 +1,4 @@
+// Times the CRC-32 over a whole settings record.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Times the validation of a settings record and its text form, both ways and from a legacy text.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

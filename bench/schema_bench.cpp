@@ -1,3 +1,4 @@
+// Times the migration of a settings record from the current and a legacy schema, and the schema's description.
 #include <benchmark/benchmark.h>
 
 #include <string>

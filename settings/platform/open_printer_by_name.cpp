@@ -1,3 +1,4 @@
+// OpenPrinterByName of printer_handle.h: opens a printer by its name, with or without the use access.
 #include <string_view>
 
 #include "settings/platform/local_printers.h"

@@ -1,3 +1,4 @@
+// The critical sections of kernel.h over a recursive mutex kept in the section's own storage.
 #include <mutex>
 #include <new>
 

@@ -1,3 +1,4 @@
+// GetLastError and SetLastError of kernel.h: one error code per thread.
 #include "winapi/kernel.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// MultiByteToWideChar and WideCharToMultiByte of nls.h, between UTF-8 and UTF-16.
 #include "winapi/nls.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// QueryPerformanceFrequency and QueryPerformanceCounter of kernel.h over the monotonic clock.
 #include "monotonic_clock.h"
 #include "winapi/kernel.h"
 

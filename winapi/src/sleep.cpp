@@ -1,3 +1,4 @@
+// Sleep of kernel.h.
 #include <chrono>
 #include <thread>
 

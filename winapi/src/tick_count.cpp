@@ -1,3 +1,4 @@
+// GetTickCount and GetTickCount64 of kernel.h over the monotonic clock.
 #include "monotonic_clock.h"
 #include "winapi/kernel.h"
 

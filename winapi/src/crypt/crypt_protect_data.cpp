@@ -1,3 +1,4 @@
+// CryptProtectData and CryptUnprotectData of crypt.h: the user's data sealed with the user's key.
 #include <openssl/crypto.h>
 
 #include <cstdint>

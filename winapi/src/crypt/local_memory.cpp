@@ -1,3 +1,4 @@
+// LocalAlloc and LocalFree of crypt.h.
 #include <cstdlib>
 
 #include "winapi/crypt.h"

@@ -1,3 +1,4 @@
+// GetSystemMetrics of user.h: the screen's size (WINAPI_SCREEN_SIZE) and fixed metrics.
 #include <cstdlib>
 #include <cstdio>
 

@@ -1,3 +1,4 @@
+// The process's windows and window classes of window_object.h, by handle and by class name.
 #include <map>
 
 #include "store/name_compare.h"

@@ -1,3 +1,4 @@
+// The socket addresses of winsock_internal.h, to and from the native layer's neutral form.
 #include <climits>
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// htons, ntohs, htonl and ntohl of winsock.h.
 #include <bit>
 
 #include "winapi/winsock.h"

@@ -1,3 +1,4 @@
+// The WSA error codes of winsock_internal.h, from errno and from a failed name look-up.
 #include <cerrno>
 
 #include "last_error_result.h"

@@ -1,3 +1,4 @@
+// WSAPoll of winsock.h over poll().
 #include <vector>
 
 #include "winsock_internal.h"

@@ -3,7 +3,7 @@
 // so that every page carries their code.
 #pragma once
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"

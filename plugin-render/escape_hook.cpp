@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
 #include "driver-shared/no_throw.h"
 #include "plugin-render/device/device_parts.h"
 #include "plugin-render/device/render_devmode.h"

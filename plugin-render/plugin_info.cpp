@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/kernel.h"
 #include "winapi/printer_driver_ps.h"

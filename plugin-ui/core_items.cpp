@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode/core_private_part.h"
 #include "plugin-ui/module_state.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/memory.h"

@@ -1,6 +1,6 @@
 #include "plugin-ui/device_capabilities.h"
 
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "plugin-ui/device_capability_workers.h"
 #include "settings/platform/os_class.h"
 #include "winapi/devmode.h"

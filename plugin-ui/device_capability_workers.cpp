@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/paper_entry.h"
-#include "driver-shared/printer_bins.h"
-#include "driver-shared/spooler_forms.h"
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/printer/paper_entry.h"
+#include "driver-shared/printer/printer_bins.h"
+#include "driver-shared/printer/spooler_forms.h"
+#include "driver-shared/printer/stored_installable_options.h"
 #include "rules/units/unit_availability.h"
 #include "settings/platform/os_class.h"
 #include "settings/util/wide_text.h"

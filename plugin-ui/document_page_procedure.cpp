@@ -5,10 +5,10 @@
 // the plug-in learns how the core driver lays out its part of the DEVMODE.
 #include <optional>
 
-#include "driver-shared/core_data_to_devmode.h"
-#include "driver-shared/core_layout_flag.h"
-#include "driver-shared/devmode_to_core_data.h"
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/core_data_to_devmode.h"
+#include "driver-shared/devmode/core_layout_flag.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/document_sheet_context.h"
 #include "plugin-ui/html_help.h"

@@ -8,11 +8,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "driver-shared/core_private_part.h"
-#include "driver-shared/multi_text.h"
-#include "driver-shared/ppd_feature_table.h"
-#include "driver-shared/private_devmode.h"
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/devmode/core_private_part.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/ppd/multi_text.h"
+#include "driver-shared/ppd/ppd_feature_table.h"
+#include "driver-shared/ppd/pscript_tables.h"
 #include "plugin-ui/core_option_lists.h"
 #include "plugin-ui/ppd_options_push.h"
 #include "plugin-ui/setting_change_watch.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/schema/schema_signature.h"
 #include "winapi/com.h"
 #include "winapi/kernel.h"

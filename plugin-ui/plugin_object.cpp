@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "driver-shared/devmode_handling.h"
+#include "driver-shared/devmode/devmode_handling.h"
 #include "driver-shared/no_throw.h"
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/printer/schema_description_store.h"
 #include "plugin-ui/common_ui_prop.h"
 #include "plugin-ui/device_capabilities.h"
 #include "plugin-ui/document_pages.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ui.h"
 

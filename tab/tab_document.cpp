@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "driver-shared/printer_papers.h"
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/printer/printer_papers.h"
 #include "driver-shared/tab_document_call.h"
 #include "settings/defaults/default_record.h"
 #include "settings/paper/paper_entry.h"

@@ -29,8 +29,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver-shared/private_devmode.h"
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/printer/stored_installable_options.h"
 #include "hosts/demo/carried_options.h"
 #include "hosts/demo/command_job.h"
 #include "hosts/demo/demo_printer.h"

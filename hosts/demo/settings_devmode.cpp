@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "driver-shared/core_data_to_devmode.h"
-#include "driver-shared/devmode_to_core_data.h"
-#include "driver-shared/ppd_feature_options.h"
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/core_data_to_devmode.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"

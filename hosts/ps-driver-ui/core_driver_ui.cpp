@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "driver-shared/multi_text.h"
+#include "driver-shared/ppd/multi_text.h"
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 
 namespace psdriverui {

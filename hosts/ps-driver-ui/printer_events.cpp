@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/ppd/pscript_tables.h"
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_description.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/printer/stored_installable_options.h"
 #include "settings/record/every_unit_installed.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "winapi/spooler.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "plugin-render/device/oem_pdev.h"
 #include "winapi/printer_driver_ps.h"
 

@@ -1,6 +1,6 @@
 #include "plugin-render/device/job_settings.h"
 
-#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
 #include "plugin-render/device/device_parts.h"
 #include "plugin-render/device/render_devmode.h"
 #include "settings/defaults/default_record.h"

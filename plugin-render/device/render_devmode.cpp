@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "driver-shared/core_layout_flag.h"
-#include "driver-shared/core_private_part.h"
-#include "driver-shared/devmode_to_core_data.h"
-#include "driver-shared/ppd_feature_options.h"
-#include "driver-shared/private_devmode.h"
-#include "driver-shared/private_part_access.h"
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/devmode/core_layout_flag.h"
+#include "driver-shared/devmode/core_private_part.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/devmode/private_part_access.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
+#include "driver-shared/ppd/pscript_tables.h"
 #include "settings/defaults/validation.h"
 #include "settings/platform/printer_handle.h"
 

@@ -1,4 +1,4 @@
-#include "driver-shared/core_data_to_devmode.h"
+#include "driver-shared/devmode/core_data_to_devmode.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/core_layout_flag.h"
-#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode/core_layout_flag.h"
+#include "driver-shared/devmode/core_private_part.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"

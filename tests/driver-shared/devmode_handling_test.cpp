@@ -1,8 +1,9 @@
+#include "driver-shared/devmode/devmode_handling.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "driver-shared/devmode_handling.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"

@@ -1,12 +1,12 @@
-#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "driver-shared/bin_cache.h"
-#include "driver-shared/spooler_forms.h"
+#include "driver-shared/printer/bin_cache.h"
+#include "driver-shared/printer/spooler_forms.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"

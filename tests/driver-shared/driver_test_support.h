@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/private_devmode_migration.h"
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/devmode/private_devmode_migration.h"
+#include "driver-shared/printer/schema_description_store.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/schema/schema_description.h"

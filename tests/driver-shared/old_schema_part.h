@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/record/byte_order.h"
 #include "settings/record/core_data.h"
 #include "settings/util/base64.h"

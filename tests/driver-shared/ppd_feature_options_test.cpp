@@ -1,10 +1,10 @@
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "driver-shared/ppd_feature_table.h"
+#include "driver-shared/ppd/ppd_feature_table.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"

@@ -1,4 +1,4 @@
-#include "driver-shared/printer_papers.h"
+#include "driver-shared/printer/printer_papers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/custom_paper_forms.h"
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/custom_paper_forms.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/printer_data.h"
 #include "tests/driver-shared/capabilities_probe.h"

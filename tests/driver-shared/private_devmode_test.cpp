@@ -1,9 +1,10 @@
+#include "driver-shared/devmode/private_devmode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/byte_order.h"

@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
-#include "driver-shared/private_part_access.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/devmode/private_part_access.h"
 #include "settings/record/byte_order.h"
 #include "winapi/devmode.h"
 #include "winapi/printer_driver_oem.h"

@@ -1,4 +1,4 @@
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/ppd/pscript_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/defaults/default_record.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "hosts/ps-driver-ui/printer_units.h"
 #include "settings/defaults/default_record.h"
 #include "settings/paper/paper_size_table.h"

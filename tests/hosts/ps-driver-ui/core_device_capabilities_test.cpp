@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/bin_cache.h"
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/bin_cache.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"

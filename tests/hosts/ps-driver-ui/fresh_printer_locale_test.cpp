@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "driver-shared/devmode_to_core_data.h"
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver/application_devmode.h"
 #include "rules/layer/record_comparison.h"
 #include "settings/defaults/default_record.h"

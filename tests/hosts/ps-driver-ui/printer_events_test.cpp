@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/pscript_tables.h"
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/ppd/pscript_tables.h"
+#include "driver-shared/printer/schema_description_store.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/process/child_process.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/util/wide_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode/core_private_part.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "plugin-render/device/job_settings.h"
 #include "plugin-render/device/oem_pdev.h"

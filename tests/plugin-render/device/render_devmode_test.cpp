@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "driver-shared/ppd_feature_options.h"
-#include "driver-shared/pscript_tables.h"
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
+#include "driver-shared/ppd/pscript_tables.h"
+#include "driver-shared/printer/schema_description_store.h"
 #include "rules/layer/change_option.h"
 #include "settings/defaults/validation.h"
 #include "settings/record/core_data_fields.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "plugin-ui/device_capabilities.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/private_devmode.h"
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/ppd/pscript_tables.h"
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "plugin-ui/document_pages.h"

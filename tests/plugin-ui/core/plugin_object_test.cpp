@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "driver-shared/printer_bins.h"
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "plugin-ui/class_factory.h"
 #include "plugin-ui/device_capabilities.h"
 #include "settings/schema/schema_signature.h"

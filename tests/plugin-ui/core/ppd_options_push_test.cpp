@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/ppd/pscript_tables.h"
 #include "hosts/ps-driver/application_devmode.h"
 #include "hosts/ps-driver/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/printer/stored_installable_options.h"
 #include "rules/layer/reset_unavailable_options.h"
 #include "settings/platform/printer_handle.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"

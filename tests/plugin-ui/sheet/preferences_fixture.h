@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "hosts/ps-driver-ui/user_devmode.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
 #include "tests/plugin-ui/sheet/preferences_fixture.h"

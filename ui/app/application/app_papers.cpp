@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "device/queries/paper_entry.h"
-#include "driver-shared/custom_paper_forms.h"
-#include "driver-shared/printer_papers.h"
+#include "driver-shared/printer/custom_paper_forms.h"
+#include "driver-shared/printer/printer_papers.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/enum_values.h"
 #include "ui/app/application/printer_driver_app.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "ui/app/bindings/bound_choice.h"
 #include "ui/app/engine/changes/settings_observer.h"
 #include "ui/app/engine/models/paper_list.h"

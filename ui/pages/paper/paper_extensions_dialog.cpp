@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/custom_paper_forms.h"
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/custom_paper_forms.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/platform/printer_handle.h"

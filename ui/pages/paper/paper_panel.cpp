@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "settings/localisation/media_weight_rows.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"

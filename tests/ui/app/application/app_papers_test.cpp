@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "device/link/device_contact_records.h"
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/device/snmp/snmp_device.h"

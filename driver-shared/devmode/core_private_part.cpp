@@ -1,4 +1,4 @@
-#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode/core_private_part.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "driver-shared/devmode_values.h"
+#include "driver-shared/devmode/devmode_values.h"
 
 #include "rules/engine/change_tracker.h"
 #include "rules/engine/changed_field_list.h"

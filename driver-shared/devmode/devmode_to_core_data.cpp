@@ -1,17 +1,17 @@
-#include "driver-shared/devmode_to_core_data.h"
+#include "driver-shared/devmode/devmode_to_core_data.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "driver-shared/bin_cache.h"
-#include "driver-shared/core_private_part.h"
-#include "driver-shared/devmode_paper.h"
-#include "driver-shared/devmode_resolution.h"
-#include "driver-shared/devmode_values.h"
-#include "driver-shared/paper_entry.h"
-#include "driver-shared/spooler_forms.h"
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/devmode/core_private_part.h"
+#include "driver-shared/devmode/devmode_paper.h"
+#include "driver-shared/devmode/devmode_resolution.h"
+#include "driver-shared/devmode/devmode_values.h"
+#include "driver-shared/printer/bin_cache.h"
+#include "driver-shared/printer/paper_entry.h"
+#include "driver-shared/printer/spooler_forms.h"
+#include "driver-shared/printer/stored_installable_options.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

@@ -1,4 +1,4 @@
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/paper_entry.h"
 
 #include "settings/paper/paper_size_table.h"
 #include "settings/platform/printer_data.h"

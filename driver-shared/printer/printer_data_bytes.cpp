@@ -1,4 +1,4 @@
-#include "driver-shared/printer_data_bytes.h"
+#include "driver-shared/printer/printer_data_bytes.h"
 
 #include "settings/platform/printer_data.h"
 #include "winapi/kernel.h"

@@ -1,10 +1,10 @@
-#include "driver-shared/printer_papers.h"
+#include "driver-shared/printer/printer_papers.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "settings/paper/dm_paper_sizes.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/util/arithmetic.h"

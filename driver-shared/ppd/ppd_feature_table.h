@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 #include "settings/record/enum_table.h"
 
 namespace plugin {

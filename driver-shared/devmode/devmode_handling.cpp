@@ -1,7 +1,7 @@
-#include "driver-shared/devmode_handling.h"
+#include "driver-shared/devmode/devmode_handling.h"
 
-#include "driver-shared/core_layout_flag.h"
-#include "driver-shared/private_part_access.h"
+#include "driver-shared/devmode/core_layout_flag.h"
+#include "driver-shared/devmode/private_part_access.h"
 #include "settings/defaults/validation.h"
 
 namespace plugin {

@@ -1,11 +1,11 @@
-#include "driver-shared/pscript_tables.h"
+#include "driver-shared/ppd/pscript_tables.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
 
-#include "driver-shared/printer_data_bytes.h"
+#include "driver-shared/printer/printer_data_bytes.h"
 #include "settings/platform/printer_data.h"
 #include "settings/schema/schema_signature.h"
 #include "settings/util/hex.h"

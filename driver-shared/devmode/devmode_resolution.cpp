@@ -1,4 +1,4 @@
-#include "driver-shared/devmode_resolution.h"
+#include "driver-shared/devmode/devmode_resolution.h"
 
 #include <iterator>
 

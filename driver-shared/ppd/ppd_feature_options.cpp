@@ -1,4 +1,4 @@
-#include "driver-shared/ppd_feature_options.h"
+#include "driver-shared/ppd/ppd_feature_options.h"
 
 #include <iterator>
 
@@ -48,7 +48,7 @@ using PairBuilder = bool (*)(const settings::CoreData&, PpdOptionPairs&);
 
 constexpr PairBuilder kPairBuilders[] = {
 #define PPD_FEATURE(name, rule) AppendPpdOption##name,
-#include "driver-shared/ppd_features.def"
+#include "driver-shared/ppd/ppd_features.def"
 };
 
 static_assert(std::size(kPairBuilders) == kCollectedFeatureCount);
@@ -71,7 +71,7 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
     bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs) {               \
         return AppendTableOption(settings::k##name##Values, settings::Get<field::name>(record), pairs); \
     }
-#include "driver-shared/ppd_features.def"
+#include "driver-shared/ppd/ppd_features.def"
 
 bool AppendPpdOptionFullBleed(const settings::CoreData& record, PpdOptionPairs& pairs) {
     switch (FullBleedDemand(record)) {

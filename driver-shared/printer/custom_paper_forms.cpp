@@ -1,10 +1,10 @@
-#include "driver-shared/custom_paper_forms.h"
+#include "driver-shared/printer/custom_paper_forms.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "driver-shared/paper_entry.h"
+#include "driver-shared/printer/paper_entry.h"
 #include "settings/platform/printer_admin_access.h"
 #include "settings/platform/printer_data.h"
 #include "settings/util/arithmetic.h"

@@ -1,9 +1,9 @@
-#include "driver-shared/private_part_access.h"
+#include "driver-shared/devmode/private_part_access.h"
 
 #include <cstring>
 #include <vector>
 
-#include "driver-shared/private_devmode_migration.h"
+#include "driver-shared/devmode/private_devmode_migration.h"
 
 namespace plugin {
 

@@ -1,11 +1,11 @@
-#include "driver-shared/core_data_to_devmode.h"
+#include "driver-shared/devmode/core_data_to_devmode.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "driver-shared/core_private_part.h"
-#include "driver-shared/devmode_resolution.h"
+#include "driver-shared/devmode/core_private_part.h"
+#include "driver-shared/devmode/devmode_resolution.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -1,4 +1,4 @@
-#include "driver-shared/bin_cache.h"
+#include "driver-shared/printer/bin_cache.h"
 
 #include <deque>
 #include <mutex>

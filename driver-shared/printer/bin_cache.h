@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/installable_options.h"
 

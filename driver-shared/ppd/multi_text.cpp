@@ -1,4 +1,4 @@
-#include "driver-shared/multi_text.h"
+#include "driver-shared/ppd/multi_text.h"
 
 namespace plugin {
 

@@ -1,8 +1,8 @@
-#include "driver-shared/private_devmode_migration.h"
+#include "driver-shared/devmode/private_devmode_migration.h"
 
 #include <string>
 
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/printer/schema_description_store.h"
 #include "settings/migration/migration.h"
 #include "settings/platform/printer_handle.h"
 

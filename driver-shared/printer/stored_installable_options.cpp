@@ -1,4 +1,4 @@
-#include "driver-shared/stored_installable_options.h"
+#include "driver-shared/printer/stored_installable_options.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "driver-shared/schema_description_store.h"
+#include "driver-shared/printer/schema_description_store.h"
 
-#include "driver-shared/printer_data_bytes.h"
+#include "driver-shared/printer/printer_data_bytes.h"
 #include "settings/platform/printer_data.h"
 #include "settings/schema/schema_description.h"
 #include "settings/schema/schema_signature.h"

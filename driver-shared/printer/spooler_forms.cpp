@@ -1,4 +1,4 @@
-#include "driver-shared/spooler_forms.h"
+#include "driver-shared/printer/spooler_forms.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "driver-shared/core_layout_flag.h"
+#include "driver-shared/devmode/core_layout_flag.h"
 
 #include <algorithm>
 
-#include "driver-shared/core_private_part.h"
+#include "driver-shared/devmode/core_private_part.h"
 #include "settings/lists/page_exception_loading.h"
 #include "settings/record/core_data_fields.h"
 

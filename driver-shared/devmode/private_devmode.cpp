@@ -1,4 +1,4 @@
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "driver-shared/printer_bins.h"
+#include "driver-shared/printer/printer_bins.h"
 
 #include <algorithm>
 #include <optional>

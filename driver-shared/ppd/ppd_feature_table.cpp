@@ -1,4 +1,4 @@
-#include "driver-shared/ppd_feature_table.h"
+#include "driver-shared/ppd/ppd_feature_table.h"
 
 #include "settings/record/enum_tables.h"
 
@@ -22,7 +22,7 @@ void BuildFeatureTable(PpdFeatureTable& table) {
     AddPpdFeatureEntry(settings::k##name##Values.ppdKeyword, settings::k##name##Values, table);
 #define PPD_FEATURE_SPECIAL(name) PPD_FEATURE_PLAIN(name)
 #define PPD_FEATURE_OWN(name) AddPpdFeatureEntry(k##name##FeatureValues.ppdKeyword, k##name##FeatureValues, table);
-#include "driver-shared/ppd_features.def"
+#include "driver-shared/ppd/ppd_features.def"
 }
 
 }  // namespace plugin

@@ -2,7 +2,7 @@
 // by the schema description of that version stored as printer data.
 #pragma once
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/record/core_data.h"
 #include "winapi/types.h"
 

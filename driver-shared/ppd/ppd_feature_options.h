@@ -40,7 +40,7 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
 // offset.
 // Declares AppendPpdOption<Name> for each row of ppd_features.def.
 #define PPD_FEATURE(name, rule) bool AppendPpdOption##name(const settings::CoreData& record, PpdOptionPairs& pairs);
-#include "driver-shared/ppd_features.def"
+#include "driver-shared/ppd/ppd_features.def"
 
 // Clears the pairs and appends those of the record, feature by feature.
 void CollectFeatureOptions(const settings::CoreData& record, PpdOptionPairs& pairs);

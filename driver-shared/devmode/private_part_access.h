@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "driver-shared/private_devmode.h"
+#include "driver-shared/devmode/private_devmode.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_oem.h"
 

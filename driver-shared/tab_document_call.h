@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "settings/lists/tab_descriptor.h"
+#include "settings/lists/tabs/tab_descriptor.h"
 #include "settings/record/core_data.h"
 #include "winapi/types.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 
 namespace tab {
 

@@ -15,7 +15,7 @@
 #include "device/link/soap_login.h"
 #include "device/net/address_resolver.h"
 #include "device/snmp/snmp_target.h"
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/lists/screen_defaults.h"
 #include "settings/record/text_rows.h"
 

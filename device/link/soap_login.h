@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 
 namespace device {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 
 namespace device {
 

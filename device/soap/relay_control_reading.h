@@ -3,7 +3,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 
 namespace device {
 

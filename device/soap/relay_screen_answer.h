@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 
 namespace device {
 

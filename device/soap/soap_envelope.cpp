@@ -1,7 +1,7 @@
 #include "device/soap/soap_envelope.h"
 
 #include "device/request/soap_names.h"
-#include "settings/lists/relay_value_text.h"
+#include "settings/lists/relay/relay_value_text.h"
 #include "settings/util/wide_text.h"
 
 namespace device {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "device/link/soap_login.h"
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 
 namespace device {
 

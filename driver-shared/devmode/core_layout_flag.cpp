@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "driver-shared/devmode/core_private_part.h"
-#include "settings/lists/page_exception_loading.h"
+#include "settings/lists/pages/page_exception_loading.h"
 #include "settings/record/core_data_fields.h"
 
 namespace plugin {

@@ -4,7 +4,7 @@
 
 #include "rules/layer/change_option.h"
 #include "settings/defaults/default_record.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/text_form/text_form_writer.h"

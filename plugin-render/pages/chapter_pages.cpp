@@ -1,6 +1,6 @@
 #include "plugin-render/pages/chapter_pages.h"
 
-#include "settings/lists/page_range_bytes.h"
+#include "settings/lists/pages/page_range_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -2,7 +2,7 @@
 // of the repeat layouts read them.
 #pragma once
 
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_range_list.h"
 #include "settings/record/core_data.h"
 
 namespace ostrak {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_range_list.h"
 
 namespace ostrak {
 

@@ -5,7 +5,7 @@
 
 #include "plugin-render/pages/chapter_pages.h"
 #include "plugin-render/pjl/pjl_ticket_rows.h"
-#include "settings/lists/page_form_commands.h"
+#include "settings/lists/pages/page_form_commands.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/number_text.h"
 

@@ -2,8 +2,8 @@
 
 #include "plugin-render/pjl/pjl_ticket_rows.h"
 #include "plugin-render/pjl/pjl_value_names.h"
-#include "settings/lists/page_exception_loading.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_exception_loading.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/paper/tray_index_map.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/number_text.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugin-render/pjl/pjl_per_page_set.h"
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_range_list.h"
 #include "settings/record/core_data.h"
 
 namespace ostrak {

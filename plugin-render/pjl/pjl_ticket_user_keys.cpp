@@ -5,8 +5,8 @@
 
 #include "plugin-render/pjl/pjl_ticket_rows.h"
 #include "plugin-render/pjl/pjl_value_names.h"
-#include "settings/lists/relay_server_settings_block.h"
-#include "settings/lists/relay_value_text.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_value_text.h"
 #include "settings/record/enum_values.h"
 #include "settings/util/number_text.h"
 #include "settings/util/secret_cipher.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 #include "settings/paper/tray_index_map.h"
 
 namespace ostrak {

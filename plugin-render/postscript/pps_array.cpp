@@ -2,7 +2,7 @@
 
 #include "plugin-render/pages/chapter_pages.h"
 #include "plugin-render/pages/page_flag_ranges.h"
-#include "settings/lists/page_exception_loading.h"
+#include "settings/lists/pages/page_exception_loading.h"
 #include "settings/paper/tray_index_map.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

@@ -11,7 +11,7 @@
 #include "plugin-render/tab_sheets/tab_sheet_placement.h"
 #include "plugin-render/tab_sheets/tab_sheet_report.h"
 #include "plugin-render/tab_sheets/tab_sheet_splice.h"
-#include "settings/lists/page_exception_loading.h"
+#include "settings/lists/pages/page_exception_loading.h"
 #include "settings/platform/sibling_files.h"
 #include "settings/platform/temp_dir.h"
 #include "settings/record/core_data_fields.h"

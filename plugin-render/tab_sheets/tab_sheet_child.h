@@ -9,7 +9,7 @@
 #include <string>
 
 #include "plugin-render/tab_sheets/tab_sheet_request.h"
-#include "settings/lists/tab_descriptor.h"
+#include "settings/lists/tabs/tab_descriptor.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_ps.h"

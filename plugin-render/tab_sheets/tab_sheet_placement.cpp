@@ -3,7 +3,7 @@
 #include "plugin-render/module/module_state.h"
 #include "plugin-render/tab_sheets/tab_job_names.h"
 #include "plugin-render/tab_sheets/tab_sheet_ps_texts.h"
-#include "settings/lists/page_exception_loading.h"
+#include "settings/lists/pages/page_exception_loading.h"
 #include "settings/record/core_data_fields.h"
 
 namespace ostrak {

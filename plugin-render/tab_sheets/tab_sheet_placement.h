@@ -13,7 +13,7 @@
 
 #include "plugin-render/device/oem_pdev.h"
 #include "plugin-render/device/spool_piece_writer.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
 

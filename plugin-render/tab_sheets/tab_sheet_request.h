@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/lists/tab_descriptor.h"
+#include "settings/lists/tabs/tab_descriptor.h"
 #include "settings/record/core_data.h"
 
 namespace ostrak {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/engine/changed_field_list.h"
-#include "settings/lists/authentication_change.h"
+#include "settings/lists/authentication/authentication_change.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 

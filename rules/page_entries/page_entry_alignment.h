@@ -4,7 +4,7 @@
 
 #include "rules/page_entries/page_entry_paper.h"
 #include "rules/page_entries/page_entry_rules.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 
 namespace settings {
 

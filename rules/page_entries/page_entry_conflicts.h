@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "rules/page_entries/page_entry_rules.h"
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_range_list.h"
 
 namespace settings {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 
 namespace settings {
 

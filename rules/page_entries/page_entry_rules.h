@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rules/paper/media_deny_lists.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"

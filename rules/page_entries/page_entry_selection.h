@@ -3,7 +3,7 @@
 // and whether its user changed the selection since it was last asked.
 #pragma once
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 
 namespace settings {
 

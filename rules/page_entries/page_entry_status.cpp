@@ -3,8 +3,8 @@
 #include <list>
 
 #include "settings/lists/finishing_predicates.h"
-#include "settings/lists/page_exception_loading.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_exception_loading.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data.h"
 
 namespace settings {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 
 namespace settings {
 

@@ -15,8 +15,8 @@
 
 #include "rules/page_entries/stored_page_entries.h"
 #include "rules/page_entries/tab_entry_rows.h"
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_range_list.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 

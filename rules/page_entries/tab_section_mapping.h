@@ -3,8 +3,8 @@
 // their settings, new pages get new entries and surplus entries go.
 #pragma once
 
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_range_list.h"
 
 namespace settings {
 

@@ -1,7 +1,7 @@
 #include "settings/lists/legacy_tray_numbers.h"
 
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 
 namespace settings {
 

@@ -9,7 +9,7 @@
 #include "hosts/ps-driver/core_part_model.h"
 #include "hosts/ps-driver/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/byte_order.h"
 #include "settings/record/core_data_fields.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/defaults/default_record.h"
-#include "settings/lists/page_forms.h"
-#include "settings/lists/relay_server_settings_block.h"
+#include "settings/lists/pages/page_forms.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
 #include "settings/record/enum_values.h"
 
 namespace render_test {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_range_list.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/text.h"

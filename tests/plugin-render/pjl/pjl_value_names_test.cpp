@@ -6,7 +6,7 @@
 
 #include "plugin-render/pjl/pjl_per_page_set.h"
 #include "settings/defaults/default_record.h"
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 #include "settings/paper/tray_index_map.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

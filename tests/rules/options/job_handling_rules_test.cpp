@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_forms.h"
+#include "settings/lists/pages/page_forms.h"
 #include "tests/rules/rule_cases.h"
 
 namespace settings {

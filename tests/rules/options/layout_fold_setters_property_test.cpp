@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/rules/random_rule_calls.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 #include "tests/rules/rule_cases.h"

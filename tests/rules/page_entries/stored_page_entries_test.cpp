@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/rules/page_entries/tab_entry_builders.h"

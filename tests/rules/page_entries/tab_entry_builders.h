@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "settings/lists/page_exception_bytes.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_exception_bytes.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/enum_values.h"
 #include "tests/rules/page_entries/tab_entry_builders.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "settings/lists/authentication_change.h"
-#include "settings/lists/relay_server_settings_block.h"
-#include "settings/lists/relay_value_text.h"
-#include "settings/lists/stored_relay_values.h"
+#include "settings/lists/authentication/authentication_change.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_value_text.h"
+#include "settings/lists/relay/stored_relay_values.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "tests/settings/lists/relay_test_util.h"

@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "settings/lists/page_exception_bytes.h"
-#include "settings/lists/page_forms.h"
-#include "settings/lists/page_range_bytes.h"
-#include "settings/lists/page_range_text.h"
-#include "settings/lists/relay_server_settings_block.h"
-#include "settings/lists/relay_value_text.h"
-#include "settings/lists/tab_descriptor.h"
+#include "settings/lists/pages/page_exception_bytes.h"
+#include "settings/lists/pages/page_forms.h"
+#include "settings/lists/pages/page_range_bytes.h"
+#include "settings/lists/pages/page_range_text.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_value_text.h"
+#include "settings/lists/tabs/tab_descriptor.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 #include "tests/settings/lists/relay_test_util.h"
 

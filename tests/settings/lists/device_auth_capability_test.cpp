@@ -1,10 +1,11 @@
+#include "settings/lists/authentication/device_auth_capability.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "settings/lists/device_auth_capability.h"
 #include "tests/settings/lists/relay_test_util.h"
 
 namespace settings {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "settings/defaults/default_record.h"
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 #include "settings/text_form/text_form_reader.h"
 #include "settings/text_form/text_form_writer.h"
 #include "settings/util/hex.h"

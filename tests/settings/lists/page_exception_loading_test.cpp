@@ -1,10 +1,11 @@
+#include "settings/lists/pages/page_exception_loading.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception_loading.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "tests/settings/lists/page_exception_test_util.h"

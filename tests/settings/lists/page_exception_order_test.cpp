@@ -1,8 +1,9 @@
+#include "settings/lists/pages/page_exception_order.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "settings/lists/page_exception_order.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 
 namespace settings {

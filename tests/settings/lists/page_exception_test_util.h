@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings::test {

@@ -1,11 +1,12 @@
+#include "settings/lists/pages/page_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "settings/lists/page_form_commands.h"
-#include "settings/lists/page_forms.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_form_commands.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/settings/lists/page_range_test_util.h"
 

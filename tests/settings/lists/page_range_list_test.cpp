@@ -1,6 +1,7 @@
+#include "settings/lists/pages/page_range_list.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/lists/page_range_list.h"
 #include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "settings/lists/page_range_list.h"
+#include "settings/lists/pages/page_range_list.h"
 
 namespace settings::test {
 

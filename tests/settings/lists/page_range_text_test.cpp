@@ -1,8 +1,9 @@
+#include "settings/lists/pages/page_range_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "settings/lists/page_range_text.h"
 #include "tests/settings/lists/page_range_test_util.h"
 
 namespace settings {

@@ -1,10 +1,11 @@
+#include "settings/lists/relay/relay_server_settings_block.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "settings/lists/relay_server_settings_block.h"
-#include "settings/lists/relay_value_text.h"
+#include "settings/lists/relay/relay_value_text.h"
 #include "tests/settings/lists/relay_test_util.h"
 
 namespace settings {

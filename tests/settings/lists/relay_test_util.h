@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 
 namespace settings::test {
 

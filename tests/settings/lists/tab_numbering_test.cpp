@@ -1,8 +1,9 @@
+#include "settings/lists/tabs/tab_numbering.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "settings/lists/tab_numbering.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/settings/lists/page_exception_test_util.h"
 

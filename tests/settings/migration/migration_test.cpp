@@ -9,8 +9,8 @@
 
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"
-#include "settings/lists/page_exception.h"
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 #include "settings/schema/schema_description.h"

@@ -1,3 +1,5 @@
+#include "settings/util/hex.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/lists/relay_server_settings_block.h"
-#include "settings/util/hex.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
 
 namespace settings {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"

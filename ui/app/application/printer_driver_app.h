@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "device/link/device_link.h"
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/platform/printer_handle.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"

@@ -9,7 +9,7 @@
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/setter_frame.h"
 #include "settings/defaults/default_record.h"
-#include "settings/lists/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
 #include "settings/util/hex.h"

@@ -7,7 +7,7 @@
 
 #include "device/link/device_link.h"
 #include "device/queries/device_tray_table.h"
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "ui/app/device/snmp_access.h"
 
 namespace kestrum {

@@ -9,7 +9,7 @@
 #include <wx/vlbox.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "ui/controls/model/tab_row_plan.h"
 
 namespace kestrum {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_text.h"
 
 namespace kestrum {
 

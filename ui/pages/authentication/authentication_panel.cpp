@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/lists/stored_relay_values.h"
+#include "settings/lists/relay/stored_relay_values.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "ui/controls/bound/bound_controls.h"

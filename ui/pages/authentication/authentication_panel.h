@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/relay/relay_server_setting.h"
 #include "ui/pages/framework/base4_panels.h"
 
 namespace kestrum {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "device/link/soap_login.h"
-#include "settings/lists/device_auth_capability.h"
-#include "settings/lists/relay_server_setting.h"
+#include "settings/lists/authentication/device_auth_capability.h"
+#include "settings/lists/relay/relay_server_setting.h"
 #include "settings/record/core_data.h"
 
 namespace kestrum {

@@ -1,8 +1,8 @@
 // The page-range rules of the per-page form list.
 #include "ui/pages/forms/forms_page_ranges.h"
 
-#include "settings/lists/page_range_list.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_list.h"
+#include "settings/lists/pages/page_range_text.h"
 
 namespace kestrum {
 

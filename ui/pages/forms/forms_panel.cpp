@@ -15,8 +15,8 @@
 #include <string>
 
 #include "rules/paper/page_form_count.h"
-#include "settings/lists/page_form_commands.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_form_commands.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/secret_cipher.h"

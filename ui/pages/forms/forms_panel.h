@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "device/link/form_record.h"
-#include "settings/lists/page_forms.h"
+#include "settings/lists/pages/page_forms.h"
 #include "ui/controls/bound/form_choice.h"
 #include "ui/pages/framework/base4_panels.h"
 

@@ -15,7 +15,7 @@
 #include "rules/page_entries/stored_page_entries.h"
 #include "rules/page_entries/tab_entry_rows.h"
 #include "settings/lists/finishing_predicates.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 #include "settings/record/text_rows.h"

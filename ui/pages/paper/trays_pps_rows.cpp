@@ -6,8 +6,8 @@
 #include <list>
 
 #include "rules/page_entries/tab_entry_rows.h"
-#include "settings/lists/page_range_bytes.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_bytes.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"

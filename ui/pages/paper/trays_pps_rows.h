@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rules/page_entries/page_entry_rules.h"
-#include "settings/lists/page_exception.h"
+#include "settings/lists/pages/page_exception.h"
 #include "settings/record/core_data.h"
 #include "settings/record/enum_table.h"
 

@@ -6,7 +6,7 @@
 
 #include <wx/dcclient.h>
 
-#include "settings/lists/page_exception_loading.h"
+#include "settings/lists/pages/page_exception_loading.h"
 #include "settings/paper/paper_variants.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/wide_text.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_text.h"
 
 namespace kestrum {
 

@@ -8,7 +8,7 @@
 
 #include "settings/defaults/field_defaults.h"
 #include "settings/lists/finishing_predicates.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/wide_text.h"

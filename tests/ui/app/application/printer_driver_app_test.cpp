@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/localisation/default_language.h"
 #include "settings/localisation/language_list.h"
 #include "settings/platform/locale_defaults.h"

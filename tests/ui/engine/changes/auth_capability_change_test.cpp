@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "tests/ui/engine/engine_fixture.h"
 
 namespace engine_test {

@@ -20,7 +20,7 @@
 #include "device/link/device_contact_records.h"
 #include "hosts/device-sim/canned_device.h"
 #include "hosts/device-sim/soap_answers.h"
-#include "settings/lists/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"

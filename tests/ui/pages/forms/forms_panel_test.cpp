@@ -24,8 +24,8 @@
 
 #include "device/link/device_contact_records.h"
 #include "hosts/device-sim/canned_device.h"
-#include "settings/lists/page_forms.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_forms.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/secret_cipher.h"
 #include "tests/ui/controls/screenshot_support.h"

@@ -16,8 +16,8 @@
 
 #include "rules/page_entries/page_entry_rules.h"
 #include "rules/page_entries/stored_page_entries.h"
-#include "settings/lists/page_exception_bytes.h"
-#include "settings/lists/page_range_text.h"
+#include "settings/lists/pages/page_exception_bytes.h"
+#include "settings/lists/pages/page_range_text.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"

@@ -15,7 +15,7 @@
 
 #include "rules/page_entries/stored_page_entries.h"
 #include "settings/lists/finishing_predicates.h"
-#include "settings/lists/page_exception_bytes.h"
+#include "settings/lists/pages/page_exception_bytes.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/text_rows.h"
 #include "tests/ui/pages/tabs/tabs_pps_page_fixture.h"

@@ -8,7 +8,7 @@
 #include "rules/layer/change_entry_points.h"
 #include "rules/layer/ui_change_entry_points.h"
 #include "settings/defaults/default_record.h"
-#include "settings/lists/relay_server_settings_block.h"
+#include "settings/lists/relay/relay_server_settings_block.h"
 #include "settings/util/hex.h"
 
 namespace kestrum {

@@ -28,7 +28,7 @@
 #include "rules/layer/fold_group_change.h"
 #include "rules/layer/form_group_changes.h"
 #include "rules/layer/screening_group_changes.h"
-#include "settings/lists/authentication_change.h"
+#include "settings/lists/authentication/authentication_change.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"

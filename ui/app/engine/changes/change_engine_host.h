@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "ui/app/engine/changes/settings_observer.h"
 
 namespace kestrum {

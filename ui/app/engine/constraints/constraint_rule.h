@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "rules/engine/rule_table.h"
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "settings/lists/device_auth_capability.h"
+#include "settings/lists/authentication/device_auth_capability.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 #include "ui/app/engine/constraints/ui_constraints.h"

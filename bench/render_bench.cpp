@@ -17,7 +17,7 @@
 
 #include "bench/bench_printer_root.h"
 #include "bench/finishing_devmode.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "winapi/spooler.h"
 

@@ -32,7 +32,7 @@
 
 #include "bench/finishing_devmode.h"
 #include "hosts/demo/demo_printer.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/util/wide_text.h"
 #include "winapi/machine_root.h"
 

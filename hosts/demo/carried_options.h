@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 

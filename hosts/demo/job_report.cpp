@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace demo {

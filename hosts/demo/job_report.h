@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/ps-driver/spool_job.h"
+#include "hosts/ps-driver/job/spool_job.h"
 
 namespace demo {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/record/core_data.h"
 
 namespace demo {

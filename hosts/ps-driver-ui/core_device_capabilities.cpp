@@ -12,7 +12,7 @@
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
-#include "hosts/ps-driver/ppd_bins.h"
+#include "hosts/ps-driver/ppd/ppd_bins.h"
 #include "settings/paper/dm_paper_sizes.h"
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_tables.h"

@@ -1,6 +1,6 @@
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 
 namespace psdriverui {
 

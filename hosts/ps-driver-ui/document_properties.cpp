@@ -11,8 +11,8 @@
 #include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 
 namespace psdriverui {
 

@@ -7,7 +7,7 @@
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 #include "winapi/memory.h"
 #include "winapi/spooler.h"
 

@@ -21,7 +21,7 @@
 #include "hosts/ps-driver-ui/core_driver_ui.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
 #include "hosts/ps-driver-ui/ui_plugin.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 
 namespace psdriverui {
 

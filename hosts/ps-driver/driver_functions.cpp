@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "hosts/ps-driver/device_fonts.h"
+#include "hosts/ps-driver/job/device_fonts.h"
+#include "hosts/ps-driver/job/ps_number.h"
 #include "hosts/ps-driver/ps_driver_session.h"
-#include "hosts/ps-driver/ps_number.h"
 #include "hosts/ps-driver/sim_device.h"
 
 namespace psdriver {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "hosts/ps-driver/driver_record.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "hosts/ps-driver/sim_device.h"

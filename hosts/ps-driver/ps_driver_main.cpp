@@ -15,7 +15,7 @@
 #include "hosts/program/machine_root_presence.h"
 #include "hosts/program/number_argument.h"
 #include "hosts/program/program_usage.h"
-#include "hosts/ps-driver/application_devmode.h"
+#include "hosts/ps-driver/devmode/application_devmode.h"
 #include "hosts/ps-driver/driver_record.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/util/wide_text.h"

@@ -6,11 +6,11 @@
 
 #include "hosts/ps-driver-ui/driver_files.h"
 #include "hosts/ps-driver-ui/ppd_devmode_defaults.h"
-#include "hosts/ps-driver/device_fonts.h"
 #include "hosts/ps-driver/driver_functions.h"
-#include "hosts/ps-driver/ppd_bins.h"
-#include "hosts/ps-driver/ppd_feature_code.h"
-#include "hosts/ps-driver/ps_number.h"
+#include "hosts/ps-driver/job/device_fonts.h"
+#include "hosts/ps-driver/job/ps_number.h"
+#include "hosts/ps-driver/ppd/ppd_bins.h"
+#include "hosts/ps-driver/ppd/ppd_feature_code.h"
 
 namespace psdriver {
 

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "hosts/ps-driver-ui/ppd_description.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "hosts/ps-driver/driver_helper.h"
-#include "hosts/ps-driver/page_setup.h"
-#include "hosts/ps-driver/ppd_feature_code.h"
+#include "hosts/ps-driver/job/page_setup.h"
+#include "hosts/ps-driver/job/spool_job.h"
+#include "hosts/ps-driver/ppd/ppd_feature_code.h"
 #include "hosts/ps-driver/render_plugin.h"
 #include "hosts/ps-driver/sim_device.h"
-#include "hosts/ps-driver/spool_job.h"
 #include "winapi/printer_driver_ps.h"
 
 namespace psdriver {

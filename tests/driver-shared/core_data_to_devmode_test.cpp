@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/byte_order.h"
 #include "settings/record/core_data_fields.h"

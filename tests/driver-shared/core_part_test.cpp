@@ -6,8 +6,8 @@
 
 #include "driver-shared/devmode/core_layout_flag.h"
 #include "driver-shared/devmode/core_private_part.h"
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/lists/pages/page_exception.h"
 #include "settings/record/byte_order.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/driver-shared/driver_test_support.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/byte_order.h"
 #include "settings/schema/schema_signature.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "hosts/demo/settings_devmode.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/record/core_data.h"
 #include "tests/hosts/built_demo_printer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "settings/record/enum_values.h"
 #include "tests/plugin-render/golden_records.h"
 #include "tests/plugin-render/render_test_support.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "plugin-render/module/module_state.h"
 #include "plugin-render/pjl/driver_job_id.h"
 #include "plugin-render/postscript/dsc_comments.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "plugin-render/device/oem_pdev.h"
 #include "settings/util/wide_text.h"
 #include "tests/plugin-render/render_test_support.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver-shared/devmode/private_devmode.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data.h"

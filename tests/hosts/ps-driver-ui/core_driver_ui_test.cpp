@@ -9,7 +9,7 @@
 
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver-shared/devmode/private_devmode.h"
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 #include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/spooler.h"

@@ -8,7 +8,7 @@
 
 #include "driver-shared/devmode/devmode_to_core_data.h"
 #include "driver-shared/devmode/private_devmode.h"
-#include "hosts/ps-driver/application_devmode.h"
+#include "hosts/ps-driver/devmode/application_devmode.h"
 #include "rules/layer/record_comparison.h"
 #include "settings/defaults/default_record.h"
 #include "settings/defaults/validation.h"

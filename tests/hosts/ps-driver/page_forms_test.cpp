@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/page_forms.h"
+#include "hosts/ps-driver/job/page_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/piece_tally.h"
+#include "hosts/ps-driver/job/piece_tally.h"
 
 #include <gtest/gtest.h>
 

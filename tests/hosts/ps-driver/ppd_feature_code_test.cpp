@@ -1,7 +1,7 @@
 // The PPD's feature code in a job: each feature of the PPD once, with the
 // option the job DEVMODE's core part selects (its default where the part
 // selects none), in the set-up that its *OrderDependency names.
-#include "hosts/ps-driver/ppd_feature_code.h"
+#include "hosts/ps-driver/ppd/ppd_feature_code.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 #include "hosts/ps-driver-ui/core_feature_selection.h"
 #include "hosts/ps-driver-ui/ppd_description.h"
-#include "hosts/ps-driver/application_devmode.h"
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/devmode/application_devmode.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "tests/hosts/built_demo_printer.h"
 #include "tests/winapi/store_test_root.h"

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "tests/hosts/built_demo_printer.h"
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/gdi.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

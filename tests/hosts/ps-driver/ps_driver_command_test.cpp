@@ -13,7 +13,7 @@
 
 #include "driver-shared/devmode/private_devmode.h"
 #include "hosts/process/child_process.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/hosts/built_demo_printer.h"

@@ -11,7 +11,7 @@
 
 #include "driver-shared/devmode/private_devmode.h"
 #include "hosts/process/child_process.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/util/wide_text.h"
 #include "tests/hosts/built_demo_printer.h"
 #include "tests/hosts/ps-driver/ps_driver_child.h"

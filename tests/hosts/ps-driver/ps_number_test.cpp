@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/ps_number.h"
+#include "hosts/ps-driver/job/ps_number.h"
 
 #include <gtest/gtest.h>
 

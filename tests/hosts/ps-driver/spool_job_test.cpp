@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/spool_job.h"
+#include "hosts/ps-driver/job/spool_job.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hosts/ps-driver/ghostscript_run.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/hosts/demo_printer_job.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver-shared/devmode/core_private_part.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "plugin-render/device/job_settings.h"
 #include "plugin-render/device/oem_pdev.h"
 #include "settings/record/core_data_fields.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "settings/util/wide_text.h"
 #include "tests/plugin-render/render_test_support.h"
 

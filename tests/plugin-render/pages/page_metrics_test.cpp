@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/plugin-render/render_test_support.h"

@@ -11,8 +11,8 @@
 
 #include "driver-shared/devmode/private_devmode.h"
 #include "driver-shared/ppd/pscript_tables.h"
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "plugin-ui/document_pages.h"
 #include "plugin-ui/document_sheet_context.h"
 #include "settings/platform/printer_data.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver-shared/ppd/ppd_feature_options.h"
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

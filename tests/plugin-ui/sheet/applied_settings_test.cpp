@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "driver-shared/ppd/pscript_tables.h"
-#include "hosts/ps-driver/application_devmode.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/devmode/application_devmode.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "hosts/ps-driver/ps_driver_session.h"
 #include "rules/engine/rule_setters.h"
 #include "settings/platform/printer_handle.h"

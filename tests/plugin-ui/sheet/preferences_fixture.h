@@ -20,7 +20,7 @@
 #include "hosts/ps-driver-ui/driver_package.h"
 #include "hosts/ps-driver-ui/printing_preferences.h"
 #include "hosts/ps-driver-ui/user_devmode.h"
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 #include "settings/record/core_data.h"
 #include "tests/ui/support/gtk_host_page.h"
 #include "tests/winapi/store_test_root.h"

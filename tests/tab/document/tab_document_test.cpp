@@ -13,9 +13,9 @@
 #include <string>
 
 #include "driver-shared/tab_document_call.h"
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/ghostscript_run.h"
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 #include "plugin-render/tab_sheets/tab_sheet_splice.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "hosts/ps-driver/ghostscript_run.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
 #include "settings/record/core_data_fields.h"
 #include "tests/hosts/demo_printer_job.h"
 #include "tests/ui/pages/tabs/tabs_pps_page_fixture.h"

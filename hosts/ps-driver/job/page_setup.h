@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 #include "winapi/gdi_driver.h"
 
 namespace psdriver {

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 
 #include <algorithm>
 #include <cstring>

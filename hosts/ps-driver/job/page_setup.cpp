@@ -1,10 +1,10 @@
-#include "hosts/ps-driver/page_setup.h"
+#include "hosts/ps-driver/job/page_setup.h"
 
 #include <cmath>
 #include <utility>
 
-#include "hosts/ps-driver/core_part_model.h"
-#include "hosts/ps-driver/page_forms.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
+#include "hosts/ps-driver/job/page_forms.h"
 
 namespace psdriver {
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/ghostscript_run.h"
+#include "hosts/ps-driver/job/ghostscript_run.h"
 
 #include <unistd.h>
 

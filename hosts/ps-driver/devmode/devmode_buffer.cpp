@@ -1,8 +1,8 @@
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 
 #include <algorithm>
 
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 
 namespace psdriver {
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/ppd_bins.h"
+#include "hosts/ps-driver/ppd/ppd_bins.h"
 
 #include "settings/util/wide_text.h"
 #include "winapi/devmode.h"

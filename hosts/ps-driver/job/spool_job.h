@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/ps-driver/piece_tally.h"
+#include "hosts/ps-driver/job/piece_tally.h"
 #include "winapi/types.h"
 
 namespace psdriver {

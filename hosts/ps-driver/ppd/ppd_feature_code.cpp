@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/ppd_feature_code.h"
+#include "hosts/ps-driver/ppd/ppd_feature_code.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/job_envelope.h"
+#include "hosts/ps-driver/job/job_envelope.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/application_devmode.h"
+#include "hosts/ps-driver/devmode/application_devmode.h"
 
 #include <cstdio>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "driver-shared/devmode/private_devmode.h"
-#include "hosts/ps-driver/core_part_model.h"
+#include "hosts/ps-driver/devmode/core_part_model.h"
 #include "winapi/spooler.h"
 
 namespace psdriver {

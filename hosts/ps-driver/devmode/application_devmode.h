@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "hosts/ps-driver/devmode_buffer.h"
+#include "hosts/ps-driver/devmode/devmode_buffer.h"
 
 namespace psdriver {
 

@@ -1,4 +1,4 @@
-#include "hosts/ps-driver/device_fonts.h"
+#include "hosts/ps-driver/job/device_fonts.h"
 
 #include <array>
 #include <cstdio>

@@ -8,8 +8,8 @@
 
 #include "files/errno_error.h"
 #include "registry/registry_seed.h"
-#include "spooler/builtin_forms.h"
-#include "spooler/builtin_ports.h"
+#include "spooler/forms/builtin_forms.h"
+#include "spooler/ports/builtin_ports.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"
 #include "winapi/files.h"

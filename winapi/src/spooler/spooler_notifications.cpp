@@ -11,8 +11,8 @@
 
 #include "handles/waitable_object.h"
 #include "last_error_result.h"
-#include "spooler/job_queue.h"
-#include "spooler/printer_object.h"
+#include "spooler/jobs/job_queue.h"
+#include "spooler/printers/printer_object.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"
 #include "winapi/process.h"

@@ -4,9 +4,9 @@
 
 #include "last_error_result.h"
 #include "spooler/info_packer.h"
-#include "spooler/job_queue.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
+#include "spooler/jobs/job_queue.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
 

@@ -1,4 +1,4 @@
-#include "spooler/local_port_names.h"
+#include "spooler/ports/local_port_names.h"
 
 namespace winapi {
 

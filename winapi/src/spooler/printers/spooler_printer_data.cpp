@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "spooler/info_packer.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"
 #include "store/value_codec.h"

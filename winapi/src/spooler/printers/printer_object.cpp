@@ -1,4 +1,4 @@
-#include "spooler/printer_object.h"
+#include "spooler/printers/printer_object.h"
 
 #include "winapi/kernel.h"
 

@@ -2,8 +2,8 @@
 #include "winapi/port_monitors.h"
 
 #include "machine/machine_layout.h"
-#include "spooler/builtin_ports.h"
-#include "spooler/port_records.h"
+#include "spooler/ports/builtin_ports.h"
+#include "spooler/ports/port_records.h"
 #include "spooler/store_records.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"

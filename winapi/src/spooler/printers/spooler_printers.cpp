@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "last_error_result.h"
-#include "spooler/driver_events.h"
-#include "spooler/driver_records.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
-#include "spooler/xcv_port.h"
+#include "spooler/drivers/driver_events.h"
+#include "spooler/drivers/driver_records.h"
+#include "spooler/ports/xcv_port.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
 #include "store/store_file.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"

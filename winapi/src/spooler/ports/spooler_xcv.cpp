@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "last_error_result.h"
-#include "spooler/port_data_codec.h"
-#include "spooler/port_records.h"
+#include "spooler/ports/port_data_codec.h"
+#include "spooler/ports/port_records.h"
+#include "spooler/ports/xcv_port.h"
 #include "spooler/store_records.h"
-#include "spooler/xcv_port.h"
 #include "store/name_compare.h"
 #include "text/wide_text.h"
 #include "winapi/files.h"

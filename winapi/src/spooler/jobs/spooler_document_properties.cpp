@@ -2,10 +2,10 @@
 // the configuration module of the printer's driver.
 #include <vector>
 
-#include "spooler/driver_records.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
-#include "spooler/user_devmode_store.h"
+#include "spooler/drivers/driver_records.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
+#include "spooler/printers/user_devmode_store.h"
 #include "text/wide_text.h"
 #include "winapi/kernel.h"
 #include "winapi/loader.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "spooler/port_records.h"
+#include "spooler/ports/port_records.h"
 #include "winapi/spooler.h"
 
 namespace winapi {

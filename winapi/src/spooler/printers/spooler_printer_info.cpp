@@ -2,9 +2,9 @@
 // printers by enumeration.
 #include "last_error_result.h"
 #include "spooler/info_packer.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
-#include "spooler/user_devmode_store.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
+#include "spooler/printers/user_devmode_store.h"
 #include "text/wide_text.h"
 #include "winapi/kernel.h"
 

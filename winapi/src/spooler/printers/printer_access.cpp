@@ -1,6 +1,6 @@
 // The current user's grant on each printer, set by the tools that set a
 // machine up.
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_records.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"
 #include "winapi/machine_root.h"

@@ -1,6 +1,6 @@
-#include "spooler/builtin_ports.h"
+#include "spooler/ports/builtin_ports.h"
 
-#include "spooler/port_records.h"
+#include "spooler/ports/port_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "last_error_result.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
-#include "spooler/user_devmode_store.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
+#include "spooler/printers/user_devmode_store.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"

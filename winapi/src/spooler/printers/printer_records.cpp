@@ -1,4 +1,4 @@
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_records.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "spooler/driver_events.h"
+#include "spooler/drivers/driver_events.h"
 
 #include <vector>
 
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_records.h"
 #include "store/name_compare.h"
 #include "winapi/files.h"
 #include "winapi/kernel.h"

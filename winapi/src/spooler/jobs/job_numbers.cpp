@@ -1,5 +1,5 @@
 // Finding and taking the number of a new job in a spool folder.
-#include "spooler/job_numbers.h"
+#include "spooler/jobs/job_numbers.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "machine/machine_layout.h"
-#include "spooler/driver_records.h"
+#include "spooler/drivers/driver_records.h"
 
 namespace winapi {
 

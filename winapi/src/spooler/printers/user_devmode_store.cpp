@@ -1,8 +1,8 @@
-#include "spooler/user_devmode_store.h"
+#include "spooler/printers/user_devmode_store.h"
 
 #include <string.h>
 
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_records.h"
 #include "winapi/crypt.h"
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "last_error_result.h"
-#include "spooler/driver_records.h"
+#include "spooler/drivers/driver_records.h"
 #include "spooler/info_packer.h"
-#include "spooler/local_port_names.h"
-#include "spooler/port_records.h"
-#include "spooler/printer_records.h"
+#include "spooler/ports/local_port_names.h"
+#include "spooler/ports/port_records.h"
+#include "spooler/printers/printer_records.h"
 #include "spooler/store_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"

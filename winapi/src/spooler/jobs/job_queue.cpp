@@ -1,5 +1,5 @@
 // The job queue's model, its store codec and the printing of a spooled job.
-#include "spooler/job_queue.h"
+#include "spooler/jobs/job_queue.h"
 
 #include <fcntl.h>
 #include <pwd.h>

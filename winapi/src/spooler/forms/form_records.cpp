@@ -1,4 +1,4 @@
-#include "spooler/form_records.h"
+#include "spooler/forms/form_records.h"
 
 #include "store/value_codec.h"
 #include "winapi/registry.h"

@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "last_error_result.h"
-#include "spooler/driver_events.h"
-#include "spooler/driver_records.h"
+#include "spooler/drivers/driver_events.h"
+#include "spooler/drivers/driver_records.h"
 #include "spooler/info_packer.h"
-#include "spooler/printer_object.h"
-#include "spooler/printer_records.h"
+#include "spooler/printers/printer_object.h"
+#include "spooler/printers/printer_records.h"
 #include "spooler/store_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"

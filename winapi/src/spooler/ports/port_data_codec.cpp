@@ -1,4 +1,4 @@
-#include "spooler/port_data_codec.h"
+#include "spooler/ports/port_data_codec.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "spooler/builtin_forms.h"
+#include "spooler/forms/builtin_forms.h"
 
-#include "spooler/form_records.h"
+#include "spooler/forms/form_records.h"
 #include "store/store_file.h"
 #include "winapi/kernel.h"
 

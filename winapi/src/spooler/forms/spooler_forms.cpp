@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "last_error_result.h"
-#include "spooler/form_records.h"
+#include "spooler/forms/form_records.h"
 #include "spooler/info_packer.h"
-#include "spooler/printer_object.h"
+#include "spooler/printers/printer_object.h"
 #include "spooler/store_records.h"
 #include "store/name_compare.h"
 #include "store/store_file.h"

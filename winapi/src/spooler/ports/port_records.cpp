@@ -1,4 +1,4 @@
-#include "spooler/port_records.h"
+#include "spooler/ports/port_records.h"
 
 #include <string>
 

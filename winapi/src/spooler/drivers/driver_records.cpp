@@ -1,4 +1,4 @@
-#include "spooler/driver_records.h"
+#include "spooler/drivers/driver_records.h"
 
 #include "spooler/store_records.h"
 #include "store/name_compare.h"

@@ -9,7 +9,7 @@ math(EXPR _display_test_limit "${DISPLAY_TEST_TIMEOUT} - 15")
 set(DISPLAY_TEST_ENVIRONMENT "GDK_BACKEND=x11;NO_AT_BRIDGE=1;OWN_DISPLAY_TIME_LIMIT=${_display_test_limit}")
 
 function(add_display_tests name folder)
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  test_program_sources(_sources "${folder}")
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)

@@ -5,7 +5,7 @@
 add_library(caps_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/caps_probe/caps_probe.c)
 set_target_properties(caps_probe PROPERTIES PREFIX "" SUFFIX ".dll")
 
-add_folder_tests(plugin_ui_tests plugin-ui/core varnel_core ps_driver_sim)
+add_folder_tests(plugin_ui_tests plugin-ui varnel_core ps_driver_sim)
 target_sources(plugin_ui_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support/failing_allocation.cpp)
 add_dependencies(plugin_ui_tests caps_probe)
 target_compile_definitions(plugin_ui_tests PRIVATE CAPS_PROBE_PATH="$<TARGET_FILE:caps_probe>")

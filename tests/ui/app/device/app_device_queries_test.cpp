@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/link/device_link.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "settings/record/installable_options.h"
 #include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
-#include "tests/ui/engine/constraint_entries.h"
+#include "tests/ui/app/engine/constraint_entries.h"
 
 namespace kestrum {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "tab/printer_hdc_dc.h"
 #include "tab/tab_geometry.h"
-#include "tests/tab/drawing/probe_printer_dc.h"
+#include "tests/tab/probe_printer_dc.h"
 
 namespace {
 

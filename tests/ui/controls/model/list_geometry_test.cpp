@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/ui/control_model/list_test_host.h"
+#include "tests/ui/controls/model/list_test_host.h"
 #include "ui/controls/model/list_model.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "plugin-ui/document_sheet_context.h"
 #include "settings/platform/printer_data.h"
 #include "settings/platform/printer_handle.h"
-#include "tests/plugin-ui/core/fake_core_driver.h"
+#include "tests/plugin-ui/fake_core_driver.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"

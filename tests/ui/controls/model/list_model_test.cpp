@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/control_model/list_test_host.h"
+#include "tests/ui/controls/model/list_test_host.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
-#include "tests/plugin-ui/core/fake_core_driver.h"
+#include "tests/plugin-ui/fake_core_driver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rules/layer/reset_unavailable_options.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/ui/engine/constraint_entries.h"
+#include "tests/ui/app/engine/constraint_entries.h"
 
 #include <gtest/gtest.h>
 

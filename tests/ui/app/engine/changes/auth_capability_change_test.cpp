@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "settings/lists/authentication/device_auth_capability.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "rules/layer/fold_group_change.h"
 #include "rules/layer/screening_group_changes.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/record/core_data_fields.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/defaults/default_record.h"
-#include "tests/ui/engine/engine_fixture.h"
+#include "tests/ui/app/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {

@@ -31,7 +31,7 @@ add_display_tests(ui_preview_panel_tests ui/preview_panels "$<LINK_LIBRARY:WHOLE
 target_compile_definitions(ui_preview_panel_tests PRIVATE SCREENSHOT_FOLDER="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
 # The installer's wizard under a display, in a program that carries the
 # installer's resources; each page leaves its picture in SCREENSHOT_FOLDER.
-add_display_tests(installer_wizard_tests installer/wizard tolvane_wizard tolvane_driver tolvane_resources)
+add_display_tests(installer_wizard_tests installer tolvane_wizard tolvane_driver tolvane_resources)
 # The URL check of the other-port page connects to a loopback listener.
 target_sources(installer_wizard_tests PRIVATE installer/network/loopback_listener.cpp)
 # The other-port page on the oldest system class, in a process of its own.

@@ -130,14 +130,14 @@ void Report(benchmark::State& state, ChangeTimes& engine, const ChangeTimes& rul
 // whole cascade, as the rules alone run it on a copy of `start`.
 template <class F>
 void TimeUserChange(benchmark::State& state, const settings::CoreData& start, const settings::InstallableOptions& units,
-                    settings::OptionValueType<F> value) {
+                    rules::OptionValueType<F> value) {
     QuietHost host;
     kestrum::ChangeEngine engine{host};
     Prepare(engine, start, units);
-    const auto option = settings::MakeOptionValue(value);
+    const auto option = rules::MakeOptionValue(value);
     const auto byRules = [&](settings::CoreData& record) {
-        settings::ChangedFieldList changes;
-        settings::Change<F>(record, option, &changes, &units);
+        rules::ChangedFieldList changes;
+        rules::Change<F>(record, option, &changes, &units);
         benchmark::DoNotOptimize(record);
     };
 
@@ -176,11 +176,11 @@ void RemoveUnitByRules(settings::CoreData& record, settings::CoreData& snapshot,
                        settings::InstallableOptions& installed, const kestrum::UiConstraints& constraints,
                        settings::InstalledUnit unit) {
     installed.Set(unit, 0);
-    settings::ChangedFieldList reset;
+    rules::ChangedFieldList reset;
     std::vector<settings::InstalledUnit> fitted;
-    settings::FitInstallableOptions(record, installed, unit, &reset, &fitted);
-    settings::ChangedFieldList resetInSnapshot;
-    settings::ResetUnavailableOptions(installed, snapshot, &resetInSnapshot);
+    rules::FitInstallableOptions(record, installed, unit, &reset, &fitted);
+    rules::ChangedFieldList resetInSnapshot;
+    rules::ResetUnavailableOptions(installed, snapshot, &resetInSnapshot);
     installed.Set(settings::InstalledUnit::Known, 1);
     std::vector<const void*> changes;
     kestrum::ReapplyAllOptions(constraints, record, installed, changes);
@@ -201,7 +201,7 @@ void TimeUnitRemoval(benchmark::State& state, const settings::CoreData& start,
         engine.Installed() = units;
         engine.ForgetHistory();
         engine.NotifyChanges(kestrum::ChangedFields{});
-        settings::ResetLastChosenUnitConfiguration();
+        rules::ResetLastChosenUnitConfiguration();
     };
 
     putBack();
@@ -209,7 +209,7 @@ void TimeUnitRemoval(benchmark::State& state, const settings::CoreData& start,
     settings::CoreData snapshot = start;
     settings::InstallableOptions installed = units;
     RemoveUnitByRules(expected, snapshot, installed, engine.Constraints(), unit);
-    settings::ResetLastChosenUnitConfiguration();
+    rules::ResetLastChosenUnitConfiguration();
     engine.SetInstalled(unit, 0, kestrum::ChangeScope::User);
     if (engine.Live() != expected || engine.Installed() != installed)
         state.SkipWithError("the engine's change differs from the rules' change");
@@ -227,12 +227,12 @@ void TimeUnitRemoval(benchmark::State& state, const settings::CoreData& start,
             engineFirst, throughEngine,
             [&] {
                 engine.SetInstalled(unit, 0, kestrum::ChangeScope::User);
-                settings::ResetLastChosenUnitConfiguration();
+                rules::ResetLastChosenUnitConfiguration();
             },
             rulesAlone,
             [&] {
                 RemoveUnitByRules(record, snapshot, installed, constraints, unit);
-                settings::ResetLastChosenUnitConfiguration();
+                rules::ResetLastChosenUnitConfiguration();
             }));
         engineFirst = !engineFirst;
     }

@@ -50,7 +50,7 @@ void BM_EquivalentCoreDataOfTwoDifferingRecords(benchmark::State& state) {
     const CoreData b = OtherFavourite();
     InstallableOptions installed;
     installed.Set(InstalledUnit::Known, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(EquivalentCoreData(a, b, installed));
+    for (auto _ : state) benchmark::DoNotOptimize(rules::EquivalentCoreData(a, b, installed));
 }
 
 BENCHMARK(BM_EquivalentCoreDataOfTwoDifferingRecords)->Unit(benchmark::kMicrosecond);

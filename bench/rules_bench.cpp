@@ -17,6 +17,11 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeTracker;
+using rules::OpenRoot;
+using rules::RunChange;
+
 namespace {
 
 using namespace settings;
@@ -34,8 +39,8 @@ void InFoldChange(CoreData& record, Body&& body) {
     ChangedFieldList changes;
     RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
         OpenRoot<field::Fold>(record, values::Fold::kCenterFold, tracker);
-        tracker.InProgress().Append(FieldRef::Of<field::Fold>(record));
-        tracker.InProgress().Append(FieldRef::Of<field::Staple>(record));
+        tracker.InProgress().Append(rules::FieldRef::Of<field::Fold>(record));
+        tracker.InProgress().Append(rules::FieldRef::Of<field::Staple>(record));
         body(tracker);
     });
 }
@@ -47,7 +52,7 @@ void BM_ChangePageSizeResettingTheTarget(benchmark::State& state) {
         ChangedFieldList changes;
         RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
             OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
-            SetPageSize(record, values::PageSize::kA4, tracker);
+            rules::SetPageSize(record, values::PageSize::kA4, tracker);
         });
         benchmark::DoNotOptimize(record);
     }
@@ -57,14 +62,15 @@ void BM_IsAcceptableTrial(benchmark::State& state) {
     const CoreData record = DefaultCoreData();
     const CoreData trial = record;
     for (auto _ : state)
-        benchmark::DoNotOptimize(IsAcceptableTrial(trial, record, nullptr, paper_feature::kTwoStaples));
+        benchmark::DoNotOptimize(rules::IsAcceptableTrial(trial, record, nullptr, paper_feature::kTwoStaples));
 }
 
 void BM_TryBinding(benchmark::State& state) {
     CoreData record = DefaultCoreData();
     InFoldChange(record, [&](ChangeTracker& tracker) {
         for (auto _ : state)
-            benchmark::DoNotOptimize(TryBinding(record, values::Binding::kTop, tracker, paper_feature::kTwoStaples));
+            benchmark::DoNotOptimize(
+                rules::TryBinding(record, values::Binding::kTop, tracker, paper_feature::kTwoStaples));
     });
 }
 
@@ -72,9 +78,9 @@ void BM_NestedTrial(benchmark::State& state) {
     CoreData record = DefaultCoreData();
     InFoldChange(record, [&](ChangeTracker& tracker) {
         for (auto _ : state) {
-            Trial outer(record, tracker);
+            rules::Trial outer(record, tracker);
             benchmark::DoNotOptimize(
-                TryFeedDirAuto(outer.Scratch(), outer.Tracker(), paper_feature::kCenterFolding));
+                rules::TryFeedDirAuto(outer.Scratch(), outer.Tracker(), paper_feature::kCenterFolding));
         }
     });
 }
@@ -87,11 +93,13 @@ void BM_FoldChangeWithPaperSearch(benchmark::State& state) {
         CoreData record = start;
         InFoldChange(record, [&](ChangeTracker& tracker) {
             for (int size = 0; size < 4; ++size) {
-                benchmark::DoNotOptimize(IsAcceptableTrial(record, record, nullptr, paper_feature::kCenterFolding));
-                benchmark::DoNotOptimize(TryFeedDirAuto(record, tracker, paper_feature::kCenterFolding));
-                benchmark::DoNotOptimize(TryBinding(record, values::Binding::kTop, tracker, paper_feature::kCenterFolding));
+                benchmark::DoNotOptimize(
+                    rules::IsAcceptableTrial(record, record, nullptr, paper_feature::kCenterFolding));
+                benchmark::DoNotOptimize(rules::TryFeedDirAuto(record, tracker, paper_feature::kCenterFolding));
+                benchmark::DoNotOptimize(
+                    rules::TryBinding(record, values::Binding::kTop, tracker, paper_feature::kCenterFolding));
             }
-            benchmark::DoNotOptimize(StapleOffChangesPaper(record, tracker));
+            benchmark::DoNotOptimize(rules::StapleOffChangesPaper(record, tracker));
         });
     }
 }
@@ -104,7 +112,7 @@ void BM_WorstFoldCascade(benchmark::State& state) {
         ChangedFieldList changes;
         RunChange(record, &changes, &units, [&](ChangeTracker& tracker) {
             OpenRoot<field::Fold>(record, values::Fold::kZFold1, tracker);
-            SetFold(record, values::Fold::kZFold1, tracker);
+            rules::SetFold(record, values::Fold::kZFold1, tracker);
         });
         benchmark::DoNotOptimize(record);
     }
@@ -118,7 +126,7 @@ void BM_WorstStapleCascade(benchmark::State& state) {
         ChangedFieldList changes;
         RunChange(record, &changes, &units, [&](ChangeTracker& tracker) {
             OpenRoot<field::Staple>(record, values::Staple::k1Staple, tracker);
-            SetStaple(record, values::Staple::k1Staple, tracker);
+            rules::SetStaple(record, values::Staple::k1Staple, tracker);
         });
         benchmark::DoNotOptimize(record);
     }

@@ -99,8 +99,7 @@ std::vector<KeptPaper> CustomPapersWithForms(settings::PrinterHandle& printer) {
 // the private capabilities, else those whose tray the installed paper
 // sources provide.
 bool BinReported(WORD capability, DWORD position, const settings::InstallableOptions& installed) {
-    return IsAllBinsCapability(capability) ||
-           !settings::TrayUnavailable(static_cast<std::uint8_t>(position), installed);
+    return IsAllBinsCapability(capability) || !rules::TrayUnavailable(static_cast<std::uint8_t>(position), installed);
 }
 
 DWORD ReportedBinCount(WORD capability, const settings::InstallableOptions& installed) {

@@ -13,9 +13,9 @@ namespace field = settings::field;
 namespace {
 
 template <class F, class V>
-void HoldInProgress(settings::CoreData& record, settings::ChangeTracker& tracker, const V& value) {
-    settings::StoreValue<F>(record, value);
-    tracker.InProgress().Append(settings::FieldRef::Of<F>(record));
+void HoldInProgress(settings::CoreData& record, rules::ChangeTracker& tracker, const V& value) {
+    rules::StoreValue<F>(record, value);
+    tracker.InProgress().Append(rules::FieldRef::Of<F>(record));
 }
 
 }  // namespace
@@ -23,9 +23,9 @@ void HoldInProgress(settings::CoreData& record, settings::ChangeTracker& tracker
 void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
                         const settings::InstallableOptions* installed) {
     const bool slotUsable =
-        values.inputSlot && (installed == nullptr || !settings::TrayUnavailable(*values.inputSlot, *installed));
-    settings::ChangedFieldList changes;
-    settings::ChangeTracker tracker(changes, installed, record);
+        values.inputSlot && (installed == nullptr || !rules::TrayUnavailable(*values.inputSlot, *installed));
+    rules::ChangedFieldList changes;
+    rules::ChangeTracker tracker(changes, installed, record);
 
     if (values.pageSizeName) HoldInProgress<field::PageSizeName>(record, tracker, values.pageSizeName->c_str());
     if (values.pageSizeType) HoldInProgress<field::PageSizeType>(record, tracker, *values.pageSizeType);
@@ -38,14 +38,14 @@ void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
     if (slotUsable) HoldInProgress<field::InputSlot>(record, tracker, *values.inputSlot);
     if (values.resolution) HoldInProgress<field::Resolution>(record, tracker, *values.resolution);
 
-    if (values.pageSizeName) settings::SetPageSizeName(record, values.pageSizeName->c_str(), tracker);
-    if (values.pageSizeType) settings::SetPageSizeType(record, *values.pageSizeType, tracker);
-    if (values.customPageSizeWidth) settings::SetCustomPageSizeWidth(record, *values.customPageSizeWidth, tracker);
-    if (values.customPageSizeHeight) settings::SetCustomPageSizeHeight(record, *values.customPageSizeHeight, tracker);
-    if (values.pageSize) settings::SetPageSize(record, *values.pageSize, tracker);
-    if (values.orientation) settings::SetOrientation(record, *values.orientation, tracker);
-    if (slotUsable) settings::SetInputSlot(record, *values.inputSlot, tracker);
-    if (values.resolution) settings::SetResolution(record, *values.resolution, tracker);
+    if (values.pageSizeName) rules::SetPageSizeName(record, values.pageSizeName->c_str(), tracker);
+    if (values.pageSizeType) rules::SetPageSizeType(record, *values.pageSizeType, tracker);
+    if (values.customPageSizeWidth) rules::SetCustomPageSizeWidth(record, *values.customPageSizeWidth, tracker);
+    if (values.customPageSizeHeight) rules::SetCustomPageSizeHeight(record, *values.customPageSizeHeight, tracker);
+    if (values.pageSize) rules::SetPageSize(record, *values.pageSize, tracker);
+    if (values.orientation) rules::SetOrientation(record, *values.orientation, tracker);
+    if (slotUsable) rules::SetInputSlot(record, *values.inputSlot, tracker);
+    if (values.resolution) rules::SetResolution(record, *values.resolution, tracker);
 }
 
 }  // namespace plugin

@@ -134,7 +134,7 @@ bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::Installab
         bin.code = lists->codes[static_cast<std::size_t>(position)];
         bin.tray = TrayOfBin(*lists, position, bin.name, directoryNames);
         if (bin.tray < 0 || bin.tray > kLastTray) continue;
-        if (settings::TrayUnavailable(static_cast<std::uint8_t>(bin.tray), installed ? *installed : none)) continue;
+        if (rules::TrayUnavailable(static_cast<std::uint8_t>(bin.tray), installed ? *installed : none)) continue;
         bins.push_back(std::move(bin));
     }
     return true;

@@ -30,7 +30,7 @@ std::vector<CarriedOption> CarriedOptions(const settings::CoreData& record,
                                           const settings::InstallableOptions& installed,
                                           const psdriver::JobEnvelope& job) {
     settings::CoreData baseline = settings::DefaultCoreData();
-    settings::ResetUnavailableOptions(installed, baseline, nullptr);
+    rules::ResetUnavailableOptions(installed, baseline, nullptr);
     const std::string text = settings::CoreDataToText(record);
     std::vector<CarriedOption> options;
     for (const settings::FieldInfo& field : settings::kCoreDataFields) {

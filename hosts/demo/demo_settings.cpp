@@ -18,8 +18,8 @@ namespace {
 
 // One user change of the option, with no installed units to limit it.
 template <class F>
-void Change(settings::CoreData& record, settings::OptionValueType<F> value, settings::ChangedFieldList& changes) {
-    settings::Change<F>(record, settings::MakeOptionValue(value), &changes, nullptr);
+void Change(settings::CoreData& record, rules::OptionValueType<F> value, rules::ChangedFieldList& changes) {
+    rules::Change<F>(record, rules::MakeOptionValue(value), &changes, nullptr);
 }
 
 settings::PageException TabOnPage(std::uint16_t page, std::uint8_t kind, std::uint8_t flag, std::uint8_t number,
@@ -42,7 +42,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 settings::CoreData DemoSettings() {
     settings::CoreData record = settings::DefaultCoreData();
-    settings::ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     Change<field::Staple>(record, values::Staple::k2StaplesNormal, changes);
     Change<field::Punch>(record, values::Punch::k2Holes, changes);
     Change<field::OffsetCopies>(record, values::OffsetCopies::kTrue, changes);
@@ -57,7 +57,7 @@ settings::CoreData DemoSettings() {
 
 settings::CoreData DemoTabSettings() {
     settings::CoreData record = DemoSettings();
-    settings::ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     Change<field::Tab1NumOfTabs>(record, 5, changes);
     settings::PageException inserted = TabOnPage(3, 1, 1, 0, "");
     settings::PageSetting sheet;

@@ -62,8 +62,8 @@ bool ForEachSetting(std::string_view list, Each each) {
 template <class F>
 void ApplyHeld(settings::CoreData& record, const settings::CoreData& scratch,
                const settings::InstallableOptions& installed) {
-    settings::ChangedFieldList changes;
-    settings::Apply<F>(record, settings::HeldValue<F>(scratch), &changes, &installed);
+    rules::ChangedFieldList changes;
+    rules::Apply<F>(record, rules::HeldValue<F>(scratch), &changes, &installed);
 }
 
 void ApplyByIndex(std::uint32_t index, settings::CoreData& record, const settings::CoreData& scratch,

@@ -1,6 +1,6 @@
 #include "rules/engine/bounded_strings.h"
 
-namespace settings {
+namespace rules {
 
 bool BoundedStringsEqual(const char* a, const char* b, std::size_t width) noexcept {
     for (std::size_t i = 0; i < width; ++i) {
@@ -10,4 +10,4 @@ bool BoundedStringsEqual(const char* a, const char* b, std::size_t width) noexce
     return false;
 }
 
-}  // namespace settings
+}  // namespace rules

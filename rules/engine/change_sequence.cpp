@@ -4,7 +4,9 @@
 
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+
+namespace rules {
 
 namespace {
 
@@ -12,7 +14,7 @@ thread_local ChangeSequence* openSequence = nullptr;
 
 void CopyFields(const FieldSet& fields, const CoreData& from, CoreData& to) noexcept {
     fields.ForEachInRecordOrder([&](std::uint32_t index) {
-        const FieldInfo& info = kCoreDataFields[index];
+        const settings::FieldInfo& info = settings::kCoreDataFields[index];
         std::memcpy(to.Bytes() + info.offset, from.Bytes() + info.offset, info.size);
     });
 }
@@ -49,4 +51,4 @@ void ChangeSequence::RecordPutBack() noexcept {
     if (!lent_) copy_.Get() = *record_;
 }
 
-}  // namespace settings
+}  // namespace rules

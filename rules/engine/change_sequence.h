@@ -18,24 +18,24 @@
 #include "rules/engine/record_copy.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class ChangeSequence {
 public:
     // Takes the shared copy of `record`; throws std::bad_alloc when it
     // cannot be made.
-    explicit ChangeSequence(const CoreData& record);
+    explicit ChangeSequence(const settings::CoreData& record);
     ~ChangeSequence();
 
     ChangeSequence(const ChangeSequence&) = delete;
     ChangeSequence& operator=(const ChangeSequence&) = delete;
 
     // The sequence open on this thread for `record`; null when none is.
-    static ChangeSequence* OpenFor(const CoreData& record) noexcept;
+    static ChangeSequence* OpenFor(const settings::CoreData& record) noexcept;
 
     // The shared copy for the change that opens now; null when a change
     // holds it.
-    const CoreData* Lend() noexcept;
+    const settings::CoreData* Lend() noexcept;
     void NoteWrite(std::uint32_t field) noexcept {
         written_.Add(field);
         writtenSinceOpening_.Add(field);
@@ -47,7 +47,7 @@ public:
     // Copies into `target` the fields of the record that the changes wrote
     // since the sequence opened: a copy of the record as it stood then
     // becomes the record as it stands.
-    void CopyWrittenInto(CoreData& target) const noexcept;
+    void CopyWrittenInto(settings::CoreData& target) const noexcept;
 
     // The record was put back as a whole, outside any change (the rollback
     // of a run of changes that failed): between two changes the copy takes
@@ -56,7 +56,7 @@ public:
     void RecordPutBack() noexcept;
 
 private:
-    const CoreData* record_;
+    const settings::CoreData* record_;
     RecordCopy copy_;
     FieldSet written_;
     FieldSet writtenSinceOpening_;
@@ -64,4 +64,4 @@ private:
     ChangeSequence* outer_;
 };
 
-}  // namespace settings
+}  // namespace rules

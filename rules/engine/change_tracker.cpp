@@ -4,9 +4,12 @@
 
 #include "rules/engine/field_set.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
 
-ChangeTracker::ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record)
+namespace rules {
+
+ChangeTracker::ChangeTracker(ChangedFieldList& changes, const settings::InstallableOptions* installed, CoreData& record)
     : record_(&record),
       changes_(&changes),
       sequence_(ChangeSequence::OpenFor(record)),
@@ -71,4 +74,4 @@ bool BindingOrFeedDirInProgress(const CoreData& record, const ChangeTracker& tra
            inProgress.Contains(FieldRef::Of<field::FeedDir>(record));
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -21,13 +21,13 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 class ChangeTracker {
 public:
     // Takes the before-copy of the record; throws std::bad_alloc when it
     // cannot be made.
-    ChangeTracker(ChangedFieldList& changes, const InstallableOptions* installed, CoreData& record);
+    ChangeTracker(ChangedFieldList& changes, const settings::InstallableOptions* installed, settings::CoreData& record);
     // Gives a copy lent by the record's change sequence back.
     ~ChangeTracker();
 
@@ -41,12 +41,12 @@ public:
     ChangeTracker(const ChangeTracker&) = delete;
     ChangeTracker& operator=(const ChangeTracker&) = delete;
 
-    CoreData& Record() const noexcept { return *record_; }
+    settings::CoreData& Record() const noexcept { return *record_; }
     ChangedFieldList& InProgress() noexcept { return inProgress_; }
     const ChangedFieldList& InProgress() const noexcept { return inProgress_; }
     ChangedFieldList& Changes() const noexcept { return *changes_; }
-    const CoreData& Before() const noexcept { return *before_; }
-    const InstallableOptions* Installed() const noexcept { return installed_; }
+    const settings::CoreData& Before() const noexcept { return *before_; }
+    const settings::InstallableOptions* Installed() const noexcept { return installed_; }
 
     bool IsTrial() const noexcept { return trialMark_.has_value(); }
     // Every write of a field of the record comes here first: a trial's
@@ -89,15 +89,15 @@ public:
     // The value `F` had when the change began when `F` is the field the
     // change began with; `newValue` otherwise, so that rules on the passage
     // from the old value to the new one fire only at the root of a change.
-    template <NumberField F>
+    template <settings::NumberField F>
     typename F::Value RootStartValue(typename F::Value newValue) const noexcept {
-        return IsRoot<F>() ? Get<F>(Before()) : newValue;
+        return IsRoot<F>() ? settings::Get<F>(Before()) : newValue;
     }
 
 private:
     ChangeTracker(const ChangeTracker& parent, ChangedFieldList& changes);
 
-    CoreData* record_;
+    settings::CoreData* record_;
     ChangedFieldList inProgress_;
     ChangedFieldList* changes_;
     // A nested tracker has no copy of its own: its before-copy is its
@@ -107,8 +107,8 @@ private:
     ChangeSequence* sequence_;
     bool borrowed_ = false;
     std::optional<RecordCopy> ownBefore_;
-    const CoreData* before_;
-    const InstallableOptions* installed_;
+    const settings::CoreData* before_;
+    const settings::InstallableOptions* installed_;
     // The undo log of a real change, which its trials share.
     std::optional<TrialUndoLog> ownUndoLog_;
     TrialUndoLog* undoLog_;
@@ -120,10 +120,10 @@ private:
 // Appends to `target` the reference into `targetRecord` of every field of
 // `sourceRecord` that `source` holds, once each and in record order. The two
 // lists may be the same.
-void RemapFieldReferences(const CoreData& sourceRecord, const ChangedFieldList& source, const CoreData& targetRecord,
-                          ChangedFieldList& target);
+void RemapFieldReferences(const settings::CoreData& sourceRecord, const ChangedFieldList& source,
+                          const settings::CoreData& targetRecord, ChangedFieldList& target);
 
-bool PaperSizeInProgress(const CoreData& record, const ChangeTracker& tracker) noexcept;
-bool BindingOrFeedDirInProgress(const CoreData& record, const ChangeTracker& tracker) noexcept;
+bool PaperSizeInProgress(const settings::CoreData& record, const ChangeTracker& tracker) noexcept;
+bool BindingOrFeedDirInProgress(const settings::CoreData& record, const ChangeTracker& tracker) noexcept;
 
-}  // namespace settings
+}  // namespace rules

@@ -6,7 +6,9 @@
 
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
@@ -56,8 +58,8 @@ std::size_t ChangedFieldList::Count(FieldRef ref) const noexcept {
     return static_cast<std::size_t>(std::count(begin(), end(), ref));
 }
 
-bool ChangedFieldList::ContainsInputSlotMedia(const CoreData& record) const noexcept {
-    const std::uint8_t inputSlot = Get<field::InputSlot>(record);
+bool ChangedFieldList::ContainsInputSlotMedia(const settings::CoreData& record) const noexcept {
+    const std::uint8_t inputSlot = settings::Get<field::InputSlot>(record);
     if (inputSlot > kLastInputSlot) return false;
     const std::uint32_t first = field::MediaTypeAuto::kIndex + inputSlot * kMediaFieldsPerTray;
     for (std::uint32_t index = first; index < first + kMediaFieldsPerTray; ++index)
@@ -65,4 +67,4 @@ bool ChangedFieldList::ContainsInputSlotMedia(const CoreData& record) const noex
     return false;
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -12,7 +12,7 @@
 #include "rules/engine/field_ref.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class ChangedFieldList {
 public:
@@ -47,7 +47,7 @@ public:
     // colour, prepunched) of the tray that the record's InputSlot selects:
     // the Auto tray, Tray1 to Tray11 or the roll feeder. An InputSlot above
     // the roll feeder selects no tray.
-    bool ContainsInputSlotMedia(const CoreData& record) const noexcept;
+    bool ContainsInputSlotMedia(const settings::CoreData& record) const noexcept;
 
 private:
     // Most lists stay short, and a change opens one list per tracker: the
@@ -69,4 +69,4 @@ private:
     std::size_t maxSize_ = heap_.max_size();
 };
 
-}  // namespace settings
+}  // namespace rules

@@ -8,7 +8,7 @@
 
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 class FieldSet {
 public:
@@ -23,7 +23,7 @@ public:
 
 private:
     static constexpr std::uint32_t kBits = 64;
-    std::array<std::uint64_t, (kCoreDataFieldCount + kBits - 1) / kBits> words_{};
+    std::array<std::uint64_t, (settings::kCoreDataFieldCount + kBits - 1) / kBits> words_{};
 };
 
-}  // namespace settings
+}  // namespace rules

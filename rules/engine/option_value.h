@@ -3,7 +3,7 @@
 // block that stays the caller's) and whether it is unset.
 #pragma once
 
-namespace settings {
+namespace rules {
 
 template <class T>
 struct OptionValue {
@@ -16,4 +16,4 @@ constexpr OptionValue<T> MakeOptionValue(T value) {
     return OptionValue<T>{value, false};
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -12,23 +12,27 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 // Own values outer: for each own value in turn, the target's values.
-template <NumberField Own, NumberField Target>
-void GuardedRulePerOwnValue(CoreData& record, ChangeTracker& tracker, std::initializer_list<typename Own::Value> own,
+template <settings::NumberField Own, settings::NumberField Target>
+void GuardedRulePerOwnValue(settings::CoreData& record, ChangeTracker& tracker,
+                            std::initializer_list<typename Own::Value> own,
                             std::initializer_list<typename Target::Value> whenHolds, SetterValue<Target> value) {
     for (const typename Own::Value ownValue : own)
-        GuardedRule<Target>(record, tracker, [&] { return Get<Own>(record) == ownValue; }, whenHolds, value);
+        GuardedRule<Target>(
+            record, tracker, [&] { return settings::Get<Own>(record) == ownValue; }, whenHolds, value);
 }
 
 // Target values outer: for each target value in turn, the own values.
-template <NumberField Own, NumberField Target>
-void GuardedRulePerTargetValue(CoreData& record, ChangeTracker& tracker, std::initializer_list<typename Own::Value> own,
+template <settings::NumberField Own, settings::NumberField Target>
+void GuardedRulePerTargetValue(settings::CoreData& record, ChangeTracker& tracker,
+                               std::initializer_list<typename Own::Value> own,
                                std::initializer_list<typename Target::Value> whenHolds, SetterValue<Target> value) {
     for (const typename Target::Value held : whenHolds)
         for (const typename Own::Value ownValue : own)
-            GuardedRule<Target>(record, tracker, [&] { return Get<Own>(record) == ownValue; }, {held}, value);
+            GuardedRule<Target>(
+                record, tracker, [&] { return settings::Get<Own>(record) == ownValue; }, {held}, value);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -4,13 +4,16 @@
 
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
 template <class... F>
 void WipeFields(CoreData& record) noexcept {
-    (explicit_bzero(FieldBytes<F>(record).data(), F::kSize), ...);
+    (explicit_bzero(settings::FieldBytes<F>(record).data(), F::kSize), ...);
 }
 
 }  // namespace
@@ -25,4 +28,4 @@ RecordCopy::~RecordCopy() {
                field::RelayServerSettings>(*copy_);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -8,22 +8,22 @@
 
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class RecordCopy {
 public:
     // Throws std::bad_alloc when no copy can be made.
-    explicit RecordCopy(const CoreData& source);
+    explicit RecordCopy(const settings::CoreData& source);
     ~RecordCopy();
 
     RecordCopy(const RecordCopy&) = delete;
     RecordCopy& operator=(const RecordCopy&) = delete;
 
-    CoreData& Get() noexcept { return *copy_; }
-    const CoreData& Get() const noexcept { return *copy_; }
+    settings::CoreData& Get() noexcept { return *copy_; }
+    const settings::CoreData& Get() const noexcept { return *copy_; }
 
 private:
-    std::unique_ptr<CoreData> copy_;
+    std::unique_ptr<settings::CoreData> copy_;
 };
 
-}  // namespace settings
+}  // namespace rules

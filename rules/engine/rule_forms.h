@@ -18,47 +18,49 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 // A rule's condition that `F` holds `value`, read each time the rule tests
 // it.
-template <NumberField F>
-auto Holds(const CoreData& record, typename F::Value value) {
-    return [&record, value] { return Get<F>(record) == value; };
+template <settings::NumberField F>
+auto Holds(const settings::CoreData& record, typename F::Value value) {
+    return [&record, value] { return settings::Get<F>(record) == value; };
 }
 
 // The rule's condition is tested again before each listed value.
-template <NumberField Target, class Condition>
-void GuardedRule(CoreData& record, ChangeTracker& tracker, Condition&& when,
+template <settings::NumberField Target, class Condition>
+void GuardedRule(settings::CoreData& record, ChangeTracker& tracker, Condition&& when,
                  std::initializer_list<typename Target::Value> whenHolds, SetterValue<Target> value) {
     for (const typename Target::Value held : whenHolds)
-        if (when() && !tracker.IsInProgress<Target>() && Get<Target>(record) == held)
+        if (when() && !tracker.IsInProgress<Target>() && settings::Get<Target>(record) == held)
             CallSetter<Target>(record, value, tracker);
 }
 
-template <NumberField Target>
-void GuardedRule(CoreData& record, ChangeTracker& tracker, std::initializer_list<typename Target::Value> whenHolds,
-                 SetterValue<Target> value) {
+template <settings::NumberField Target>
+void GuardedRule(settings::CoreData& record, ChangeTracker& tracker,
+                 std::initializer_list<typename Target::Value> whenHolds, SetterValue<Target> value) {
     GuardedRule<Target>(record, tracker, [] { return true; }, whenHolds, value);
 }
 
 // A guarded rule that sets the target to `value` from whatever other value
 // it holds.
-template <NumberField Target, class Condition>
-void GuardedRuleFromOther(CoreData& record, ChangeTracker& tracker, Condition&& when, SetterValue<Target> value) {
-    if (when() && !tracker.IsInProgress<Target>() && Get<Target>(record) != value)
+template <settings::NumberField Target, class Condition>
+void GuardedRuleFromOther(settings::CoreData& record, ChangeTracker& tracker, Condition&& when,
+                          SetterValue<Target> value) {
+    if (when() && !tracker.IsInProgress<Target>() && settings::Get<Target>(record) != value)
         CallSetter<Target>(record, value, tracker);
 }
 
 // A guarded rule that sets the target whatever it holds.
 template <class Target>
-void GuardedSet(CoreData& record, ChangeTracker& tracker, SetterValue<Target> value) {
+void GuardedSet(settings::CoreData& record, ChangeTracker& tracker, SetterValue<Target> value) {
     if (!tracker.IsInProgress<Target>()) CallSetter<Target>(record, value, tracker);
 }
 
-template <NumberField Target>
-void ForcingRule(CoreData& record, ChangeTracker& tracker, SetterValue<Target> value) {
-    if (tracker.IsInProgress<Target>() || Get<Target>(record) != value) CallSetter<Target>(record, value, tracker);
+template <settings::NumberField Target>
+void ForcingRule(settings::CoreData& record, ChangeTracker& tracker, SetterValue<Target> value) {
+    if (tracker.IsInProgress<Target>() || settings::Get<Target>(record) != value)
+        CallSetter<Target>(record, value, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -15,7 +15,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // The values `first` to `last`.
 constexpr ValueSet ValueRange(std::uint8_t first, std::uint8_t last) noexcept {
@@ -25,7 +25,7 @@ constexpr ValueSet ValueRange(std::uint8_t first, std::uint8_t last) noexcept {
 }
 
 // What a row asks of the installed units; null asks nothing.
-using UnitsCondition = bool (*)(const InstallableOptions* installed) noexcept;
+using UnitsCondition = bool (*)(const settings::InstallableOptions* installed) noexcept;
 
 struct RuleRow {
     ValueSet when;  // values of the option the table is keyed on
@@ -37,7 +37,7 @@ struct RuleRow {
     UnitsCondition units = nullptr;
 };
 
-inline void ApplyRuleRows(CoreData& record, ChangeTracker& tracker, const RuleTarget& keyedOn,
+inline void ApplyRuleRows(settings::CoreData& record, ChangeTracker& tracker, const RuleTarget& keyedOn,
                           std::span<const RuleRow> rows) {
     for (const RuleRow& row : rows) {
         const auto applies = [&] {
@@ -48,4 +48,4 @@ inline void ApplyRuleRows(CoreData& record, ChangeTracker& tracker, const RuleTa
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -1,7 +1,10 @@
 // The frames of every setter, generated from rule_setters.def.
 #include "rules/engine/rule_setters.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+
+namespace rules {
 
 // Makes Set<Field> for each row of rule_setters.def.
 #define RULE_SETTER(name)                                                                        \
@@ -23,4 +26,4 @@ namespace settings {
     }
 #include "rules/engine/rule_setters.def"
 
-}  // namespace settings
+}  // namespace rules

@@ -13,32 +13,33 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 template <class F>
-void Rules(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+void Rules(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 template <class F>
-SetterValue<F> ChosenValue(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+SetterValue<F> ChosenValue(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 template <class F>
-void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+void CallSetter(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 
 // Declares Set<Field> and its CallSetter for each row of rule_setters.def, and Rules<Field> for the rows with rules.
-#define FIELD_SETTER(name)                                                                              \
-    void Set##name(CoreData& record, SetterValue<field::name> value, ChangeTracker& tracker);          \
-    template <>                                                                                         \
-    inline void CallSetter<field::name>(CoreData & record, SetterValue<field::name> value,             \
-                                        ChangeTracker & tracker) {                                      \
-        Set##name(record, value, tracker);                                                              \
+#define FIELD_SETTER(name)                                                                                             \
+    void Set##name(settings::CoreData& record, SetterValue<settings::field::name> value, ChangeTracker& tracker);      \
+    template <>                                                                                                        \
+    inline void CallSetter<settings::field::name>(settings::CoreData & record,                                         \
+                                                  SetterValue<settings::field::name> value, ChangeTracker & tracker) { \
+        Set##name(record, value, tracker);                                                                             \
     }
-#define RULE_SETTER(name)                                                                               \
-    FIELD_SETTER(name)                                                                                  \
-    template <>                                                                                         \
-    void Rules<field::name>(CoreData & record, SetterValue<field::name> value, ChangeTracker & tracker);
-#define CHOOSING_RULE_SETTER(name)                                                                      \
-    RULE_SETTER(name)                                                                                   \
-    template <>                                                                                         \
-    SetterValue<field::name> ChosenValue<field::name>(CoreData & record, SetterValue<field::name> value, \
-                                                      ChangeTracker & tracker);
+#define RULE_SETTER(name)                                                                                    \
+    FIELD_SETTER(name)                                                                                       \
+    template <>                                                                                              \
+    void Rules<settings::field::name>(settings::CoreData & record, SetterValue<settings::field::name> value, \
+                                      ChangeTracker & tracker);
+#define CHOOSING_RULE_SETTER(name)                                         \
+    RULE_SETTER(name)                                                      \
+    template <>                                                            \
+    SetterValue<settings::field::name> ChosenValue<settings::field::name>( \
+        settings::CoreData & record, SetterValue<settings::field::name> value, ChangeTracker & tracker);
 #include "rules/engine/rule_setters.def"
 
 // Whether the setter of F lists its field and stores the value, nothing
@@ -46,9 +47,9 @@ void CallSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 template <class F>
 inline constexpr bool kSetterOnlyStores = false;
 #define TRACKED_WRITER(name) \
-    template <>          \
-    inline constexpr bool kSetterOnlyStores<field::name> = true;
+    template <>              \
+    inline constexpr bool kSetterOnlyStores<settings::field::name> = true;
 #define RULE_SETTER_WITHOUT_RULES(name) TRACKED_WRITER(name)
 #include "rules/engine/rule_setters.def"
 
-}  // namespace settings
+}  // namespace rules

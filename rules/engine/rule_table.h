@@ -17,7 +17,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 // A set of enumeration indices below 32.
 class ValueSet {
@@ -63,16 +63,17 @@ private:
 struct RuleTarget {
     std::uint32_t field;
     std::uint32_t offset;
-    void (*set)(CoreData& record, std::uint8_t value, ChangeTracker& tracker);
+    void (*set)(settings::CoreData& record, std::uint8_t value, ChangeTracker& tracker);
 
-    std::uint8_t Read(const CoreData& record) const noexcept { return record.Bytes()[offset]; }
+    std::uint8_t Read(const settings::CoreData& record) const noexcept { return record.Bytes()[offset]; }
 };
 
 template <class F>
     requires(F::kSize == 1)
 inline constexpr RuleTarget kRuleTarget{F::kIndex, F::kOffset, &CallSetter<F>};
 
-inline bool IsFieldInProgress(const CoreData& record, const ChangeTracker& tracker, std::uint32_t field) noexcept {
+inline bool IsFieldInProgress(const settings::CoreData& record, const ChangeTracker& tracker,
+                              std::uint32_t field) noexcept {
     return tracker.InProgress().Contains(FieldRef(&record, field));
 }
 
@@ -82,7 +83,7 @@ struct OptionHolds {
     RuleTarget option{};
     ValueSet values;
 
-    bool Holds(const CoreData& record) const noexcept {
+    bool Holds(const settings::CoreData& record) const noexcept {
         return option.set == nullptr || values.Has(option.Read(record));
     }
 };
@@ -102,10 +103,10 @@ struct OptionSetting {
     RuleTarget option;
     std::uint8_t value;
 
-    bool InProgress(const CoreData& record, const ChangeTracker& tracker) const noexcept {
+    bool InProgress(const settings::CoreData& record, const ChangeTracker& tracker) const noexcept {
         return IsFieldInProgress(record, tracker, option.field);
     }
-    void Apply(CoreData& record, ChangeTracker& tracker) const { option.set(record, value, tracker); }
+    void Apply(settings::CoreData& record, ChangeTracker& tracker) const { option.set(record, value, tracker); }
 };
 
 template <class F>
@@ -117,7 +118,7 @@ constexpr OptionSetting SetTo(std::uint8_t value) {
 // holds can set it, so the loop goes straight to that value; after a set the
 // target may hold a later value that fires. `when` only reads.
 template <class Condition>
-void SetWhenHolds(CoreData& record, ChangeTracker& tracker, Condition&& when, const RuleTarget& target,
+void SetWhenHolds(settings::CoreData& record, ChangeTracker& tracker, Condition&& when, const RuleTarget& target,
                   ValueSet fires, std::uint8_t value) {
     for (std::uint32_t next = 0; next < ValueSet::kLimit;) {
         const std::uint32_t held = target.Read(record);
@@ -128,4 +129,4 @@ void SetWhenHolds(CoreData& record, ChangeTracker& tracker, Condition&& when, co
     }
 }
 
-}  // namespace settings
+}  // namespace rules

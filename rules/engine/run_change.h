@@ -18,12 +18,13 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Runs `body`(tracker) in a change of `record`; with no caller's list the
 // changes are collected in a list of the change's own and dropped.
 template <class Body>
-void RunChange(CoreData& record, ChangedFieldList* changes, const InstallableOptions* installed, Body&& body) {
+void RunChange(settings::CoreData& record, ChangedFieldList* changes, const settings::InstallableOptions* installed,
+               Body&& body) {
     std::optional<ChangedFieldList> ownChanges;
     ChangedFieldList& list = changes != nullptr ? *changes : ownChanges.emplace();
     const std::size_t lengthAtEntry = list.Size();
@@ -41,10 +42,10 @@ void RunChange(CoreData& record, ChangedFieldList* changes, const InstallableOpt
 // for the whole change: the first entry of the in-progress list names the
 // root of the change, and no guarded rule of the change sets it back.
 template <class F>
-void OpenRoot(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
+void OpenRoot(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
     tracker.WillWrite(F::kIndex);
     StoreValue<F>(record, value);
     tracker.InProgress().Append(FieldRef::Of<F>(record));
 }
 
-}  // namespace settings
+}  // namespace rules

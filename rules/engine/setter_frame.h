@@ -23,20 +23,20 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/util/text.h"
 
-namespace settings {
+namespace rules {
 
 // What a setter of a field takes: the index or number in host order, or a
 // pointer to the source of a text or a block.
-template <FieldStorage Storage>
+template <settings::FieldStorage Storage>
 struct SetterValueOf {
-    using type = typename FieldStorageType<Storage>::type;
+    using type = typename settings::FieldStorageType<Storage>::type;
 };
 template <>
-struct SetterValueOf<FieldStorage::Text> {
+struct SetterValueOf<settings::FieldStorage::Text> {
     using type = const char*;
 };
 template <>
-struct SetterValueOf<FieldStorage::Bytes> {
+struct SetterValueOf<settings::FieldStorage::Bytes> {
     using type = const char*;
 };
 
@@ -64,12 +64,12 @@ private:
 template <class F>
 struct FieldSetterValue : SetterValueOf<F::kStorage> {};
 template <>
-struct FieldSetterValue<field::PageSpecificTrays> {
-    using type = BlockSource<field::PageSpecificTrays::kSize>;
+struct FieldSetterValue<settings::field::PageSpecificTrays> {
+    using type = BlockSource<settings::field::PageSpecificTrays::kSize>;
 };
 template <>
-struct FieldSetterValue<field::PageSpecificForms> {
-    using type = BlockSource<field::PageSpecificForms::kSize>;
+struct FieldSetterValue<settings::field::PageSpecificForms> {
+    using type = BlockSource<settings::field::PageSpecificForms::kSize>;
 };
 
 template <class F>
@@ -89,27 +89,27 @@ const std::uint8_t* BlockBytes(BlockSource<N> source) noexcept {
 // (right after it included), clears a text or a block; the field's own
 // address leaves it as it is.
 template <class F>
-void StoreValue(CoreData& record, SetterValue<F> value) noexcept {
+void StoreValue(settings::CoreData& record, SetterValue<F> value) noexcept {
     std::uint8_t* field = record.Bytes() + F::kOffset;
-    if constexpr (F::kStorage == FieldStorage::Text) {
-        CopyBoundedString(reinterpret_cast<char*>(field), value, F::kSize);
-    } else if constexpr (F::kStorage == FieldStorage::Bytes) {
-        CopyByteBlock(field, BlockBytes(value), F::kSize);
+    if constexpr (F::kStorage == settings::FieldStorage::Text) {
+        settings::CopyBoundedString(reinterpret_cast<char*>(field), value, F::kSize);
+    } else if constexpr (F::kStorage == settings::FieldStorage::Bytes) {
+        settings::CopyByteBlock(field, BlockBytes(value), F::kSize);
     } else {
-        Set<F>(record, value);
+        settings::Set<F>(record, value);
     }
 }
 
 template <class F>
-using RulesFunction = void (*)(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+using RulesFunction = void (*)(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 template <class F>
-using ChoiceFunction = SetterValue<F> (*)(CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
+using ChoiceFunction = SetterValue<F> (*)(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker);
 
 // `choose`, when given, replaces the value between (a) and (b); `rules`,
 // when given, is step (d). An exception leaves at once, without (e): the
 // tracker goes with the change that failed.
 template <class F>
-void RunRuleSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker, ChoiceFunction<F> choose,
+void RunRuleSetter(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker, ChoiceFunction<F> choose,
                    RulesFunction<F> rules) {
     const FieldRef ref = FieldRef::Of<F>(record);
     tracker.InProgress().Append(ref);
@@ -122,10 +122,10 @@ void RunRuleSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracke
 }
 
 template <class F>
-void RunTrackedWriter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
+void RunTrackedWriter(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
     tracker.Changes().Append(FieldRef::Of<F>(record));
     tracker.WillWrite(F::kIndex);
     StoreValue<F>(record, value);
 }
 
-}  // namespace settings
+}  // namespace rules

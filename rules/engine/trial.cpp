@@ -1,9 +1,10 @@
 #include "rules/engine/trial.h"
 
-namespace settings {
+namespace rules {
 
-Trial::Trial(const CoreData&, const ChangeTracker& parent) : tracker_(ChangeTracker::OpenNested(parent, changes_)) {}
+Trial::Trial(const settings::CoreData&, const ChangeTracker& parent)
+    : tracker_(ChangeTracker::OpenNested(parent, changes_)) {}
 
 Trial::~Trial() { tracker_.UndoTrialWrites(); }
 
-}  // namespace settings
+}  // namespace rules

@@ -15,19 +15,19 @@
 #include "rules/engine/trial_undo_log.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class Trial {
 public:
     // `record` is the record that `parent` changes.
-    Trial(const CoreData& record, const ChangeTracker& parent);
+    Trial(const settings::CoreData& record, const ChangeTracker& parent);
     ~Trial();
 
     Trial(const Trial&) = delete;
     Trial& operator=(const Trial&) = delete;
 
-    CoreData& Scratch() noexcept { return tracker_.Record(); }
-    const CoreData& Scratch() const noexcept { return tracker_.Record(); }
+    settings::CoreData& Scratch() noexcept { return tracker_.Record(); }
+    const settings::CoreData& Scratch() const noexcept { return tracker_.Record(); }
     ChangeTracker& Tracker() noexcept { return tracker_; }
     const ChangeTracker& Tracker() const noexcept { return tracker_; }
     const ChangedFieldList& Changes() const noexcept { return changes_; }
@@ -44,4 +44,4 @@ private:
     ChangeTracker tracker_;
 };
 
-}  // namespace settings
+}  // namespace rules

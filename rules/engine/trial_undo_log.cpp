@@ -5,11 +5,11 @@
 
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
-void TrialUndoLog::SaveField(const CoreData& record, std::size_t mark, std::uint32_t field) {
+void TrialUndoLog::SaveField(const settings::CoreData& record, std::size_t mark, std::uint32_t field) {
     if (SavedBytesOf(mark, field) != nullptr) return;
-    const FieldInfo& info = kCoreDataFields[field];
+    const settings::FieldInfo& info = settings::kCoreDataFields[field];
     const std::uint8_t* bytes = record.Bytes() + info.offset;
     const std::size_t savedAt = bytes_.size();
     entries_.reserve(entries_.size() + 1);
@@ -27,15 +27,15 @@ const std::uint8_t* TrialUndoLog::SavedBytesOf(std::size_t mark, std::uint32_t f
     return found != entries.end() ? SavedBytes(*found) : nullptr;
 }
 
-void TrialUndoLog::RestoreFrom(CoreData& record, std::size_t mark) noexcept {
+void TrialUndoLog::RestoreFrom(settings::CoreData& record, std::size_t mark) noexcept {
     const std::span<const Entry> entries = EntriesFrom(mark);
     if (entries.empty()) return;
     for (const Entry& entry : entries) {
-        const FieldInfo& info = kCoreDataFields[entry.field];
+        const settings::FieldInfo& info = settings::kCoreDataFields[entry.field];
         std::memcpy(record.Bytes() + info.offset, SavedBytes(entry), info.size);
     }
     bytes_.resize(entries.front().savedAt);
     entries_.resize(mark);
 }
 
-}  // namespace settings
+}  // namespace rules

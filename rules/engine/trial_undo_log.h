@@ -16,7 +16,7 @@
 #include "rules/engine/wiping_allocator.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class TrialUndoLog {
 public:
@@ -30,7 +30,7 @@ public:
 
     // Saves the bytes of `field` of `record` unless an entry from `mark` on
     // already holds them. Throws std::bad_alloc when they cannot be saved.
-    void SaveField(const CoreData& record, std::size_t mark, std::uint32_t field);
+    void SaveField(const settings::CoreData& record, std::size_t mark, std::uint32_t field);
 
     std::span<const Entry> EntriesFrom(std::size_t mark) const noexcept;
     const std::uint8_t* SavedBytes(const Entry& entry) const noexcept { return bytes_.data() + entry.savedAt; }
@@ -40,11 +40,11 @@ public:
 
     // Puts the saved bytes of the entries from `mark` on back into `record`
     // and drops the entries.
-    void RestoreFrom(CoreData& record, std::size_t mark) noexcept;
+    void RestoreFrom(settings::CoreData& record, std::size_t mark) noexcept;
 
 private:
     std::vector<Entry> entries_;
     std::vector<std::uint8_t, WipingAllocator<std::uint8_t>> bytes_;
 };
 
-}  // namespace settings
+}  // namespace rules

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <new>
 
-namespace settings {
+namespace rules {
 
 template <class T>
 struct WipingAllocator {
@@ -30,4 +30,4 @@ struct WipingAllocator {
     }
 };
 
-}  // namespace settings
+}  // namespace rules

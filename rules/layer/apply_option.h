@@ -13,16 +13,16 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // The value F holds, as Apply takes it: a number, or a text or block by the
 // field's own address, which its store leaves as it is.
 template <class F>
-OptionValueType<F> HeldValue(const CoreData& record) noexcept {
+OptionValueType<F> HeldValue(const settings::CoreData& record) noexcept {
     if constexpr (F::kIsNumber) {
-        return Get<F>(record);
+        return settings::Get<F>(record);
     } else {
-        return reinterpret_cast<const char*>(FieldBytes<F>(record).data());
+        return reinterpret_cast<const char*>(settings::FieldBytes<F>(record).data());
     }
 }
 
@@ -32,8 +32,8 @@ template <class F>
 inline constexpr bool kApplyOnlyStores = !kHasSetter<F> || kSetterOnlyStores<F>;
 
 template <class F>
-void Apply(CoreData& record, OptionValueType<F> value, ChangedFieldList* changes,
-           const InstallableOptions* installed) {
+void Apply(settings::CoreData& record, OptionValueType<F> value, ChangedFieldList* changes,
+           const settings::InstallableOptions* installed) {
     if constexpr (kFamiliesOf<F>.HasChange()) {
         Change<F>(record, MakeOptionValue(value), changes, installed);
     } else {
@@ -45,4 +45,4 @@ void Apply(CoreData& record, OptionValueType<F> value, ChangedFieldList* changes
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -16,12 +16,12 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Declares Apply<Field> for each row of change_families.def.
-#define OPTION_FIELD(name, entry, copy, compare)                                                    \
-    void Apply##name(CoreData& record, OptionValueType<field::name> value, ChangedFieldList* changes, \
-                     const InstallableOptions* installed);
+#define OPTION_FIELD(name, entry, copy, compare)                                               \
+    void Apply##name(settings::CoreData& record, OptionValueType<settings::field::name> value, \
+                     ChangedFieldList* changes, const settings::InstallableOptions* installed);
 #include "rules/layer/change_families.def"
 
-}  // namespace settings
+}  // namespace rules

@@ -5,7 +5,10 @@
 #include "rules/engine/rule_setters.h"
 #include "rules/engine/run_change.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+
+namespace rules {
 namespace {
 
 // The setter value of each present part, in the order the parts are applied.
@@ -17,7 +20,7 @@ struct PresentParts {
     std::optional<std::uint8_t> accountTrack;
 };
 
-PresentParts PartsOf(const AuthenticationChange& change) {
+PresentParts PartsOf(const settings::AuthenticationChange& change) {
     PresentParts parts;
     if (change.relayServerSettings) {
         parts.relayServerSettings = reinterpret_cast<const char*>(change.relayServerSettings->data());
@@ -41,8 +44,8 @@ void SetIfPresent(CoreData& record, const std::optional<V>& value, ChangeTracker
 
 }  // namespace
 
-void ApplyAuthenticationChange(CoreData& record, const AuthenticationChange& change, ChangedFieldList* changes,
-                               const InstallableOptions* installed) {
+void ApplyAuthenticationChange(CoreData& record, const settings::AuthenticationChange& change,
+                               ChangedFieldList* changes, const settings::InstallableOptions* installed) {
     const PresentParts parts = PartsOf(change);
     RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
         OpenIfPresent<field::RelayServerSettings>(record, parts.relayServerSettings, tracker);
@@ -59,4 +62,4 @@ void ApplyAuthenticationChange(CoreData& record, const AuthenticationChange& cha
     });
 }
 
-}  // namespace settings
+}  // namespace rules

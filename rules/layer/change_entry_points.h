@@ -14,17 +14,17 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Declares Change<Field> for each Layer row of change_families.def.
-#define OPTION_ENTRY_LAYER(name)                                                                    \
-    void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
-                      ChangedFieldList* changes, const InstallableOptions* installed);
+#define OPTION_ENTRY_LAYER(name)                                                                                    \
+    void Change##name(settings::CoreData& record, const OptionValue<OptionValueType<settings::field::name>>& value, \
+                      ChangedFieldList* changes, const settings::InstallableOptions* installed);
 #include "rules/layer/change_families.def"
 
 // TargetPaperSizeName, TargetPaperSizeType, CustomTargetPaperSizeWidth,
 // CustomTargetPaperSizeHeight and TargetPaperSize from one value.
-void ChangeTargetPaperSizeGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
-                                const InstallableOptions* installed);
+void ChangeTargetPaperSizeGroup(settings::CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
+                                const settings::InstallableOptions* installed);
 
-}  // namespace settings
+}  // namespace rules

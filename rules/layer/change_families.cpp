@@ -6,7 +6,10 @@
 
 #include "rules/units/unit_requirements.h"
 
-namespace settings {
+using settings::FieldKind;
+using settings::FieldStorage;
+
+namespace rules {
 
 namespace {
 
@@ -37,7 +40,7 @@ constexpr auto kApp = [](const OptionFamilies& f) { return f.entry == OptionEntr
 constexpr auto kDirect = [](const OptionFamilies& f) { return f.entry == OptionEntry::kDirect; };
 
 // Every field, once each.
-static_assert(kOptionFamilies.size() == kCoreDataFieldCount && kCoreDataFieldCount == 235);
+static_assert(kOptionFamilies.size() == settings::kCoreDataFieldCount && settings::kCoreDataFieldCount == 235);
 static_assert(EveryFieldOnceInSchemaOrder());
 
 // Change: 193 members of the layer and 20 of the application core; the 22
@@ -140,4 +143,4 @@ static_assert(CountFields([](const OptionFamilies& f) {
 
 }  // namespace
 
-}  // namespace settings
+}  // namespace rules

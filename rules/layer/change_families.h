@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 enum class OptionEntry : std::uint8_t { kLayer, kApp, kDirect };
 enum class OptionCopy : std::uint8_t { kCopy, kNoCopy };
@@ -34,13 +34,13 @@ inline constexpr bool kHasSetter = false;
 
 #define FIELD_SETTER(name) \
     template <>            \
-    inline constexpr bool kHasSetter<field::name> = true;
+    inline constexpr bool kHasSetter<settings::field::name> = true;
 #include "rules/engine/rule_setters.def"
 
 struct OptionFamilies {
     std::uint32_t field;
-    FieldKind kind;
-    FieldStorage storage;
+    settings::FieldKind kind;
+    settings::FieldStorage storage;
     bool hasSetter;
     OptionEntry entry;
     OptionCopy copy;
@@ -58,10 +58,11 @@ struct OptionFamilies {
     }
 };
 
-inline constexpr std::array<OptionFamilies, kCoreDataFieldCount> kOptionFamilies = {{
-#define OPTION_FIELD(name, entry, copy, compare)                                                              \
-    {field::name::kIndex, field::name::kKind,  field::name::kStorage, kHasSetter<field::name>, OptionEntry::k##entry, \
-     OptionCopy::k##copy, OptionCompare::k##compare},
+inline constexpr std::array<OptionFamilies, settings::kCoreDataFieldCount> kOptionFamilies = {{
+#define OPTION_FIELD(name, entry, copy, compare)                                                       \
+    {settings::field::name::kIndex,     settings::field::name::kKind, settings::field::name::kStorage, \
+     kHasSetter<settings::field::name>, OptionEntry::k##entry,        OptionCopy::k##copy,             \
+     OptionCompare::k##compare},
 #include "rules/layer/change_families.def"
 }};
 
@@ -74,4 +75,4 @@ inline constexpr const OptionFamilies& kFamiliesOf = kOptionFamilies[F::kIndex];
 template <class F>
 using OptionValueType = typename SetterValueOf<F::kStorage>::type;
 
-}  // namespace settings
+}  // namespace rules

@@ -15,21 +15,21 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 template <class F, class V>
-void OpenIfSet(CoreData& record, const OptionValue<V>& part, ChangeTracker& tracker) {
+void OpenIfSet(settings::CoreData& record, const OptionValue<V>& part, ChangeTracker& tracker) {
     if (!part.unset) OpenRoot<F>(record, part.value, tracker);
 }
 
 template <class F, class V>
-void SetIfSet(CoreData& record, const OptionValue<V>& part, ChangeTracker& tracker) {
+void SetIfSet(settings::CoreData& record, const OptionValue<V>& part, ChangeTracker& tracker) {
     if (!part.unset) CallSetter<F>(record, part.value, tracker);
 }
 
 // The parts in the order of the fields F, which name the field of each.
 template <class... F, class... V>
-void ChangeGroup(CoreData& record, ChangedFieldList* changes, const InstallableOptions* installed,
+void ChangeGroup(settings::CoreData& record, ChangedFieldList* changes, const settings::InstallableOptions* installed,
                  const OptionValue<V>&... parts) {
     static_assert(sizeof...(F) == sizeof...(V), "one part per field");
     RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
@@ -38,4 +38,4 @@ void ChangeGroup(CoreData& record, ChangedFieldList* changes, const InstallableO
     });
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -26,7 +26,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // The value holder's value as the field's setter takes it: a block whose
 // setter reads it arrives as a block of the field's length.
@@ -42,7 +42,7 @@ SetterValue<F> ToSetterValue(OptionValueType<F> value) noexcept {
 }
 
 template <class F>
-bool RefusedByInstalledUnits(OptionValueType<F> value, const InstallableOptions* installed) noexcept {
+bool RefusedByInstalledUnits(OptionValueType<F> value, const settings::InstallableOptions* installed) noexcept {
     if (installed == nullptr) return false;
     if constexpr (F::kIsNumber) {
         return ValueUnavailable<F>(static_cast<std::uint32_t>(value), *installed);
@@ -55,8 +55,8 @@ bool RefusedByInstalledUnits(OptionValueType<F> value, const InstallableOptions*
 // units given, one they can give. Fold asks the fold test that the fold
 // group change makes too.
 template <class F>
-bool EntryTakes(const OptionValue<OptionValueType<F>>& value, const InstallableOptions* installed) noexcept {
-    if constexpr (std::is_same_v<F, field::Fold>) {
+bool EntryTakes(const OptionValue<OptionValueType<F>>& value, const settings::InstallableOptions* installed) noexcept {
+    if constexpr (std::is_same_v<F, settings::field::Fold>) {
         return FoldValueAllowed(value, installed);
     } else {
         return !value.unset && !RefusedByInstalledUnits<F>(value.value, installed);
@@ -64,7 +64,7 @@ bool EntryTakes(const OptionValue<OptionValueType<F>>& value, const InstallableO
 }
 
 template <class F>
-void RunOptionSetter(CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
+void RunOptionSetter(settings::CoreData& record, SetterValue<F> value, ChangeTracker& tracker) {
     if constexpr (kHasSetter<F>) {
         CallSetter<F>(record, value, tracker);
     } else {
@@ -73,8 +73,8 @@ void RunOptionSetter(CoreData& record, SetterValue<F> value, ChangeTracker& trac
 }
 
 template <class F>
-void Change(CoreData& record, const OptionValue<OptionValueType<F>>& value, ChangedFieldList* changes,
-            const InstallableOptions* installed) {
+void Change(settings::CoreData& record, const OptionValue<OptionValueType<F>>& value, ChangedFieldList* changes,
+            const settings::InstallableOptions* installed) {
     static_assert(kFamiliesOf<F>.HasChange(), "the field has no change entry point");
     RunChange(record, changes, installed, [&](ChangeTracker& tracker) {
         if (!EntryTakes<F>(value, installed)) return;
@@ -84,4 +84,4 @@ void Change(CoreData& record, const OptionValue<OptionValueType<F>>& value, Chan
     });
 }
 
-}  // namespace settings
+}  // namespace rules

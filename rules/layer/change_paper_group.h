@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 struct PageSizeValue {
     OptionValue<const char*> name;
@@ -24,10 +24,10 @@ struct PageSizeValue {
 // The parts in the order name, size type, custom width, custom height,
 // paper size, into the fields given in that order.
 template <class Name, class Type, class Width, class Height, class Size>
-void ChangePaperGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
-                      const InstallableOptions* installed) {
+void ChangePaperGroup(settings::CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
+                      const settings::InstallableOptions* installed) {
     ChangeGroup<Name, Type, Width, Height, Size>(record, changes, installed, value.name, value.sizeType,
                                                  value.customWidth, value.customHeight, value.paperSize);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -20,30 +20,31 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 template <class F>
-bool StoredBytesEqual(const CoreData& a, const CoreData& b) noexcept {
+bool StoredBytesEqual(const settings::CoreData& a, const settings::CoreData& b) noexcept {
     return std::memcmp(a.Bytes() + F::kOffset, b.Bytes() + F::kOffset, F::kSize) == 0;
 }
 
 template <class F>
-bool StoredTextsEqual(const CoreData& a, const CoreData& b) noexcept {
+bool StoredTextsEqual(const settings::CoreData& a, const settings::CoreData& b) noexcept {
     return BoundedStringsEqual(reinterpret_cast<const char*>(a.Bytes() + F::kOffset),
                                reinterpret_cast<const char*>(b.Bytes() + F::kOffset), F::kSize);
 }
 
 template <class F>
-bool MaskedEqual(const CoreData& a, const CoreData& b, const InstallableOptions& installed) noexcept {
-    const bool unavailableA = ValueUnavailable<F>(static_cast<std::uint32_t>(Get<F>(a)), installed);
-    const bool unavailableB = ValueUnavailable<F>(static_cast<std::uint32_t>(Get<F>(b)), installed);
+bool MaskedEqual(const settings::CoreData& a, const settings::CoreData& b,
+                 const settings::InstallableOptions& installed) noexcept {
+    const bool unavailableA = ValueUnavailable<F>(static_cast<std::uint32_t>(settings::Get<F>(a)), installed);
+    const bool unavailableB = ValueUnavailable<F>(static_cast<std::uint32_t>(settings::Get<F>(b)), installed);
     if (unavailableA != unavailableB) return false;
     return unavailableA || StoredBytesEqual<F>(a, b);
 }
 
 // The members of the texts and blocks, which read no unit byte.
 template <class F>
-bool CompareRecords(const CoreData& a, const CoreData& b) noexcept {
+bool CompareRecords(const settings::CoreData& a, const settings::CoreData& b) noexcept {
     constexpr OptionCompare rule = kFamiliesOf<F>.compare;
     static_assert(rule == OptionCompare::kTextMember || rule == OptionCompare::kBlockMember);
     if constexpr (rule == OptionCompare::kTextMember) {
@@ -54,16 +55,17 @@ bool CompareRecords(const CoreData& a, const CoreData& b) noexcept {
 }
 
 template <class F>
-bool Compare(const CoreData& a, const CoreData& b, const InstallableOptions& installed) noexcept {
+bool Compare(const settings::CoreData& a, const settings::CoreData& b,
+             const settings::InstallableOptions& installed) noexcept {
     constexpr OptionCompare rule = kFamiliesOf<F>.compare;
     static_assert(kFamiliesOf<F>.IsCompareMember(), "the field has no compare member");
     if constexpr (rule == OptionCompare::kMaskedMember) {
         return MaskedEqual<F>(a, b, installed);
     } else if constexpr (rule == OptionCompare::kBinderTextMember) {
-        return !installed.Installed(InstalledUnit::Binder) || StoredTextsEqual<F>(a, b);
+        return !installed.Installed(settings::InstalledUnit::Binder) || StoredTextsEqual<F>(a, b);
     } else {
         return CompareRecords<F>(a, b);
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -8,12 +8,14 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Declares Compare<Field> for each *Member row of change_families.def.
-#define OPTION_COMPARE_MEMBER_WITH_UNITS(name) \
-    bool Compare##name(const CoreData& a, const CoreData& b, const InstallableOptions& installed) noexcept;
-#define OPTION_COMPARE_MEMBER_WITHOUT_UNITS(name) bool Compare##name(const CoreData& a, const CoreData& b) noexcept;
+#define OPTION_COMPARE_MEMBER_WITH_UNITS(name)                                   \
+    bool Compare##name(const settings::CoreData& a, const settings::CoreData& b, \
+                       const settings::InstallableOptions& installed) noexcept;
+#define OPTION_COMPARE_MEMBER_WITHOUT_UNITS(name) \
+    bool Compare##name(const settings::CoreData& a, const settings::CoreData& b) noexcept;
 #include "rules/layer/change_families.def"
 
-}  // namespace settings
+}  // namespace rules

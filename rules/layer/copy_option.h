@@ -19,31 +19,31 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
 template <class F>
-using CopySource = std::conditional_t<F::kStorage == FieldStorage::Text, const char*, const std::uint8_t*>;
+using CopySource = std::conditional_t<F::kStorage == settings::FieldStorage::Text, const char*, const std::uint8_t*>;
 
 // The field F of another record, as a copy takes it.
 template <class F>
-CopySource<F> FieldSource(const CoreData& other) noexcept {
+CopySource<F> FieldSource(const settings::CoreData& other) noexcept {
     return reinterpret_cast<CopySource<F>>(other.Bytes() + F::kOffset);
 }
 
 // A number as the record stores it, in host order.
-template <NumberField F>
+template <settings::NumberField F>
 typename F::Value LoadStored(const std::uint8_t* bytes) noexcept {
     if constexpr (F::kSize == 1) return *bytes;
-    else if constexpr (F::kSize == 2) return static_cast<typename F::Value>(LoadBigEndian16(bytes));
-    else return static_cast<typename F::Value>(LoadBigEndian32(bytes));
+    else if constexpr (F::kSize == 2) return static_cast<typename F::Value>(settings::LoadBigEndian16(bytes));
+    else return static_cast<typename F::Value>(settings::LoadBigEndian32(bytes));
 }
 
 // A null source of a number copies nothing. A text source that is null or
 // the record's own field is handed to the entry point without comparing.
 template <class F>
-void Copy(CoreData& record, CopySource<F> source, ChangedFieldList* changes) {
+void Copy(settings::CoreData& record, CopySource<F> source, ChangedFieldList* changes) {
     static_assert(kFamiliesOf<F>.copy == OptionCopy::kCopy, "the field has no copy member");
-    if constexpr (F::kStorage == FieldStorage::Text) {
+    if constexpr (F::kStorage == settings::FieldStorage::Text) {
         const CopySource<F> own = FieldSource<F>(record);
         if (source != nullptr && source != own && BoundedStringsEqual(source, own, F::kSize)) return;
         Change<F>(record, MakeOptionValue(source), changes, nullptr);
@@ -53,4 +53,4 @@ void Copy(CoreData& record, CopySource<F> source, ChangedFieldList* changes) {
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -1,12 +1,12 @@
 #include "rules/layer/copy_options.h"
 
-namespace settings {
+namespace rules {
 
 // Makes Copy<Field> for each Copy row of change_families.def.
-#define OPTION_COPY(name)                                                                          \
-    void Copy##name(CoreData& record, CopySource<field::name> source, ChangedFieldList* changes) { \
-        Copy<field::name>(record, source, changes);                                                \
+#define OPTION_COPY(name)                                                                                              \
+    void Copy##name(settings::CoreData& record, CopySource<settings::field::name> source, ChangedFieldList* changes) { \
+        Copy<settings::field::name>(record, source, changes);                                                          \
     }
 #include "rules/layer/change_families.def"
 
-}  // namespace settings
+}  // namespace rules

@@ -7,11 +7,11 @@
 #include "rules/layer/copy_option.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 // Declares Copy<Field> for each Copy row of change_families.def.
 #define OPTION_COPY(name) \
-    void Copy##name(CoreData& record, CopySource<field::name> source, ChangedFieldList* changes);
+    void Copy##name(settings::CoreData& record, CopySource<settings::field::name> source, ChangedFieldList* changes);
 #include "rules/layer/change_families.def"
 
-}  // namespace settings
+}  // namespace rules

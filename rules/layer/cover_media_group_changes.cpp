@@ -4,7 +4,11 @@
 #include "rules/layer/change_group.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::InstallableOptions;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
@@ -29,4 +33,4 @@ void ChangeBackCoverMediaGroup(CoreData& record, const CoverMediaGroupValue& val
                           field::BackCoverMediaPrepunched>(record, value, changes, installed);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Each part is an index of its tray media table; the table's value count
 // stands for no media given.
@@ -22,9 +22,9 @@ struct CoverMediaGroupValue {
     OptionValue<std::uint8_t> prepunched;
 };
 
-void ChangeFrontCoverMediaGroup(CoreData& record, const CoverMediaGroupValue& value, ChangedFieldList* changes,
-                                const InstallableOptions* installed);
-void ChangeBackCoverMediaGroup(CoreData& record, const CoverMediaGroupValue& value, ChangedFieldList* changes,
-                               const InstallableOptions* installed);
+void ChangeFrontCoverMediaGroup(settings::CoreData& record, const CoverMediaGroupValue& value,
+                                ChangedFieldList* changes, const settings::InstallableOptions* installed);
+void ChangeBackCoverMediaGroup(settings::CoreData& record, const CoverMediaGroupValue& value, ChangedFieldList* changes,
+                               const settings::InstallableOptions* installed);
 
-}  // namespace settings
+}  // namespace rules

@@ -10,7 +10,10 @@
 #include "rules/units/unit_configurations.h"
 #include "settings/platform/locale_defaults.h"
 
-namespace settings {
+using settings::InstallableOptions;
+using settings::InstalledUnit;
+
+namespace rules {
 
 namespace {
 
@@ -84,7 +87,8 @@ bool AnyOfInstalled(const InstallableOptions& installed, std::span<const Unit> u
 // A kind the row needs is chosen by the locale's measure; a kind already
 // installed stays.
 void AdoptKind(UnitWriter& units, Unit unit, std::uint8_t present, std::uint8_t inchKind, std::uint8_t metricKind) {
-    if (present == 1 && !units.Units().Installed(unit)) units.Store(unit, LocaleUsesInches() ? inchKind : metricKind);
+    if (present == 1 && !units.Units().Installed(unit))
+        units.Store(unit, settings::LocaleUsesInches() ? inchKind : metricKind);
     if (present == 0) units.Store(unit, 0);
 }
 
@@ -145,7 +149,7 @@ void FitUnitsOnTheStitcher(UnitWriter& units, Unit changed) {
         if (units.Units().Installed(unit)) units.Store(unit, 0);
 }
 
-bool Fit(CoreData& record, InstallableOptions& installed, Unit changed, ChangedFieldList* changes,
+bool Fit(settings::CoreData& record, InstallableOptions& installed, Unit changed, ChangedFieldList* changes,
          std::vector<InstalledUnit>* changedUnits) {
     UnitWriter units(installed, changedUnits);
     const std::optional<UnitColumn> changedColumn = ColumnOfUnit(changed);
@@ -162,7 +166,7 @@ bool Fit(CoreData& record, InstallableOptions& installed, Unit changed, ChangedF
 
 }  // namespace
 
-bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, InstalledUnit changed,
+bool FitInstallableOptions(settings::CoreData& record, InstallableOptions& installed, InstalledUnit changed,
                            ChangedFieldList* changes, std::vector<InstalledUnit>* changedUnits) {
     const InstallableOptions unitsAtEntry = installed;
     const std::size_t changesAtEntry = changes != nullptr ? changes->Size() : 0;
@@ -185,4 +189,4 @@ std::size_t LastChosenUnitConfiguration() noexcept { return g_lastChosenRow.load
 
 void ResetLastChosenUnitConfiguration() noexcept { g_lastChosenRow.store(0); }
 
-}  // namespace settings
+}  // namespace rules

@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // `changed` is the unit byte the caller has just stored. Every unit byte
 // that the fit changes is appended to `changedUnits` (when given) before it
@@ -27,8 +27,9 @@ namespace settings {
 // the scan. A unit byte of no column (paper sources, large post inserter,
 // envelope unit) takes no row: unless the units match a row exactly, their
 // eleven columns are left as they are.
-bool FitInstallableOptions(CoreData& record, InstallableOptions& installed, InstalledUnit changed,
-                           ChangedFieldList* changes, std::vector<InstalledUnit>* changedUnits = nullptr);
+bool FitInstallableOptions(settings::CoreData& record, settings::InstallableOptions& installed,
+                           settings::InstalledUnit changed, ChangedFieldList* changes,
+                           std::vector<settings::InstalledUnit>* changedUnits = nullptr);
 
 // The row the next fit's scan starts after: kept between fits of the
 // process, starting at 0; a fit that takes no row leaves 0.
@@ -36,4 +37,4 @@ std::size_t LastChosenUnitConfiguration() noexcept;
 // Back to 0, as at the start of the process, for tests.
 void ResetLastChosenUnitConfiguration() noexcept;
 
-}  // namespace settings
+}  // namespace rules

@@ -4,7 +4,11 @@
 #include "rules/layer/change_group.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::InstallableOptions;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
@@ -33,4 +37,4 @@ void ChangeAppendGroup(CoreData& record, const FormGroupValue& value, ChangedFie
     ChangeFormGroup<field::Append, field::AppendPageCount, field::AppendResolution>(record, value, changes, installed);
 }
 
-}  // namespace settings
+}  // namespace rules

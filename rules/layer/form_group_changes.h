@@ -12,7 +12,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // The form id (kNoForm for none), its page count, and its resolution
 // (0 600 dpi, 1 1200 dpi, 2 none).
@@ -22,11 +22,11 @@ struct FormGroupValue {
     OptionValue<std::uint8_t> resolution;
 };
 
-void ChangeJobFormGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
-                        const InstallableOptions* installed);
-void ChangePrependGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
-                        const InstallableOptions* installed);
-void ChangeAppendGroup(CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
-                       const InstallableOptions* installed);
+void ChangeJobFormGroup(settings::CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                        const settings::InstallableOptions* installed);
+void ChangePrependGroup(settings::CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                        const settings::InstallableOptions* installed);
+void ChangeAppendGroup(settings::CoreData& record, const FormGroupValue& value, ChangedFieldList* changes,
+                       const settings::InstallableOptions* installed);
 
-}  // namespace settings
+}  // namespace rules

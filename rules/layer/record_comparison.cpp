@@ -13,13 +13,18 @@
 #include "settings/paper/paper_size_table.h"
 #include "settings/util/utf8_wide_string.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::GetText;
+using settings::InstallableOptions;
+
+namespace rules {
 
 namespace {
 
-namespace f = field;
+namespace f = settings::field;
 
-bool IsCustomSize(const CoreData& record) noexcept { return Get<f::PageSize>(record) == kCustomPaperId; }
+bool IsCustomSize(const CoreData& record) noexcept { return Get<f::PageSize>(record) == settings::kCustomPaperId; }
 
 // 1/10000 mm to 1/1000 mm, rounded.
 std::uint64_t Micrometres(std::uint32_t length) noexcept { return (std::uint64_t{length} + 5) / 10; }
@@ -29,11 +34,11 @@ double Points(std::uint64_t micrometres) noexcept { return static_cast<double>(m
 // The standard paper that a record's custom size stands for, by size and
 // then by its name; 36 when none is that close.
 std::int32_t StandardPaperOfCustomSize(const CoreData& record) {
-    Utf8WideString name;
+    settings::Utf8WideString name;
     name.AssignUtf8(std::string(GetText<f::PageSizeName>(record)).c_str());
     const std::u16string_view wideName = name.Wide() != nullptr ? std::u16string_view(name.Wide()) : u"";
-    return FindPaperIdBySizePt(Points(Micrometres(Get<f::CustomPageSizeWidth>(record))),
-                               Points(Micrometres(Get<f::CustomPageSizeHeight>(record))), wideName);
+    return settings::FindPaperIdBySizePt(Points(Micrometres(Get<f::CustomPageSizeWidth>(record))),
+                                         Points(Micrometres(Get<f::CustomPageSizeHeight>(record))), wideName);
 }
 
 bool SameCustomSize(const CoreData& a, const CoreData& b) noexcept {
@@ -71,7 +76,7 @@ bool FieldEquivalent(const CoreData& a, const CoreData& b, const InstallableOpti
 
 using FieldCheck = bool (*)(const CoreData& a, const CoreData& b, const InstallableOptions& installed);
 
-constexpr std::array<FieldCheck, kCoreDataFieldCount> kFieldChecks = {
+constexpr std::array<FieldCheck, settings::kCoreDataFieldCount> kFieldChecks = {
 #define OPTION_FIELD(name, entry, copy, compare) &FieldEquivalent<f::name>,
 #include "rules/layer/change_families.def"
 };
@@ -79,7 +84,7 @@ constexpr std::array<FieldCheck, kCoreDataFieldCount> kFieldChecks = {
 // What the record holds once it is valid and stripped of what the units
 // cannot give.
 void Normalize(CoreData& record, const InstallableOptions& installed) {
-    ValidateCoreData(record);
+    settings::ValidateCoreData(record);
     ResetUnavailableOptions(installed, record, nullptr);
 }
 
@@ -106,4 +111,4 @@ bool SamePaperSize(const CoreData& a, const CoreData& b) {
     return SameCustomSize(a, b);
 }
 
-}  // namespace settings
+}  // namespace rules

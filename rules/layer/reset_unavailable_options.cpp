@@ -14,11 +14,16 @@
 #include "settings/defaults/default_record.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::InstallableOptions;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
-namespace f = field;
+namespace f = settings::field;
 
 enum class ResetBy : std::uint8_t { kChange, kApply, kCopy };
 
@@ -34,7 +39,7 @@ std::uint32_t StoredBits(const CoreData& record) noexcept {
 template <class F, ResetBy How>
 void ResetWhenUnavailable(CoreData& record, const InstallableOptions& installed, ChangedFieldList& changes) {
     if (!ValueUnavailable<F>(StoredBits<F>(record), installed)) return;
-    const CoreData& defaults = DefaultCoreData();
+    const CoreData& defaults = settings::DefaultCoreData();
     if constexpr (How == ResetBy::kCopy) {
         Copy<F>(record, FieldSource<F>(defaults), &changes);
     } else {
@@ -139,7 +144,7 @@ constexpr std::array kResetSteps = {
 // Every option that the installed units limit is reset, and no other.
 constexpr bool StepsCoverTheTestedOptions() {
     std::size_t tested = 0;
-    for (std::uint32_t field = 0; field < kCoreDataFieldCount; ++field) {
+    for (std::uint32_t field = 0; field < settings::kCoreDataFieldCount; ++field) {
         std::size_t steps = 0;
         for (const ResetStep& step : kResetSteps)
             if (step.field == field) ++steps;
@@ -203,7 +208,8 @@ void FitMediaOfEveryTray(CoreData& record, const InstallableOptions& installed, 
 // sources are of kind 2; the entry point is given the installed units.
 void LoadEnvelopesIntoTray4(CoreData& record, const InstallableOptions& installed, ChangedFieldList& changes) {
     if (Get<f::MediaTypeTray4>(record) == values::MediaTypeTray4::kEnvelope) return;
-    if (installed[InstalledUnit::EnvelopeUnit] != 1 || installed[InstalledUnit::PaperSources] == 2) return;
+    if (installed[settings::InstalledUnit::EnvelopeUnit] != 1 || installed[settings::InstalledUnit::PaperSources] == 2)
+        return;
     Apply<f::MediaTypeTray4>(record, values::MediaTypeTray4::kEnvelope, &changes, &installed);
 }
 
@@ -239,4 +245,4 @@ bool ResetUnavailableOptions(const InstallableOptions& installed, CoreData& reco
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -9,7 +9,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Each option is reset through its entry point (no installed units, so no
 // reset is refused) only when its value differs, and everything changed is
@@ -17,6 +17,7 @@ namespace settings {
 // the tray media and Tray4's envelopes do not count. A failure partway (an
 // exhausted list or memory) puts the record and the list back as they were
 // before the exception goes on.
-bool ResetUnavailableOptions(const InstallableOptions& installed, CoreData& record, ChangedFieldList* changes);
+bool ResetUnavailableOptions(const settings::InstallableOptions& installed, settings::CoreData& record,
+                             ChangedFieldList* changes);
 
-}  // namespace settings
+}  // namespace rules

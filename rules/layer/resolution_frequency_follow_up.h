@@ -9,11 +9,11 @@
 #include "rules/layer/screening_group_changes.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 // For a record whose Resolution has just changed: at 600 dpi with 120 lpi
 // current, 100 lpi current and 120 lpi other; at 1200 dpi with 100 lpi
 // current, 120 lpi current and 100 lpi other; otherwise none.
-std::optional<ScreenFreqPairValue> ResolutionFrequencyFollowUp(const CoreData& record) noexcept;
+std::optional<ScreenFreqPairValue> ResolutionFrequencyFollowUp(const settings::CoreData& record) noexcept;
 
-}  // namespace settings
+}  // namespace rules

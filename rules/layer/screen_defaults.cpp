@@ -6,7 +6,14 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/util/text.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::ScreenDefaults;
+using settings::ScreenDefaultSet;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -18,15 +25,15 @@ ScreenDefaultSet BuiltInSet(std::uint8_t frequency) noexcept {
     set.frequency = frequency;
     set.angle = values::ScreenAngle::k45;
     set.dot = values::ScreenDot::kRound;
-    CopyBoundedString(set.toneCurve, kNoToneCurve, sizeof set.toneCurve);
+    settings::CopyBoundedString(set.toneCurve, kNoToneCurve, sizeof set.toneCurve);
     return set;
 }
 
 // Equal up to and including the end of the name, within the field's size.
 template <class ToneCurve>
 bool SameToneCurve(const CoreData& record, const ScreenDefaultSet& set) noexcept {
-    static_assert(ToneCurve::kSize <= kScreenDefaultToneCurveSize);
-    const char* stored = reinterpret_cast<const char*>(FieldBytes<ToneCurve>(record).data());
+    static_assert(ToneCurve::kSize <= settings::kScreenDefaultToneCurveSize);
+    const char* stored = reinterpret_cast<const char*>(settings::FieldBytes<ToneCurve>(record).data());
     for (std::size_t i = 0; i < ToneCurve::kSize; ++i) {
         if (stored[i] != set.toneCurve[i]) return false;
         if (stored[i] == '\0') return true;
@@ -97,4 +104,4 @@ bool RecordMatchesScreenDefaults(const CoreData& record, const ScreenDefaults& d
     return CurrentSetMatches(record, pairing->current) && OtherSetMatches(record, pairing->other);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -4,7 +4,11 @@
 #include "rules/layer/change_group.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::InstallableOptions;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
@@ -35,4 +39,4 @@ void ChangeScreenFreqPair(CoreData& record, const ScreenFreqPairValue& value, Ch
                                                            value.otherScreenFreq);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -13,7 +13,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Method, frequency, angle and dot as value indices, and the tone-curve
 // name, which stays the caller's; a name longer than the field is cut.
@@ -30,11 +30,11 @@ struct ScreenFreqPairValue {
     OptionValue<std::uint8_t> otherScreenFreq;
 };
 
-void ChangeScreeningGroup(CoreData& record, const ScreeningGroupValue& value, ChangedFieldList* changes,
-                          const InstallableOptions* installed);
-void ChangeOtherScreeningGroup(CoreData& record, const ScreeningGroupValue& value, ChangedFieldList* changes,
-                               const InstallableOptions* installed);
-void ChangeScreenFreqPair(CoreData& record, const ScreenFreqPairValue& value, ChangedFieldList* changes,
-                          const InstallableOptions* installed);
+void ChangeScreeningGroup(settings::CoreData& record, const ScreeningGroupValue& value, ChangedFieldList* changes,
+                          const settings::InstallableOptions* installed);
+void ChangeOtherScreeningGroup(settings::CoreData& record, const ScreeningGroupValue& value, ChangedFieldList* changes,
+                               const settings::InstallableOptions* installed);
+void ChangeScreenFreqPair(settings::CoreData& record, const ScreenFreqPairValue& value, ChangedFieldList* changes,
+                          const settings::InstallableOptions* installed);
 
-}  // namespace settings
+}  // namespace rules

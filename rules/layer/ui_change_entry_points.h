@@ -15,22 +15,23 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // Declares Change<Field> for each App row of change_families.def.
-#define OPTION_ENTRY_APP(name)                                                                      \
-    void Change##name(CoreData& record, const OptionValue<OptionValueType<field::name>>& value,    \
-                      ChangedFieldList* changes, const InstallableOptions* installed);
+#define OPTION_ENTRY_APP(name)                                                                                      \
+    void Change##name(settings::CoreData& record, const OptionValue<OptionValueType<settings::field::name>>& value, \
+                      ChangedFieldList* changes, const settings::InstallableOptions* installed);
 #include "rules/layer/change_families.def"
 
 // PageSizeName, PageSizeType, CustomPageSizeWidth, CustomPageSizeHeight and
 // PageSize from one value.
-void ChangePageSizeGroup(CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
-                         const InstallableOptions* installed);
+void ChangePageSizeGroup(settings::CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
+                         const settings::InstallableOptions* installed);
 
 // Whether ChangeMediaTypeTray4 stores the value: never an unset value;
 // without installed units every value; otherwise no envelopes with
 // paper-source kind 2, and nothing but envelopes with the envelope unit.
-bool MediaTypeTray4ChoiceAllowed(const OptionValue<std::uint8_t>& value, const InstallableOptions* installed) noexcept;
+bool MediaTypeTray4ChoiceAllowed(const OptionValue<std::uint8_t>& value,
+                                 const settings::InstallableOptions* installed) noexcept;
 
-}  // namespace settings
+}  // namespace rules

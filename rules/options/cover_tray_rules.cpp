@@ -14,7 +14,12 @@
 #include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -111,4 +116,4 @@ void Rules<field::BackCoverTray>(CoreData& record, std::uint8_t, ChangeTracker& 
     CoverRulesAfterTheFold(record, tracker, cover, media_feature::kBackCoverOn);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -15,7 +15,13 @@
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::kRecordUnitsPerMillimetre;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -205,8 +211,8 @@ template <>
 void Rules<field::Crease>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
     EnforceCreaseSideRules(record, tracker);
     ApplyRuleRows(record, tracker, kRuleTarget<field::Crease>, kCreasingExcludes);
-    ResolvePaperForFeature(record, tracker, paper_feature::kCreasing, kStandardTargetPapers, PaperSwitchOff::None,
-                           [&] { return CreaseOn(record); });
+    ResolvePaperForFeature(record, tracker, settings::paper_feature::kCreasing, kStandardTargetPapers,
+                           PaperSwitchOff::None, [&] { return CreaseOn(record); });
     CheckMediaForCreasing(record, tracker);
     ApplyRuleRows(record, tracker, kRuleTarget<field::Crease>, kCreasesWithFoldsAndPunching);
     ApplyRuleRows(record, tracker, kRuleTarget<field::Crease>, kPunchingPerCreaseNumber);
@@ -282,4 +288,4 @@ void Rules<field::PerfectBindCrease>(CoreData& record, std::uint8_t, ChangeTrack
     GuardedRule<field::Fold>(record, tracker, on, {fold::kZFold1, fold::kZFold2}, fold::kNone);
 }
 
-}  // namespace settings
+}  // namespace rules

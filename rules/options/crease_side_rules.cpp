@@ -10,7 +10,12 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -117,4 +122,4 @@ void EnforceCreaseSideRules(CoreData& record, ChangeTracker& tracker) {
         if (OrderOf(record) == mismatch.order) ApplyFirstFreeRemedy(record, tracker, mismatch);
 }
 
-}  // namespace settings
+}  // namespace rules

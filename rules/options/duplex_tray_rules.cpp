@@ -13,10 +13,14 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 template <>
-void Rules<field::Duplex>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<field::Duplex>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     const auto oneSided = [&] { return Get<field::Duplex>(record) == values::Duplex::kFalse; };
     GuardedRule<field::Layout>(record, tracker, oneSided, {values::Layout::kBooklet, values::Layout::kAdhBinding},
                                values::Layout::kNone);
@@ -40,16 +44,17 @@ bool TrayKeepsNoTray4Envelopes(std::uint8_t inputSlot) {
 }  // namespace
 
 template <>
-void Rules<field::InputSlot>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<field::InputSlot>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     EnforceMediaRules(record, tracker);
     GuardedRule<field::MediaTypeTray4>(
         record, tracker, [&] { return TrayKeepsNoTray4Envelopes(Get<field::InputSlot>(record)); },
         {values::MediaTypeTray4::kEnvelope}, values::MediaTypeTray4::kNoSet);
-    ResolvePaperForFeature(record, tracker, paper_feature::kAutoTrayFeed, kStandardTargetPapers, PaperSwitchOff::None,
+    ResolvePaperForFeature(record, tracker, settings::paper_feature::kAutoTrayFeed, kStandardTargetPapers,
+                           PaperSwitchOff::None,
                            [&] { return Get<field::InputSlot>(record) == values::InputSlot::kAuto; });
-    ResolvePaperForFeature(record, tracker, paper_feature::kRollFeederFeed, kStandardTargetPapers,
+    ResolvePaperForFeature(record, tracker, settings::paper_feature::kRollFeederFeed, kStandardTargetPapers,
                            PaperSwitchOff::None,
                            [&] { return Get<field::InputSlot>(record) == values::InputSlot::kRollFeeder; });
 }
 
-}  // namespace settings
+}  // namespace rules

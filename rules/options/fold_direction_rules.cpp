@@ -9,7 +9,10 @@
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -48,9 +51,9 @@ constexpr RuleRow kFoldDirectionRules[] = {
 }  // namespace
 
 template <>
-void Rules<field::FoldDirection>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<field::FoldDirection>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kFoldDirectionRules);
     ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kCreaseSideAndOrderOfTheDirection);
 }
 
-}  // namespace settings
+}  // namespace rules

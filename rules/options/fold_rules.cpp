@@ -18,7 +18,12 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -148,7 +153,7 @@ constexpr RuleRow kPlainFoldRules[] = {
 // One check of the sheet against a paper feature, while Fold holds `fold`
 // and the further option holds its value.
 struct FoldPaperCheck {
-    PaperFeature feature;
+    settings::PaperFeature feature;
     std::uint8_t fold;
     OptionHolds also;
     PaperSwitchOff switchOff;
@@ -194,7 +199,7 @@ constexpr FoldPaperCheck kOtherFoldChecks[] = {
 
 void RunPaperCheck(CoreData& record, ChangeTracker& tracker, const FoldPaperCheck& check, bool holdsBefore = true) {
     const auto when = [&record, &check, holdsBefore] {
-        return holdsBefore && Get<field::Fold>(record) == check.fold && check.also.Holds(record);
+        return holdsBefore && settings::Get<field::Fold>(record) == check.fold && check.also.Holds(record);
     };
     ResolvePaperForFeature(record, tracker, check.feature, kStandardTargetPapers, check.switchOff, when);
 }
@@ -241,7 +246,7 @@ constexpr FoldMediaCheck kFoldMediaChecks[] = {
 
 void MakeTrayMediaFitFold(CoreData& record, ChangeTracker& tracker) {
     for (const FoldMediaCheck& check : kFoldMediaChecks)
-        if (Get<field::Fold>(record) == check.fold && check.also.Holds(record))
+        if (settings::Get<field::Fold>(record) == check.fold && check.also.Holds(record))
             CheckTrayMediaForFeature(record, tracker, check.feature, check.fallback);
 }
 
@@ -276,4 +281,4 @@ void Rules<field::Fold>(CoreData& record, std::uint8_t, ChangeTracker& tracker) 
     ApplyRuleRows(record, tracker, kRuleTarget<field::Fold>, kLastFoldRules);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -4,7 +4,10 @@
 #include "rules/engine/rule_setters.h"
 #include "rules/paper/form_resolution.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+
+namespace rules {
 
 template <>
 void Rules<field::JobFormResolution>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
@@ -21,4 +24,4 @@ void Rules<field::AppendResolution>(CoreData& record, std::uint8_t, ChangeTracke
     FollowFormResolution<field::Append, field::AppendResolution>(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

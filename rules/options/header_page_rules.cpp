@@ -7,16 +7,18 @@
 #include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+namespace field = settings::field;
+
+namespace rules {
 
 // Tested once per header tray, so at most one of them acts.
 template <>
-void Rules<field::HeaderPage>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    namespace header = values::HeaderPage;
+void Rules<field::HeaderPage>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+    namespace header = settings::values::HeaderPage;
     for (unsigned tray = header::kAuto; tray <= header::kRollFeeder; ++tray)
-        if (Get<field::HeaderPage>(record) == tray)
+        if (settings::Get<field::HeaderPage>(record) == tray)
             CheckTrayMediaForFeature(record, tracker, media_feature::kHeaderPageOn,
                                      SetTo<field::HeaderPage>(header::kOff));
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -8,7 +8,12 @@
 #include "rules/engine/rule_setters.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -114,4 +119,4 @@ void Rules<field::ImageDensity>(CoreData& record, std::uint8_t, ChangeTracker& t
         record, tracker, kDensitiesOtherThanNormal, kReducedQualities, values::PrintQuality::kNormal);
 }
 
-}  // namespace settings
+}  // namespace rules

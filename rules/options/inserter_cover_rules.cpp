@@ -11,7 +11,11 @@
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -34,13 +38,13 @@ public:
     // A post-inserter tray with a post inserter known to be installed.
     bool KnownPostInserterTray() const { return PostInserterTray() && PostInserterInstalled(tracker_.Installed()); }
     bool SaddleStitcherKnown() const { return SaddleStitcherInstalled(tracker_.Installed()); }
-    template <NumberField F>
+    template <settings::NumberField F>
     bool Holds(typename F::Value value) const {
-        return Get<F>(record_) == value;
+        return settings::Get<F>(record_) == value;
     }
 
 private:
-    std::uint8_t Tray() const { return Get<Cover>(record_); }
+    std::uint8_t Tray() const { return settings::Get<Cover>(record_); }
 
     const CoreData& record_;
     const ChangeTracker& tracker_;
@@ -175,4 +179,4 @@ void Rules<field::PIBackCoverTray>(CoreData& record, std::uint8_t, ChangeTracker
     ThirdPartyFinisher(record, tracker, cover);
 }
 
-}  // namespace settings
+}  // namespace rules

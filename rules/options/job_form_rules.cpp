@@ -9,13 +9,17 @@
 #include "settings/defaults/field_defaults.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
 template <class Form, class FormResolution>
 void FormRules(CoreData& record, std::uint32_t value, ChangeTracker& tracker) {
-    if (value != kNoForm)
+    if (value != settings::kNoForm)
         GuardedRule<field::OutputMethod>(record, tracker, {values::OutputMethod::kForm}, values::OutputMethod::kPrint);
     FollowFormResolution<Form, FormResolution>(record, tracker);
 }
@@ -53,8 +57,8 @@ void Rules<field::JobFormPageCount>(CoreData& record, std::uint32_t value, Chang
 
 template <>
 void Rules<field::FormPrintPattern>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
-    if (value == values::FormPrintPattern::kRepeated && Get<field::JobFormPageCount>(record) > 2)
-        GuardedSet<field::JobForm>(record, tracker, kNoForm);
+    if (value == values::FormPrintPattern::kRepeated && settings::Get<field::JobFormPageCount>(record) > 2)
+        GuardedSet<field::JobForm>(record, tracker, settings::kNoForm);
 }
 
-}  // namespace settings
+}  // namespace rules

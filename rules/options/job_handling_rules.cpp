@@ -15,7 +15,13 @@
 #include "settings/defaults/field_defaults.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::kNoForm;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -107,4 +113,4 @@ void Rules<field::SetNumberingMode>(CoreData& record, std::uint8_t value, Change
             values::Tandem::kFalse);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -7,7 +7,11 @@
 #include "rules/engine/rule_setters.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 template <>
 void Rules<field::BookletBlankInsertion>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
@@ -49,4 +53,4 @@ void Rules<field::DivideOutput>(CoreData& record, std::uint8_t, ChangeTracker& t
     GuardedRule<field::Collate>(record, tracker, on, {values::Collate::kGroup}, values::Collate::kSort);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -12,7 +12,12 @@
 #include "settings/paper/binding_suggestion.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -36,8 +41,8 @@ bool BindingEdgeAgainstOrientation(const CoreData& record) {
 }
 
 void SetAlternativeBinding(CoreData& record, ChangeTracker& tracker) {
-    const std::int32_t binding = AlternateBinding(Get<field::Binding>(record), Get<field::Staple>(record),
-                                                  Get<field::NUpCount>(record));
+    const std::int32_t binding = settings::AlternateBinding(Get<field::Binding>(record), Get<field::Staple>(record),
+                                                            Get<field::NUpCount>(record));
     SetBinding(record, static_cast<std::uint8_t>(binding), tracker);
 }
 
@@ -229,4 +234,4 @@ void Rules<field::Binding>(CoreData& record, std::uint8_t value, ChangeTracker& 
     EnforcePaperRules(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

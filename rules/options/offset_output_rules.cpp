@@ -14,7 +14,12 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -43,8 +48,8 @@ void WithdrawWhatOffsetExcludes(CoreData& record, ChangeTracker& tracker) {
 template <class Offset>
 void CheckPaperAndPerfectBinding(CoreData& record, ChangeTracker& tracker) {
     const auto on = Holds<Offset>(record, values::OffsetCopies::kTrue);
-    ResolvePaperForFeature(record, tracker, paper_feature::kOffsetOutput, kStandardTargetPapers, PaperSwitchOff::None,
-                           on);
+    ResolvePaperForFeature(record, tracker, settings::paper_feature::kOffsetOutput, kStandardTargetPapers,
+                           PaperSwitchOff::None, on);
     GuardedRule<field::PerfectBindMode>(
         record, tracker, on,
         {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
@@ -112,4 +117,4 @@ void Rules<field::OffsetPagesCount>(CoreData& record, std::uint16_t value, Chang
     if (Get<field::OffsetPagesCount>(record) != 1) ForcingRule<field::OffsetCopiesCount>(record, tracker, 1);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -11,7 +11,10 @@
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -101,30 +104,30 @@ constexpr RuleRow kBinRows[] = {
 // The bins whose sheet and input media are tested, with their features.
 struct TestedBins {
     ValueSet bins;
-    PaperFeature paperFeature;
+    settings::PaperFeature paperFeature;
     MediaFeature mediaFeature;
 };
 
 constexpr TestedBins kTestedBins[] = {
-    {kStackerMainBins, paper_feature::kStackerOutput, media_feature::kOutputStackerMain},
-    {kMultiFolderBins, paper_feature::kMultiFolderOutput, media_feature::kOutputMultiFold},
+    {kStackerMainBins, settings::paper_feature::kStackerOutput, media_feature::kOutputStackerMain},
+    {kMultiFolderBins, settings::paper_feature::kMultiFolderOutput, media_feature::kOutputMultiFold},
 };
 
-void FitSheetAndMediaToBin(CoreData& record, ChangeTracker& tracker) {
+void FitSheetAndMediaToBin(settings::CoreData& record, ChangeTracker& tracker) {
     for (const TestedBins& tested : kTestedBins)
         ResolvePaperForFeature(record, tracker, tested.paperFeature, kStandardTargetPapers, PaperSwitchOff::None,
-                               [&] { return tested.bins.Has(Get<field::OutputBin>(record)); });
+                               [&] { return tested.bins.Has(settings::Get<field::OutputBin>(record)); });
     for (const TestedBins& tested : kTestedBins)
-        if (tested.bins.Has(Get<field::OutputBin>(record)))
+        if (tested.bins.Has(settings::Get<field::OutputBin>(record)))
             CheckTrayMediaForFeature(record, tracker, tested.mediaFeature, SetTo<field::OutputBin>(bin::kAuto));
 }
 
 }  // namespace
 
 template <>
-void Rules<field::OutputBin>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<field::OutputBin>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     ApplyRuleRows(record, tracker, kRuleTarget<field::OutputBin>, kBinRows);
     FitSheetAndMediaToBin(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

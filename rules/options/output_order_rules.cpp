@@ -14,7 +14,11 @@
 #include "rules/paper/paper_media_steps.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -39,9 +43,9 @@ class OrderState {
 public:
     explicit OrderState(const CoreData& record) : record_(record) {}
 
-    template <NumberField F>
+    template <settings::NumberField F>
     bool Is(typename F::Value value) const {
-        return Get<F>(record_) == value;
+        return settings::Get<F>(record_) == value;
     }
     bool FoldIs(std::uint8_t fold) const { return Is<field::Fold>(fold); }
     bool DirectionIs(std::uint8_t direction) const { return Is<field::FoldDirection>(direction); }
@@ -175,7 +179,7 @@ void Rules<field::FaceUp>(CoreData& record, std::uint8_t, ChangeTracker& tracker
 
 template <>
 void Rules<field::Collate>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    const auto grouped = [&record] { return Get<field::Collate>(record) == values::Collate::kGroup; };
+    const auto grouped = [&record] { return settings::Get<field::Collate>(record) == values::Collate::kGroup; };
     GuardedRule<field::DivideOutput>(record, tracker, grouped, {values::DivideOutput::kTrue},
                                      values::DivideOutput::kFalse);
     GuardedRule<field::Fold>(record, tracker, grouped, {values::Fold::kMultiLetterFold, values::Fold::kMultiCenterFold},
@@ -202,4 +206,4 @@ void Rules<field::Collate>(CoreData& record, std::uint8_t, ChangeTracker& tracke
     GuardedRule<field::Tandem>(record, tracker, grouped, {values::Tandem::kTrue}, values::Tandem::kFalse);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -8,7 +8,11 @@
 #include "settings/paper/paper_variants.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -27,9 +31,10 @@ void EnforcePaperOfSheet(CoreData& record, ChangeTracker& tracker) {
 template <>
 void Rules<field::PageSize>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     EnforcePaperOfSheet(record, tracker);
-    const std::int32_t pageSize = Get<field::PageSize>(record);
-    const std::int32_t targetPageSize = PageSizeFromTargetPaperSize(Get<field::TargetPaperSize>(record));
-    if (!IsWidePageSize(pageSize) && pageSize != kCustomPaperId && IsWidePageSize(targetPageSize))
+    const std::int32_t pageSize = settings::Get<field::PageSize>(record);
+    const std::int32_t targetPageSize =
+        settings::PageSizeFromTargetPaperSize(settings::Get<field::TargetPaperSize>(record));
+    if (!IsWidePageSize(pageSize) && pageSize != settings::kCustomPaperId && IsWidePageSize(targetPageSize))
         GuardedSet<field::TargetPaperSize>(record, tracker, values::TargetPaperSize::kAuto);
 }
 
@@ -43,4 +48,4 @@ void Rules<field::CustomTargetPaperSizeWidth>(CoreData& record, std::uint32_t, C
     EnforcePaperOfSheet(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

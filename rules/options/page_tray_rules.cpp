@@ -18,7 +18,12 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -53,12 +58,16 @@ struct PageEntry {
     std::uint8_t staple;
     bool finishStapling;
     std::int32_t tray;  // a tray id; 19 for none
-    const InstallableOptions* installed;
+    const settings::InstallableOptions* installed;
 };
 
-PageEntry EntryOf(const PageException& exception, const InstallableOptions* installed) {
-    return {exception.kind, exception.punch, exception.staple, exception.setEnd != 0,
-            TrayIdFromPageTray(exception.tray), installed};
+PageEntry EntryOf(const settings::PageException& exception, const settings::InstallableOptions* installed) {
+    return {exception.kind,
+            exception.punch,
+            exception.staple,
+            exception.setEnd != 0,
+            settings::TrayIdFromPageTray(exception.tray),
+            installed};
 }
 
 bool FromInserterTray(const PageEntry& e) { return e.tray == kPITray1Id || e.tray == kPITray2Id; }
@@ -66,7 +75,7 @@ bool FromInserterOrFeederTray(const PageEntry& e) { return e.tray >= kPITray1Id 
 
 bool InserterPage(const PageEntry& e) { return FromInserterTray(e) && PostInserterInstalled(e.installed); }
 
-bool TabSheet(const PageEntry& e) { return IsTabKind(e.kind); }
+bool TabSheet(const PageEntry& e) { return settings::IsTabKind(e.kind); }
 bool PagePunched(const PageEntry& e) { return e.punch >= page::kPunch2Holes && e.punch <= page::kPunchGBCStreampunch; }
 bool PagePunchedWithHoles(const PageEntry& e) { return e.punch >= page::kPunch2Holes && e.punch <= page::kPunch4Holes; }
 bool PageStreamPunched(const PageEntry& e) { return e.punch == page::kPunchGBCStreampunch; }
@@ -115,7 +124,7 @@ bool BinIn(const CoreData& record, ValueSet bins) { return bins.Has(Get<field::O
 
 // The conditions of the rows, in row order.
 bool SharesPerfectBindTray(const CoreData& r, const PageEntry& e) {
-    return TrayIdFromPerfectBindTray(Get<field::PerfectBindTray>(r)) == e.tray;
+    return settings::TrayIdFromPerfectBindTray(Get<field::PerfectBindTray>(r)) == e.tray;
 }
 bool PerfectBindingOfPunchedPage(const CoreData& r, const PageEntry& e) {
     return PerfectBinding(r) && PagePunchedAsJob(r, e);
@@ -270,7 +279,7 @@ constexpr PageEntryRule kPageEntryRules[] = {
 // Tab sheets need room for tabs; under a bound layout only the blank sheets
 // take part.
 bool EntryTakesPart(const CoreData& record, const PageEntry& e) {
-    if (TabSheet(e) && !TabInsertionPossible(record)) return false;
+    if (TabSheet(e) && !settings::TabInsertionPossible(record)) return false;
     const std::uint8_t layout = Get<field::Layout>(record);
     const bool boundLayout = layout == values::Layout::kAdhBinding || layout == values::Layout::kBooklet;
     return !boundLayout || e.kind == page::kInsertBlankBeforeFirstPage || e.kind == page::kInsertBlankSheet;
@@ -288,13 +297,13 @@ void ApplyEntryRules(CoreData& record, ChangeTracker& tracker, const PageEntry& 
 template <>
 void Rules<field::PageSpecificTrays>(CoreData& record, BlockSource<field::PageSpecificTrays::kSize>,
                                      ChangeTracker& tracker) {
-    PageExceptionList exceptions;
-    const auto stored = FieldBytes<field::PageSpecificTrays>(record);
-    DecodePageExceptions(stored.data(), stored.size(), exceptions, false, false);
-    for (const PageException& exception : exceptions.entries) {
+    settings::PageExceptionList exceptions;
+    const auto stored = settings::FieldBytes<field::PageSpecificTrays>(record);
+    settings::DecodePageExceptions(stored.data(), stored.size(), exceptions, false, false);
+    for (const settings::PageException& exception : exceptions.entries) {
         const PageEntry entry = EntryOf(exception, tracker.Installed());
         if (EntryTakesPart(record, entry)) ApplyEntryRules(record, tracker, entry);
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -14,7 +14,12 @@
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -25,7 +30,7 @@ namespace insertTray = values::PIFrontCoverTray;
 namespace fold = values::Fold;
 namespace bin = values::OutputBin;
 
-constexpr std::uint32_t kFixedSpineWidth = 10 * kRecordUnitsPerMillimetre;
+constexpr std::uint32_t kFixedSpineWidth = 10 * settings::kRecordUnitsPerMillimetre;
 
 constexpr ValueSet kOff{mode::kNone};
 constexpr ValueSet kOn = ValueSet::AllBut(mode::kNone, mode::kCount);
@@ -158,10 +163,10 @@ void Rules<field::PerfectBindMode>(CoreData& record, std::uint8_t, ChangeTracker
     ApplyRuleRows(record, tracker, kMode, kSubOptionsOff);
     FixSpineWidth(record, tracker);
     ApplyRuleRows(record, tracker, kMode, kBookRows);
-    ResolvePaperForFeature(record, tracker, paper_feature::kPerfectBinding, kStandardTargetPapers,
+    ResolvePaperForFeature(record, tracker, settings::paper_feature::kPerfectBinding, kStandardTargetPapers,
                            PaperSwitchOff::None, [&] { return ModeOn(record); });
     CheckBodyTrayMedia(record, tracker);
     FitCoverTrayMedia(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -5,7 +5,12 @@
 #include "rules/engine/rule_setters.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -37,4 +42,4 @@ void Rules<field::PerfectBindDuplex>(CoreData& record, std::uint8_t, ChangeTrack
                                         values::PerfectBindMode::k1In1Portrait);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -8,13 +8,16 @@
 #include "settings/paper/tray_media.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::InstallableOptions;
+
+namespace rules {
 
 namespace {
 
-namespace tray = values::PerfectBindTray;
+namespace tray = settings::values::PerfectBindTray;
 
-bool AllComponentsGiven(const TrayMedia& media) {
+bool AllComponentsGiven(const settings::TrayMedia& media) {
     return media.mediaColor != kMediaNotGiven.mediaColor && media.mediaPrepunched != kMediaNotGiven.mediaPrepunched &&
            media.mediaType != kMediaNotGiven.mediaType && media.mediaWeight != kMediaNotGiven.mediaWeight;
 }
@@ -22,14 +25,16 @@ bool AllComponentsGiven(const TrayMedia& media) {
 static_assert(tray::kTray1 == 0 && tray::kRollFeeder < 32);
 
 bool Usable(const CoreData& record, const InstallableOptions* installed, std::int32_t index) {
-    const TrayMedia media = GetTrayMedia(TrayIdFromPerfectBindTray(index), record);
+    const settings::TrayMedia media = settings::GetTrayMedia(settings::TrayIdFromPerfectBindTray(index), record);
     if (!AllComponentsGiven(media)) return false;
     if (!MediaAllowedForFeature(media, media_feature::kPerfectBindCover, installed)) return false;
     return installed == nullptr || !PerfectBindTrayUnavailable(static_cast<std::uint8_t>(index), *installed);
 }
 
 std::int32_t NoUsableTray(const CoreData& record) {
-    return Get<field::PerfectBindMode>(record) == values::PerfectBindMode::kBlank ? tray::kPBTray : kNoPerfectBindTray;
+    return settings::Get<settings::field::PerfectBindMode>(record) == settings::values::PerfectBindMode::kBlank
+               ? tray::kPBTray
+               : kNoPerfectBindTray;
 }
 
 }  // namespace
@@ -53,4 +58,4 @@ std::int32_t PickPerfectBindTray(const CoreData& record, const InstallableOption
     return PerfectBindTrayChoice(record, installed).Pick(preferred);
 }
 
-}  // namespace settings
+}  // namespace rules

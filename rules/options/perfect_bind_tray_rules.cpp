@@ -16,7 +16,11 @@
 #include "settings/paper/tray_media.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -71,10 +75,11 @@ constexpr RuleRow kCoverRows[] = {
 // A paper tray that the user picked keeps its role; its media description
 // is cleared when it cannot feed covers.
 void FitPaperTrayMediaToCovers(CoreData& record, ChangeTracker& tracker) {
-    const std::uint8_t cover = Get<field::PerfectBindTray>(record);
-    if (Get<field::PerfectBindMode>(record) == mode::kNone || !NamesPaperTray(cover)) return;
+    const std::uint8_t cover = settings::Get<field::PerfectBindTray>(record);
+    if (settings::Get<field::PerfectBindMode>(record) == mode::kNone || !NamesPaperTray(cover)) return;
     const std::int32_t source = TrayOfPerfectBindTray(cover);
-    if (!MediaAllowedForFeature(GetTrayMedia(source, record), media_feature::kPerfectBindCover, tracker.Installed()))
+    if (!MediaAllowedForFeature(settings::GetTrayMedia(source, record), media_feature::kPerfectBindCover,
+                                tracker.Installed()))
         ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
 }
 
@@ -98,4 +103,4 @@ void Rules<field::PerfectBindTray>(CoreData& record, std::uint8_t, ChangeTracker
     FitPaperTrayMediaToCovers(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -7,13 +7,18 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
 void FitSheetToRingBindingSides(CoreData& record, ChangeTracker& tracker) {
-    if (Get<field::RingBinding>(record) != values::RingBinding::kTrue) return;
-    const auto resolve = [&](PaperFeature feature, std::function<bool()> when) {
+    if (settings::Get<field::RingBinding>(record) != values::RingBinding::kTrue) return;
+    const auto resolve = [&](settings::PaperFeature feature, std::function<bool()> when) {
         ResolvePaperForFeature(record, tracker, feature, kStandardTargetPapers, PaperSwitchOff::None, when);
     };
     resolve(paper_feature::kRingBindingFirstInside,
@@ -46,4 +51,4 @@ void Rules<field::PrintPosition>(CoreData& record, std::uint8_t, ChangeTracker& 
                                PaperSwitchOff::None, Holds<field::PrintPosition>(record, side));
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -16,7 +16,12 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -28,7 +33,7 @@ constexpr std::initializer_list<std::uint8_t> kPunches = {values::Punch::k2Holes
 // The paper and media features of each punch, in the order of kPunches.
 struct PunchFeatures {
     std::uint8_t punch;
-    PaperFeature paper;
+    settings::PaperFeature paper;
     MediaFeature media;
 };
 constexpr PunchFeatures kPunchFeatures[] = {
@@ -95,8 +100,8 @@ void Rules<Punch>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
         ResolvePaperForFeature(record, tracker, features.paper, kStandardTargetPapers, PaperSwitchOff::None,
                                Holds<Punch>(record, features.punch));
     for (const PunchFeatures& features : kPunchFeatures)
-        if (Get<Punch>(record) == features.punch)
+        if (settings::Get<Punch>(record) == features.punch)
             CheckTrayMediaForFeature(record, tracker, features.media, SetTo<Punch>(values::Punch::kNone));
 }
 
-}  // namespace settings
+}  // namespace rules

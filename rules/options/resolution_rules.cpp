@@ -10,7 +10,13 @@
 #include "settings/record/enum_values.h"
 #include "settings/util/text.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::FieldBytes;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -24,17 +30,17 @@ void ExchangeScreeningPair(CoreData& record, ChangeTracker& tracker) {
     const typename Current::Value current = Get<Current>(record);
     CallSetter<Current>(record, Get<Other>(record), tracker);
     tracker.WillWrite(Other::kIndex);
-    Set<Other>(record, current);
+    settings::Set<Other>(record, current);
 }
 
 void ExchangeToneCurves(CoreData& record, ChangeTracker& tracker) {
     std::array<char, field::ToneCurve::kSize> current;
-    CopyBoundedString(current.data(), reinterpret_cast<const char*>(FieldBytes<field::ToneCurve>(record).data()),
-                      current.size());
+    settings::CopyBoundedString(
+        current.data(), reinterpret_cast<const char*>(FieldBytes<field::ToneCurve>(record).data()), current.size());
     SetToneCurve(record, reinterpret_cast<const char*>(FieldBytes<field::OtherToneCurve>(record).data()), tracker);
     tracker.WillWrite(field::OtherToneCurve::kIndex);
-    CopyBoundedString(reinterpret_cast<char*>(FieldBytes<field::OtherToneCurve>(record).data()), current.data(),
-                      field::OtherToneCurve::kSize);
+    settings::CopyBoundedString(reinterpret_cast<char*>(FieldBytes<field::OtherToneCurve>(record).data()),
+                                current.data(), field::OtherToneCurve::kSize);
 }
 
 void ExchangeScreeningSets(CoreData& record, ChangeTracker& tracker) {
@@ -48,8 +54,8 @@ void ExchangeScreeningSets(CoreData& record, ChangeTracker& tracker) {
 // A chosen form made for another resolution is given up.
 template <class Form, class FormResolution>
 void DropFormOfOtherResolution(CoreData& record, ChangeTracker& tracker) {
-    if (Get<Form>(record) != kNoForm && Get<FormResolution>(record) != Get<field::Resolution>(record))
-        GuardedSet<Form>(record, tracker, kNoForm);
+    if (Get<Form>(record) != settings::kNoForm && Get<FormResolution>(record) != Get<field::Resolution>(record))
+        GuardedSet<Form>(record, tracker, settings::kNoForm);
 }
 
 }  // namespace
@@ -67,4 +73,4 @@ void Rules<field::Resolution>(CoreData& record, std::uint8_t value, ChangeTracke
     DropFormOfOtherResolution<field::Prepend, field::PrependResolution>(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

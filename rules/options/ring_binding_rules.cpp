@@ -12,7 +12,13 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -81,7 +87,7 @@ void WithdrawBindingAndSheetFinishing(CoreData& record, ChangeTracker& tracker, 
 // sheet.
 void CheckPaperForPrintedSides(CoreData& record, ChangeTracker& tracker) {
     const bool ringBound = RingBound(record);
-    const auto check = [&](PaperFeature feature, auto sideIs) {
+    const auto check = [&](settings::PaperFeature feature, auto sideIs) {
         ResolvePaperForFeature(record, tracker, feature, kStandardTargetPapers, PaperSwitchOff::None,
                                [&] { return ringBound && sideIs(); });
     };
@@ -109,4 +115,4 @@ void Rules<field::RingBinding>(CoreData& record, std::uint8_t, ChangeTracker& tr
                                  SetTo<field::RingBinding>(values::RingBinding::kFalse));
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -15,7 +15,14 @@
 #include "settings/paper/paper_units.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::kRecordUnitsPerMillimetre;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -169,4 +176,4 @@ void Rules<field::PerfectBindSlitPositionBottom>(CoreData& record, std::uint32_t
     KeepCutsEqual<field::PerfectBindSlitPositionTop>(record, value, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -6,7 +6,12 @@
 #include "rules/engine/rule_setters.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -72,4 +77,4 @@ void Rules<field::Rotate180>(CoreData& record, std::uint8_t, ChangeTracker& trac
                                     values::RingBinding::kFalse);
 }
 
-}  // namespace settings
+}  // namespace rules

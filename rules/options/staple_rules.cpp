@@ -14,7 +14,13 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -152,4 +158,4 @@ void Rules<Staple>(CoreData& record, std::uint8_t value, ChangeTracker& tracker)
     WithdrawSlitAndCreaseAgain(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -11,7 +11,13 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace paper_feature = settings::paper_feature;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -63,9 +69,9 @@ void Rules<field::Stitch>(CoreData& record, std::uint8_t, ChangeTracker& tracker
                            [&] { return uncreased && twoPositions(); });
     CheckStitchMedia(record, tracker, stitch::k2Positions);
 
-    const PaperFeature fourPositionFeature = Get<field::Slit>(record) != values::Slit::kOff
-                                                 ? paper_feature::kFourPositionStitchingSlit
-                                                 : paper_feature::kFourPositionStitching;
+    const settings::PaperFeature fourPositionFeature = Get<field::Slit>(record) != values::Slit::kOff
+                                                           ? paper_feature::kFourPositionStitchingSlit
+                                                           : paper_feature::kFourPositionStitching;
     ResolvePaperForFeature(record, tracker, fourPositionFeature, kStandardTargetPapers, PaperSwitchOff::None,
                            fourPositions);
     CheckStitchMedia(record, tracker, stitch::k4Positions);
@@ -97,4 +103,4 @@ void Rules<field::SquareFold>(CoreData& record, std::uint8_t, ChangeTracker& tra
                                  SetTo<field::SquareFold>(values::SquareFold::kFalse));
 }
 
-}  // namespace settings
+}  // namespace rules

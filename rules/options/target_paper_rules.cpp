@@ -3,18 +3,18 @@
 #include "rules/engine/rule_setters.h"
 #include "rules/paper/paper_enforcement.h"
 
-namespace settings {
+namespace rules {
 
 template <>
-void Rules<field::TargetPaperSize>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<settings::field::TargetPaperSize>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     EnforcePaperRules(record, tracker);
     SyncFullBleedWithPaper(record, tracker);
 }
 
 // FullBleed is in progress here, so this keeps the value being set.
 template <>
-void Rules<field::FullBleed>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
+void Rules<settings::field::FullBleed>(settings::CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     SyncFullBleedWithPaper(record, tracker);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -14,7 +14,12 @@
 #include "rules/units/unit_conditions.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -81,7 +86,7 @@ void CheckCoverTrayMedia(CoreData& record, ChangeTracker& tracker, std::int32_t 
 void KeepEnvelopeJobsInTheUserBox(CoreData& record, ChangeTracker& tracker) {
     namespace method = values::OutputMethod;
     namespace wait = values::WaitMode;
-    const InstallableOptions* installed = tracker.Installed();
+    const settings::InstallableOptions* installed = tracker.Installed();
     for (const std::uint8_t output : {method::kPrint, method::kSaveInUBAndP, method::kForm})
         for (const std::uint8_t waitMode : {wait::kNone, wait::kProofMode, wait::kProofMode1st, wait::kWait,
                                             wait::kHoldPrint})
@@ -147,4 +152,4 @@ void MediaPrepunchedRules(CoreData& record, ChangeTracker& tracker, std::int32_t
 #undef SETTINGS_MEDIA_PREPUNCHED_RULES
 #undef SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES
 
-}  // namespace settings
+}  // namespace rules

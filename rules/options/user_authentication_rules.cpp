@@ -4,14 +4,18 @@
 #include "rules/engine/rule_setters.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 template <>
 void Rules<field::UserAuthentication>(CoreData& record, std::uint8_t value, ChangeTracker& tracker) {
     if (value == values::UserAuthentication::kOff)
         GuardedRule<field::UserAuthenticationPublic>(record, tracker, {values::UserAuthenticationPublic::kTrue},
                                                      values::UserAuthenticationPublic::kFalse);
-    if (Get<field::UserAuthentication>(record) == values::UserAuthentication::kRelayServer)
+    if (settings::Get<field::UserAuthentication>(record) == values::UserAuthentication::kRelayServer)
         GuardedRule<field::AccountTrack>(record, tracker, {values::AccountTrack::kTrue}, values::AccountTrack::kFalse);
 }
 
@@ -29,4 +33,4 @@ void Rules<field::AccountTrack>(CoreData& record, std::uint8_t value, ChangeTrac
                                                values::UserAuthentication::kOff);
 }
 
-}  // namespace settings
+}  // namespace rules

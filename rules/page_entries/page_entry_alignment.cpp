@@ -6,11 +6,17 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::PageException;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
-using Unit = InstalledUnit;
+using Unit = settings::InstalledUnit;
 
 bool IsPITray(std::uint8_t tray) { return tray == entry_tray::kPITray1 || tray == entry_tray::kPITray2; }
 bool IsExplicit(std::uint8_t value) { return value != kAsDocument && value != kEntryOff; }
@@ -104,7 +110,7 @@ private:
     void PerfectBindRules() {
         const std::uint8_t bindTray = Get<field::PerfectBindTray>(record_);
         if (Get<field::PerfectBindMode>(record_) != values::PerfectBindMode::kNone) {
-            ToAutoWhen(TrayIdFromPageTray(e_.tray) == TrayIdFromPerfectBindTray(bindTray));
+            ToAutoWhen(settings::TrayIdFromPageTray(e_.tray) == settings::TrayIdFromPerfectBindTray(bindTray));
             if (e_.staple != kEntryOff) Change(e_.staple, kAsDocument, EntryAttribute::Staple);
             if (e_.punch != kEntryOff) Change(e_.punch, kAsDocument, EntryAttribute::Punch);
             if (PostInserterIsOne()) ToAutoWhen(IsPITray(e_.tray));
@@ -146,12 +152,12 @@ private:
 
     const PageEntryRules& rules_;
     const CoreData& record_;
-    const InstallableOptions& units_;
+    const settings::InstallableOptions& units_;
     PageException& e_;
 };
 
 bool Skipped(const PageException& entry, const CoreData& record) {
-    if (IsTabKind(entry.kind) && !TabInsertionPossible(record)) return true;
+    if (settings::IsTabKind(entry.kind) && !settings::TabInsertionPossible(record)) return true;
     const std::uint8_t layout = Get<field::Layout>(record);
     const bool bookLayout = layout == values::Layout::kAdhBinding || layout == values::Layout::kBooklet;
     return !IsInsertionType(entry.kind) && bookLayout;
@@ -159,10 +165,11 @@ bool Skipped(const PageException& entry, const CoreData& record) {
 
 }  // namespace
 
-bool ReconcileAllEntries(const PageEntryRules& rules, const PaperNameSet* knownPapers, PageExceptionList& entries) {
+bool ReconcileAllEntries(const PageEntryRules& rules, const PaperNameSet* knownPapers,
+                         settings::PageExceptionList& entries) {
     entries.entries.clear();
     const CoreData& record = rules.Record();
-    if (!PageSettingsPossible(record)) return false;
+    if (!settings::PageSettingsPossible(record)) return false;
     DecodeStoredPageExceptions(record, entries);
     const bool frontCover = Get<field::FrontCoverTray>(record) != values::FrontCoverTray::kNone;
     bool changed = false;
@@ -184,4 +191,4 @@ bool ReconcileAllEntries(const PageEntryRules& rules, const PaperNameSet* knownP
     return changed;
 }
 
-}  // namespace settings
+}  // namespace rules

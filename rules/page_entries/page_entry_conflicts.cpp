@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
-namespace settings {
+using settings::IsTabKind;
+using settings::PageException;
+using settings::PageExceptionList;
+using settings::PageRangeList;
+
+namespace rules {
 
 namespace {
 
@@ -86,4 +91,4 @@ ResolvedConflicts ResolveConflicts(EntryRows& rows, int row, const PageEntryRule
     return result;
 }
 
-}  // namespace settings
+}  // namespace rules

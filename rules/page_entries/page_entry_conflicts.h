@@ -10,19 +10,20 @@
 #include "settings/lists/pages/page_exception.h"
 #include "settings/lists/pages/page_range_list.h"
 
-namespace settings {
+namespace rules {
 
 // The rows of the page-settings page's list; a row may lack its entry.
-using EntryRows = std::vector<std::optional<PageException>>;
+using EntryRows = std::vector<std::optional<settings::PageException>>;
 
 // The first tab entry of kind 5 whose pages equal `pages`; null for none.
-const PageException* FindTabEntryByPages(const PageExceptionList& list, const PageRangeList& pages);
+const settings::PageException* FindTabEntryByPages(const settings::PageExceptionList& list,
+                                                   const settings::PageRangeList& pages);
 
 // Whether `other` keeps all its pages beside `edited`. `rest`, when given,
 // receives the pages that `other` keeps. `stored` is the list as stored in
 // the record, which tells whether a tab entry's page is printed on body paper.
-bool EntriesCompatible(const PageException& edited, const PageException& other, PageRangeList* rest,
-                       const PageExceptionList& stored);
+bool EntriesCompatible(const settings::PageException& edited, const settings::PageException& other,
+                       settings::PageRangeList* rest, const settings::PageExceptionList& stored);
 
 struct ResolvedConflicts {
     int editedRow = 0;             // the edited row's index once rows before it are gone
@@ -33,6 +34,6 @@ struct ResolvedConflicts {
 // stapling gives way to its multi punch, and every other row loses the
 // pages the edit takes; a row left without pages is removed.
 ResolvedConflicts ResolveConflicts(EntryRows& rows, int row, const PageEntryRules& rules,
-                                   const PageExceptionList& stored);
+                                   const settings::PageExceptionList& stored);
 
-}  // namespace settings
+}  // namespace rules

@@ -2,7 +2,9 @@
 
 #include "settings/record/enum_values.h"
 
-namespace settings {
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -16,7 +18,7 @@ std::uint8_t MediaIndex(std::int32_t index, std::int32_t count) {
 
 }  // namespace
 
-void SetPaperMedia(PageSetting& entry, std::int32_t type, std::int32_t weight, std::int32_t color,
+void SetPaperMedia(settings::PageSetting& entry, std::int32_t type, std::int32_t weight, std::int32_t color,
                    std::int32_t prepunched) noexcept {
     entry.mediaType = MediaIndex(type, values::MediaTypeAuto::kCount);
     entry.mediaWeight = MediaIndex(weight, values::MediaWeightAuto::kCount);
@@ -24,9 +26,9 @@ void SetPaperMedia(PageSetting& entry, std::int32_t type, std::int32_t weight, s
     entry.mediaPrepunched = MediaIndex(prepunched, values::MediaPrepunchedAuto::kCount);
 }
 
-void ClearPaperName(PageSetting& entry) {
+void ClearPaperName(settings::PageSetting& entry) {
     entry.paperName.clear();
     SetPaperMedia(entry, -1, -1, -1, -1);
 }
 
-}  // namespace settings
+}  // namespace rules

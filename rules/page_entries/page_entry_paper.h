@@ -11,7 +11,7 @@
 
 #include "settings/lists/pages/page_exception.h"
 
-namespace settings {
+namespace rules {
 
 // The names of a known paper catalogue; whole, case-sensitive names.
 using PaperNameSet = std::set<std::string, std::less<>>;
@@ -19,11 +19,11 @@ using PaperNameSet = std::set<std::string, std::less<>>;
 // The media bytes of a named paper from the catalogue's 32-bit indices: an
 // index outside its enumeration is no value (the enumeration's none marker),
 // never a byte cut from a larger number.
-void SetPaperMedia(PageSetting& entry, std::int32_t type, std::int32_t weight, std::int32_t color,
+void SetPaperMedia(settings::PageSetting& entry, std::int32_t type, std::int32_t weight, std::int32_t color,
                    std::int32_t prepunched) noexcept;
 
 // No paper name and no media.
-void ClearPaperName(PageSetting& entry);
+void ClearPaperName(settings::PageSetting& entry);
 
 // A catalogue entry's name, up to its terminator.
 template <class Paper>
@@ -41,7 +41,7 @@ PaperNameSet PaperNamesOf(const Papers& papers) {
 // The name, with the media of the catalogue entry of exactly that name, or
 // no media when none carries it.
 template <class Papers>
-void SetPaperName(PageSetting& entry, std::string_view name, const Papers& papers) {
+void SetPaperName(settings::PageSetting& entry, std::string_view name, const Papers& papers) {
     entry.paperName = std::string(name);
     if (!name.empty()) {
         for (const auto& paper : papers) {
@@ -53,4 +53,4 @@ void SetPaperName(PageSetting& entry, std::string_view name, const Papers& paper
     SetPaperMedia(entry, -1, -1, -1, -1);
 }
 
-}  // namespace settings
+}  // namespace rules

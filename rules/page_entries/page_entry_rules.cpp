@@ -11,11 +11,19 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::Get;
+using settings::GetTrayMedia;
+using settings::PageException;
+using settings::PageSetting;
+using settings::TrayMedia;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
-using Unit = InstalledUnit;
+using Unit = settings::InstalledUnit;
 
 // (document value, entry value) pairs, in the order their hidden entry
 // values are listed.
@@ -99,7 +107,7 @@ private:
     bool ClearPaperName() {
         if (inProgress_.contains(EntryAttribute::PaperName)) return false;
         const PageSetting before = e_;
-        settings::ClearPaperName(e_);
+        rules::ClearPaperName(e_);
         if (before == e_) return false;
         Step(EntryAttribute::PaperName);
         return true;
@@ -370,4 +378,4 @@ bool PageEntryRules::ReconcileEntry(PageException& entry, EntryAttribute attribu
     return ReconcileRun(*this, entry).Step(attribute);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -12,7 +12,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // The print types of an entry (its kind).
 namespace print_type {
@@ -71,11 +71,11 @@ using EntryValues = std::vector<int>;
 // outlive the rules, the units are copied.
 class PageEntryRules {
 public:
-    PageEntryRules(const CoreData& record, const InstallableOptions& installed)
+    PageEntryRules(const settings::CoreData& record, const settings::InstallableOptions& installed)
         : record_(record), installed_(installed) {}
 
-    const CoreData& Record() const noexcept { return record_; }
-    const InstallableOptions& Installed() const noexcept { return installed_; }
+    const settings::CoreData& Record() const noexcept { return record_; }
+    const settings::InstallableOptions& Installed() const noexcept { return installed_; }
 
     bool IsPunchAvailable() const;
     bool IsStapleAvailable() const;
@@ -90,25 +90,25 @@ public:
     // 0 pages take any setting, 1 they can only get inserted sheets, 2 nothing
     // can be set per page.
     int SheetInsertionMode() const;
-    TrayMedia GetEntryTrayMedia(const PageSetting& entry) const;
+    settings::TrayMedia GetEntryTrayMedia(const settings::PageSetting& entry) const;
     std::uint8_t PickTrayForFeature(MediaFeature code, bool insertion, bool severalSheets) const;
 
     // The punch and staple that apply (own value, or the document's + 1).
-    std::uint8_t EffectivePunch(const PageSetting& entry) const;
-    std::uint8_t EffectiveStaple(const PageSetting& entry) const;
-    bool Punches(const PageSetting& entry) const;
-    bool HasMultiPunch(const PageSetting& entry) const;
-    bool Staples(const PageSetting& entry) const;
+    std::uint8_t EffectivePunch(const settings::PageSetting& entry) const;
+    std::uint8_t EffectiveStaple(const settings::PageSetting& entry) const;
+    bool Punches(const settings::PageSetting& entry) const;
+    bool HasMultiPunch(const settings::PageSetting& entry) const;
+    bool Staples(const settings::PageSetting& entry) const;
     bool DocumentPunches() const;
     bool DocumentStaples() const;
 
     // Moves the entry's other values after a change of `attribute`; true when
     // the entry changed.
-    bool ReconcileEntry(PageException& entry, EntryAttribute attribute) const;
+    bool ReconcileEntry(settings::PageException& entry, EntryAttribute attribute) const;
 
 private:
-    const CoreData& record_;
-    InstallableOptions installed_;
+    const settings::CoreData& record_;
+    settings::InstallableOptions installed_;
 };
 
-}  // namespace settings
+}  // namespace rules

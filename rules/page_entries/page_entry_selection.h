@@ -5,7 +5,7 @@
 
 #include "settings/lists/pages/page_exception.h"
 
-namespace settings {
+namespace rules {
 
 class PageEntrySelection {
 public:
@@ -15,7 +15,7 @@ public:
     // row as the sheet with its entry's pages, kind 6 before the page and 7
     // after it; the page-settings page gives its tab rows the kind 5.
     // Answers the selection-changed flag and clears it.
-    virtual bool GetSelectedEntries(PageExceptionList& out) = 0;
+    virtual bool GetSelectedEntries(settings::PageExceptionList& out) = 0;
 };
 
-}  // namespace settings
+}  // namespace rules

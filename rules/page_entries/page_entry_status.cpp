@@ -8,21 +8,25 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::PageException;
+using settings::PageExceptionList;
+
+namespace rules {
 
 namespace {
 
 struct RowState {
     RowStatus status = RowStatus::Applies;
     const PageException* entry = nullptr;
-    PageRangeList keptPages;
+    settings::PageRangeList keptPages;
 
     bool Reaches() const { return status == RowStatus::Applies || status == RowStatus::LosesPages; }
 };
 
 bool InsertionsOnly(const CoreData& record) {
-    const std::uint8_t layout = Get<field::Layout>(record);
-    return layout == values::Layout::kAdhBinding || layout == values::Layout::kBooklet;
+    const std::uint8_t layout = settings::Get<settings::field::Layout>(record);
+    return layout == settings::values::Layout::kAdhBinding || layout == settings::values::Layout::kBooklet;
 }
 
 RowStatus OtherRowStatus(RowState& state, const PageException* edited, const PageEntryRules& rules,
@@ -31,7 +35,7 @@ RowStatus OtherRowStatus(RowState& state, const PageException* edited, const Pag
     RowStatus status = RowStatus::Applies;
     state.keptPages = entry.pages;
     if (edited != nullptr) {
-        PageRangeList rest;
+        settings::PageRangeList rest;
         if (!EntriesCompatible(*edited, entry, &rest, stored)) {
             status = rest.Empty() ? RowStatus::Disappears : RowStatus::LosesPages;
             state.keptPages = rest;
@@ -39,8 +43,9 @@ RowStatus OtherRowStatus(RowState& state, const PageException* edited, const Pag
     }
     if (status == RowStatus::Applies && entry.kind != print_type::kBlankBeforeFirstPage && entry.pages.Empty())
         status = RowStatus::NoPages;
-    if (!TabInsertionPossible(rules.Record()) && IsTabKind(entry.kind)) status = RowStatus::CannotApply;
-    const bool settingsPossible = PageSettingsPossible(rules.Record()) && rules.SheetInsertionMode() != 2;
+    if (!settings::TabInsertionPossible(rules.Record()) && settings::IsTabKind(entry.kind))
+        status = RowStatus::CannotApply;
+    const bool settingsPossible = settings::PageSettingsPossible(rules.Record()) && rules.SheetInsertionMode() != 2;
     if (!settingsPossible || (InsertionsOnly(rules.Record()) && !IsInsertionType(entry.kind)))
         return RowStatus::CannotApply;
     return status;
@@ -63,7 +68,7 @@ PageExceptionList ReachingEntries(const std::vector<RowState>& states) {
 // the record with the list that fits.
 CoreData FitIntoField(std::vector<RowState>& states, const CoreData& record) {
     CoreData copy = record;
-    const auto field = FieldBytes<field::PageSpecificTrays>(copy);
+    const auto field = settings::FieldBytes<settings::field::PageSpecificTrays>(copy);
     while (!ReachingEntries(states).Encode(field.data(), field.size())) {
         for (auto state = states.rbegin(); state != states.rend(); ++state) {
             if (!state->Reaches()) continue;
@@ -78,13 +83,13 @@ CoreData FitIntoField(std::vector<RowState>& states, const CoreData& record) {
 // into one page text.
 unsigned PageTextsOf(const PageException& entry) {
     if (entry.pages.Empty()) return 1;
-    std::list<PageRange> remaining = entry.pages.ranges;
-    if (remaining.size() > 1) remaining.sort(PageRangePrecedes);
+    std::list<settings::PageRange> remaining = entry.pages.ranges;
+    if (remaining.size() > 1) remaining.sort(settings::PageRangePrecedes);
     unsigned texts = 0;
     while (!remaining.empty()) {
         std::size_t length = 0;
         for (auto range = remaining.begin(); range != remaining.end();) {
-            const std::size_t part = FormatPageRange(*range).size();
+            const std::size_t part = settings::FormatPageRange(*range).size();
             const std::size_t joined = length == 0 ? part : length + 1 + part;
             if (joined > kPageTextLength) {
                 ++range;
@@ -130,7 +135,7 @@ std::vector<RowStatus> RowStatuses(const EntryRows& rows, int row, PageException
     }
     const CoreData fitted = FitIntoField(states, rules.Record());
     PageExceptionList jobForm;
-    LoadPageExceptions(fitted, jobForm, kJobFormPages);
+    settings::LoadPageExceptions(fitted, jobForm, settings::kJobFormPages);
     if (!ReachingEntries(states).entries.empty() && CountPageTexts(jobForm, kMaxPageTexts + 1) > kMaxPageTexts) {
         for (RowState& state : states)
             if (state.Reaches()) state.status = RowStatus::TooManyTexts;
@@ -140,4 +145,4 @@ std::vector<RowStatus> RowStatuses(const EntryRows& rows, int row, PageException
     return statuses;
 }
 
-}  // namespace settings
+}  // namespace rules

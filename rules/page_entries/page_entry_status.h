@@ -9,7 +9,7 @@
 #include "rules/page_entries/page_entry_conflicts.h"
 #include "rules/page_entries/page_entry_rules.h"
 
-namespace settings {
+namespace rules {
 
 enum class RowStatus : int {
     Applies = 0,       // the job receives the row as shown
@@ -45,11 +45,11 @@ inline constexpr std::size_t kPageTextLength = 20;
 
 // The status of every row. With an edited entry of row `row`, that entry
 // (reconciled for its pages first) takes its pages from the others.
-std::vector<RowStatus> RowStatuses(const EntryRows& rows, int row, PageException* edited, const PageEntryRules& rules,
-                                   const PageExceptionList& stored);
+std::vector<RowStatus> RowStatuses(const EntryRows& rows, int row, settings::PageException* edited,
+                                   const PageEntryRules& rules, const settings::PageExceptionList& stored);
 
 // How many page texts of at most 20 characters the list's entries need,
 // counting no further than `stopAfter`.
-unsigned CountPageTexts(const PageExceptionList& list, unsigned stopAfter);
+unsigned CountPageTexts(const settings::PageExceptionList& list, unsigned stopAfter);
 
-}  // namespace settings
+}  // namespace rules

@@ -7,12 +7,18 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::IsTabKind;
+using settings::PageException;
+using settings::PageExceptionList;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
 bool TabImageShifted(const CoreData& record) {
-    return Get<field::TabImageShift>(record) == values::TabImageShift::kTrue;
+    return settings::Get<field::TabImageShift>(record) == settings::values::TabImageShift::kTrue;
 }
 
 bool DroppedByShift(const PageException& entry) { return IsTabKind(entry.kind) && entry.tab.kind != 0; }
@@ -20,16 +26,16 @@ bool DroppedByShift(const PageException& entry) { return IsTabKind(entry.kind) &
 // The stored list as it is, without the reduction.
 PageExceptionList DecodeUnreduced(const CoreData& record) {
     PageExceptionList stored;
-    const auto bytes = FieldBytes<field::PageSpecificTrays>(record);
-    DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
+    const auto bytes = settings::FieldBytes<field::PageSpecificTrays>(record);
+    settings::DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
     return stored;
 }
 
 }  // namespace
 
 void DecodeStoredPageExceptions(const CoreData& record, PageExceptionList& list) {
-    const auto stored = FieldBytes<field::PageSpecificTrays>(record);
-    DecodePageExceptions(stored.data(), stored.size(), list, TabImageShifted(record), false);
+    const auto stored = settings::FieldBytes<field::PageSpecificTrays>(record);
+    settings::DecodePageExceptions(stored.data(), stored.size(), list, TabImageShifted(record), false);
 }
 
 ShiftedTabParts ShiftedPartsOf(const PageException& stored) {
@@ -57,7 +63,7 @@ std::vector<ShiftedTabParts> StoredShiftedTabParts(const CoreData& record) {
 
 void ReturnDroppedTabEntries(const CoreData& record, PageExceptionList& list) {
     if (!TabImageShifted(record)) return;
-    std::vector<PageRangeList> listed;
+    std::vector<settings::PageRangeList> listed;
     for (const PageException& entry : list.entries)
         if (IsTabKind(entry.kind)) listed.push_back(entry.pages);
     std::size_t place = 0;
@@ -97,4 +103,4 @@ std::vector<std::uint8_t> EncodeFittingPageExceptions(const PageExceptionList& l
     return bytes;
 }
 
-}  // namespace settings
+}  // namespace rules

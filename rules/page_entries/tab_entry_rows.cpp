@@ -1,6 +1,10 @@
 #include "rules/page_entries/tab_entry_rows.h"
 
-namespace settings {
+using settings::PageException;
+using settings::PageExceptionList;
+using settings::PageSetting;
+
+namespace rules {
 
 namespace {
 
@@ -14,7 +18,7 @@ unsigned SheetsAfter(const PageException& entry) noexcept {
 
 PageSetting NewSheet(const PageException& entry) {
     PageSetting sheet;
-    sheet.kind = kTabSheetKind;
+    sheet.kind = settings::kTabSheetKind;
     sheet.extra = static_cast<std::uint16_t>(entry.tabs.size());
     sheet.tab.tabSet = entry.tabs.empty() ? entry.tab.tabSet : entry.tabs.back().tab.tabSet;
     return sheet;
@@ -29,8 +33,8 @@ bool VisitSheets(PageException& entry, unsigned count, int& row, const TabRowVis
 }  // namespace
 
 bool IsSinglePageTabEntry(const PageException& entry) noexcept {
-    if (!IsTabKind(entry.kind) || entry.pages.ranges.size() != 1) return false;
-    const PageRange& range = entry.pages.ranges.front();
+    if (!settings::IsTabKind(entry.kind) || entry.pages.ranges.size() != 1) return false;
+    const settings::PageRange& range = entry.pages.ranges.front();
     return range.first == range.last;
 }
 
@@ -92,4 +96,4 @@ int PageRowIndex(const PageExceptionList& list, std::uint16_t page, unsigned row
     return -1;
 }
 
-}  // namespace settings
+}  // namespace rules

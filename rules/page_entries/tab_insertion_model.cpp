@@ -5,7 +5,13 @@
 
 #include "rules/page_entries/tab_section_mapping.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::IsTabKind;
+using settings::PageException;
+using settings::PageExceptionList;
+using settings::PageSetting;
+
+namespace rules {
 
 namespace {
 
@@ -49,7 +55,7 @@ std::optional<std::vector<std::uint8_t>> MergeTabEntries(const CoreData& record,
     }
     merged.entries.insert(merged.entries.end(), working.entries.begin(), working.entries.end());
     ReturnDroppedTabEntries(record, merged);
-    std::vector<std::uint8_t> bytes(field::PageSpecificTrays::kSize, 0);
+    std::vector<std::uint8_t> bytes(settings::field::PageSpecificTrays::kSize, 0);
     if (!merged.Encode(bytes.data(), bytes.size())) return std::nullopt;
     return bytes;
 }
@@ -97,17 +103,18 @@ bool TabInsertionModel::CommitEntries(const CoreData& record, const StoreList& s
 
 // One application either removes entries or adds them, never both: the
 // entries it adds cannot reuse the address of one it removed.
-void TabInsertionModel::ApplySections(const PageRangeList& pages) {
-    settings::ApplySections(entries_, pages);
+void TabInsertionModel::ApplySections(const settings::PageRangeList& pages) {
+    rules::ApplySections(entries_, pages);
     ForgetRemovedEntries();
 }
 
 void TabInsertionModel::MoveEntryToPage(const PageException* entry, std::uint16_t page) {
     for (PageException& candidate : entries_.entries)
-        if (&candidate == entry && IsSinglePageTabEntry(candidate)) candidate.pages.ranges = {PageRange{page, page}};
+        if (&candidate == entry && IsSinglePageTabEntry(candidate))
+            candidate.pages.ranges = {settings::PageRange{page, page}};
 }
 
-void TabInsertionModel::CollectSectionPages(PageRangeList& out) const {
+void TabInsertionModel::CollectSectionPages(settings::PageRangeList& out) const {
     out.ranges.clear();
     for (const PageException& entry : entries_.entries)
         if (const std::uint16_t page = EntryPage(&entry)) out.ranges.push_back({page, page});
@@ -210,4 +217,4 @@ std::vector<int> TabInsertionModel::RowsMatching(const PageExceptionList& candid
     return rows;
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -9,26 +9,29 @@
 
 #include "rules/page_entries/tab_entry_rows.h"
 
-namespace settings {
+using settings::PageException;
+using settings::PageExceptionList;
+
+namespace rules {
 
 namespace {
 
 using Pages = std::vector<std::uint16_t>;
 
-Pages ExpandPages(const PageRangeList& list) {
+Pages ExpandPages(const settings::PageRangeList& list) {
     Pages pages;
-    for (const PageRange& range : list.ranges)
+    for (const settings::PageRange& range : list.ranges)
         for (std::uint32_t page = range.first; page <= range.last; ++page)
             pages.push_back(static_cast<std::uint16_t>(page));
     if (pages.size() >= 2) std::sort(pages.begin(), pages.end());
     return pages;
 }
 
-void PutOnPage(PageException& entry, std::uint16_t page) { entry.pages.ranges = {PageRange{page, page}}; }
+void PutOnPage(PageException& entry, std::uint16_t page) { entry.pages.ranges = {settings::PageRange{page, page}}; }
 
 PageException NewTabEntry(std::uint16_t page) {
     PageException entry;
-    entry.kind = kTabSheetKind;
+    entry.kind = settings::kTabSheetKind;
     PutOnPage(entry, page);
     return entry;
 }
@@ -126,7 +129,7 @@ private:
 
 }  // namespace
 
-void ApplySections(PageExceptionList& entries, const PageRangeList& pages) {
+void ApplySections(PageExceptionList& entries, const settings::PageRangeList& pages) {
     const Pages sections = ExpandPages(pages);
     entries.Sort();
     if (sections.size() == entries.entries.size()) {
@@ -137,4 +140,4 @@ void ApplySections(PageExceptionList& entries, const PageRangeList& pages) {
     SectionMatcher(entries, sections).Run();
 }
 
-}  // namespace settings
+}  // namespace rules

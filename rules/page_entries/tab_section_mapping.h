@@ -6,10 +6,10 @@
 #include "settings/lists/pages/page_exception.h"
 #include "settings/lists/pages/page_range_list.h"
 
-namespace settings {
+namespace rules {
 
 // `entries` holds tab entries of one page each; afterwards it holds one
 // entry per page of `pages`, sorted.
-void ApplySections(PageExceptionList& entries, const PageRangeList& pages);
+void ApplySections(settings::PageExceptionList& entries, const settings::PageRangeList& pages);
 
-}  // namespace settings
+}  // namespace rules

@@ -5,7 +5,9 @@
 #include "rules/paper/trial_acceptance.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+
+namespace rules {
 
 TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker) {
     Trial trial(record, tracker);
@@ -15,16 +17,16 @@ TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, C
 
 TrialVerdict FeedDirAutoTrialVerdict(const CoreData& record, ChangeTracker& tracker) {
     Trial trial(record, tracker);
-    SetFeedDir(trial.Scratch(), values::FeedDir::kAuto, trial.Tracker());
+    SetFeedDir(trial.Scratch(), settings::values::FeedDir::kAuto, trial.Tracker());
     return TrialVerdict(trial);
 }
 
-bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature) {
+bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, settings::PaperFeature feature) {
     return BindingTrialVerdict(record, binding, tracker).Accepts(feature, tracker.Installed());
 }
 
-bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
+bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, settings::PaperFeature feature) {
     return FeedDirAutoTrialVerdict(record, tracker).Accepts(feature, tracker.Installed());
 }
 
-}  // namespace settings
+}  // namespace rules

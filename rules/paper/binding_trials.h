@@ -10,18 +10,19 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 // True when setting Binding to `binding`, with all the rules that follow,
 // changes nothing else of the record that matters and leaves a sheet that the
 // feature accepts. `record` is the record that `tracker` changes.
-bool TryBinding(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker, PaperFeature feature);
+bool TryBinding(const settings::CoreData& record, std::uint8_t binding, ChangeTracker& tracker,
+                settings::PaperFeature feature);
 
 // True when the sheet with FeedDir Auto is accepted for the feature.
-bool TryFeedDirAuto(const CoreData& record, ChangeTracker& tracker, PaperFeature feature);
+bool TryFeedDirAuto(const settings::CoreData& record, ChangeTracker& tracker, settings::PaperFeature feature);
 
 // The verdicts of the same trials for every feature.
-TrialVerdict BindingTrialVerdict(const CoreData& record, std::uint8_t binding, ChangeTracker& tracker);
-TrialVerdict FeedDirAutoTrialVerdict(const CoreData& record, ChangeTracker& tracker);
+TrialVerdict BindingTrialVerdict(const settings::CoreData& record, std::uint8_t binding, ChangeTracker& tracker);
+TrialVerdict FeedDirAutoTrialVerdict(const settings::CoreData& record, ChangeTracker& tracker);
 
-}  // namespace settings
+}  // namespace rules

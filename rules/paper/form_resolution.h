@@ -11,18 +11,18 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+namespace rules {
 
 // While `Form` holds a form, Resolution takes the form's resolution. That
 // resolution is taken as it is, not as "the other one" of the job's, so a
 // form of no known resolution (any value past the two of Resolution) leaves
 // the job's alone instead of switching it on every call.
 template <class Form, class FormResolution>
-void FollowFormResolution(CoreData& record, ChangeTracker& tracker) {
-    const std::uint8_t formResolution = Get<FormResolution>(record);
-    if (Get<Form>(record) != kNoForm && formResolution < values::Resolution::kCount &&
-        Get<field::Resolution>(record) != formResolution)
-        GuardedSet<field::Resolution>(record, tracker, formResolution);
+void FollowFormResolution(settings::CoreData& record, ChangeTracker& tracker) {
+    const std::uint8_t formResolution = settings::Get<FormResolution>(record);
+    if (settings::Get<Form>(record) != settings::kNoForm && formResolution < settings::values::Resolution::kCount &&
+        settings::Get<settings::field::Resolution>(record) != formResolution)
+        GuardedSet<settings::field::Resolution>(record, tracker, formResolution);
 }
 
-}  // namespace settings
+}  // namespace rules

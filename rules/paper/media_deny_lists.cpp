@@ -2,7 +2,10 @@
 
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::InstalledUnit;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -121,7 +124,7 @@ struct MediaUnits {
     std::uint8_t saddleStitcher = 0;
 };
 
-MediaUnits UnitsOf(const InstallableOptions* installed) {
+MediaUnits UnitsOf(const settings::InstallableOptions* installed) {
     if (installed == nullptr) return {};
     return {(*installed)[InstalledUnit::Stapler],    (*installed)[InstalledUnit::PunchUnit],
             (*installed)[InstalledUnit::SaddleUnit], (*installed)[InstalledUnit::MultiFolder],
@@ -164,7 +167,7 @@ const MediaDenyRow* StackerList(const MediaUnits& units) {
 
 }  // namespace
 
-const MediaDenyRow* MediaDenyList(MediaFeature code, const InstallableOptions* installed) noexcept {
+const MediaDenyRow* MediaDenyList(MediaFeature code, const settings::InstallableOptions* installed) noexcept {
     using namespace media_feature;
     const MediaUnits units = UnitsOf(installed);
     switch (code) {
@@ -205,4 +208,4 @@ const MediaDenyRow* MediaDenyList(MediaFeature code, const InstallableOptions* i
     }
 }
 
-}  // namespace settings
+}  // namespace rules

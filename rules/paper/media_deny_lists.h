@@ -12,7 +12,7 @@
 #include "settings/paper/tray_media.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // A separate code space from PaperFeature.
 using MediaFeature = std::int32_t;
@@ -54,7 +54,7 @@ inline constexpr MediaFeature kRingBindingOn = 32;
 }  // namespace media_feature
 
 // A deny row has the shape of a tray's media.
-using MediaDenyRow = TrayMedia;
+using MediaDenyRow = settings::TrayMedia;
 
 // The value counts: in a tray's media a component that is not given, in a
 // deny row a component that takes no part.
@@ -63,6 +63,6 @@ inline constexpr MediaDenyRow kMediaNotGiven{};
 // The first row of the feature's list; null for a code outside 0 to 32.
 // The installed units choose among the lists of codes 2, 3, 4, 8, 18, 19, 20
 // and 25; without installed options those codes refuse nothing.
-const MediaDenyRow* MediaDenyList(MediaFeature code, const InstallableOptions* installed) noexcept;
+const MediaDenyRow* MediaDenyList(MediaFeature code, const settings::InstallableOptions* installed) noexcept;
 
-}  // namespace settings
+}  // namespace rules

@@ -12,7 +12,11 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -137,11 +141,13 @@ constexpr std::array kMediaRules{
 };
 
 bool SelectedTrayAccepted(const CoreData& record, const ChangeTracker& tracker, MediaFeature feature) {
-    return MediaAllowedForFeature(GetTrayMedia(Get<field::InputSlot>(record), record), feature, tracker.Installed());
+    return MediaAllowedForFeature(settings::GetTrayMedia(settings::Get<field::InputSlot>(record), record), feature,
+                                  tracker.Installed());
 }
 
 bool AutoTrayAccepted(const CoreData& record, const ChangeTracker& tracker, MediaFeature feature) {
-    return MediaAllowedForFeature(GetTrayMedia(values::InputSlot::kAuto, record), feature, tracker.Installed());
+    return MediaAllowedForFeature(settings::GetTrayMedia(values::InputSlot::kAuto, record), feature,
+                                  tracker.Installed());
 }
 
 void CheckSelectedTray(CoreData& record, ChangeTracker& tracker, const MediaRule& rule) {
@@ -169,4 +175,4 @@ void EnforceMediaRules(CoreData& record, ChangeTracker& tracker) {
     }
 }
 
-}  // namespace settings
+}  // namespace rules

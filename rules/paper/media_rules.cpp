@@ -1,6 +1,6 @@
 #include "rules/paper/media_rules.h"
 
-namespace settings {
+namespace rules {
 
 namespace {
 
@@ -8,7 +8,7 @@ bool Matches(std::int32_t component, std::int32_t refused, std::int32_t notGiven
     return component != notGiven && component == refused;
 }
 
-bool Refuses(const MediaDenyRow& row, const TrayMedia& media) {
+bool Refuses(const MediaDenyRow& row, const settings::TrayMedia& media) {
     return Matches(media.mediaType, row.mediaType, kMediaNotGiven.mediaType) ||
            Matches(media.mediaWeight, row.mediaWeight, kMediaNotGiven.mediaWeight) ||
            Matches(media.mediaColor, row.mediaColor, kMediaNotGiven.mediaColor) ||
@@ -17,7 +17,8 @@ bool Refuses(const MediaDenyRow& row, const TrayMedia& media) {
 
 }  // namespace
 
-bool MediaAllowedForFeature(const TrayMedia& media, MediaFeature code, const InstallableOptions* installed) noexcept {
+bool MediaAllowedForFeature(const settings::TrayMedia& media, MediaFeature code,
+                            const settings::InstallableOptions* installed) noexcept {
     if (media == kMediaNotGiven) return true;
     const MediaDenyRow* list = MediaDenyList(code, installed);
     if (list == nullptr) return true;
@@ -26,4 +27,4 @@ bool MediaAllowedForFeature(const TrayMedia& media, MediaFeature code, const Ins
     return true;
 }
 
-}  // namespace settings
+}  // namespace rules

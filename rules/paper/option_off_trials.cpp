@@ -6,21 +6,26 @@
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::OutputPaper;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
 bool SamePaper(const OutputPaper& a, const OutputPaper& b) {
     if (a.paperId != b.paperId) return false;
-    return a.paperId != kCustomPaperId || (a.width == b.width && a.height == b.height);
+    return a.paperId != settings::kCustomPaperId || (a.width == b.width && a.height == b.height);
 }
 
 template <class F>
 bool OffChangesPaper(const CoreData& record, ChangeTracker& tracker, std::uint8_t off) {
-    const OutputPaper paper = GetOutputPaper(record);
+    const OutputPaper paper = settings::GetOutputPaper(record);
     Trial trial(record, tracker);
     CallSetter<F>(trial.Scratch(), off, trial.Tracker());
-    return !SamePaper(GetOutputPaper(trial.Scratch()), paper);
+    return !SamePaper(settings::GetOutputPaper(trial.Scratch()), paper);
 }
 
 }  // namespace
@@ -41,4 +46,4 @@ bool StitchOffChangesPaper(const CoreData& record, ChangeTracker& tracker) {
     return OffChangesPaper<field::Stitch>(record, tracker, values::Stitch::kNone);
 }
 
-}  // namespace settings
+}  // namespace rules

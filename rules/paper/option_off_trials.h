@@ -8,11 +8,11 @@
 #include "rules/engine/change_tracker.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
-bool StapleOffChangesPaper(const CoreData& record, ChangeTracker& tracker);
-bool CreaseOffChangesPaper(const CoreData& record, ChangeTracker& tracker);
-bool FoldOffChangesPaper(const CoreData& record, ChangeTracker& tracker);
-bool StitchOffChangesPaper(const CoreData& record, ChangeTracker& tracker);
+bool StapleOffChangesPaper(const settings::CoreData& record, ChangeTracker& tracker);
+bool CreaseOffChangesPaper(const settings::CoreData& record, ChangeTracker& tracker);
+bool FoldOffChangesPaper(const settings::CoreData& record, ChangeTracker& tracker);
+bool StitchOffChangesPaper(const settings::CoreData& record, ChangeTracker& tracker);
 
-}  // namespace settings
+}  // namespace rules

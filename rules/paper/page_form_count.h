@@ -6,10 +6,10 @@
 #include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+namespace rules {
 
-inline bool HasPageForms(const CoreData& record) noexcept {
-    return LoadBigEndian16(FieldBytes<field::PageSpecificForms>(record).data()) != 0;
+inline bool HasPageForms(const settings::CoreData& record) noexcept {
+    return settings::LoadBigEndian16(settings::FieldBytes<settings::field::PageSpecificForms>(record).data()) != 0;
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -14,11 +14,17 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::PaperFeature;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
-using namespace paper_feature;
+using namespace settings::paper_feature;
 namespace fold = values::Fold;
 namespace staple = values::Staple;
 namespace crease = values::Crease;
@@ -142,9 +148,9 @@ std::optional<std::uint8_t> BindingToTry(const CoreData& record, const ChangeTra
     const std::int32_t current = Get<field::Binding>(record);
     if (!PaperSizeInProgress(record, tracker))
         return static_cast<std::uint8_t>(
-            AlternateBinding(current, Get<field::Staple>(record), Get<field::NUpCount>(record)));
-    const std::int32_t suggested = SuggestedBinding(record);
-    if (suggested == kNoBindingSuggestion || suggested == current) return std::nullopt;
+            settings::AlternateBinding(current, Get<field::Staple>(record), Get<field::NUpCount>(record)));
+    const std::int32_t suggested = settings::SuggestedBinding(record);
+    if (suggested == settings::kNoBindingSuggestion || suggested == current) return std::nullopt;
     return static_cast<std::uint8_t>(suggested);
 }
 
@@ -179,15 +185,15 @@ void EnforcePaperRules(CoreData& record, ChangeTracker& tracker) {
 }
 
 void SyncFullBleedWithPaper(CoreData& record, ChangeTracker& tracker) {
-    switch (FullBleedRequirement(Get<field::PageSize>(record), Get<field::TargetPaperSize>(record))) {
-    case kFullBleedRequired:
+    switch (settings::FullBleedRequirement(Get<field::PageSize>(record), Get<field::TargetPaperSize>(record))) {
+    case settings::kFullBleedRequired:
         GuardedRule<field::FullBleed>(record, tracker, {values::FullBleed::kFalse}, values::FullBleed::kTrue);
         break;
-    case kFullBleedForbidden:
+    case settings::kFullBleedForbidden:
         GuardedRule<field::FullBleed>(record, tracker, {values::FullBleed::kTrue}, values::FullBleed::kFalse);
         break;
     default: break;
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -6,7 +6,7 @@
 #include "rules/engine/change_tracker.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 // Re-checks every finishing and layout option that is on against the
 // record's effective paper, in a fixed order. Where the paper is refused it
@@ -14,10 +14,10 @@ namespace settings {
 // a trial shows that this alone makes the paper acceptable; else it switches
 // the option off, unless the option is in progress, and checks everything
 // again.
-void EnforcePaperRules(CoreData& record, ChangeTracker& tracker);
+void EnforcePaperRules(settings::CoreData& record, ChangeTracker& tracker);
 
 // Sets FullBleed to what the page size and target paper require, unless
 // FullBleed is in progress.
-void SyncFullBleedWithPaper(CoreData& record, ChangeTracker& tracker);
+void SyncFullBleedWithPaper(settings::CoreData& record, ChangeTracker& tracker);
 
-}  // namespace settings
+}  // namespace rules

@@ -13,12 +13,19 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::PaperFeature;
+using settings::TrayMedia;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
 bool PaperRefused(const CoreData& record, const ChangeTracker& tracker, PaperFeature feature) {
-    return !AllowedForFeature(GetOutputPaper(record), feature, tracker.Installed());
+    return !AllowedForFeature(settings::GetOutputPaper(record), feature, tracker.Installed());
 }
 
 void LeaveFeedDirToDevice(CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
@@ -30,8 +37,8 @@ void LeaveFeedDirToDevice(CoreData& record, ChangeTracker& tracker, PaperFeature
 void UseOtherBindingEdge(CoreData& record, ChangeTracker& tracker, PaperFeature feature) {
     if (tracker.IsInProgress<field::Binding>() || Get<field::FeedDir>(record) != values::FeedDir::kAuto) return;
     if (!PaperRefused(record, tracker, feature)) return;
-    const auto binding = static_cast<std::uint8_t>(
-        AlternateBinding(Get<field::Binding>(record), Get<field::Staple>(record), Get<field::NUpCount>(record)));
+    const auto binding = static_cast<std::uint8_t>(settings::AlternateBinding(
+        Get<field::Binding>(record), Get<field::Staple>(record), Get<field::NUpCount>(record)));
     if (TryBinding(record, binding, tracker, feature)) SetBinding(record, binding, tracker);
 }
 
@@ -109,17 +116,18 @@ void ResolvePaperForFeature(CoreData& record, ChangeTracker& tracker, PaperFeatu
 
 void CheckTrayMediaForFeature(CoreData& record, ChangeTracker& tracker, MediaFeature feature,
                               const OptionSetting& fallback) {
-    const InstallableOptions* installed = tracker.Installed();
-    if (MediaAllowedForFeature(GetTrayMedia(Get<field::InputSlot>(record), record), feature, installed)) return;
+    const settings::InstallableOptions* installed = tracker.Installed();
+    if (MediaAllowedForFeature(settings::GetTrayMedia(Get<field::InputSlot>(record), record), feature, installed))
+        return;
     if (tracker.IsInProgress<field::InputSlot>() || tracker.InProgress().ContainsInputSlotMedia(record)) {
         fallback.Apply(record, tracker);
         return;
     }
-    const TrayMedia autoMedia = GetTrayMedia(values::InputSlot::kAuto, record);
+    const TrayMedia autoMedia = settings::GetTrayMedia(values::InputSlot::kAuto, record);
     const bool autoAccepted = MediaAllowedForFeature(autoMedia, feature, installed);
     if (Get<field::InputSlot>(record) != values::InputSlot::kAuto)
         SetInputSlot(record, values::InputSlot::kAuto, tracker);
     if (!autoAccepted) ResetRefusedAutoTrayMedia(record, tracker, feature, autoMedia);
 }
 
-}  // namespace settings
+}  // namespace rules

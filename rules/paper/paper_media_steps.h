@@ -12,7 +12,7 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 // The other option that the paper step may switch off, where a rule names
 // one.
@@ -25,7 +25,7 @@ enum class PaperSwitchOff { None, Staple, Crease, Fold, Stitch };
 // sheet as it is; then store the target paper that the search finds.
 // Each step keeps off the fields in progress; the option whose rule runs the
 // step keeps its value.
-void ResolvePaperForFeature(CoreData& record, ChangeTracker& tracker, PaperFeature feature,
+void ResolvePaperForFeature(settings::CoreData& record, ChangeTracker& tracker, settings::PaperFeature feature,
                             TargetPaperKind kind = kStandardTargetPapers,
                             PaperSwitchOff switchOff = PaperSwitchOff::None, const std::function<bool()>& when = {});
 
@@ -34,7 +34,7 @@ void ResolvePaperForFeature(CoreData& record, ChangeTracker& tracker, PaperFeatu
 // the option. Otherwise the job moves to the Auto tray, and where the Auto
 // tray's media is refused too, each of its components that is refused on its
 // own is reset; the option stays.
-void CheckTrayMediaForFeature(CoreData& record, ChangeTracker& tracker, MediaFeature feature,
+void CheckTrayMediaForFeature(settings::CoreData& record, ChangeTracker& tracker, MediaFeature feature,
                               const OptionSetting& fallback);
 
-}  // namespace settings
+}  // namespace rules

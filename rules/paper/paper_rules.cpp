@@ -5,7 +5,12 @@
 #include "settings/paper/paper_size_table.h"
 #include "settings/record/core_data_fields.h"
 
-namespace settings {
+using settings::Get;
+using settings::kCustomPaperClass;
+using settings::OutputPaper;
+namespace field = settings::field;
+
+namespace rules {
 
 namespace {
 
@@ -13,8 +18,8 @@ constexpr std::int32_t kLongEdgeFirst = 1;
 constexpr std::int32_t kShortEdgeFirst = 2;
 
 std::int32_t PaperClassOf(const OutputPaper& paper) {
-    if (paper.paperId == kCustomPaperId) return kCustomPaperClass;
-    const PaperSizeInfo* info = FindPaperSize(paper.paperId);
+    if (paper.paperId == settings::kCustomPaperId) return kCustomPaperClass;
+    const settings::PaperSizeInfo* info = settings::FindPaperSize(paper.paperId);
     return info != nullptr ? info->targetCode : kCustomPaperClass;
 }
 
@@ -32,23 +37,25 @@ bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uin
     return minFirst <= first && first <= maxFirst && minSecond <= second && second <= maxSecond;
 }
 
-bool AllowedForFeature(const OutputPaper& paper, PaperFeature code, const InstallableOptions* installed) noexcept {
-    const PaperRuleRow* row = FindPaperRuleRow(PaperRuleTable(installed, code), PaperClassOf(paper));
+bool AllowedForFeature(const OutputPaper& paper, settings::PaperFeature code,
+                       const settings::InstallableOptions* installed) noexcept {
+    const settings::PaperRuleRow* row =
+        settings::FindPaperRuleRow(settings::PaperRuleTable(installed, code), PaperClassOf(paper));
     if (row == nullptr) return true;
     if (row->paperClass == kCustomPaperClass)
         return CustomSizeInRange(row->minFirst, row->minSecond, row->maxFirst, row->maxSecond, paper.width,
                                  paper.height, paper.feedDirection);
-    if (row->rule == kPaperRefused) return false;
+    if (row->rule == settings::kPaperRefused) return false;
     return paper.feedDirection == 0 || paper.feedDirection != row->rule;
 }
 
-OutputPaper OutputPaperWithTarget(const CoreData& record, std::int32_t targetPaperSize) {
-    const std::string pageSizeName(GetText<field::PageSizeName>(record));
-    return MakeOutputPaper(Get<field::PageSize>(record), Get<field::CustomPageSizeWidth>(record),
-                           Get<field::CustomPageSizeHeight>(record), pageSizeName.c_str(),
-                           Get<field::PageSizeType>(record), Get<field::FeedDir>(record), targetPaperSize, 0, 0,
-                           nullptr, Get<field::Layout>(record), Get<field::NUpCount>(record),
-                           Get<field::Orientation>(record), Get<field::Binding>(record));
+OutputPaper OutputPaperWithTarget(const settings::CoreData& record, std::int32_t targetPaperSize) {
+    const std::string pageSizeName(settings::GetText<field::PageSizeName>(record));
+    return settings::MakeOutputPaper(Get<field::PageSize>(record), Get<field::CustomPageSizeWidth>(record),
+                                     Get<field::CustomPageSizeHeight>(record), pageSizeName.c_str(),
+                                     Get<field::PageSizeType>(record), Get<field::FeedDir>(record), targetPaperSize, 0,
+                                     0, nullptr, Get<field::Layout>(record), Get<field::NUpCount>(record),
+                                     Get<field::Orientation>(record), Get<field::Binding>(record));
 }
 
-}  // namespace settings
+}  // namespace rules

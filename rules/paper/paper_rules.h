@@ -9,12 +9,13 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // A paper that the table does not list is allowed; a listed standard paper
 // is refused always or in one feed direction; a custom sheet is judged by the
 // size range of its row.
-bool AllowedForFeature(const OutputPaper& paper, PaperFeature code, const InstallableOptions* installed) noexcept;
+bool AllowedForFeature(const settings::OutputPaper& paper, settings::PaperFeature code,
+                       const settings::InstallableOptions* installed) noexcept;
 
 // Whether a sheet lies within the bounds, the first dimension being the edge
 // that leads into the device (the height when fed long edge first, the width
@@ -27,6 +28,6 @@ bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uin
 // The sheet the record would have with another TargetPaperSize: the given
 // index in place of the record's, with no custom target size and no target
 // name. Index 0 (Auto) gives the sheet of the page size alone.
-OutputPaper OutputPaperWithTarget(const CoreData& record, std::int32_t targetPaperSize);
+settings::OutputPaper OutputPaperWithTarget(const settings::CoreData& record, std::int32_t targetPaperSize);
 
-}  // namespace settings
+}  // namespace rules

@@ -3,11 +3,13 @@
 #include "rules/paper/binding_trials.h"
 #include "rules/paper/paper_rules.h"
 
-namespace settings {
+using settings::PaperFeature;
+
+namespace rules {
 
 bool SheetFindings::SheetAccepted(PaperFeature feature) {
     ForgetWhenWritten();
-    if (!sheet_.has_value()) sheet_ = GetOutputPaper(record_);
+    if (!sheet_.has_value()) sheet_ = settings::GetOutputPaper(record_);
     return AllowedForFeature(*sheet_, feature, tracker_.Installed());
 }
 
@@ -32,4 +34,4 @@ void SheetFindings::ForgetWhenWritten() noexcept {
     binding_.reset();
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -14,29 +14,29 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 class SheetFindings {
 public:
     // `record` is the record that `tracker` changes.
-    SheetFindings(const CoreData& record, ChangeTracker& tracker) noexcept
+    SheetFindings(const settings::CoreData& record, ChangeTracker& tracker) noexcept
         : record_(record), tracker_(tracker), foundAt_(tracker.WriteCount()) {}
 
     // As AllowedForFeature of the record's output paper.
-    bool SheetAccepted(PaperFeature feature);
+    bool SheetAccepted(settings::PaperFeature feature);
     // As TryFeedDirAuto.
-    bool FeedDirAutoAccepted(PaperFeature feature);
+    bool FeedDirAutoAccepted(settings::PaperFeature feature);
     // As TryBinding.
-    bool BindingAccepted(std::uint8_t binding, PaperFeature feature);
+    bool BindingAccepted(std::uint8_t binding, settings::PaperFeature feature);
 
 private:
     // Forgets what was found before the tracker's latest write.
     void ForgetWhenWritten() noexcept;
 
-    const CoreData& record_;
+    const settings::CoreData& record_;
     ChangeTracker& tracker_;
     std::uint64_t foundAt_;
-    std::optional<OutputPaper> sheet_;
+    std::optional<settings::OutputPaper> sheet_;
     std::optional<TrialVerdict> feedDirAuto_;
     // The latest binding edge tried, with what its trial left.
     struct TriedBinding {
@@ -46,4 +46,4 @@ private:
     std::optional<TriedBinding> binding_;
 };
 
-}  // namespace settings
+}  // namespace rules

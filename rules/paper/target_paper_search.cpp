@@ -15,7 +15,14 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::Get;
+using settings::PaperFeature;
+using settings::PaperUnitSystem;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -27,20 +34,20 @@ constexpr std::array<std::int32_t, 6> kFurtherWidePapers{target::kTNA5W,    targ
                                                          target::kTNISOB4W, target::kTNISOB5W, target::kTNStatementW};
 
 PaperUnitSystem UnitSystemOf(std::int32_t paperId) {
-    const PaperSizeInfo* info = FindPaperSize(paperId);
+    const settings::PaperSizeInfo* info = settings::FindPaperSize(paperId);
     return info != nullptr ? info->unitSystem : PaperUnitSystem::Neither;
 }
 
 // The unit system of the sheet's paper, else of the page size, else of the
 // locale's paper.
 bool JobMeasuresInInches(const CoreData& record) {
-    PaperUnitSystem units = UnitSystemOf(GetOutputPaper(record).paperId);
+    PaperUnitSystem units = UnitSystemOf(settings::GetOutputPaper(record).paperId);
     if (units == PaperUnitSystem::Neither) units = UnitSystemOf(Get<field::PageSize>(record));
-    if (units == PaperUnitSystem::Neither) units = UnitSystemOf(LocaleDefaultPageSize());
+    if (units == PaperUnitSystem::Neither) units = UnitSystemOf(settings::LocaleDefaultPageSize());
     return units == PaperUnitSystem::Inch;
 }
 
-bool AcceptedWithTarget(const CoreData& record, const InstallableOptions* installed, PaperFeature feature,
+bool AcceptedWithTarget(const CoreData& record, const settings::InstallableOptions* installed, PaperFeature feature,
                         std::int32_t targetPaperSize) {
     return AllowedForFeature(OutputPaperWithTarget(record, targetPaperSize), feature, installed);
 }
@@ -56,8 +63,8 @@ bool AcceptedWithFeedDirAuto(const CoreData& record, ChangeTracker& tracker, Pap
 // trial of its own: its cascade may not change anything else.
 bool AcceptedWithAlternateBinding(const CoreData& record, ChangeTracker& tracker, PaperFeature feature,
                                   std::int32_t targetPaperSize) {
-    const auto binding = static_cast<std::uint8_t>(
-        AlternateBinding(Get<field::Binding>(record), Get<field::Staple>(record), Get<field::NUpCount>(record)));
+    const auto binding = static_cast<std::uint8_t>(settings::AlternateBinding(
+        Get<field::Binding>(record), Get<field::Staple>(record), Get<field::NUpCount>(record)));
     {
         Trial trial(record, tracker);
         SetBinding(trial.Scratch(), binding, trial.Tracker());
@@ -87,10 +94,10 @@ std::int32_t FirstPassing(const CoreData& record, ChangeTracker& tracker, PaperF
 // The wide paper of the page size's family, else the wide Letter or A4 of
 // the unit system.
 std::int32_t FirstWideCandidate(const CoreData& record, bool inches) {
-    const std::int32_t wide = WidePageSize(Get<field::PageSize>(record));
+    const std::int32_t wide = settings::WidePageSize(Get<field::PageSize>(record));
     if (wide >= values::PageSize::kTNA3W && wide <= values::PageSize::kTNStatementW) {
-        const PaperSizeInfo* info = FindPaperSize(wide);
-        return info != nullptr ? info->targetCode : kCustomPaperClass;
+        const settings::PaperSizeInfo* info = settings::FindPaperSize(wide);
+        return info != nullptr ? info->targetCode : settings::kCustomPaperClass;
     }
     return inches ? target::kTNLetterW : target::kTNA4W;
 }
@@ -126,4 +133,4 @@ std::int32_t FindTargetPaperForFeature(const CoreData& record, ChangeTracker& tr
                                         target::kTNLetterW, target::kTNTabloidW);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -9,7 +9,7 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "settings/record/core_data.h"
 
-namespace settings {
+namespace rules {
 
 enum TargetPaperKind : std::int32_t {
     kStandardTargetPapers = 1,
@@ -19,16 +19,18 @@ enum TargetPaperKind : std::int32_t {
 // The TargetPaperSize index to store: the candidates of the kind in the order
 // of the job's unit system (inch or metric), the first that passes, or the
 // first candidate given when none does. Any other kind gives 0 (Auto).
-std::int32_t FindTargetPaperForFeature(const CoreData& record, ChangeTracker& tracker, std::int32_t kind,
-                                       PaperFeature feature);
+std::int32_t FindTargetPaperForFeature(const settings::CoreData& record, ChangeTracker& tracker, std::int32_t kind,
+                                       settings::PaperFeature feature);
 
 // Auto first (the page size alone), then the candidates in argument order;
 // c1 when none passes.
-std::int32_t FindStandardTargetPaper(const CoreData& record, ChangeTracker& tracker, PaperFeature feature,
-                                     std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4);
+std::int32_t FindStandardTargetPaper(const settings::CoreData& record, ChangeTracker& tracker,
+                                     settings::PaperFeature feature, std::int32_t c1, std::int32_t c2, std::int32_t c3,
+                                     std::int32_t c4);
 
 // The same, followed by the remaining wide papers but TNTabloidExtraW.
-std::int32_t FindWideTargetPaper(const CoreData& record, ChangeTracker& tracker, PaperFeature feature, std::int32_t c1,
-                                 std::int32_t c2, std::int32_t c3, std::int32_t c4, std::int32_t c5);
+std::int32_t FindWideTargetPaper(const settings::CoreData& record, ChangeTracker& tracker,
+                                 settings::PaperFeature feature, std::int32_t c1, std::int32_t c2, std::int32_t c3,
+                                 std::int32_t c4, std::int32_t c5);
 
-}  // namespace settings
+}  // namespace rules

@@ -8,7 +8,11 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -34,7 +38,8 @@ const TrayMediaTargets& MediaFieldsOfTray(std::int32_t tray) noexcept {
 
 void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8_t cover) {
     const std::int32_t source = TrayOfPerfectBindTray(cover);
-    if (MediaAllowedForFeature(GetTrayMedia(source, record), media_feature::kPerfectBindCover, tracker.Installed()))
+    if (MediaAllowedForFeature(settings::GetTrayMedia(source, record), media_feature::kPerfectBindCover,
+                               tracker.Installed()))
         return;
     if (!tracker.IsInProgress<field::PerfectBindTray>())
         SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
@@ -49,4 +54,4 @@ void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayM
     ClearUnlessUnsetOrInProgress(record, tracker, fields.prepunched);
 }
 
-}  // namespace settings
+}  // namespace rules

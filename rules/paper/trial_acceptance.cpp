@@ -10,7 +10,14 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace settings {
+using settings::CoreData;
+using settings::FieldInfo;
+using settings::kCoreDataFields;
+using settings::PaperFeature;
+namespace field = settings::field;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -28,7 +35,9 @@ struct StapleOnSide {
     std::uint8_t binding;
 };
 
-StapleOnSide StapleOf(const CoreData& record) { return {Get<field::Staple>(record), Get<field::Binding>(record)}; }
+StapleOnSide StapleOf(const CoreData& record) {
+    return {settings::Get<field::Staple>(record), settings::Get<field::Binding>(record)};
+}
 
 bool StaplesEquivalent(StapleOnSide trial, StapleOnSide record) {
     if (trial.staple == record.staple) return true;
@@ -58,7 +67,7 @@ bool BytesEquivalent(const std::uint8_t* trial, const std::uint8_t* record, cons
     case field::FeedDir::kIndex: return true;
     default: break;
     }
-    if (info.storage == FieldStorage::Text) return TextsEqual(trial, record, info.size);
+    if (info.storage == settings::FieldStorage::Text) return TextsEqual(trial, record, info.size);
     return std::memcmp(trial, record, info.size) == 0;
 }
 
@@ -97,7 +106,7 @@ const std::vector<const FieldInfo*>& TextFields() {
     static const std::vector<const FieldInfo*> texts = [] {
         std::vector<const FieldInfo*> found;
         for (const FieldInfo& info : kCoreDataFields)
-            if (info.storage == FieldStorage::Text) found.push_back(&info);
+            if (info.storage == settings::FieldStorage::Text) found.push_back(&info);
         return found;
     }();
     return texts;
@@ -161,9 +170,10 @@ bool TrialChangedOnlyBindingAndFeedDir(const Trial& trial) {
 
 }  // namespace
 
-bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const InstallableOptions* installed,
+bool IsAcceptableTrial(const CoreData& trial, const CoreData& record, const settings::InstallableOptions* installed,
                        PaperFeature feature) {
-    return ChangedOnlyBindingAndFeedDir(trial, record) && AllowedForFeature(GetOutputPaper(trial), feature, installed);
+    return ChangedOnlyBindingAndFeedDir(trial, record) &&
+           AllowedForFeature(settings::GetOutputPaper(trial), feature, installed);
 }
 
 bool IsAcceptableTrial(const Trial& trial, PaperFeature feature) {
@@ -171,11 +181,11 @@ bool IsAcceptableTrial(const Trial& trial, PaperFeature feature) {
 }
 
 TrialVerdict::TrialVerdict(const Trial& trial) {
-    if (TrialChangedOnlyBindingAndFeedDir(trial)) sheet_ = GetOutputPaper(trial.Scratch());
+    if (TrialChangedOnlyBindingAndFeedDir(trial)) sheet_ = settings::GetOutputPaper(trial.Scratch());
 }
 
-bool TrialVerdict::Accepts(PaperFeature feature, const InstallableOptions* installed) const noexcept {
+bool TrialVerdict::Accepts(PaperFeature feature, const settings::InstallableOptions* installed) const noexcept {
     return sheet_.has_value() && AllowedForFeature(*sheet_, feature, installed);
 }
 
-}  // namespace settings
+}  // namespace rules

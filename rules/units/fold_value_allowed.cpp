@@ -4,10 +4,10 @@
 
 #include "rules/units/unit_requirements.h"
 
-namespace settings {
+namespace rules {
 
-bool FoldValueAllowed(const OptionValue<std::uint8_t>& fold, const InstallableOptions* installed) noexcept {
+bool FoldValueAllowed(const OptionValue<std::uint8_t>& fold, const settings::InstallableOptions* installed) noexcept {
     return FoldChoiceAllowed(fold, installed);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 
-namespace settings {
+using settings::InstallableOptions;
+
+namespace rules {
 
 namespace {
 
-using Unit = InstalledUnit;
+using Unit = settings::InstalledUnit;
 
 bool OneOf(std::uint8_t value, std::initializer_list<std::uint8_t> values) {
     for (std::uint8_t v : values)
@@ -141,4 +143,4 @@ bool PICoverTrayChoiceAllowed(const OptionValue<std::uint8_t>& value, const Inst
     return !PICoverTrayUnavailable(value.value, *installed);
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -1,19 +1,19 @@
 #include "rules/units/unit_configurations.h"
 
-namespace settings {
+namespace rules {
 
 namespace {
 
-using Unit = InstalledUnit;
+using Unit = settings::InstalledUnit;
 
-bool StitcherGroupPresent(const InstallableOptions& installed) noexcept {
+bool StitcherGroupPresent(const settings::InstallableOptions& installed) noexcept {
     return installed.Installed(Unit::SaddleStitcher) || installed.Installed(Unit::CreasingUnit) ||
            installed.Installed(Unit::TrimUnit) || installed.Installed(Unit::SquareFoldUnit);
 }
 
 }  // namespace
 
-UnitConfiguration UnitConfigurationOf(const InstallableOptions& installed) noexcept {
+UnitConfiguration UnitConfigurationOf(const settings::InstallableOptions& installed) noexcept {
     UnitConfiguration state{};
     ColumnOf(state, UnitColumn::kStapler) = installed[Unit::Stapler];
     ColumnOf(state, UnitColumn::kPostInserter) = installed[Unit::PostInserter];
@@ -29,7 +29,7 @@ UnitConfiguration UnitConfigurationOf(const InstallableOptions& installed) noexc
     return state;
 }
 
-std::optional<UnitColumn> ColumnOfUnit(InstalledUnit unit) noexcept {
+std::optional<UnitColumn> ColumnOfUnit(settings::InstalledUnit unit) noexcept {
     switch (unit) {
     case Unit::Stapler: return UnitColumn::kStapler;
     case Unit::PostInserter: return UnitColumn::kPostInserter;
@@ -49,4 +49,4 @@ std::optional<UnitColumn> ColumnOfUnit(InstalledUnit unit) noexcept {
     }
 }
 
-}  // namespace settings
+}  // namespace rules

@@ -15,7 +15,7 @@
 
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 enum class UnitColumn : std::size_t {
     kStapler,
@@ -102,11 +102,11 @@ inline constexpr std::array<UnitConfiguration, kValidUnitConfigurationCount> kVa
     unit_configuration_rows::FromCodes();
 
 // The eleven columns of the installed units as they stand.
-UnitConfiguration UnitConfigurationOf(const InstallableOptions& installed) noexcept;
+UnitConfiguration UnitConfigurationOf(const settings::InstallableOptions& installed) noexcept;
 
 // The column of a unit byte: the stitcher group's for the saddle stitcher
 // and the creasing, trim and square-fold units; none for the paper sources,
 // the large post inserter, the envelope unit and the known flag.
-std::optional<UnitColumn> ColumnOfUnit(InstalledUnit unit) noexcept;
+std::optional<UnitColumn> ColumnOfUnit(settings::InstalledUnit unit) noexcept;
 
-}  // namespace settings
+}  // namespace rules

@@ -3,7 +3,11 @@
 #include "rules/units/unit_availability.h"
 #include "settings/defaults/default_record.h"
 
-namespace settings {
+using settings::InstallableOptions;
+using settings::InstalledUnit;
+namespace values = settings::values;
+
+namespace rules {
 
 namespace {
 
@@ -42,20 +46,20 @@ bool ChoiceUnavailable(ChoiceTest choice, std::uint8_t value, const InstallableO
 }  // namespace
 
 bool UnitSet::AnyInstalled(const InstallableOptions& installed) const noexcept {
-    for (std::size_t unit = 0; unit < kInstallableOptionsSize; ++unit)
+    for (std::size_t unit = 0; unit < settings::kInstallableOptionsSize; ++unit)
         if ((bits_ & (1u << unit)) != 0 && installed.Installed(static_cast<InstalledUnit>(unit))) return true;
     return false;
 }
 
 bool UnitSet::AllInstalled(const InstallableOptions& installed) const noexcept {
-    for (std::size_t unit = 0; unit < kInstallableOptionsSize; ++unit)
+    for (std::size_t unit = 0; unit < settings::kInstallableOptionsSize; ++unit)
         if ((bits_ & (1u << unit)) != 0 && !installed.Installed(static_cast<InstalledUnit>(unit))) return false;
     return true;
 }
 
 std::uint32_t DefaultFieldBits(std::uint32_t field) noexcept {
-    const FieldInfo& info = kCoreDataFields[field];
-    return info.IsNumber() ? ReadFieldBits(DefaultCoreData(), info) : 0;
+    const settings::FieldInfo& info = settings::kCoreDataFields[field];
+    return info.IsNumber() ? settings::ReadFieldBits(settings::DefaultCoreData(), info) : 0;
 }
 
 bool InstallationRefuses(const InstallationTest& test, std::uint32_t value, std::uint32_t defaultValue,
@@ -86,4 +90,4 @@ bool MediaTypeTray4Unavailable(std::uint8_t mediaType, const InstallableOptions&
     return installed[InstalledUnit::EnvelopeUnit] == 1;
 }
 
-}  // namespace settings
+}  // namespace rules

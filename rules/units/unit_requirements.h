@@ -15,19 +15,19 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/installable_options.h"
 
-namespace settings {
+namespace rules {
 
 // A set of unit bytes.
 class UnitSet {
 public:
     constexpr UnitSet() noexcept = default;
-    constexpr UnitSet(std::initializer_list<InstalledUnit> units) noexcept {
-        for (const InstalledUnit unit : units) bits_ |= 1u << static_cast<std::uint32_t>(unit);
+    constexpr UnitSet(std::initializer_list<settings::InstalledUnit> units) noexcept {
+        for (const settings::InstalledUnit unit : units) bits_ |= 1u << static_cast<std::uint32_t>(unit);
     }
 
     constexpr bool Empty() const noexcept { return bits_ == 0; }
-    bool AnyInstalled(const InstallableOptions& installed) const noexcept;
-    bool AllInstalled(const InstallableOptions& installed) const noexcept;
+    bool AnyInstalled(const settings::InstallableOptions& installed) const noexcept;
+    bool AllInstalled(const settings::InstallableOptions& installed) const noexcept;
 
 private:
     std::uint32_t bits_ = 0;
@@ -79,7 +79,7 @@ constexpr std::uint32_t ValueBits(std::initializer_list<std::uint8_t> values) {
 
 namespace installation_rows {
 
-using Unit = InstalledUnit;
+using Unit = settings::InstalledUnit;
 
 constexpr InstallationTest NeverGiven(std::span<const std::uint32_t> members, std::uint32_t values) {
     return {.members = members, .limited = LimitedValues::kListed, .listed = values, .never = true};
@@ -101,8 +101,8 @@ constexpr InstallationTest ByChoice(std::span<const std::uint32_t> members, Choi
     return {.members = members, .choice = choice};
 }
 
-namespace f = field;
-namespace v = values;
+namespace f = settings::field;
+namespace v = settings::values;
 
 inline constexpr std::array kRows = {
     NeverGiven(kFieldsOf<f::MediaTypeAuto, f::MediaTypeTray1, f::MediaTypeTray2, f::MediaTypeTray3, f::MediaTypeTray5,
@@ -179,11 +179,11 @@ std::uint32_t DefaultFieldBits(std::uint32_t field) noexcept;
 // Whether the installed units cannot give `value` (the field's stored bits,
 // zero-extended; any for a text) of an option with that test and default.
 bool InstallationRefuses(const InstallationTest& test, std::uint32_t value, std::uint32_t defaultValue,
-                         const InstallableOptions& installed) noexcept;
+                         const settings::InstallableOptions& installed) noexcept;
 
 // The same for the option F, with its default from the default record.
 template <class F>
-bool ValueUnavailable(std::uint32_t value, const InstallableOptions& installed) noexcept {
+bool ValueUnavailable(std::uint32_t value, const settings::InstallableOptions& installed) noexcept {
     constexpr const InstallationTest* test = InstallationTestOf(F::kIndex);
     if constexpr (test == nullptr) {
         return false;
@@ -194,15 +194,15 @@ bool ValueUnavailable(std::uint32_t value, const InstallableOptions& installed) 
 
 // False for an unset value; true without installed options; otherwise
 // whether the installed units can fold that way.
-bool FoldChoiceAllowed(const OptionValue<std::uint8_t>& value, const InstallableOptions* installed) noexcept;
+bool FoldChoiceAllowed(const OptionValue<std::uint8_t>& value, const settings::InstallableOptions* installed) noexcept;
 
 // 2Positions needs the saddle stitcher or the saddle unit; 4Positions needs
 // them too and is refused while either is of kind 1.
-bool StitchUnavailable(std::uint8_t stitch, const InstallableOptions& installed) noexcept;
+bool StitchUnavailable(std::uint8_t stitch, const settings::InstallableOptions& installed) noexcept;
 
 // With the envelope unit, Tray4 holds envelopes and nothing else; with
 // paper-source kind 2 it holds no envelopes. The not-given marker (10) and
 // above are always allowed.
-bool MediaTypeTray4Unavailable(std::uint8_t mediaType, const InstallableOptions& installed) noexcept;
+bool MediaTypeTray4Unavailable(std::uint8_t mediaType, const settings::InstallableOptions& installed) noexcept;
 
-}  // namespace settings
+}  // namespace rules

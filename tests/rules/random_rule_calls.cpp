@@ -71,7 +71,7 @@ void ExpectOnlyInRangeWrites(const CoreData& before, const CoreData& after, cons
 }
 
 RandomCall RandomSetterCalls(FieldValue (*pick)(Random& random)) {
-    return [pick](Random& random, CoreData& record, ChangeTracker& tracker, std::string& what) {
+    return [pick](Random& random, CoreData& record, rules::ChangeTracker& tracker, std::string& what) {
         const FieldValue value = pick(random);
         what = "Set" + value.field;
         SetterNamed(value.field).call(record, value.value, tracker);
@@ -85,11 +85,11 @@ std::size_t RunRandomCalls(int records, int callsPerRecord, const std::function<
         Random random(static_cast<Random::result_type>(seed));
         CoreData record = makeRecord(random);
         const std::optional<InstallableOptions> units = RandomUnits(random);
-        ChangedFieldList changes(kMaxChanges);
-        ChangeTracker tracker(changes, units ? &*units : nullptr, record);
+        rules::ChangedFieldList changes(kMaxChanges);
+        rules::ChangeTracker tracker(changes, units ? &*units : nullptr, record);
         for (int guards = Uniform(random, 0, 3); guards > 0; --guards) {
             const FieldInfo& info = kCoreDataFields[Uniform(random, 0, kCoreDataFieldCount - 1)];
-            tracker.InProgress().Append(FieldRef(&record, info.index));
+            tracker.InProgress().Append(rules::FieldRef(&record, info.index));
         }
         const Names inProgress = NamesOf(tracker.InProgress(), record);
         for (int calls = 0; calls < callsPerRecord; ++calls) {

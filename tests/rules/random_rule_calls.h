@@ -46,7 +46,8 @@ void ExpectOnlyInRangeWrites(const CoreData& before, const CoreData& after, cons
 
 // One random call on the record under the tracker; it names what it calls
 // in `what` before it calls.
-using RandomCall = std::function<void(Random& random, CoreData& record, ChangeTracker& tracker, std::string& what)>;
+using RandomCall =
+    std::function<void(Random& random, CoreData& record, rules::ChangeTracker& tracker, std::string& what)>;
 
 // A random call of a setter by field name: `pick` chooses the field and the
 // value.

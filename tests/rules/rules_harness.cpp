@@ -10,6 +10,11 @@
 #include "settings/defaults/default_record.h"
 #include "settings/util/text.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeTracker;
+using rules::FieldRef;
+using rules::SetterValue;
+
 namespace settings::testing {
 
 namespace {
@@ -186,7 +191,7 @@ Outcome Change(CoreData& record, const FieldValue& value, const InstallableOptio
     const CoreData before = record;
     ChangedFieldList changes;
     Names inProgressAfter;
-    RunChange(record, &changes, installed, [&](ChangeTracker& tracker) {
+    rules::RunChange(record, &changes, installed, [&](ChangeTracker& tracker) {
         SetRaw(record, value);
         FillInProgress(tracker, Names{value.field});
         FillInProgress(tracker, alsoInProgress);

@@ -44,7 +44,7 @@ using Diff = std::vector<FieldDiff>;
 using Names = std::vector<std::string>;
 
 const FieldInfo& FieldNamed(std::string_view name);
-FieldRef RefNamed(const CoreData& record, std::string_view name);
+rules::FieldRef RefNamed(const CoreData& record, std::string_view name);
 
 // The default record with the given fields set, raw and without rules.
 CoreData RecordWith(const std::vector<FieldValue>& fields);
@@ -58,14 +58,14 @@ InstallableOptions UnitsWith(std::initializer_list<std::pair<InstalledUnit, std:
 Diff DiffRecords(const CoreData& before, const CoreData& after);
 // The entries of a list by field name; an entry of another record is
 // named "foreign:" and the field.
-Names NamesOf(const ChangedFieldList& list, const CoreData& record);
+Names NamesOf(const rules::ChangedFieldList& list, const CoreData& record);
 
 // Setters by field name, from the setter list.
 enum class SetterShape { Rules, WithoutRules, TrackedWriter };
 struct SetterEntry {
     std::string_view field;
     SetterShape shape;
-    void (*call)(CoreData& record, const std::optional<std::string>& value, ChangeTracker& tracker);
+    void (*call)(CoreData& record, const std::optional<std::string>& value, rules::ChangeTracker& tracker);
 };
 const std::vector<SetterEntry>& AllSetters();
 const SetterEntry& SetterNamed(std::string_view field);
@@ -89,6 +89,6 @@ Outcome Change(CoreData& record, const FieldValue& value, const InstallableOptio
 
 // Any operation on the record with a caller's list, such as a change entry
 // point.
-Outcome Run(CoreData& record, const std::function<void(CoreData&, ChangedFieldList&)>& operation);
+Outcome Run(CoreData& record, const std::function<void(CoreData&, rules::ChangedFieldList&)>& operation);
 
 }  // namespace settings::testing

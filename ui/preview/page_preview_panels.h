@@ -35,7 +35,7 @@ inline constexpr PagePreviewPanel kPagePreviewPanels[] = {
     {"CoverPanel", "COVER_IMG_PERFECTBINDINGPREVIEW", PagePreview::kPerfectBinding},
 };
 
-using PreviewFieldList = void (*)(const settings::CoreData& record, settings::ChangedFieldList& list);
+using PreviewFieldList = void (*)(const settings::CoreData& record, rules::ChangedFieldList& list);
 
 // The field-list function of the preview: the fields whose change repaints it.
 PreviewFieldList PagePreviewFields(PagePreview preview);

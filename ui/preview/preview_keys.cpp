@@ -5,9 +5,9 @@
 
 namespace kestrum {
 
-#define PREVIEW_KEY(kind, bytes, fieldList)                                              \
-    void fieldList(const settings::CoreData& record, settings::ChangedFieldList& list) { \
-        preview_key_layouts::kind::AppendFields(record, list);                           \
+#define PREVIEW_KEY(kind, bytes, fieldList)                                           \
+    void fieldList(const settings::CoreData& record, rules::ChangedFieldList& list) { \
+        preview_key_layouts::kind::AppendFields(record, list);                        \
     }
 #include "ui/preview/preview_keys.def"
 

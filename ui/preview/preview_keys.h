@@ -24,8 +24,8 @@ struct PreviewKeyLayout {
     static void Copy(const settings::CoreData& record, std::uint8_t* out) noexcept {
         ((std::memcpy(out, record.Bytes() + Fields::kOffset, Fields::kSize), out += Fields::kSize), ...);
     }
-    static void AppendFields(const settings::CoreData& record, settings::ChangedFieldList& list) {
-        (list.Append(settings::FieldRef::Of<Fields>(record)), ...);
+    static void AppendFields(const settings::CoreData& record, rules::ChangedFieldList& list) {
+        (list.Append(rules::FieldRef::Of<Fields>(record)), ...);
     }
 };
 
@@ -59,7 +59,7 @@ using namespace settings::field;
 
 // Appends the addresses of the kind's fields in key order.
 #define PREVIEW_KEY(kind, bytes, fieldList) \
-    void fieldList(const settings::CoreData& record, settings::ChangedFieldList& list);
+    void fieldList(const settings::CoreData& record, rules::ChangedFieldList& list);
 #include "ui/preview/preview_keys.def"
 
 // The print-preview key of the default settings record.

@@ -27,7 +27,7 @@ settings::InstallableOptions WithStapler() {
 // screening.
 settings::CoreData ChangedRecord() {
     settings::CoreData record = settings::DefaultCoreData();
-    settings::ResetUnavailableOptions(WithStapler(), record, nullptr);
+    rules::ResetUnavailableOptions(WithStapler(), record, nullptr);
     settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
     settings::Set<field::Screening>(record, values::Screening::kText);
     return record;

@@ -46,7 +46,7 @@ void ExpectFreshPrinterShowsTheDefaults(SHORT paperCode) {
     settings::ValidateCoreData(defaults);
     EXPECT_EQ(devmodePaper, paperCode);
     EXPECT_EQ(settings::Get<settings::field::PageSize>(shown), settings::Get<settings::field::PageSize>(defaults));
-    EXPECT_TRUE(settings::EquivalentCoreData(shown, defaults, settings::InstallableOptions{}));
+    EXPECT_TRUE(rules::EquivalentCoreData(shown, defaults, settings::InstallableOptions{}));
 }
 
 TEST(DISABLED_InchLocaleFreshPrinter, ShowsTheDefaultSettingsOnLetter) {

@@ -197,9 +197,9 @@ TEST_F(RenderDevMode, CoreOptionBytesFollowTheLearnedTablesInsideThePart) {
 TEST_F(RenderDevMode, CoreOptionBytesFollowARecordThatTheReappliedPublicValuesChanged) {
     const std::string version = plugin::PScriptVersionText();
     settings::CoreData given = settings::DefaultCoreData();
-    settings::ChangedFieldList changes;
-    settings::Change<field::PrintPosition>(given, settings::MakeOptionValue(std::uint8_t{values::PrintPosition::kLeft}),
-                                           &changes, nullptr);
+    rules::ChangedFieldList changes;
+    rules::Change<field::PrintPosition>(given, rules::MakeOptionValue(std::uint8_t{values::PrintPosition::kLeft}),
+                                        &changes, nullptr);
     const auto option = [](const settings::CoreData& record, const std::string& keyword) {
         plugin::PpdOptionPairs pairs;
         plugin::CollectFeatureOptions(record, pairs);

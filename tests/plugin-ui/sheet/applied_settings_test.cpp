@@ -57,8 +57,8 @@ protected:
     static void SwitchOffsetCopiesOn() {
         auto* app = dynamic_cast<kestrum::GlobalSettingsApp*>(wxApp::GetInstance());
         ASSERT_NE(app, nullptr);
-        app->ChangeByProgram([](settings::CoreData& record, settings::ChangeTracker& tracker) {
-            settings::SetOffsetCopies(record, values::OffsetCopies::kTrue, tracker);
+        app->ChangeByProgram([](settings::CoreData& record, rules::ChangeTracker& tracker) {
+            rules::SetOffsetCopies(record, values::OffsetCopies::kTrue, tracker);
         });
         EXPECT_EQ(settings::Get<field::OffsetCopies>(app->LiveSettings()), values::OffsetCopies::kTrue);
     }

@@ -148,7 +148,7 @@ TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsTh
     ASSERT_TRUE(handed.has_value());
     settings::CoreData shown = *handed;
     settings::PrinterHandle printer(preferences->Printer());
-    settings::ResetUnavailableOptions(
+    rules::ResetUnavailableOptions(
         plugin::ReadStoredInstallableOptions(printer).value_or(settings::InstallableOptions{}), shown, nullptr);
     EXPECT_FALSE(std::equal(shown.Bytes() + 9, shown.Bytes() + settings::kCoreDataSize, handed->Bytes() + 9));
     Click("MAIN_BTN_FOLD");

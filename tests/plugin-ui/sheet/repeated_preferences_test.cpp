@@ -64,9 +64,9 @@ protected:
     static void ChangeOffsetCopiesCount(std::uint16_t count) {
         auto* app = dynamic_cast<kestrum::GlobalSettingsApp*>(wxApp::GetInstance());
         ASSERT_NE(app, nullptr);
-        app->ChangeByProgram([count](settings::CoreData& record, settings::ChangeTracker& tracker) {
-            settings::SetOffsetCopies(record, values::OffsetCopies::kTrue, tracker);
-            settings::SetOffsetCopiesCount(record, count, tracker);
+        app->ChangeByProgram([count](settings::CoreData& record, rules::ChangeTracker& tracker) {
+            rules::SetOffsetCopies(record, values::OffsetCopies::kTrue, tracker);
+            rules::SetOffsetCopiesCount(record, count, tracker);
         });
         ASSERT_EQ(settings::Get<field::OffsetCopiesCount>(app->LiveSettings()), count);
     }

@@ -12,6 +12,10 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangeSequence;
+using rules::ChangeTracker;
+using rules::OpenRoot;
+
 namespace settings {
 namespace {
 
@@ -21,7 +25,7 @@ using testing::DiffRecords;
 // A change of `record` that checks, as it opens, that its before-copy is the
 // record as the change finds it, then makes `writes`.
 void CheckedChange(CoreData& record, const std::function<void(ChangeTracker&)>& writes) {
-    RunChange(record, nullptr, nullptr, [&](ChangeTracker& tracker) {
+    rules::RunChange(record, nullptr, nullptr, [&](ChangeTracker& tracker) {
         EXPECT_EQ(DiffRecords(record, tracker.Before()), Diff{});
         writes(tracker);
     });
@@ -46,11 +50,11 @@ TEST(ChangeSequence, EachChangeStartsFromACopyOfTheRecordAsTheChangesBeforeItLef
     CheckedChange(record, [&](ChangeTracker& tracker) { OpenRoot<field::Gutter>(record, 50000, tracker); });
     CheckedChange(record, [&](ChangeTracker& tracker) {
         OpenRoot<field::Resolution>(record, values::Resolution::k1200dpi, tracker);
-        SetResolution(record, values::Resolution::k1200dpi, tracker);
+        rules::SetResolution(record, values::Resolution::k1200dpi, tracker);
     });
     CheckedChange(record, [&](ChangeTracker& tracker) {
         OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
-        SetPageSize(record, values::PageSize::kA4, tracker);
+        rules::SetPageSize(record, values::PageSize::kA4, tracker);
     });
     CheckedChange(record, [](ChangeTracker&) {});
     EXPECT_EQ(Get<field::OtherScreening>(record), Get<field::Screening>(TwoScreeningSets()));
@@ -72,8 +76,8 @@ TEST(ChangeSequence, AFailingChangeRestoresTheRecordAsThePreviousChangeLeftIt) {
     const auto failing = [&] {
         CheckedChange(record, [&](ChangeTracker& tracker) {
             OpenRoot<field::Creep>(record, 20000, tracker);
-            SetCreep(record, 20000, tracker);
-            SetTab1FontName(record, "Courier", tracker);
+            rules::SetCreep(record, 20000, tracker);
+            rules::SetTab1FontName(record, "Courier", tracker);
             throw std::bad_alloc();
         });
     };
@@ -111,7 +115,7 @@ TEST(ChangeSequence, TheFieldsItsChangesWroteMakeACopyFromItsOpeningTheRecord) {
     const ChangeSequence sequence(record);
     CheckedChange(record, [&](ChangeTracker& tracker) {
         OpenRoot<field::Resolution>(record, values::Resolution::k1200dpi, tracker);
-        SetResolution(record, values::Resolution::k1200dpi, tracker);
+        rules::SetResolution(record, values::Resolution::k1200dpi, tracker);
         CheckedChange(record, [&](ChangeTracker& inner) { OpenRoot<field::Creep>(record, 20000, inner); });
     });
     CheckedChange(record, [&](ChangeTracker& tracker) { OpenRoot<field::Gutter>(record, 50000, tracker); });

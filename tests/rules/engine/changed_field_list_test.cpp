@@ -8,6 +8,10 @@
 #include "settings/defaults/default_record.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeTracker;
+using rules::FieldRef;
+
 namespace settings {
 namespace {
 
@@ -20,9 +24,9 @@ TEST(ChangedFieldList, FindsAReferenceOnlyForTheSameFieldOfTheSameRecord) {
     EXPECT_TRUE(list.Contains(FieldRef::Of<field::Staple>(record)));
     EXPECT_FALSE(list.Contains(FieldRef::Of<field::Staple>(other)));
     EXPECT_FALSE(list.Contains(FieldRef::Of<field::Punch>(record)));
-    EXPECT_FALSE(list.Contains(NoField));
+    EXPECT_FALSE(list.Contains(rules::NoField));
     EXPECT_EQ(FieldRef::Of<field::Staple>(record).Address(), record.Bytes() + field::Staple::kOffset);
-    EXPECT_EQ(NoField.Address(), nullptr);
+    EXPECT_EQ(rules::NoField.Address(), nullptr);
 }
 
 TEST(ChangedFieldList, KeepsRepeatsInOrderAndRemovesOnlyTheLastEntry) {
@@ -137,11 +141,11 @@ TEST(InProgressTests, PaperSizeAndBindingOrFeedDirNameTheirFieldsOfTheRecord) {
         ChangedFieldList changes;
         ChangeTracker tracker(changes, nullptr, record);
         tracker.InProgress().Append(RefNamed(other, c.inProgress));
-        EXPECT_FALSE(PaperSizeInProgress(record, tracker)) << c.inProgress;
-        EXPECT_FALSE(BindingOrFeedDirInProgress(record, tracker)) << c.inProgress;
+        EXPECT_FALSE(rules::PaperSizeInProgress(record, tracker)) << c.inProgress;
+        EXPECT_FALSE(rules::BindingOrFeedDirInProgress(record, tracker)) << c.inProgress;
         tracker.InProgress().Append(RefNamed(record, c.inProgress));
-        EXPECT_EQ(PaperSizeInProgress(record, tracker), c.paperSize) << c.inProgress;
-        EXPECT_EQ(BindingOrFeedDirInProgress(record, tracker), c.bindingOrFeedDir) << c.inProgress;
+        EXPECT_EQ(rules::PaperSizeInProgress(record, tracker), c.paperSize) << c.inProgress;
+        EXPECT_EQ(rules::BindingOrFeedDirInProgress(record, tracker), c.bindingOrFeedDir) << c.inProgress;
     }
 }
 

@@ -5,6 +5,10 @@
 #include "settings/defaults/default_record.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::FieldRef;
+using rules::ForcingRule;
+using rules::GuardedRule;
+
 namespace settings {
 namespace {
 
@@ -19,8 +23,8 @@ protected:
     Names Recorded() const { return NamesOf(changes, record); }
 
     CoreData record = DefaultCoreData();
-    ChangedFieldList changes;
-    ChangeTracker tracker{changes, nullptr, record};
+    rules::ChangedFieldList changes;
+    rules::ChangeTracker tracker{changes, nullptr, record};
 };
 
 TEST_F(RuleForms, AGuardedRuleSetsAFreeTargetThatHoldsAListedValue) {
@@ -35,7 +39,7 @@ TEST_F(RuleForms, AGuardedRuleLeavesATargetInProgressOrHoldingNoListedValue) {
     GuardedRule<field::Tab1Orientation>(record, tracker, {2}, 0);
     InProgress(FieldRef::Of<field::Tab1Orientation>(record));
     GuardedRule<field::Tab1Orientation>(record, tracker, {1}, 0);
-    GuardedSet<field::Tab1Orientation>(record, tracker, 0);
+    rules::GuardedSet<field::Tab1Orientation>(record, tracker, 0);
     EXPECT_EQ(Get<field::Tab1Orientation>(record), 1);
     EXPECT_TRUE(changes.Empty());
 }

@@ -10,6 +10,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeTracker;
+
 namespace settings {
 namespace {
 
@@ -19,9 +22,9 @@ using testing::NamesOf;
 // A page-size change whose rules turn full bleed on for the wide target
 // paper and then give that paper up: three entries.
 void ChangePageSizeToA4(CoreData& record, ChangedFieldList* changes) {
-    RunChange(record, changes, nullptr, [&](ChangeTracker& tracker) {
-        OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
-        SetPageSize(record, values::PageSize::kA4, tracker);
+    rules::RunChange(record, changes, nullptr, [&](ChangeTracker& tracker) {
+        rules::OpenRoot<field::PageSize>(record, values::PageSize::kA4, tracker);
+        rules::SetPageSize(record, values::PageSize::kA4, tracker);
     });
 }
 
@@ -48,7 +51,7 @@ TEST(RunChange, AListAtItsMaximumPartwayRestoresTheRecordAndTheListsLength) {
     const CoreData start = WideTargetRecord();
     CoreData record = start;
     ChangedFieldList changes(2);
-    changes.Append(FieldRef::Of<field::Fold>(record));
+    changes.Append(rules::FieldRef::Of<field::Fold>(record));
     EXPECT_THROW(ChangePageSizeToA4(record, &changes), std::length_error);
     EXPECT_EQ(testing::DiffRecords(start, record), testing::Diff{});
     EXPECT_EQ(record, start);
@@ -59,13 +62,13 @@ TEST(RunChange, AnAllocationFailureAfterSeveralStoresRestoresTheRecordBeforeItGo
     const CoreData start = DefaultCoreData();
     CoreData record = start;
     ChangedFieldList changes;
-    changes.Append(FieldRef::Of<field::Fold>(record));
+    changes.Append(rules::FieldRef::Of<field::Fold>(record));
     const auto failingChange = [&] {
-        RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
-            OpenRoot<field::Gutter>(record, 50000, tracker);
-            SetGutter(record, 50000, tracker);
-            SetCreep(record, 20000, tracker);
-            SetTab1FontName(record, "Courier", tracker);
+        rules::RunChange(record, &changes, nullptr, [&](ChangeTracker& tracker) {
+            rules::OpenRoot<field::Gutter>(record, 50000, tracker);
+            rules::SetGutter(record, 50000, tracker);
+            rules::SetCreep(record, 20000, tracker);
+            rules::SetTab1FontName(record, "Courier", tracker);
             throw std::bad_alloc();
         });
     };
@@ -78,8 +81,8 @@ TEST(RunChange, ASetterFailingWithoutAnOpenerLeavesItsEarlierStores) {
     CoreData record = DefaultCoreData();
     ChangedFieldList changes(1);
     ChangeTracker tracker(changes, nullptr, record);
-    SetGutter(record, 50000, tracker);
-    EXPECT_THROW(SetCreep(record, 20000, tracker), std::length_error);
+    rules::SetGutter(record, 50000, tracker);
+    EXPECT_THROW(rules::SetCreep(record, 20000, tracker), std::length_error);
     EXPECT_EQ(Get<field::Gutter>(record), 50000);
 }
 

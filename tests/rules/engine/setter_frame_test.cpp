@@ -14,6 +14,11 @@
 #include "settings/defaults/default_record.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangeTracker;
+using rules::FieldRef;
+using rules::RunRuleSetter;
+using rules::StoreValue;
+
 namespace settings {
 namespace {
 
@@ -45,7 +50,7 @@ protected:
     }
 
     CoreData record = DefaultCoreData();
-    ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     ChangeTracker tracker{changes, nullptr, record};
 };
 
@@ -88,14 +93,14 @@ TEST_F(SetterFrame, AChoiceIsMadeInProgressBeforeTheFieldIsRecordedAndStoresWhat
 
 TEST_F(SetterFrame, AGeneratedSetterCalledForAFieldInProgressStillRecordsIt) {
     tracker.InProgress().Append(FieldRef::Of<field::Tab1Orientation>(record));
-    SetTab1Orientation(record, 1, tracker);
-    SetTab1Orientation(record, 1, tracker);
+    rules::SetTab1Orientation(record, 1, tracker);
+    rules::SetTab1Orientation(record, 1, tracker);
     EXPECT_EQ(NamesOf(tracker.InProgress(), record), (Names{"PageSize", "Tab1Orientation"}));
     EXPECT_EQ(NamesOf(changes, record), (Names{"Tab1Orientation", "Tab1Orientation"}));
 }
 
 TEST_F(SetterFrame, ATrackedWriterRecordsAndStoresWithoutEnteringTheInProgressList) {
-    SetFeedDir(record, 2, tracker);
+    rules::SetFeedDir(record, 2, tracker);
     EXPECT_EQ(Get<field::FeedDir>(record), 2);
     EXPECT_EQ(NamesOf(changes, record), Names{"FeedDir"});
     EXPECT_EQ(NamesOf(tracker.InProgress(), record), Names{"PageSize"});

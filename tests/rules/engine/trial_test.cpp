@@ -16,6 +16,11 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeTracker;
+using rules::IsAcceptableTrial;
+using rules::Trial;
+
 namespace settings {
 namespace {
 
@@ -65,10 +70,10 @@ TEST(RemapFieldReferences, AppendsEachHeldFieldOnceInRecordOrderAndSkipsOtherRec
     for (const char* name : {"Crease", "Layout", "Crease", "PageSize"}) list.Append(RefNamed(source, name));
     list.Append(RefNamed(stranger, "Duplex"));
     ChangedFieldList remapped;
-    RemapFieldReferences(source, list, target, remapped);
+    rules::RemapFieldReferences(source, list, target, remapped);
     EXPECT_EQ(NamesOf(remapped, target), (Names{"PageSize", "Layout", "Crease"}));
 
-    RemapFieldReferences(source, list, target, list);
+    rules::RemapFieldReferences(source, list, target, list);
     EXPECT_EQ(NamesOf(list, target),
               (Names{"foreign:Crease", "foreign:Layout", "foreign:Crease", "foreign:PageSize", "foreign:Duplex",
                      "PageSize", "Layout", "Crease"}));
@@ -78,12 +83,12 @@ TEST(RemapFieldReferences, AppendsEachHeldFieldOnceInRecordOrderAndSkipsOtherRec
 // change are as they were.
 TEST_F(TrialOfAChange, NoTrialChangesTheRecordOrAnyListOfTheRealChange) {
     const std::function<void()> trials[] = {
-        [&] { TryBinding(record, 2, tracker, paper_feature::kTwoStaples); },
-        [&] { TryFeedDirAuto(record, tracker, paper_feature::kTwoStaples); },
-        [&] { StapleOffChangesPaper(record, tracker); },
-        [&] { CreaseOffChangesPaper(record, tracker); },
-        [&] { FoldOffChangesPaper(record, tracker); },
-        [&] { StitchOffChangesPaper(record, tracker); },
+        [&] { rules::TryBinding(record, 2, tracker, paper_feature::kTwoStaples); },
+        [&] { rules::TryFeedDirAuto(record, tracker, paper_feature::kTwoStaples); },
+        [&] { rules::StapleOffChangesPaper(record, tracker); },
+        [&] { rules::CreaseOffChangesPaper(record, tracker); },
+        [&] { rules::FoldOffChangesPaper(record, tracker); },
+        [&] { rules::StitchOffChangesPaper(record, tracker); },
     };
     const CoreData start = record;
     const Names inProgress = NamesOf(tracker.InProgress(), record);
@@ -118,9 +123,9 @@ TEST(BindingTrials, ATrialThatSetsOffNoOtherRuleIsDecidedByThePaperAlone) {
                                                {"Binding", c.binding}, {"FeedDir", c.feedDir}});
         ChangedFieldList changes;
         ChangeTracker tracker(changes, nullptr, record);
-        EXPECT_EQ(TryBinding(record, c.tryBinding, tracker, paper_feature::kTwoStaples), c.bindingAccepted)
+        EXPECT_EQ(rules::TryBinding(record, c.tryBinding, tracker, paper_feature::kTwoStaples), c.bindingAccepted)
             << c.binding << " " << c.feedDir;
-        EXPECT_EQ(TryFeedDirAuto(record, tracker, paper_feature::kTwoStaples), c.feedDirAutoAccepted)
+        EXPECT_EQ(rules::TryFeedDirAuto(record, tracker, paper_feature::kTwoStaples), c.feedDirAutoAccepted)
             << c.binding << " " << c.feedDir;
     }
 }
@@ -142,11 +147,11 @@ TEST(TrialOnTheRecord, PutsBackEveryFieldItWroteRecordedOrNot) {
     tracker.InProgress().Append(RefNamed(record, "Resolution"));
     {
         Trial outer(record, tracker);
-        SetStaple(outer.Scratch(), values::Staple::k1StapleLeft, outer.Tracker());
+        rules::SetStaple(outer.Scratch(), values::Staple::k1StapleLeft, outer.Tracker());
         const CoreData stapled = record;
         {
             Trial inner(outer.Scratch(), outer.Tracker());
-            SetResolution(inner.Scratch(), values::Resolution::k1200dpi, inner.Tracker());
+            rules::SetResolution(inner.Scratch(), values::Resolution::k1200dpi, inner.Tracker());
             ASSERT_EQ(testing::FieldText(record, testing::FieldNamed("OtherToneCurve")), "gamma 1.8");
             ASSERT_EQ(testing::FieldText(record, testing::FieldNamed("OtherScreenFreq")), "40");
         }
@@ -209,10 +214,10 @@ TEST(TrialOnTheRecord, ATextWithoutTerminatorFailsTheTrial) {
 }
 
 TEST_F(TrialOfAChange, SwitchingAnOptionOffWhoseCascadeLeavesThePaperAnswersFalse) {
-    EXPECT_FALSE(StapleOffChangesPaper(record, tracker));
-    EXPECT_FALSE(CreaseOffChangesPaper(record, tracker));
-    EXPECT_FALSE(FoldOffChangesPaper(record, tracker));
-    EXPECT_FALSE(StitchOffChangesPaper(record, tracker));
+    EXPECT_FALSE(rules::StapleOffChangesPaper(record, tracker));
+    EXPECT_FALSE(rules::CreaseOffChangesPaper(record, tracker));
+    EXPECT_FALSE(rules::FoldOffChangesPaper(record, tracker));
+    EXPECT_FALSE(rules::StitchOffChangesPaper(record, tracker));
 }
 
 }  // namespace

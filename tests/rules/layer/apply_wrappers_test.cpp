@@ -16,6 +16,9 @@
 #include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ApplyPageSizeName;
+using rules::ChangedFieldList;
+
 namespace settings {
 namespace {
 
@@ -33,11 +36,11 @@ std::vector<std::uint8_t> BytesOf(const CoreData& record) {
 TEST(ApplyWrappers, NumbersAreStoredBigEndianWhateverTheirForm) {
     CoreData record = DefaultCoreData();
     ChangedFieldList changes;
-    ApplyJobForm(record, 0x01020304u, &changes, nullptr);
-    ApplyZoom(record, 0x1234, &changes, nullptr);
-    ApplySlitMargin(record, -2, &changes, nullptr);
-    ApplyPrependPageCount(record, 0x0A0B0C0Du, &changes, nullptr);
-    ApplyCustomTargetPaperSizeHeight(record, 0x00112233u, &changes, nullptr);
+    rules::ApplyJobForm(record, 0x01020304u, &changes, nullptr);
+    rules::ApplyZoom(record, 0x1234, &changes, nullptr);
+    rules::ApplySlitMargin(record, -2, &changes, nullptr);
+    rules::ApplyPrependPageCount(record, 0x0A0B0C0Du, &changes, nullptr);
+    rules::ApplyCustomTargetPaperSizeHeight(record, 0x00112233u, &changes, nullptr);
     EXPECT_EQ(BytesOf<field::JobForm>(record), (std::vector<std::uint8_t>{0x01, 0x02, 0x03, 0x04}));
     EXPECT_EQ(BytesOf<field::Zoom>(record), (std::vector<std::uint8_t>{0x12, 0x34}));
     EXPECT_EQ(BytesOf<field::SlitMargin>(record), (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFE}));
@@ -50,8 +53,8 @@ TEST(ApplyWrappers, NumbersAreStoredBigEndianWhateverTheirForm) {
 
 TEST(ApplyWrappers, AnIndexOutsideTheValueListIsPassedOn) {
     CoreData record = DefaultCoreData();
-    ApplyOrientation(record, 200, nullptr, nullptr);
-    ApplyFeedDir(record, 77, nullptr, nullptr);
+    rules::ApplyOrientation(record, 200, nullptr, nullptr);
+    rules::ApplyFeedDir(record, 77, nullptr, nullptr);
     EXPECT_EQ(Get<field::Orientation>(record), 200);
     EXPECT_EQ(Get<field::FeedDir>(record), 77);
 }
@@ -122,10 +125,10 @@ void ExpectItsOwnValueChangesNothing(testing::Random& random, const InstallableO
     for (std::uint8_t& byte : FieldBytes<F>(record)) byte = static_cast<std::uint8_t>(testing::Uniform(random, 0, 255));
     const CoreData before = record;
     ChangedFieldList changes;
-    Apply<F>(record, HeldValue<F>(record), &changes, installed);
+    rules::Apply<F>(record, rules::HeldValue<F>(record), &changes, installed);
     EXPECT_EQ(testing::DiffRecords(before, record), testing::Diff{});
     EXPECT_LE(changes.Size(), 1u);
-    for (const FieldRef& ref : changes) EXPECT_EQ(ref.Index(), F::kIndex);
+    for (const rules::FieldRef& ref : changes) EXPECT_EQ(ref.Index(), F::kIndex);
 }
 
 TEST(ApplyWrappers, AnOptionWhoseChangeOnlyStoresChangesNothingWithTheValueItHolds) {
@@ -134,10 +137,10 @@ TEST(ApplyWrappers, AnOptionWhoseChangeOnlyStoresChangesNothingWithTheValueItHol
     for (int round = 0; round < 20; ++round) {
         const std::optional<InstallableOptions> units = testing::RandomUnits(random);
         const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
-#define CORE_DATA_FIELD_WITH_VALUES(name)                                                       \
-    if constexpr (kApplyOnlyStores<field::name>) {                                              \
-        ExpectItsOwnValueChangesNothing<field::name>(random, installed);                        \
-        ++optionsSeen;                                                                          \
+#define CORE_DATA_FIELD_WITH_VALUES(name)                                \
+    if constexpr (rules::kApplyOnlyStores<field::name>) {                \
+        ExpectItsOwnValueChangesNothing<field::name>(random, installed); \
+        ++optionsSeen;                                                   \
     }
 #define CORE_DATA_FIELD_NO_VALUES(name) CORE_DATA_FIELD_WITH_VALUES(name)
 #include "settings/record/core_data_fields.def"

@@ -12,6 +12,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ApplyAuthenticationChange;
+using rules::ChangedFieldList;
+
 namespace settings {
 namespace {
 

@@ -86,14 +86,14 @@ TEST(ChangeEntryPointsFuzz, RandomChangesEndAndLeaveEveryFieldTheyTouchValid) {
             const testing::FieldValue value = RandomValidValue(record, info, random);
             const auto holder =
                 std::bernoulli_distribution(0.1)(random) ? testing::Holder::kUnset : testing::Holder::kSet;
-            ChangedFieldList changes(kMostChangesOfOneChange);
+            rules::ChangedFieldList changes(kMostChangesOfOneChange);
             ASSERT_NO_THROW(testing::ChangeNamed(record, value, &changes, installed, holder))
                 << name << " = " << value.value.value_or("null");
             longest = std::max(longest, changes.Size());
 
             CoreData validated = record;
             ValidateCoreData(validated);
-            for (const FieldRef& ref : changes) {
+            for (const rules::FieldRef& ref : changes) {
                 ASSERT_EQ(ref.Record(), &record) << name;
                 const FieldInfo& touched = kCoreDataFields[ref.Index()];
                 EXPECT_EQ(std::memcmp(record.Bytes() + touched.offset, validated.Bytes() + touched.offset,

@@ -6,6 +6,9 @@
 #include "rules/layer/change_families.h"
 #include "rules/layer/change_option.h"
 
+using rules::ChangedFieldList;
+using rules::OptionValueType;
+
 namespace settings::testing {
 
 namespace {
@@ -41,10 +44,10 @@ private:
 template <class F>
 void ChangeField(CoreData& record, const FieldValue& value, ChangedFieldList* changes,
                  const InstallableOptions* installed, Holder holder) {
-    if constexpr (kFamiliesOf<F>.HasChange()) {
+    if constexpr (rules::kFamiliesOf<F>.HasChange()) {
         const ValueSource<F> source(value);
-        OptionValue<OptionValueType<F>> option;
-        if (holder == Holder::kSet) option = MakeOptionValue(source.Value());
+        rules::OptionValue<OptionValueType<F>> option;
+        if (holder == Holder::kSet) option = rules::MakeOptionValue(source.Value());
         Change<F>(record, option, changes, installed);
     } else {
         ADD_FAILURE() << value.field << " has no entry point";
@@ -55,7 +58,7 @@ template <class F>
 void ApplyField(CoreData& record, const FieldValue& value, ChangedFieldList* changes,
                 const InstallableOptions* installed) {
     const ValueSource<F> source(value);
-    Apply<F>(record, source.Value(), changes, installed);
+    rules::Apply<F>(record, source.Value(), changes, installed);
 }
 
 struct LayerEntry {
@@ -67,8 +70,8 @@ struct LayerEntry {
 
 const std::vector<LayerEntry>& LayerEntries() {
     static const std::vector<LayerEntry> entries = {
-#define OPTION_FIELD(name, entry, copy, compare)                                                          \
-    {#name, kFamiliesOf<field::name>.HasChange(), &ChangeField<field::name>, &ApplyField<field::name>},
+#define OPTION_FIELD(name, entry, copy, compare) \
+    {#name, rules::kFamiliesOf<field::name>.HasChange(), &ChangeField<field::name>, &ApplyField<field::name>},
 #include "rules/layer/change_families.def"
     };
     return entries;

@@ -19,9 +19,9 @@ namespace settings::testing {
 enum class Holder { kSet, kUnset };
 
 // The entry point of a field that has one; an unset holder carries no value.
-void ChangeNamed(CoreData& record, const FieldValue& value, ChangedFieldList* changes,
+void ChangeNamed(CoreData& record, const FieldValue& value, rules::ChangedFieldList* changes,
                  const InstallableOptions* installed, Holder holder = Holder::kSet);
-void ApplyNamed(CoreData& record, const FieldValue& value, ChangedFieldList* changes,
+void ApplyNamed(CoreData& record, const FieldValue& value, rules::ChangedFieldList* changes,
                 const InstallableOptions* installed);
 
 // The fields with an entry point of their own, in record order.

@@ -15,6 +15,9 @@
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::MakeOptionValue;
+
 namespace settings {
 namespace {
 
@@ -176,7 +179,7 @@ TEST(ChangeEntryPoints, WithoutAListTheChangeIsMadeAllTheSame) {
     CoreData withList = testing::RecordWith({{"Staple", "2StaplesWide"}});
     CoreData withoutList = withList;
     testing::ChangeOutcome(withList, {"Staple", "None"}, nullptr);
-    ChangeStaple(withoutList, MakeOptionValue<std::uint8_t>(values::Staple::kNone), nullptr, nullptr);
+    rules::ChangeStaple(withoutList, MakeOptionValue<std::uint8_t>(values::Staple::kNone), nullptr, nullptr);
     EXPECT_EQ(withoutList, withList);
     EXPECT_EQ(Get<field::Staple>(withoutList), values::Staple::kNone);
 }
@@ -208,8 +211,8 @@ TEST(ChangeEntryPoints, TheOwnFieldAsSourceLeavesATextOrBlockAsItIs) {
     const auto ownField = [&record](const FieldInfo& info) {
         return MakeOptionValue(reinterpret_cast<const char*>(record.Bytes() + info.offset));
     };
-    ChangeSendEMailAddress(record, ownField(testing::FieldNamed("SendEMailAddress")), &changes, nullptr);
-    ChangeRelayServerSettings(record, ownField(testing::FieldNamed("RelayServerSettings")), &changes, nullptr);
+    rules::ChangeSendEMailAddress(record, ownField(testing::FieldNamed("SendEMailAddress")), &changes, nullptr);
+    rules::ChangeRelayServerSettings(record, ownField(testing::FieldNamed("RelayServerSettings")), &changes, nullptr);
     EXPECT_EQ(record, before);
     EXPECT_EQ(testing::NamesOf(changes, record), (Names{"SendEMailAddress", "RelayServerSettings"}));
 }
@@ -220,17 +223,17 @@ TEST(ChangeEntryPoints, AChangeThatFailsPartwayLeavesTheRecordAndTheList) {
     const CoreData start = testing::RecordWith({{"Staple", "2StaplesWide"}, {"Punch", "2Holes"}});
     CoreData record = start;
     ChangedFieldList changes(3);
-    changes.Append(FieldRef::Of<field::Fold>(record));
-    EXPECT_THROW(ChangePerfectBindMode(record, MakeOptionValue<std::uint8_t>(values::PerfectBindMode::k2In1), &changes,
-                                       nullptr),
+    changes.Append(rules::FieldRef::Of<field::Fold>(record));
+    EXPECT_THROW(rules::ChangePerfectBindMode(record, MakeOptionValue<std::uint8_t>(values::PerfectBindMode::k2In1),
+                                              &changes, nullptr),
                  std::length_error);
     EXPECT_EQ(record, start);
     EXPECT_EQ(testing::NamesOf(changes, record), Names{"Fold"});
 }
 
-PageSizeValue TargetGroup(std::initializer_list<int> setParts) {
+rules::PageSizeValue TargetGroup(std::initializer_list<int> setParts) {
     static const std::string name = "Custom Target";
-    PageSizeValue value;
+    rules::PageSizeValue value;
     for (const int part : setParts) {
         if (part == 0) value.name = MakeOptionValue(name.c_str());
         if (part == 1) value.sizeType = MakeOptionValue<std::uint8_t>(values::TargetPaperSizeType::kFromEngine);
@@ -244,7 +247,7 @@ PageSizeValue TargetGroup(std::initializer_list<int> setParts) {
 TEST(ChangeTargetPaperSizeGroup, OnlyTheSetPartsAreStoredAndTheirSettersRunInOrder) {
     CoreData record = DefaultCoreData();
     auto outcome = testing::Run(record, [](CoreData& r, ChangedFieldList& list) {
-        ChangeTargetPaperSizeGroup(r, TargetGroup({4}), &list, nullptr);
+        rules::ChangeTargetPaperSizeGroup(r, TargetGroup({4}), &list, nullptr);
     });
     ASSERT_FALSE(outcome.changed.empty());
     EXPECT_EQ(outcome.changed.front(), "TargetPaperSize");
@@ -255,7 +258,7 @@ TEST(ChangeTargetPaperSizeGroup, OnlyTheSetPartsAreStoredAndTheirSettersRunInOrd
 
     record = DefaultCoreData();
     outcome = testing::Run(record, [](CoreData& r, ChangedFieldList& list) {
-        ChangeTargetPaperSizeGroup(r, TargetGroup({0, 1, 2, 3, 4}), &list, nullptr);
+        rules::ChangeTargetPaperSizeGroup(r, TargetGroup({0, 1, 2, 3, 4}), &list, nullptr);
     });
     const Names inOrder{"TargetPaperSizeName", "TargetPaperSizeType", "CustomTargetPaperSizeWidth",
                         "CustomTargetPaperSizeHeight", "TargetPaperSize"};

@@ -10,6 +10,10 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::CopyPerfectBindPaperName;
+using rules::CopySlitPositionTop;
+using rules::FieldSource;
+
 namespace settings {
 namespace {
 
@@ -18,8 +22,8 @@ using testing::Names;
 TEST(CopyOptions, ACopyChangesTheOptionOnlyWhenTheValuesDiffer) {
     const CoreData source = testing::RecordWith({{"RingBinding", "True"}, {"SlitPositionTop", "123456"}});
     CoreData record = DefaultCoreData();
-    ChangedFieldList changes;
-    CopyRingBinding(record, FieldSource<field::RingBinding>(source), &changes);
+    rules::ChangedFieldList changes;
+    rules::CopyRingBinding(record, FieldSource<field::RingBinding>(source), &changes);
     CopySlitPositionTop(record, FieldSource<field::SlitPositionTop>(source), &changes);
     EXPECT_EQ(Get<field::RingBinding>(record), values::RingBinding::kTrue);
     EXPECT_EQ(Get<field::SlitPositionTop>(record), 123456u);
@@ -28,7 +32,7 @@ TEST(CopyOptions, ACopyChangesTheOptionOnlyWhenTheValuesDiffer) {
     EXPECT_EQ(names.front(), "RingBinding");
 
     const std::size_t size = changes.Size();
-    CopyRingBinding(record, FieldSource<field::RingBinding>(source), &changes);
+    rules::CopyRingBinding(record, FieldSource<field::RingBinding>(source), &changes);
     CopySlitPositionTop(record, FieldSource<field::SlitPositionTop>(source), &changes);
     CopySlitPositionTop(record, nullptr, &changes);
     EXPECT_EQ(changes.Size(), size);
@@ -40,7 +44,7 @@ TEST(CopyOptions, TheBinderPaperNameIsComparedAsABoundedText) {
     // 89 equal bytes without an end count as different.
     std::memset(FieldBytes<field::PerfectBindPaperName>(source).data(), 'x', field::PerfectBindPaperName::kSize);
     std::memset(FieldBytes<field::PerfectBindPaperName>(record).data(), 'x', field::PerfectBindPaperName::kSize);
-    ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     CopyPerfectBindPaperName(record, FieldSource<field::PerfectBindPaperName>(source), &changes);
     EXPECT_EQ(testing::NamesOf(changes, record), Names{"PerfectBindPaperName"});
     EXPECT_EQ(GetText<field::PerfectBindPaperName>(record), std::string(88, 'x'));

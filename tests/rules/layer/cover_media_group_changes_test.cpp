@@ -11,13 +11,18 @@
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeFrontCoverMediaGroup;
+using rules::MakeOptionValue;
+
 namespace settings {
 namespace {
 
 using testing::Names;
 using testing::RecordWith;
 
-using GroupChange = void (*)(CoreData&, const CoverMediaGroupValue&, ChangedFieldList*, const InstallableOptions*);
+using GroupChange = void (*)(CoreData&, const rules::CoverMediaGroupValue&, ChangedFieldList*,
+                             const InstallableOptions*);
 
 const Names kFront{"FrontCoverMediaType", "FrontCoverMediaWeight", "FrontCoverMediaColor", "FrontCoverMediaPrepunched"};
 const Names kBack{"BackCoverMediaType", "BackCoverMediaWeight", "BackCoverMediaColor", "BackCoverMediaPrepunched"};
@@ -31,7 +36,8 @@ std::vector<unsigned> BackMedia(const CoreData& record) {
             Get<field::BackCoverMediaColor>(record), Get<field::BackCoverMediaPrepunched>(record)};
 }
 
-CoverMediaGroupValue WholeMedia(std::uint8_t type, std::uint8_t weight, std::uint8_t color, std::uint8_t prepunched) {
+rules::CoverMediaGroupValue WholeMedia(std::uint8_t type, std::uint8_t weight, std::uint8_t color,
+                                       std::uint8_t prepunched) {
     return {MakeOptionValue(type), MakeOptionValue(weight), MakeOptionValue(color), MakeOptionValue(prepunched)};
 }
 
@@ -43,7 +49,7 @@ TEST(ChangeCoverMediaGroup, EachCoverWritesItsFourFieldsInOrderAndLeavesTheOther
         const Names& changed;
     };
     for (const Case& c : {Case{ChangeFrontCoverMediaGroup, FrontMedia, BackMedia, kFront},
-                          Case{ChangeBackCoverMediaGroup, BackMedia, FrontMedia, kBack}}) {
+                          Case{rules::ChangeBackCoverMediaGroup, BackMedia, FrontMedia, kBack}}) {
         CoreData record = RecordWith({});
         const CoreData before = record;
         const testing::Outcome outcome = testing::Run(

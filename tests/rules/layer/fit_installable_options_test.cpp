@@ -14,6 +14,10 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::FitInstallableOptions;
+using rules::LastChosenUnitConfiguration;
+using rules::ResetLastChosenUnitConfiguration;
+
 namespace settings {
 namespace {
 
@@ -39,7 +43,7 @@ FitOutcome StoreAndFit(const UnitBytes& start, Unit changed, std::uint8_t value,
                        const CoreData& record = DefaultCoreData()) {
     FitOutcome outcome{UnitsOf(start), {}, record, false};
     outcome.units.Set(changed, value);
-    ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     outcome.result = FitInstallableOptions(outcome.record, outcome.units, changed, &changes, &outcome.changedUnits);
     return outcome;
 }
@@ -158,8 +162,8 @@ TEST_F(FitInstallableOptionsTest, AFitThatFailsPartwayPutsTheUnitsTheRecordAndTh
     CoreData record = start;
     InstallableOptions installed = UnitsOf({{Unit::SaddleStitcher, 1}, {Unit::TrimUnit, 1}});
     const InstallableOptions unitsAtEntry = installed;
-    ChangedFieldList changes(1);
-    changes.Append(FieldRef::Of<field::Fold>(record));
+    rules::ChangedFieldList changes(1);
+    changes.Append(rules::FieldRef::Of<field::Fold>(record));
     std::vector<Unit> changedUnits;
     EXPECT_THROW(FitInstallableOptions(record, installed, Unit::SaddleStitcher, &changes, &changedUnits),
                  std::length_error);

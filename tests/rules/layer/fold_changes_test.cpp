@@ -15,6 +15,12 @@
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeFoldGroup;
+using rules::kBookletFold;
+using rules::MakeOptionValue;
+using rules::OptionValue;
+
 namespace settings {
 namespace {
 
@@ -80,7 +86,7 @@ std::string Describe(const FoldTestCase& c) {
 TEST(FoldValueAllowed, FoldsNeedTheirUnitsAndAnUnsetValueIsAlwaysRefused) {
     for (const FoldTestCase& c : kFoldTestCases) {
         const std::optional<InstallableOptions> installed = Installed(c.units);
-        EXPECT_EQ(FoldValueAllowed(c.fold, PointerTo(installed)), c.allowed) << Describe(c);
+        EXPECT_EQ(rules::FoldValueAllowed(c.fold, PointerTo(installed)), c.allowed) << Describe(c);
     }
 }
 
@@ -90,7 +96,7 @@ TEST(ChangeFold, StoresAFoldAndRunsItsRulesExactlyWhenTheFoldTestAllowsIt) {
         CoreData record = RecordWith({{"Fold", "ZigZag"}, {"Staple", "1StapleLeft"}});
         const CoreData before = record;
         ChangedFieldList changes;
-        ChangeFold(record, c.fold, &changes, PointerTo(installed));
+        rules::ChangeFold(record, c.fold, &changes, PointerTo(installed));
         if (c.allowed) {
             EXPECT_EQ(Get<field::Fold>(record), c.fold.value) << Describe(c);
             EXPECT_FALSE(changes.Empty()) << Describe(c);
@@ -108,7 +114,7 @@ OptionValue<std::uint8_t> Part(std::uint8_t value) { return MakeOptionValue(valu
 struct FoldGroupCase {
     const char* title;
     std::vector<FieldValue> start;
-    FoldGroupValue value;
+    rules::FoldGroupValue value;
     std::optional<Units> units;
     std::vector<std::string> after;  // Fold, FoldDirection, Stitch, Trim
     Names recorded;
@@ -252,7 +258,7 @@ TEST(BookletFoldApplies, OnlyABookletWithoutCreasesOrOneCrease) {
         {"2in1", "Off", false},
     };
     for (const BookletCase& c : cases)
-        EXPECT_EQ(BookletFoldApplies(RecordWith({{"Layout", c.layout}, {"Crease", c.crease}})), c.applies)
+        EXPECT_EQ(rules::BookletFoldApplies(RecordWith({{"Layout", c.layout}, {"Crease", c.crease}})), c.applies)
             << c.layout << " with crease " << c.crease;
 }
 

@@ -12,6 +12,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ComparePerfectBindPaperName;
+using rules::EquivalentCoreData;
+
 namespace settings {
 namespace {
 
@@ -93,15 +96,15 @@ TEST(EquivalentCoreData, ARecordOfAnotherSchemaIsComparedAsTheDefaultRecord) {
 TEST(CompareMembers, ValuesTheUnitsCannotGiveCountAsEqualAndNoOthers) {
     const InstallableOptions oneStacker = UnitsWith({{Unit::Stacker, 1}});
     const auto bins = [&](const char* a, const char* b) {
-        return CompareOutputBin(RecordWith({{"OutputBin", a}}), RecordWith({{"OutputBin", b}}), oneStacker);
+        return rules::CompareOutputBin(RecordWith({{"OutputBin", a}}), RecordWith({{"OutputBin", b}}), oneStacker);
     };
     EXPECT_TRUE(bins("StackerAuto", "Stacker2Main"));
     EXPECT_FALSE(bins("StackerAuto", "Stacker1Main"));
     EXPECT_TRUE(bins("Stacker1Sub", "Stacker1Sub"));
 
     const auto pages = [](const char* a, const char* b, const InstallableOptions& units) {
-        return CompareDivideOutputPages(RecordWith({{"DivideOutputPages", a}}), RecordWith({{"DivideOutputPages", b}}),
-                                        units);
+        return rules::CompareDivideOutputPages(RecordWith({{"DivideOutputPages", a}}),
+                                               RecordWith({{"DivideOutputPages", b}}), units);
     };
     EXPECT_TRUE(pages("2", "3", UnitsWith({})));
     EXPECT_FALSE(pages("2", "1", UnitsWith({})));
@@ -109,8 +112,8 @@ TEST(CompareMembers, ValuesTheUnitsCannotGiveCountAsEqualAndNoOthers) {
 
     for (const InstallableOptions& units : {UnitsWith({}), UnitsWith({{Unit::PaperSources, 7}})}) {
         const auto weights = [&](const char* a, const char* b) {
-            return CompareMediaWeightRollFeeder(RecordWith({{"MediaWeightRollFeeder", a}}),
-                                                RecordWith({{"MediaWeightRollFeeder", b}}), units);
+            return rules::CompareMediaWeightRollFeeder(RecordWith({{"MediaWeightRollFeeder", a}}),
+                                                       RecordWith({{"MediaWeightRollFeeder", b}}), units);
         };
         EXPECT_TRUE(weights("Thick5", "Thick7"));
         EXPECT_FALSE(weights("Thick4", "Thick5"));
@@ -126,8 +129,8 @@ TEST(CompareMembers, TextsAreBoundedAndTheBinderNameMattersOnlyWithTheBinder) {
 
     CoreData full = DefaultCoreData();
     std::memset(FieldBytes<field::FrontCoverPaperName>(full).data(), 'f', field::FrontCoverPaperName::kSize);
-    EXPECT_FALSE(CompareFrontCoverPaperName(full, full));
-    EXPECT_TRUE(CompareFrontCoverPaperName(cover, other));
+    EXPECT_FALSE(rules::CompareFrontCoverPaperName(full, full));
+    EXPECT_TRUE(rules::CompareFrontCoverPaperName(cover, other));
 }
 
 }  // namespace

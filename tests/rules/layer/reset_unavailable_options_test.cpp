@@ -16,6 +16,13 @@
 #include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeSequence;
+using rules::ChangeTracker;
+using rules::ResetLastChosenUnitConfiguration;
+using rules::ResetUnavailableOptions;
+using rules::RunChange;
+
 namespace settings {
 namespace {
 
@@ -138,7 +145,7 @@ bool ResetOnly(CoreData& record, InstallableOptions& installed, Unit, ChangedFie
 }
 
 bool FitAndReset(CoreData& record, InstallableOptions& installed, Unit unit, ChangedFieldList& changes) {
-    return FitInstallableOptions(record, installed, unit, &changes);
+    return rules::FitInstallableOptions(record, installed, unit, &changes);
 }
 
 ResetOutcome OutcomeOf(ResetCall call, CoreData record, InstallableOptions installed, Unit unit) {
@@ -146,7 +153,7 @@ ResetOutcome OutcomeOf(ResetCall call, CoreData record, InstallableOptions insta
     ResetOutcome outcome{record, {}, false};
     ChangedFieldList changes;
     outcome.result = call(outcome.record, installed, unit, changes);
-    for (const FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
+    for (const rules::FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
     return outcome;
 }
 
@@ -159,7 +166,7 @@ ResetOutcome OutcomeWithACopyPerChange(ResetCall call, CoreData record, Installa
     RunChange(outcome.record, nullptr, nullptr, [&](ChangeTracker&) {
         ChangedFieldList changes;
         outcome.result = call(outcome.record, installed, unit, changes);
-        for (const FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
+        for (const rules::FieldRef& ref : changes) outcome.changed.push_back(ref.Index());
     });
     return outcome;
 }

@@ -40,7 +40,7 @@ TEST(ResolutionFrequencyFollowUp, GivesEachResolutionItsOwnFrequencyBackWhenItSh
         CoreData record = RecordWith({});
         Set<field::Resolution>(record, c.resolution);
         Set<field::ScreenFreq>(record, c.screenFreq);
-        const std::optional<ScreenFreqPairValue> pair = ResolutionFrequencyFollowUp(record);
+        const std::optional<rules::ScreenFreqPairValue> pair = rules::ResolutionFrequencyFollowUp(record);
         const std::string what = std::to_string(c.resolution) + " at " + std::to_string(c.screenFreq);
         ASSERT_EQ(pair.has_value(), c.current.has_value()) << what;
         if (!pair) continue;
@@ -61,15 +61,15 @@ struct Step {
 };
 
 void RunStep(CoreData& record, const Step& step) {
-    const OptionValue<std::uint8_t> value = MakeOptionValue(step.value);
+    const rules::OptionValue<std::uint8_t> value = rules::MakeOptionValue(step.value);
     if (step.kind == Step::kChooseFrequency) {
-        ChangeScreenFreq(record, value, nullptr, nullptr);
-        ChangeOtherScreenFreq(record, value, nullptr, nullptr);
+        rules::ChangeScreenFreq(record, value, nullptr, nullptr);
+        rules::ChangeOtherScreenFreq(record, value, nullptr, nullptr);
         return;
     }
-    ChangeResolution(record, value, nullptr, nullptr);
-    if (const std::optional<ScreenFreqPairValue> pair = ResolutionFrequencyFollowUp(record))
-        ChangeScreenFreqPair(record, *pair, nullptr, nullptr);
+    rules::ChangeResolution(record, value, nullptr, nullptr);
+    if (const std::optional<rules::ScreenFreqPairValue> pair = rules::ResolutionFrequencyFollowUp(record))
+        rules::ChangeScreenFreqPair(record, *pair, nullptr, nullptr);
 }
 
 struct Sequence {

@@ -14,6 +14,11 @@
 #include "settings/util/text.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::MakeOptionValue;
+using rules::PairScreenDefaults;
+using rules::RecordMatchesScreenDefaults;
+using rules::ScreenDefaultsKnown;
+
 namespace settings {
 namespace {
 
@@ -51,13 +56,13 @@ CoreData RecordAt(std::uint8_t res) {
 
 // What a successful query does to the record.
 void ApplyDefaults(CoreData& record, const ScreenDefaults& defaults) {
-    const ScreenDefaultsChanges changes = ScreenDefaultsChangesFor(defaults, record);
-    if (changes.current) ChangeScreeningGroup(record, *changes.current, nullptr, nullptr);
-    if (changes.other) ChangeOtherScreeningGroup(record, *changes.other, nullptr, nullptr);
+    const rules::ScreenDefaultsChanges changes = rules::ScreenDefaultsChangesFor(defaults, record);
+    if (changes.current) rules::ChangeScreeningGroup(record, *changes.current, nullptr, nullptr);
+    if (changes.other) rules::ChangeOtherScreeningGroup(record, *changes.other, nullptr, nullptr);
 }
 
 TEST(BuiltInScreenDefaults, PhotoRoundAt45DegreesWithEachResolutionsFrequencyAndNothingKnown) {
-    const ScreenDefaults defaults = BuiltInScreenDefaults();
+    const ScreenDefaults defaults = rules::BuiltInScreenDefaults();
     struct Expected {
         const ScreenDefaultSet& set;
         std::int32_t frequency;
@@ -76,11 +81,13 @@ TEST(BuiltInScreenDefaults, PhotoRoundAt45DegreesWithEachResolutionsFrequencyAnd
 
 TEST(PairScreenDefaults, TheSelectedResolutionsDefaultsBelongToTheCurrentSet) {
     const ScreenDefaults defaults = Gathered();
-    const std::optional<ScreenDefaultsPairing> at600 = PairScreenDefaults(defaults, RecordAt(resolution::k600dpi));
+    const std::optional<rules::ScreenDefaultsPairing> at600 =
+        PairScreenDefaults(defaults, RecordAt(resolution::k600dpi));
     ASSERT_TRUE(at600);
     EXPECT_EQ(&at600->current, &defaults.dpi600);
     EXPECT_EQ(&at600->other, &defaults.dpi1200);
-    const std::optional<ScreenDefaultsPairing> at1200 = PairScreenDefaults(defaults, RecordAt(resolution::k1200dpi));
+    const std::optional<rules::ScreenDefaultsPairing> at1200 =
+        PairScreenDefaults(defaults, RecordAt(resolution::k1200dpi));
     ASSERT_TRUE(at1200);
     EXPECT_EQ(&at1200->current, &defaults.dpi1200);
     EXPECT_EQ(&at1200->other, &defaults.dpi600);
@@ -105,7 +112,7 @@ TEST(ScreenDefaultsChangesFor, WritesOnlyTheValidSetsEachIntoItsResolutionsSet) 
     };
     for (const Case& c : cases) {
         const ScreenDefaults defaults = Gathered(c.valid600, c.valid1200);
-        const ScreenDefaultsChanges changes = ScreenDefaultsChangesFor(defaults, RecordAt(c.resolution));
+        const rules::ScreenDefaultsChanges changes = rules::ScreenDefaultsChangesFor(defaults, RecordAt(c.resolution));
         const std::string what = "resolution " + std::to_string(c.resolution) + " valid " + std::to_string(c.valid600) +
                                  std::to_string(c.valid1200);
         ASSERT_EQ(changes.current.has_value(), c.currentFrequency.has_value()) << what;
@@ -121,7 +128,7 @@ TEST(ScreenDefaultsChangesFor, WritesOnlyTheValidSetsEachIntoItsResolutionsSet) 
 
 TEST(ScreeningGroupOf, FillsEveryMemberWithTheIndexesLowByteAndTheSetsOwnName) {
     const ScreenDefaultSet set = DeviceSet(0x103, 0x214, 0x7, 0x10A, "Name");
-    const ScreeningGroupValue value = ScreeningGroupOf(set);
+    const rules::ScreeningGroupValue value = rules::ScreeningGroupOf(set);
     EXPECT_EQ(value.method.value, 0x03);
     EXPECT_EQ(value.frequency.value, 0x14);
     EXPECT_EQ(value.angle.value, 0x07);
@@ -150,12 +157,12 @@ TEST(RecordMatchesScreenDefaults, MatchesAfterTheDefaultsWereWrittenUntilASetDif
         EXPECT_TRUE(RecordMatchesScreenDefaults(record, defaults)) << int(res);
 
         const std::uint8_t dot = Get<field::ScreenDot>(record);
-        ChangeScreenDot(record, MakeOptionValue<std::uint8_t>(values::ScreenDot::kDiamond), nullptr, nullptr);
+        rules::ChangeScreenDot(record, MakeOptionValue<std::uint8_t>(values::ScreenDot::kDiamond), nullptr, nullptr);
         EXPECT_FALSE(RecordMatchesScreenDefaults(record, defaults)) << int(res);
-        ChangeScreenDot(record, MakeOptionValue(dot), nullptr, nullptr);
+        rules::ChangeScreenDot(record, MakeOptionValue(dot), nullptr, nullptr);
         EXPECT_TRUE(RecordMatchesScreenDefaults(record, defaults)) << int(res);
 
-        ChangeOtherToneCurve(record, MakeOptionValue<const char*>("Other"), nullptr, nullptr);
+        rules::ChangeOtherToneCurve(record, MakeOptionValue<const char*>("Other"), nullptr, nullptr);
         EXPECT_FALSE(RecordMatchesScreenDefaults(record, defaults)) << int(res);
     }
 }
@@ -165,9 +172,9 @@ TEST(RecordMatchesScreenDefaults, AnInvalidSetAndAnUnknownResolutionConstrainNot
     CoreData record = RecordAt(resolution::k600dpi);
     ApplyDefaults(record, only600);
     EXPECT_TRUE(RecordMatchesScreenDefaults(record, only600));
-    ChangeOtherScreening(record, MakeOptionValue<std::uint8_t>(values::Screening::kTextPhoto), nullptr, nullptr);
+    rules::ChangeOtherScreening(record, MakeOptionValue<std::uint8_t>(values::Screening::kTextPhoto), nullptr, nullptr);
     EXPECT_TRUE(RecordMatchesScreenDefaults(record, only600));
-    ChangeScreening(record, MakeOptionValue<std::uint8_t>(values::Screening::kTextPhoto), nullptr, nullptr);
+    rules::ChangeScreening(record, MakeOptionValue<std::uint8_t>(values::Screening::kTextPhoto), nullptr, nullptr);
     EXPECT_FALSE(RecordMatchesScreenDefaults(record, only600));
 
     EXPECT_TRUE(RecordMatchesScreenDefaults(RecordAt(2), Gathered()));

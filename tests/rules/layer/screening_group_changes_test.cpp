@@ -11,6 +11,11 @@
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangedFieldList;
+using rules::ChangeScreeningGroup;
+using rules::MakeOptionValue;
+using rules::ScreeningGroupValue;
+
 namespace settings {
 namespace {
 
@@ -23,8 +28,8 @@ using testing::RecordWith;
 namespace angle = values::ScreenAngle;
 namespace freq = values::ScreenFreq;
 
-constexpr OptionValue<std::uint8_t> kUnset{};
-constexpr OptionValue<const char*> kUnsetText{};
+constexpr rules::OptionValue<std::uint8_t> kUnset{};
+constexpr rules::OptionValue<const char*> kUnsetText{};
 
 const Names kCurrentSet{"Screening", "ScreenFreq", "ScreenAngle", "ScreenDot", "ToneCurve"};
 const Names kOtherSet{"OtherScreening", "OtherScreenFreq", "OtherScreenAngle", "OtherScreenDot", "OtherToneCurve"};
@@ -52,7 +57,7 @@ TEST(ChangeScreeningGroup, EachGroupWritesItsWholeSetInOrderAndLeavesTheOtherSet
         WholeSet(values::Screening::kDot, freq::k150, angle::k30, values::ScreenDot::kLine, "Curve A");
     const std::vector<std::string> texts{"Dot", "150", "30", "Line", "Curve A"};
     for (const Case& c : {Case{ChangeScreeningGroup, kCurrentSet, kOtherSet},
-                          Case{ChangeOtherScreeningGroup, kOtherSet, kCurrentSet}}) {
+                          Case{rules::ChangeOtherScreeningGroup, kOtherSet, kCurrentSet}}) {
         CoreData record = RecordWith({});
         const CoreData before = record;
         const testing::Outcome outcome =
@@ -114,15 +119,15 @@ TEST(ChangeScreeningGroup, CutsALongToneCurveNameToTheFieldAndClearsItForNoName)
 TEST(ChangeScreenFreqPair, WritesBothFrequenciesOrOnlyTheSetOne) {
     CoreData record = RecordWith({{"ScreenFreq", "150"}, {"OtherScreenFreq", "150"}});
     testing::Outcome outcome = testing::Run(record, [](CoreData& r, ChangedFieldList& list) {
-        ChangeScreenFreqPair(r, {MakeOptionValue<std::uint8_t>(freq::k120), MakeOptionValue<std::uint8_t>(freq::k100)},
-                             &list, nullptr);
+        rules::ChangeScreenFreqPair(
+            r, {MakeOptionValue<std::uint8_t>(freq::k120), MakeOptionValue<std::uint8_t>(freq::k100)}, &list, nullptr);
     });
     EXPECT_EQ(Get<field::ScreenFreq>(record), freq::k120);
     EXPECT_EQ(Get<field::OtherScreenFreq>(record), freq::k100);
     EXPECT_EQ(outcome.changed, (Names{"ScreenFreq", "OtherScreenFreq"}));
 
     outcome = testing::Run(record, [](CoreData& r, ChangedFieldList& list) {
-        ChangeScreenFreqPair(r, {kUnset, MakeOptionValue<std::uint8_t>(freq::k150)}, &list, nullptr);
+        rules::ChangeScreenFreqPair(r, {kUnset, MakeOptionValue<std::uint8_t>(freq::k150)}, &list, nullptr);
     });
     EXPECT_EQ(Get<field::ScreenFreq>(record), freq::k120);
     EXPECT_EQ(Get<field::OtherScreenFreq>(record), freq::k150);

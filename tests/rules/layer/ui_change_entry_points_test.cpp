@@ -11,6 +11,9 @@
 #include "tests/rules/layer/change_entry_points_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::MakeOptionValue;
+using rules::MediaTypeTray4ChoiceAllowed;
+
 namespace settings {
 namespace {
 
@@ -58,7 +61,7 @@ TEST(UiChangeEntryPoints, Tray4TakesOnlyEnvelopesWithTheEnvelopeUnitAndNoneWithS
         EXPECT_EQ(MediaTypeTray4ChoiceAllowed(MakeOptionValue(Get<field::MediaTypeTray4>(scratch)), &installed),
                   c.allowed);
     }
-    EXPECT_FALSE(MediaTypeTray4ChoiceAllowed(OptionValue<std::uint8_t>{}, nullptr));
+    EXPECT_FALSE(MediaTypeTray4ChoiceAllowed(rules::OptionValue<std::uint8_t>{}, nullptr));
     EXPECT_TRUE(MediaTypeTray4ChoiceAllowed(MakeOptionValue<std::uint8_t>(values::MediaTypeTray4::kPlain), nullptr));
 }
 
@@ -89,10 +92,10 @@ TEST(UiChangeEntryPoints, TheHeightOfACustomSizeAloneRunsNoPaperRules) {
 
 TEST(ChangePageSizeGroup, OnlyThePaperIdRunsOnlySetPageSize) {
     CoreData record = testing::RecordWith({{"PageSize", "Letter"}});
-    PageSizeValue value;
+    rules::PageSizeValue value;
     value.paperSize = MakeOptionValue<std::uint8_t>(values::PageSize::kA4);
-    const auto outcome = testing::Run(record, [&](CoreData& r, ChangedFieldList& list) {
-        ChangePageSizeGroup(r, value, &list, nullptr);
+    const auto outcome = testing::Run(record, [&](CoreData& r, rules::ChangedFieldList& list) {
+        rules::ChangePageSizeGroup(r, value, &list, nullptr);
     });
     ASSERT_FALSE(outcome.changed.empty());
     EXPECT_EQ(outcome.changed.front(), "PageSize");
@@ -104,15 +107,15 @@ TEST(ChangePageSizeGroup, EveryPartIsInPlaceBeforeTheFirstSetterRuns) {
     // A custom size with the paper's name, type and dimensions: the width's
     // paper rules see the final PageSize, and no rule changes a part.
     const std::string name = "Poster";
-    PageSizeValue value;
+    rules::PageSizeValue value;
     value.name = MakeOptionValue(name.c_str());
     value.sizeType = MakeOptionValue<std::uint8_t>(values::PageSizeType::kBuiltInCustomSize);
     value.customWidth = MakeOptionValue<std::uint32_t>(3000000);
     value.customHeight = MakeOptionValue<std::uint32_t>(4000000);
     value.paperSize = MakeOptionValue<std::uint8_t>(36);
     CoreData record = DefaultCoreData();
-    const auto outcome = testing::Run(record, [&](CoreData& r, ChangedFieldList& list) {
-        ChangePageSizeGroup(r, value, &list, nullptr);
+    const auto outcome = testing::Run(record, [&](CoreData& r, rules::ChangedFieldList& list) {
+        rules::ChangePageSizeGroup(r, value, &list, nullptr);
     });
     const Names inOrder{"PageSizeName", "PageSizeType", "CustomPageSizeWidth", "CustomPageSizeHeight", "PageSize"};
     // The parts' setters run in order; their cascades may come between.

@@ -44,7 +44,7 @@ TEST(CreaseSideMatchesOutputOrder, HoldsForExactlyFiveCombinations) {
                         expected |=
                             m.creased == (crease != 0) && m.side == creaseSide && m.faceUp == faceUp && m.nTo1 == nTo1;
                     matches += expected;
-                    EXPECT_EQ(CreaseSideMatchesOutputOrder(record), expected)
+                    EXPECT_EQ(rules::CreaseSideMatchesOutputOrder(record), expected)
                         << "crease " << int{crease} << " side " << int{creaseSide} << " face up " << int{faceUp}
                         << " N-to-1 " << int{nTo1};
                 }
@@ -69,7 +69,7 @@ std::vector<FieldValue> Order(const char* crease, const char* side, const char* 
 void ExpectCreaseSideCases(const std::vector<CreaseSideCase>& cases) {
     for (const CreaseSideCase& c : cases) {
         CoreData record = testing::RecordWith(c.start);
-        const testing::Outcome outcome = testing::RunPass(record, EnforceCreaseSideRules, c.inProgress);
+        const testing::Outcome outcome = testing::RunPass(record, rules::EnforceCreaseSideRules, c.inProgress);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;
         EXPECT_EQ(outcome.changed, c.changed) << c.title;
     }

@@ -10,6 +10,8 @@
 #include "rules/engine/rule_setters.h"
 #include "tests/rules/rule_cases.h"
 
+using rules::SetPageSpecificForms;
+
 namespace settings {
 namespace {
 
@@ -60,8 +62,8 @@ TEST(SetPageSpecificForms, TheBlockGivenAsAWholeIsCopiedAndItsOwnBytesChangeNoth
     CoreData record = testing::RecordWith({});
     std::array<std::uint8_t, field::PageSpecificForms::kSize> source;
     source.fill(0x5A);
-    ChangedFieldList changes;
-    ChangeTracker tracker(changes, nullptr, record);
+    rules::ChangedFieldList changes;
+    rules::ChangeTracker tracker(changes, nullptr, record);
     SetPageSpecificForms(record, source, tracker);
     const auto block = FieldBytes<field::PageSpecificForms>(record);
     EXPECT_TRUE(std::equal(block.begin(), block.end(), source.begin()));

@@ -22,6 +22,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/random_rule_calls.h"
 
+using rules::OptionSetting;
+using rules::SetTo;
+
 namespace settings {
 namespace {
 
@@ -45,62 +48,63 @@ const std::vector<OptionSetting>& Fallbacks() {
 }
 
 // One call of an entry point; the pure ones check their answer's range.
-void RandomCall(Random& random, CoreData& record, ChangeTracker& tracker, std::string& what) {
+void RandomCall(Random& random, CoreData& record, rules::ChangeTracker& tracker, std::string& what) {
     const int feature = Uniform(random, -1, 33);
     switch (Uniform(random, 0, 9)) {
     case 0:
         what = "EnforcePaperRules";
-        EnforcePaperRules(record, tracker);
+        rules::EnforcePaperRules(record, tracker);
         break;
     case 1:
         what = "SyncFullBleedWithPaper";
-        SyncFullBleedWithPaper(record, tracker);
+        rules::SyncFullBleedWithPaper(record, tracker);
         break;
     case 2: {
         const auto target = static_cast<std::uint8_t>(Uniform(random, 0, kCustomPaperClass));
         what = "SetTargetPaperSize " + std::to_string(target);
-        SetTargetPaperSize(record, target, tracker);
+        rules::SetTargetPaperSize(record, target, tracker);
         break;
     }
     case 3:
         what = "SetFullBleed";
-        SetFullBleed(record, static_cast<std::uint8_t>(Uniform(random, 0, 1)), tracker);
+        rules::SetFullBleed(record, static_cast<std::uint8_t>(Uniform(random, 0, 1)), tracker);
         break;
     case 4: {
         const int kind = Uniform(random, 0, 3);
         what = "FindTargetPaperForFeature " + std::to_string(kind) + " " + std::to_string(feature);
         const CoreData before = record;
-        const std::int32_t found = FindTargetPaperForFeature(record, tracker, kind, feature);
+        const std::int32_t found = rules::FindTargetPaperForFeature(record, tracker, kind, feature);
         EXPECT_GE(found, 0) << what;
         EXPECT_LE(found, kCustomPaperClass) << what;
         EXPECT_EQ(std::memcmp(before.Bytes(), record.Bytes(), kCoreDataSize), 0) << what;
         break;
     }
     case 5: {
-        const auto kind = static_cast<TargetPaperKind>(Uniform(random, 1, 2));
-        const auto switchOff = static_cast<PaperSwitchOff>(Uniform(random, 0, 4));
+        const auto kind = static_cast<rules::TargetPaperKind>(Uniform(random, 1, 2));
+        const auto switchOff = static_cast<rules::PaperSwitchOff>(Uniform(random, 0, 4));
         what = "ResolvePaperForFeature " + std::to_string(feature);
-        ResolvePaperForFeature(record, tracker, feature, kind, switchOff);
+        rules::ResolvePaperForFeature(record, tracker, feature, kind, switchOff);
         break;
     }
     case 6: {
         const OptionSetting& fallback = Fallbacks()[Uniform(random, 0, static_cast<int>(Fallbacks().size()) - 1)];
         what = "CheckTrayMediaForFeature " + std::to_string(feature);
-        CheckTrayMediaForFeature(record, tracker, feature, fallback);
+        rules::CheckTrayMediaForFeature(record, tracker, feature, fallback);
         break;
     }
     case 7:
         what = "EnforceMediaRules";
-        EnforceMediaRules(record, tracker);
+        rules::EnforceMediaRules(record, tracker);
         break;
     case 8:
         what = "EnforceCreaseSideRules";
-        EnforceCreaseSideRules(record, tracker);
+        rules::EnforceCreaseSideRules(record, tracker);
         break;
     default: {
         what = "PickPerfectBindTray";
-        const std::int32_t tray = PickPerfectBindTray(record, tracker.Installed(), Uniform(random, 0, 18));
-        EXPECT_TRUE((tray >= 0 && tray <= 11) || tray == values::PerfectBindTray::kPBTray || tray == kNoPerfectBindTray)
+        const std::int32_t tray = rules::PickPerfectBindTray(record, tracker.Installed(), Uniform(random, 0, 18));
+        EXPECT_TRUE((tray >= 0 && tray <= 11) || tray == values::PerfectBindTray::kPBTray ||
+                    tray == rules::kNoPerfectBindTray)
             << tray;
         break;
     }

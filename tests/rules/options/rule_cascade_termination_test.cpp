@@ -87,14 +87,16 @@ TEST(RuleCascades, EverySetterEndsItsCascadeWithinBoundsOnRandomRecords) {
             const InstallableOptions units = RandomUnits(random);
             const InstallableOptions* installed = run % 3 == 0 ? nullptr : &units;
             const testing::FieldValue change{std::string(setter.field), RandomValue(info, random)};
-            ChangedFieldList changes(kMostChangesOfOneChange);
+            rules::ChangedFieldList changes(kMostChangesOfOneChange);
             Names inProgressAfter;
-            ASSERT_NO_THROW(RunChange(record, &changes, installed, [&](ChangeTracker& tracker) {
-                testing::SetRaw(record, change);
-                tracker.InProgress().Append(testing::RefNamed(record, setter.field));
-                setter.call(record, change.value, tracker);
-                inProgressAfter = testing::NamesOf(tracker.InProgress(), record);
-            })) << setter.field << " = " << change.value.value_or("null") << ", run " << run;
+            ASSERT_NO_THROW(rules::RunChange(record, &changes, installed,
+                                             [&](rules::ChangeTracker& tracker) {
+                                                 testing::SetRaw(record, change);
+                                                 tracker.InProgress().Append(testing::RefNamed(record, setter.field));
+                                                 setter.call(record, change.value, tracker);
+                                                 inProgressAfter = testing::NamesOf(tracker.InProgress(), record);
+                                             }))
+                << setter.field << " = " << change.value.value_or("null") << ", run " << run;
             EXPECT_EQ(inProgressAfter, Names{std::string(setter.field)});
             longest = std::max(longest, changes.Size());
         }

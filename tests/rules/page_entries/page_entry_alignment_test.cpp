@@ -10,6 +10,8 @@
 #include "tests/rules/page_entries/tab_entry_builders.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ReconcileAllEntries;
+
 namespace settings::testing {
 namespace {
 
@@ -46,7 +48,7 @@ TEST_P(EntryAlignmentCases, BringTheEntriesInLine) {
     const AlignmentCase& c = GetParam();
     CoreData record = RecordWith(c.record);
     StoreList(record, c.stored);
-    const PageEntryRules rules(record, kFinisher);
+    const rules::PageEntryRules rules(record, kFinisher);
     PageExceptionList entries = ListOf({Printed(3, 99)});
     EXPECT_EQ(ReconcileAllEntries(rules, nullptr, entries), c.changed);
     EXPECT_EQ(entries.entries, c.aligned.entries);
@@ -104,17 +106,17 @@ TEST(EntryPaperNames, OnlyAKnownCatalogueClearsNamesItDoesNotCarry) {
     named.paperName = "Glossy";
     named.mediaType = 2;
     StoreList(record, ListOf({named}));
-    const PageEntryRules rules(record, kFinisher);
+    const rules::PageEntryRules rules(record, kFinisher);
 
     PageExceptionList entries;
     EXPECT_FALSE(ReconcileAllEntries(rules, nullptr, entries));
     EXPECT_EQ(entries.entries.front().paperName, "Glossy");
 
-    const PaperNameSet carrying = PaperNamesOf(std::vector<CataloguePaper>{Paper("Glossy", 2, 0, 0, 0)});
+    const rules::PaperNameSet carrying = rules::PaperNamesOf(std::vector<CataloguePaper>{Paper("Glossy", 2, 0, 0, 0)});
     EXPECT_FALSE(ReconcileAllEntries(rules, &carrying, entries));
     EXPECT_EQ(entries.entries.front().paperName, "Glossy");
 
-    const PaperNameSet other = PaperNamesOf(std::vector<CataloguePaper>{Paper("glossy", 2, 0, 0, 0)});
+    const rules::PaperNameSet other = rules::PaperNamesOf(std::vector<CataloguePaper>{Paper("glossy", 2, 0, 0, 0)});
     EXPECT_TRUE(ReconcileAllEntries(rules, &other, entries));
     EXPECT_TRUE(entries.entries.front().paperName.empty());
     EXPECT_EQ(entries.entries.front().mediaType, 10);

@@ -11,6 +11,11 @@
 #include "tests/rules/page_entries/tab_entry_builders.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::EntryRows;
+using rules::FindTabEntryByPages;
+using rules::PageEntryRules;
+using rules::RowStatus;
+
 namespace settings::testing {
 namespace {
 
@@ -19,7 +24,7 @@ using Unit = InstalledUnit;
 PageException Entry(std::uint8_t type, std::uint8_t tray, PageRangeList pages) {
     PageException entry = PageSettingEntry(type, std::move(pages));
     entry.tray = tray;
-    entry.insertCount = IsInsertionType(type) ? 1 : 0;
+    entry.insertCount = rules::IsInsertionType(type) ? 1 : 0;
     return entry;
 }
 
@@ -39,9 +44,9 @@ PageExceptionList StoredTabs() { return ListOf({TabEntry(4, 1, 1, 1), TabEntry(6
 TEST_P(EntryCompatibility, TellsWhatTheOtherEntryKeeps) {
     const CompatibilityCase& c = GetParam();
     PageRangeList rest = Pages({{9999, 9999}});
-    EXPECT_EQ(EntriesCompatible(c.edited, c.other, &rest, StoredTabs()), c.compatible);
+    EXPECT_EQ(rules::EntriesCompatible(c.edited, c.other, &rest, StoredTabs()), c.compatible);
     EXPECT_EQ(rest, c.rest);
-    EXPECT_EQ(EntriesCompatible(c.edited, c.other, nullptr, StoredTabs()), c.compatible);
+    EXPECT_EQ(rules::EntriesCompatible(c.edited, c.other, nullptr, StoredTabs()), c.compatible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +86,7 @@ TEST(ConflictResolution, TakesPagesAndRemovesEmptiedRows) {
     const PageEntryRules rules(record, {});
     EntryRows rows{Entry(3, 0, Pages({{1, 10}})), std::nullopt, Entry(4, 0, Pages({{3, 5}})),
                    Entry(3, 0, Pages({{3, 5}}))};
-    const ResolvedConflicts resolved = ResolveConflicts(rows, 3, rules, {});
+    const rules::ResolvedConflicts resolved = rules::ResolveConflicts(rows, 3, rules, {});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->pages, Pages({{1, 2}, {6, 10}}));
     EXPECT_FALSE(rows[1].has_value());
@@ -100,7 +105,7 @@ TEST(ConflictResolution, AnExplicitPunchFollowsTheEditAndAMultiPunchEndsFinishSt
     explicitPunch.setEnd = 1;
     PageException documentPunch = Entry(3, 0, Pages({{3, 3}}));
     EntryRows rows{edited, explicitPunch, documentPunch};
-    const ResolvedConflicts resolved = ResolveConflicts(rows, 0, rules, {});
+    const rules::ResolvedConflicts resolved = rules::ResolveConflicts(rows, 0, rules, {});
     EXPECT_EQ(rows[1]->punch, 5);
     EXPECT_EQ(rows[1]->setEnd, 0);
     EXPECT_EQ(rows[2]->punch, 0);
@@ -122,7 +127,7 @@ TEST_P(RowStatuses, MarkWhatTheJobWouldNotReceive) {
     const CoreData record = RecordWith(c.record);
     const PageEntryRules rules(record, UnitsWith({{Unit::PostInserter, 1}}));
     std::optional<PageException> edited = c.edited;
-    EXPECT_EQ(settings::RowStatuses(c.rows, 0, edited ? &*edited : nullptr, rules, {}), c.statuses);
+    EXPECT_EQ(rules::RowStatuses(c.rows, 0, edited ? &*edited : nullptr, rules, {}), c.statuses);
 }
 
 using S = RowStatus;
@@ -166,7 +171,7 @@ TEST(RowStatusesOfLargeLists, TheLastRowsThatDoNotFitAreMarked) {
         PageException entry = TabEntry(page, 0, 0, 0, std::string(1000, 'x'));
         rows.push_back(entry);
     }
-    const std::vector<RowStatus> statuses = settings::RowStatuses(rows, -1, nullptr, rules, {});
+    const std::vector<RowStatus> statuses = rules::RowStatuses(rows, -1, nullptr, rules, {});
     const auto firstMarked = std::find(statuses.begin(), statuses.end(), S::DoesNotFit);
     ASSERT_NE(firstMarked, statuses.end());
     EXPECT_GT(firstMarked - statuses.begin(), 15);
@@ -187,9 +192,9 @@ TEST(RowStatusesOfLargeLists, MoreThanAHundredPageTextsMarkEveryValidRow) {
         }
         return EntryRows{Entry(3, 1, pages), Entry(4, 2, Pages({{5, 5}}))};
     };
-    EXPECT_EQ(settings::RowStatuses(rowsOf(198), -1, nullptr, rules, {}),
+    EXPECT_EQ(rules::RowStatuses(rowsOf(198), -1, nullptr, rules, {}),
               (std::vector<RowStatus>{S::Applies, S::Applies}));
-    EXPECT_EQ(settings::RowStatuses(rowsOf(199), -1, nullptr, rules, {}),
+    EXPECT_EQ(rules::RowStatuses(rowsOf(199), -1, nullptr, rules, {}),
               (std::vector<RowStatus>{S::TooManyTexts, S::TooManyTexts}));
 }
 
@@ -197,8 +202,8 @@ TEST(PageTexts, PackRangesIntoTextsOfTwentyCharacters) {
     // "1000-2000,3000-4000," would be 20 with the separator of a third range.
     PageExceptionList list =
         ListOf({Entry(3, 0, Pages({{1000, 2000}, {3000, 4000}, {5000, 6000}})), Entry(1, 13, Pages({}))});
-    EXPECT_EQ(CountPageTexts(list, 101), 3u);
-    EXPECT_EQ(CountPageTexts(list, 2), 2u);
+    EXPECT_EQ(rules::CountPageTexts(list, 101), 3u);
+    EXPECT_EQ(rules::CountPageTexts(list, 2), 2u);
 }
 
 }  // namespace

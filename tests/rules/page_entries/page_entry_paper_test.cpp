@@ -19,7 +19,7 @@ TEST(EntryPaperNames, SetPaperNameTakesTheMediaOfThatPaperAndNoneOutsideTheTable
     for (const Case& c : {Case{"Plain", {1, 3, 2, 1}}, Case{"Odd", {10, 11, 7, 2}}, Case{"Unknown", {10, 11, 7, 2}},
                           Case{"", {10, 11, 7, 2}}}) {
         PageSetting entry;
-        SetPaperName(entry, c.name, papers);
+        rules::SetPaperName(entry, c.name, papers);
         EXPECT_EQ(entry.paperName, c.name);
         EXPECT_EQ(
             (std::vector<std::uint8_t>{entry.mediaType, entry.mediaWeight, entry.mediaColor, entry.mediaPrepunched}),
@@ -27,8 +27,8 @@ TEST(EntryPaperNames, SetPaperNameTakesTheMediaOfThatPaperAndNoneOutsideTheTable
             << c.name;
     }
     PageSetting entry;
-    SetPaperName(entry, "Plain", papers);
-    ClearPaperName(entry);
+    rules::SetPaperName(entry, "Plain", papers);
+    rules::ClearPaperName(entry);
     EXPECT_TRUE(entry.paperName.empty());
     EXPECT_EQ(entry.mediaType, 10);
 }

@@ -10,6 +10,11 @@
 #include "tests/rules/page_entries/tab_entry_builders.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::EntryAttribute;
+using rules::EntryValues;
+using rules::PageEntryRules;
+namespace media_feature = rules::media_feature;
+
 namespace settings::testing {
 namespace {
 

@@ -22,7 +22,7 @@ TEST(StoredPageEntries, AListThatDoesNotFitStoresItsLongestLeadingPart) {
     for (std::uint16_t page = 1; page <= 30; ++page)
         list.entries.push_back(TabEntry(page, 0, 0, 0, std::string(1000, 'x')));
     std::size_t stored = 0;
-    const std::vector<std::uint8_t> bytes = EncodeFittingPageExceptions(list, &stored);
+    const std::vector<std::uint8_t> bytes = rules::EncodeFittingPageExceptions(list, &stored);
     ASSERT_EQ(bytes.size(), field::PageSpecificTrays::kSize);
     EXPECT_GT(stored, 15u);
     EXPECT_LT(stored, 30u);
@@ -34,13 +34,13 @@ TEST(StoredPageEntries, AListThatDoesNotFitStoresItsLongestLeadingPart) {
 
     list.entries.resize(stored);
     std::size_t all = 0;
-    EXPECT_EQ(EncodeFittingPageExceptions(list, &all), bytes);
+    EXPECT_EQ(rules::EncodeFittingPageExceptions(list, &all), bytes);
     EXPECT_EQ(all, stored);
 }
 
 PageExceptionList Reduced(const CoreData& record) {
     PageExceptionList list;
-    DecodeStoredPageExceptions(record, list);
+    rules::DecodeStoredPageExceptions(record, list);
     return list;
 }
 
@@ -97,7 +97,7 @@ TEST(StoredPageEntries, AListReadWithShiftedTabImagesGetsTheStoredTabsBack) {
         PageExceptionList list = Reduced(record);
         if (!c.shifted) std::erase_if(list.entries, [](const PageException& e) { return e.tab.kind == 1; });
         c.edit(list);
-        RestoreShiftedTabEntries(record, list);
+        rules::RestoreShiftedTabEntries(record, list);
         std::vector<std::string> texts;
         for (const PageException& entry : list.entries) texts.push_back(entry.tab.text);
         EXPECT_EQ(texts, c.texts) << c.what;

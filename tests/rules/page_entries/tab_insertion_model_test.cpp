@@ -15,6 +15,10 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/page_entries/tab_entry_builders.h"
 
+using rules::PageSpecificTraysBytes;
+using rules::SetSheetCount;
+using rules::TabInsertionModel;
+
 namespace settings::testing {
 namespace {
 
@@ -257,9 +261,9 @@ TEST(TabRows, FollowTheEntriesWithSheetsBeforeAndAfterTheirPageRows) {
     };
     for (const Expected& e : {Expected{0, 2, false, 0}, Expected{1, 2, false, 1}, Expected{2, 2, true, -1},
                               Expected{3, 5, true, -1}, Expected{4, 7, true, -1}, Expected{5, 7, false, 0}}) {
-        const TabRow row = model.Row(e.row);
+        const rules::TabRow row = model.Row(e.row);
         ASSERT_TRUE(row.Exists()) << e.row;
-        EXPECT_EQ(EntryPage(row.entry), e.page) << e.row;
+        EXPECT_EQ(rules::EntryPage(row.entry), e.page) << e.row;
         EXPECT_EQ(row.IsPageRow(), e.pageRow) << e.row;
         EXPECT_EQ(model.GetRowTab(e.row), e.pageRow ? &row.entry->tab : &row.entry->tabs[e.sheet].tab) << e.row;
     }
@@ -277,7 +281,7 @@ TEST(TabRows, PageRowIndexFindsSingleTabPagesOnly) {
     EXPECT_EQ(model.PageRowIndex(7), 4);
     EXPECT_EQ(model.PageRowIndex(3), -1);
     EXPECT_EQ(model.PageRowIndex(0), -1);
-    EXPECT_EQ(PageRowIndex(model.Entries(), 7, 4), -1);  // beyond a shorter list's rows
+    EXPECT_EQ(rules::PageRowIndex(model.Entries(), 7, 4), -1);  // beyond a shorter list's rows
 }
 
 TEST(TabRows, ForEachRowStopsWhenTheVisitorSaysSo) {
@@ -369,8 +373,8 @@ TEST(TabEntryComparison, IgnoresPagesOnly) {
     for (const Change& change : changes) {
         PageException other = base;
         change.apply(other);
-        EXPECT_EQ(Differs(base, other), change.differs) << change.title;
-        EXPECT_EQ(Differs(other, base), change.differs) << change.title;
+        EXPECT_EQ(rules::Differs(base, other), change.differs) << change.title;
+        EXPECT_EQ(rules::Differs(other, base), change.differs) << change.title;
     }
 }
 
@@ -427,7 +431,7 @@ TEST(TabSelection, RemembersPagesAndOffsetsAndFindsThemAgain) {
     TabInsertionModel model;
     model.Entries() = RowSample();
     model.RememberSelection(std::vector<int>{1, 3, 5});
-    EXPECT_EQ(model.RememberedSelection(), (std::vector<RememberedRow>{{2, -1}, {5, 0}, {7, 1}}));
+    EXPECT_EQ(model.RememberedSelection(), (std::vector<rules::RememberedRow>{{2, -1}, {5, 0}, {7, 1}}));
 
     // Page 2 loses a sheet and page 5 goes: the sheet just before page 2
     // and the sheet after page 7 are found again, the missing pair is not.

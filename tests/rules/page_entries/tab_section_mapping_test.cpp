@@ -35,7 +35,7 @@ class SectionMapping : public ::testing::TestWithParam<SectionCase> {};
 TEST_P(SectionMapping, PlacesEntriesOnTheSectionPages) {
     const SectionCase& c = GetParam();
     PageExceptionList entries = EntriesOf(c.before);
-    ApplySections(entries, c.sections);
+    rules::ApplySections(entries, c.sections);
     ASSERT_EQ(entries.entries.size(), c.after.size());
     auto expected = c.after.begin();
     for (const PageException& entry : entries.entries) {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SectionMapping, SortsTheEntriesFirst) {
     PageExceptionList entries = ListOf({TabEntry(9, 0, 0, 0, "c"), TabEntry(3, 0, 0, 0, "a")});
-    ApplySections(entries, Pages({{1, 2}}));
+    rules::ApplySections(entries, Pages({{1, 2}}));
     EXPECT_EQ(FirstPages(entries), (std::vector<std::uint16_t>{1, 2}));
     EXPECT_EQ(entries.entries.front().tab.text, "a");
 }

@@ -31,7 +31,7 @@ void ExpectEnforcement(const std::vector<EnforcementCase>& cases) {
     for (const EnforcementCase& c : cases) {
         CoreData record = testing::RecordWith(c.start);
         const testing::Outcome outcome =
-            testing::RunPass(record, EnforcePaperRules, c.inProgress, c.installed ? &*c.installed : nullptr);
+            testing::RunPass(record, rules::EnforcePaperRules, c.inProgress, c.installed ? &*c.installed : nullptr);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;
         EXPECT_EQ(outcome.changed, c.changed) << c.title;
         EXPECT_EQ(outcome.inProgressAfter, c.inProgress) << c.title;
@@ -361,7 +361,7 @@ TEST(SyncFullBleedWithPaper, SetsWhatPageSizeAndTargetRequireUnlessInProgress) {
     for (const Case& c : cases) {
         CoreData record =
             testing::RecordWith({{"PageSize", c.pageSize}, {"TargetPaperSize", c.target}, {"FullBleed", c.fullBleed}});
-        const testing::Outcome outcome = testing::RunPass(record, SyncFullBleedWithPaper, c.inProgress);
+        const testing::Outcome outcome = testing::RunPass(record, rules::SyncFullBleedWithPaper, c.inProgress);
         const bool changes = std::string(c.fullBleed) != c.expected;
         const Diff expected = changes ? Diff{{"FullBleed", c.fullBleed, c.expected}} : Diff{};
         EXPECT_EQ(outcome.diff, expected) << c.pageSize << " / " << c.target;

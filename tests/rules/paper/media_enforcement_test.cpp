@@ -36,7 +36,7 @@ std::vector<FieldValue> Job(std::initializer_list<FieldValue> fields) {
 void ExpectMediaCases(const std::vector<MediaCase>& cases) {
     for (const MediaCase& c : cases) {
         CoreData record = testing::RecordWith(c.start);
-        const testing::Outcome outcome = testing::RunPass(record, EnforceMediaRules, c.inProgress);
+        const testing::Outcome outcome = testing::RunPass(record, rules::EnforceMediaRules, c.inProgress);
         EXPECT_EQ(outcome.diff, c.diff) << c.title;
         EXPECT_EQ(outcome.changed, c.changed) << c.title;
         EXPECT_EQ(outcome.inProgressAfter, c.inProgress) << c.title;

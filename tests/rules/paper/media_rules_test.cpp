@@ -12,10 +12,14 @@
 #include "tests/rules/random_rule_calls.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::kMediaNotGiven;
+using rules::kNoPerfectBindTray;
+using rules::MediaDenyList;
+
 namespace settings {
 namespace {
 
-using namespace media_feature;
+using namespace rules::media_feature;
 using testing::UnitsWith;
 namespace type = values::MediaTypeAuto;
 namespace weight = values::MediaWeightAuto;
@@ -46,7 +50,7 @@ TEST(MediaAllowedForFeature, EachRowRefusesTheOneValueItNamesUnderTheUnitsThatCh
     struct Case {
         const char* title;
         TrayMedia media;
-        MediaFeature code;
+        rules::MediaFeature code;
         const InstallableOptions* installed;
         bool allowed;
     };
@@ -108,7 +112,8 @@ TEST(MediaAllowedForFeature, EachRowRefusesTheOneValueItNamesUnderTheUnitsThatCh
         {"code 33", kEnvelopeNormal, 33, nullptr, true},
         {"code -1", kEnvelopeNormal, -1, nullptr, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(MediaAllowedForFeature(c.media, c.code, c.installed), c.allowed) << c.title;
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::MediaAllowedForFeature(c.media, c.code, c.installed), c.allowed) << c.title;
 }
 
 // Every list that the lookup hands out, under every unit that chooses one.
@@ -122,8 +127,8 @@ TEST(MediaDenyList, EveryRowNamesOneRefusedValueAndEveryListEndsWithinNineRows) 
     std::vector<const InstallableOptions*> choices = {nullptr};
     for (const InstallableOptions& u : units) choices.push_back(&u);
     for (const InstallableOptions* installed : choices) {
-        for (MediaFeature code = 0; code <= 32; ++code) {
-            const MediaDenyRow* row = MediaDenyList(code, installed);
+        for (rules::MediaFeature code = 0; code <= 32; ++code) {
+            const rules::MediaDenyRow* row = MediaDenyList(code, installed);
             ASSERT_NE(row, nullptr) << code;
             int rows = 0;
             for (; *row != kMediaNotGiven; ++row, ++rows) {
@@ -184,7 +189,7 @@ TEST(PickPerfectBindTray, ThePreferredUsableTrayElseTheFirstUsableElsePBTrayForB
     };
     for (const Case& c : cases) {
         CoreData record = testing::RecordWith(c.start);
-        EXPECT_EQ(PickPerfectBindTray(record, c.installed, c.preferred), c.expected) << c.title;
+        EXPECT_EQ(rules::PickPerfectBindTray(record, c.installed, c.preferred), c.expected) << c.title;
     }
 }
 
@@ -197,7 +202,7 @@ TEST(PerfectBindTrayChoice, KeepsAUsablePreferredTrayElseGivesTheFirstUsable) {
         testing::Random random(seed);
         const CoreData record = testing::RandomRecord(random);
         const std::optional<InstallableOptions> units = testing::RandomUnits(random);
-        const PerfectBindTrayChoice choice(record, units.has_value() ? &*units : nullptr);
+        const rules::PerfectBindTrayChoice choice(record, units.has_value() ? &*units : nullptr);
         std::optional<std::int32_t> firstUsable;
         for (std::int32_t tray = values::PerfectBindTray::kTray1; tray <= values::PerfectBindTray::kRollFeeder; ++tray)
             if (!firstUsable.has_value() && choice.Pick(tray) == tray) firstUsable = tray;

@@ -9,6 +9,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::CustomSizeInRange;
+using rules::OutputPaperWithTarget;
+
 namespace settings {
 namespace {
 
@@ -111,7 +114,7 @@ TEST(AllowedForFeature, ByPaperFeedDirectionFeatureAndInstalledUnits) {
         {"code -1", page::kPostcard, kLongEdge, -1, &stapler, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AllowedForFeature(Sheet(c.paper, c.feed), c.code, c.installed), c.allowed) << c.title;
+        EXPECT_EQ(rules::AllowedForFeature(Sheet(c.paper, c.feed), c.code, c.installed), c.allowed) << c.title;
 }
 
 TEST(CustomSizeInRange, ASheetInRangeOnlyWhenTurnedPassesForThatFeedAndForFeedZero) {

@@ -13,6 +13,11 @@
 #include "tests/rules/paper/paper_pass_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangeTracker;
+using rules::kStandardTargetPapers;
+using rules::PaperSwitchOff;
+using rules::ResolvePaperForFeature;
+
 namespace settings {
 namespace {
 
@@ -40,7 +45,7 @@ void ExpectSteps(const std::vector<StepCase>& cases) {
     }
 }
 
-testing::Pass Resolve(PaperFeature feature, TargetPaperKind kind = kStandardTargetPapers,
+testing::Pass Resolve(PaperFeature feature, rules::TargetPaperKind kind = kStandardTargetPapers,
                       PaperSwitchOff switchOff = PaperSwitchOff::None) {
     return [=](CoreData& record, ChangeTracker& tracker) {
         ResolvePaperForFeature(record, tracker, feature, kind, switchOff);
@@ -113,7 +118,7 @@ TEST(ResolvePaperForFeature, FeedDirectionThenBindingThenSwitchOffThenTargetPape
          {"TargetPaperSize"}},
         {"the wide search",
          {{"PageSize", "A4"}},
-         Resolve(kOffCenterPrintPosition, kWideTargetPapers),
+         Resolve(kOffCenterPrintPosition, rules::kWideTargetPapers),
          {{"TargetPaperSize", "Auto", "TNA4W"}, {"FullBleed", "False", "True"}},
          {"TargetPaperSize", "FullBleed"}},
         {"an accepted sheet: nothing", {{"PageSize", "A4"}, {"Staple", "2StaplesWide"}}, Resolve(kTwoStaples), {}, {}},
@@ -151,8 +156,8 @@ TEST(ResolvePaperForFeature, TheConditionIsTestedBeforeEachStep) {
 
 testing::Pass CheckStapleMedia() {
     return [](CoreData& record, ChangeTracker& tracker) {
-        CheckTrayMediaForFeature(record, tracker, media_feature::kStapleAny,
-                                 SetTo<field::Staple>(values::Staple::kNone));
+        rules::CheckTrayMediaForFeature(record, tracker, rules::media_feature::kStapleAny,
+                                        rules::SetTo<field::Staple>(values::Staple::kNone));
     };
 }
 

@@ -13,13 +13,13 @@
 
 namespace settings::testing {
 
-using Pass = std::function<void(CoreData& record, ChangeTracker& tracker)>;
+using Pass = std::function<void(CoreData& record, rules::ChangeTracker& tracker)>;
 
 inline Outcome RunPass(CoreData& record, const Pass& pass, const Names& inProgress = {},
                        const InstallableOptions* installed = nullptr) {
     Names inProgressAfter;
-    Outcome outcome = Run(record, [&](CoreData& r, ChangedFieldList& changes) {
-        ChangeTracker tracker(changes, installed, r);
+    Outcome outcome = Run(record, [&](CoreData& r, rules::ChangedFieldList& changes) {
+        rules::ChangeTracker tracker(changes, installed, r);
         for (const std::string& name : inProgress) tracker.InProgress().Append(RefNamed(r, name));
         pass(r, tracker);
         inProgressAfter = NamesOf(tracker.InProgress(), r);

@@ -6,6 +6,9 @@
 #include "settings/record/enum_values.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::AllowedForFeature;
+using rules::CustomSizeInRange;
+
 namespace settings {
 namespace {
 

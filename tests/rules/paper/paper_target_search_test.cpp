@@ -14,6 +14,10 @@
 #include "tests/rules/paper/paper_pass_harness.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::ChangeTracker;
+using rules::kStandardTargetPapers;
+using rules::kWideTargetPapers;
+
 namespace settings {
 namespace {
 
@@ -51,7 +55,7 @@ void ExpectSearches(const std::vector<SearchCase>& cases, const InstallableOptio
         const std::int32_t found = RunSearch(
             c.start, c.inProgress,
             [&](CoreData& r, ChangeTracker& tracker) {
-                return FindTargetPaperForFeature(r, tracker, c.kind, c.feature);
+                return rules::FindTargetPaperForFeature(r, tracker, c.kind, c.feature);
             },
             installed);
         EXPECT_EQ(found, c.expected) << c.title;
@@ -163,8 +167,8 @@ TEST(FindWideTargetPaper, TriesAutoTheGivenCandidatesThenTheOtherWidePapersButTa
     };
     for (const Case& c : cases) {
         const std::int32_t found = RunSearch({{"PageSize", "A5"}}, {}, [&](CoreData& r, ChangeTracker& tracker) {
-            return FindWideTargetPaper(r, tracker, c.feature, target::k9x11, target::kStatement, target::kPostcard,
-                                       target::kTNA4Tab1, target::kTNLetterTab);
+            return rules::FindWideTargetPaper(r, tracker, c.feature, target::k9x11, target::kStatement,
+                                              target::kPostcard, target::kTNA4Tab1, target::kTNLetterTab);
         });
         EXPECT_EQ(found, c.expected) << c.title;
     }
@@ -174,7 +178,7 @@ TEST(FindStandardTargetPaper, TriesAutoThenTheCandidatesInArgumentOrder) {
     // Multi letter folding takes A4 and Letter, refuses A5 and A3.
     const auto search = [](std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4) {
         return RunSearch({{"PageSize", "A5"}}, {}, [&](CoreData& r, ChangeTracker& tracker) {
-            return FindStandardTargetPaper(r, tracker, kMultiLetterFolding, c1, c2, c3, c4);
+            return rules::FindStandardTargetPaper(r, tracker, kMultiLetterFolding, c1, c2, c3, c4);
         });
     };
     EXPECT_EQ(search(target::kA3, target::kLetter, target::kA4, target::kA5), target::kLetter);
@@ -203,7 +207,7 @@ void ExpectLocaleOrder(bool inches) {
         const std::int32_t expected = inches ? c.inches : c.metric;
         CoreData record = testing::RecordWith({{"PageSize", "Postcard"}});
         const testing::Outcome outcome = testing::RunPass(record, [&](CoreData& r, ChangeTracker& tracker) {
-            ResolvePaperForFeature(r, tracker, c.feature, static_cast<TargetPaperKind>(c.kind));
+            rules::ResolvePaperForFeature(r, tracker, c.feature, static_cast<rules::TargetPaperKind>(c.kind));
         });
         const std::string name = kCoreDataFields[field::TargetPaperSize::kIndex].values->entries[expected].valueName;
         ASSERT_FALSE(outcome.diff.empty()) << c.feature;
@@ -215,9 +219,9 @@ void ExpectLocaleOrder(bool inches) {
                                            {"PageSizeType", "BuiltInCustomSize"},
                                            {"CustomPageSizeWidth", "1234567"},
                                            {"CustomPageSizeHeight", "2345678"}});
-    ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     ChangeTracker tracker(changes, nullptr, custom);
-    EXPECT_EQ(FindTargetPaperForFeature(custom, tracker, kStandardTargetPapers, kMultiLetterFolding),
+    EXPECT_EQ(rules::FindTargetPaperForFeature(custom, tracker, kStandardTargetPapers, kMultiLetterFolding),
               inches ? target::kLetter : target::kA4);
 }
 

@@ -34,19 +34,20 @@ struct Tally {
 };
 
 // One of the options whose change moves the sheet or what the trials find.
-void ChangeThroughTracker(Random& random, CoreData& record, ChangeTracker& tracker) {
+void ChangeThroughTracker(Random& random, CoreData& record, rules::ChangeTracker& tracker) {
     switch (Uniform(random, 0, 3)) {
     case 0:
-        SetFeedDir(record, static_cast<std::uint8_t>(Uniform(random, 0, values::FeedDir::kCount - 1)), tracker);
+        rules::SetFeedDir(record, static_cast<std::uint8_t>(Uniform(random, 0, values::FeedDir::kCount - 1)), tracker);
         break;
     case 1:
-        SetBinding(record, static_cast<std::uint8_t>(Uniform(random, 0, values::Binding::kCount - 1)), tracker);
+        rules::SetBinding(record, static_cast<std::uint8_t>(Uniform(random, 0, values::Binding::kCount - 1)), tracker);
         break;
     case 2:
-        SetStaple(record, static_cast<std::uint8_t>(Uniform(random, 0, values::Staple::kCount - 1)), tracker);
+        rules::SetStaple(record, static_cast<std::uint8_t>(Uniform(random, 0, values::Staple::kCount - 1)), tracker);
         break;
     default:
-        SetPageSize(record, static_cast<std::uint8_t>(Uniform(random, 0, values::PageSize::kCount - 1)), tracker);
+        rules::SetPageSize(record, static_cast<std::uint8_t>(Uniform(random, 0, values::PageSize::kCount - 1)),
+                           tracker);
         break;
     }
 }
@@ -60,11 +61,11 @@ TEST(SheetFindings, AnswerAsTheChecksAndTrialsMadeAnewAlsoAfterAChange) {
         CoreData record = testing::RandomRecord(random);
         const std::optional<InstallableOptions> units = testing::RandomUnits(random);
         const InstallableOptions* installed = units.has_value() ? &*units : nullptr;
-        ChangedFieldList changes(testing::kMaxChanges);
-        ChangeTracker tracker(changes, installed, record);
+        rules::ChangedFieldList changes(testing::kMaxChanges);
+        rules::ChangeTracker tracker(changes, installed, record);
         for (int guards = Uniform(random, 0, 3); guards > 0; --guards)
-            tracker.InProgress().Append(FieldRef(&record, Uniform(random, 0, kCoreDataFieldCount - 1)));
-        SheetFindings findings(record, tracker);
+            tracker.InProgress().Append(rules::FieldRef(&record, Uniform(random, 0, kCoreDataFieldCount - 1)));
+        rules::SheetFindings findings(record, tracker);
         for (int asks = 0; asks < kAsksPerRecord; ++asks) {
             const auto ask = static_cast<Ask>(Uniform(random, 0, 3));
             if (ask == Ask::ChangeBetween) {
@@ -83,15 +84,15 @@ TEST(SheetFindings, AnswerAsTheChecksAndTrialsMadeAnewAlsoAfterAChange) {
             switch (ask) {
             case Ask::Sheet:
                 kept = findings.SheetAccepted(feature);
-                anew = AllowedForFeature(GetOutputPaper(record), feature, installed);
+                anew = rules::AllowedForFeature(GetOutputPaper(record), feature, installed);
                 break;
             case Ask::FeedDirAuto:
                 kept = findings.FeedDirAutoAccepted(feature);
-                anew = TryFeedDirAuto(record, tracker, feature);
+                anew = rules::TryFeedDirAuto(record, tracker, feature);
                 break;
             case Ask::Binding:
                 kept = findings.BindingAccepted(binding, feature);
-                anew = TryBinding(record, binding, tracker, feature);
+                anew = rules::TryBinding(record, binding, tracker, feature);
                 break;
             case Ask::ChangeBetween: break;
             }

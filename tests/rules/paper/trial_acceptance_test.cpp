@@ -10,6 +10,8 @@
 #include "settings/paper/paper_rule_tables.h"
 #include "tests/rules/rules_harness.h"
 
+using rules::IsAcceptableTrial;
+
 namespace settings {
 namespace {
 
@@ -91,7 +93,7 @@ TEST(BoundedStringsEqual, ComparesUpToTheTerminatorWithinTheWidth) {
         {"Letter", "Letter", 89, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BoundedStringsEqual(c.a, c.b, c.width), c.expected) << '"' << c.a << "\" \"" << c.b << '"';
+        EXPECT_EQ(rules::BoundedStringsEqual(c.a, c.b, c.width), c.expected) << '"' << c.a << "\" \"" << c.b << '"';
 }
 
 }  // namespace

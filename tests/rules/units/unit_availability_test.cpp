@@ -7,6 +7,10 @@
 
 #include "tests/rules/rules_harness.h"
 
+using rules::MakeOptionValue;
+using rules::PICoverTrayChoiceAllowed;
+using rules::TrayUnavailable;
+
 namespace settings {
 namespace {
 
@@ -54,12 +58,12 @@ TEST(TrayUnavailable, EachPaperSourceKindProvidesItsTrays) {
 TEST(TrayUnavailable, HeaderPageAndTabTraysFollowTheSameRuleInTheirNumbering) {
     for (std::uint8_t kind = 0; kind <= 7; ++kind) {
         const InstallableOptions installed = With({{Unit::PaperSources, kind}});
-        EXPECT_FALSE(HeaderPageTrayUnavailable(0, installed));
+        EXPECT_FALSE(rules::HeaderPageTrayUnavailable(0, installed));
         for (int tray = 0; tray <= 13; ++tray)
-            EXPECT_EQ(HeaderPageTrayUnavailable(tray + 1, installed), TrayUnavailable(tray, installed));
+            EXPECT_EQ(rules::HeaderPageTrayUnavailable(tray + 1, installed), TrayUnavailable(tray, installed));
         for (int tab = 0; tab <= 10; ++tab)
-            EXPECT_EQ(TabTrayUnavailable(tab, installed), TrayUnavailable(tab + 1, installed));
-        EXPECT_FALSE(TabTrayUnavailable(11, installed)) << "kind " << int{kind};
+            EXPECT_EQ(rules::TabTrayUnavailable(tab, installed), TrayUnavailable(tab + 1, installed));
+        EXPECT_FALSE(rules::TabTrayUnavailable(11, installed)) << "kind " << int{kind};
     }
 }
 
@@ -67,60 +71,98 @@ TEST(PerfectBindTrayUnavailable, NeedsTheBinderAndTheTraysInsertersOrLargeInsert
     const Units binder = {{Unit::Binder, 1}};
     const Units binderFolder = {{Unit::Binder, 1}, {Unit::MultiFolder, 1}};
     const Units binderFolderInserter = {{Unit::Binder, 1}, {Unit::MultiFolder, 1}, {Unit::PostInserter, 1}};
-    ExpectRows(PerfectBindTrayUnavailable, {
-        {{}, 0, false}, {{}, 1, true}, {{}, 11, true}, {{}, 12, true}, {{}, 17, true}, {{}, 18, true},
-        {binder, 0, false}, {binder, 1, false}, {binder, 17, false}, {binder, 18, false},
-        {binder, 2, true}, {binder, 11, true},  // Tray3 and the roll feeder need paper sources
-        {{{Unit::Binder, 1}, {Unit::PaperSources, 6}}, 11, false},
-        {{{Unit::Binder, 1}, {Unit::PaperSources, 6}}, 5, true},
-        {{{Unit::Binder, 1}, {Unit::PaperSources, 5}}, 10, false},
-        {binder, 12, true}, {binderFolder, 12, false}, {binderFolder, 13, false},
-        {binderFolderInserter, 12, true}, {{{Unit::Binder, 1}, {Unit::PostInserter, 1}}, 13, true},
-        {binder, 14, true}, {{{Unit::Binder, 1}, {Unit::LargePostInserter, 1}}, 14, false},
-        {{{Unit::Binder, 1}, {Unit::LargePostInserter, 1}}, 16, false},
-    });
+    ExpectRows(rules::PerfectBindTrayUnavailable,
+               {
+                   {{}, 0, false},
+                   {{}, 1, true},
+                   {{}, 11, true},
+                   {{}, 12, true},
+                   {{}, 17, true},
+                   {{}, 18, true},
+                   {binder, 0, false},
+                   {binder, 1, false},
+                   {binder, 17, false},
+                   {binder, 18, false},
+                   {binder, 2, true},
+                   {binder, 11, true},  // Tray3 and the roll feeder need paper sources
+                   {{{Unit::Binder, 1}, {Unit::PaperSources, 6}}, 11, false},
+                   {{{Unit::Binder, 1}, {Unit::PaperSources, 6}}, 5, true},
+                   {{{Unit::Binder, 1}, {Unit::PaperSources, 5}}, 10, false},
+                   {binder, 12, true},
+                   {binderFolder, 12, false},
+                   {binderFolder, 13, false},
+                   {binderFolderInserter, 12, true},
+                   {{{Unit::Binder, 1}, {Unit::PostInserter, 1}}, 13, true},
+                   {binder, 14, true},
+                   {{{Unit::Binder, 1}, {Unit::LargePostInserter, 1}}, 14, false},
+                   {{{Unit::Binder, 1}, {Unit::LargePostInserter, 1}}, 16, false},
+               });
 }
 
 TEST(PICoverTrayUnavailable, InserterTraysNeedTheFolderOrInserterAndTheLargeTraysTheLargeInserter) {
-    ExpectRows(PICoverTrayUnavailable, {
-        {{}, 0, false}, {{}, 1, true}, {{}, 2, true}, {{}, 3, true}, {{}, 6, true},
-        {{{Unit::MultiFolder, 2}}, 1, false}, {{{Unit::MultiFolder, 2}}, 3, true}, {{{Unit::MultiFolder, 2}}, 6, false},
-        {{{Unit::PostInserter, 1}}, 2, false},
-        {{{Unit::LargePostInserter, 1}}, 3, false}, {{{Unit::LargePostInserter, 1}}, 5, false},
-        {{{Unit::LargePostInserter, 1}}, 1, true}, {{{Unit::LargePostInserter, 1}}, 6, false},
-    });
+    ExpectRows(rules::PICoverTrayUnavailable, {
+                                                  {{}, 0, false},
+                                                  {{}, 1, true},
+                                                  {{}, 2, true},
+                                                  {{}, 3, true},
+                                                  {{}, 6, true},
+                                                  {{{Unit::MultiFolder, 2}}, 1, false},
+                                                  {{{Unit::MultiFolder, 2}}, 3, true},
+                                                  {{{Unit::MultiFolder, 2}}, 6, false},
+                                                  {{{Unit::PostInserter, 1}}, 2, false},
+                                                  {{{Unit::LargePostInserter, 1}}, 3, false},
+                                                  {{{Unit::LargePostInserter, 1}}, 5, false},
+                                                  {{{Unit::LargePostInserter, 1}}, 1, true},
+                                                  {{{Unit::LargePostInserter, 1}}, 6, false},
+                                              });
 }
 
 TEST(OutputBinUnavailable, EachBinNeedsItsUnit) {
     enum : std::uint8_t { Auto, StackerAuto, S1Main, S1Sub, S2Main, S2Sub, S3Main, S3Sub, FoldMain, FoldSub,
                           SaddleSub, StaplerMain, StaplerSub, BinderSub, ThirdParty, Beyond };
     const Units folder = {{Unit::MultiFolder, 1}};
-    ExpectRows(OutputBinUnavailable, {
-        {{}, Auto, false}, {{}, StackerAuto, true}, {{}, S1Main, true}, {{}, FoldMain, true}, {{}, FoldSub, true},
-        {{}, SaddleSub, true}, {{}, StaplerMain, true}, {{}, BinderSub, true}, {{}, ThirdParty, true},
-        {{}, Beyond, true},
-        {{{Unit::Stacker, 1}}, S1Main, false}, {{{Unit::Stacker, 1}}, S1Sub, false},
-        {{{Unit::Stacker, 1}}, StackerAuto, true}, {{{Unit::Stacker, 4}}, S2Main, true},
-        {{{Unit::Stacker, 5}}, StackerAuto, false}, {{{Unit::Stacker, 5}}, S2Sub, false},
-        {{{Unit::Stacker, 5}}, S3Main, true}, {{{Unit::Stacker, 6}}, S3Sub, false},
-        {{{Unit::Stacker, 9}}, S1Main, true}, {{{Unit::Stacker, 9}}, Beyond, false},
-        {folder, FoldMain, false}, {folder, FoldSub, false},
-        {{{Unit::MultiFolder, 1}, {Unit::Stapler, 1}}, FoldMain, true},
-        {{{Unit::MultiFolder, 1}, {Unit::MultiHolePunch, 1}}, FoldMain, true},
-        {{{Unit::MultiFolder, 1}, {Unit::SaddleStitcher, 1}}, FoldMain, true},
-        {{{Unit::MultiFolder, 1}, {Unit::Stacker, 3}}, FoldMain, false},
-        {{{Unit::MultiFolder, 1}, {Unit::Stacker, 2}}, FoldMain, true},
-        {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}}, FoldMain, true},
-        {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}}, FoldSub, true},
-        {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}, {Unit::SaddleStitcher, 1}}, FoldSub, false},
-        {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}, {Unit::Stacker, 1}}, FoldSub, false},
-        {{{Unit::SaddleStitcher, 2}}, SaddleSub, false},
-        {{{Unit::Stapler, 1}}, StaplerMain, false}, {{{Unit::Stapler, 1}}, StaplerSub, false},
-        {{{Unit::Binder, 1}}, BinderSub, false},
-        {{{Unit::ThirdPartyFinisher, 1}}, ThirdParty, true},
-        {{{Unit::ThirdPartyFinisher, 1}, {Unit::MultiHolePunch, 1}}, ThirdParty, false},
-        {{{Unit::Stapler, 1}}, ThirdParty, true}, {{{Unit::MultiHolePunch, 1}}, Beyond, false},
-    });
+    ExpectRows(rules::OutputBinUnavailable,
+               {
+                   {{}, Auto, false},
+                   {{}, StackerAuto, true},
+                   {{}, S1Main, true},
+                   {{}, FoldMain, true},
+                   {{}, FoldSub, true},
+                   {{}, SaddleSub, true},
+                   {{}, StaplerMain, true},
+                   {{}, BinderSub, true},
+                   {{}, ThirdParty, true},
+                   {{}, Beyond, true},
+                   {{{Unit::Stacker, 1}}, S1Main, false},
+                   {{{Unit::Stacker, 1}}, S1Sub, false},
+                   {{{Unit::Stacker, 1}}, StackerAuto, true},
+                   {{{Unit::Stacker, 4}}, S2Main, true},
+                   {{{Unit::Stacker, 5}}, StackerAuto, false},
+                   {{{Unit::Stacker, 5}}, S2Sub, false},
+                   {{{Unit::Stacker, 5}}, S3Main, true},
+                   {{{Unit::Stacker, 6}}, S3Sub, false},
+                   {{{Unit::Stacker, 9}}, S1Main, true},
+                   {{{Unit::Stacker, 9}}, Beyond, false},
+                   {folder, FoldMain, false},
+                   {folder, FoldSub, false},
+                   {{{Unit::MultiFolder, 1}, {Unit::Stapler, 1}}, FoldMain, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::MultiHolePunch, 1}}, FoldMain, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::SaddleStitcher, 1}}, FoldMain, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::Stacker, 3}}, FoldMain, false},
+                   {{{Unit::MultiFolder, 1}, {Unit::Stacker, 2}}, FoldMain, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}}, FoldMain, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}}, FoldSub, true},
+                   {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}, {Unit::SaddleStitcher, 1}}, FoldSub, false},
+                   {{{Unit::MultiFolder, 1}, {Unit::Binder, 1}, {Unit::Stacker, 1}}, FoldSub, false},
+                   {{{Unit::SaddleStitcher, 2}}, SaddleSub, false},
+                   {{{Unit::Stapler, 1}}, StaplerMain, false},
+                   {{{Unit::Stapler, 1}}, StaplerSub, false},
+                   {{{Unit::Binder, 1}}, BinderSub, false},
+                   {{{Unit::ThirdPartyFinisher, 1}}, ThirdParty, true},
+                   {{{Unit::ThirdPartyFinisher, 1}, {Unit::MultiHolePunch, 1}}, ThirdParty, false},
+                   {{{Unit::Stapler, 1}}, ThirdParty, true},
+                   {{{Unit::MultiHolePunch, 1}}, Beyond, false},
+               });
 }
 
 TEST(PunchUnavailable, EachHolePatternNeedsAPunchKitOrFolderOfItsKind) {
@@ -128,33 +170,58 @@ TEST(PunchUnavailable, EachHolePatternNeedsAPunchKitOrFolderOfItsKind) {
     const auto units = [](std::uint8_t punchUnit, std::uint8_t folder) {
         return Units{{Unit::PunchUnit, punchUnit}, {Unit::MultiFolder, folder}};
     };
-    ExpectRows(PunchUnavailable, {
-        {{}, None, false}, {{}, Two, true}, {{}, Stream, true}, {{}, Beyond, true},
-        {units(1, 0), Two, false}, {units(1, 0), Three, true}, {units(1, 0), Four, true},
-        {units(2, 0), Three, false}, {units(2, 1), Three, false}, {units(2, 2), Three, true},
-        {units(3, 0), Four, false}, {units(3, 1), Four, true}, {units(4, 2), Four, false},
-        {units(4, 0), Two, true}, {units(4, 1), Two, true},
-        {units(0, 1), Two, false}, {units(0, 1), Three, false}, {units(0, 1), Four, true},
-        {units(0, 2), Four, false}, {units(0, 2), Three, true},
-        {{{Unit::MultiHolePunch, 1}}, Stream, false}, {{{Unit::MultiHolePunch, 1}}, Two, true},
-        {units(1, 0), Beyond, false}, {{{Unit::MultiHolePunch, 1}}, Beyond, false},
-    });
+    ExpectRows(rules::PunchUnavailable, {
+                                            {{}, None, false},
+                                            {{}, Two, true},
+                                            {{}, Stream, true},
+                                            {{}, Beyond, true},
+                                            {units(1, 0), Two, false},
+                                            {units(1, 0), Three, true},
+                                            {units(1, 0), Four, true},
+                                            {units(2, 0), Three, false},
+                                            {units(2, 1), Three, false},
+                                            {units(2, 2), Three, true},
+                                            {units(3, 0), Four, false},
+                                            {units(3, 1), Four, true},
+                                            {units(4, 2), Four, false},
+                                            {units(4, 0), Two, true},
+                                            {units(4, 1), Two, true},
+                                            {units(0, 1), Two, false},
+                                            {units(0, 1), Three, false},
+                                            {units(0, 1), Four, true},
+                                            {units(0, 2), Four, false},
+                                            {units(0, 2), Three, true},
+                                            {{{Unit::MultiHolePunch, 1}}, Stream, false},
+                                            {{{Unit::MultiHolePunch, 1}}, Two, true},
+                                            {units(1, 0), Beyond, false},
+                                            {{{Unit::MultiHolePunch, 1}}, Beyond, false},
+                                        });
 }
 
 TEST(FoldUnavailable, SingleSheetFoldsNeedTheFolderAndMultiSheetFoldsASaddleUnit) {
-    ExpectRows(FoldUnavailable, {
-        {{}, 0, false}, {{}, 1, true}, {{}, 7, true}, {{}, 8, true}, {{}, 9, true}, {{}, 10, true},
-        {{{Unit::MultiFolder, 1}}, 1, false}, {{{Unit::MultiFolder, 2}}, 7, false}, {{{Unit::MultiFolder, 1}}, 8, true},
-        {{{Unit::MultiFolder, 1}}, 10, false},
-        {{{Unit::SaddleStitcher, 1}}, 8, false}, {{{Unit::SaddleStitcher, 1}}, 9, false},
-        {{{Unit::SaddleStitcher, 1}}, 1, true}, {{{Unit::SaddleUnit, 1}}, 9, false}, {{{Unit::SaddleUnit, 1}}, 10, false},
-    });
+    ExpectRows(rules::FoldUnavailable, {
+                                           {{}, 0, false},
+                                           {{}, 1, true},
+                                           {{}, 7, true},
+                                           {{}, 8, true},
+                                           {{}, 9, true},
+                                           {{}, 10, true},
+                                           {{{Unit::MultiFolder, 1}}, 1, false},
+                                           {{{Unit::MultiFolder, 2}}, 7, false},
+                                           {{{Unit::MultiFolder, 1}}, 8, true},
+                                           {{{Unit::MultiFolder, 1}}, 10, false},
+                                           {{{Unit::SaddleStitcher, 1}}, 8, false},
+                                           {{{Unit::SaddleStitcher, 1}}, 9, false},
+                                           {{{Unit::SaddleStitcher, 1}}, 1, true},
+                                           {{{Unit::SaddleUnit, 1}}, 9, false},
+                                           {{{Unit::SaddleUnit, 1}}, 10, false},
+                                       });
 }
 
 TEST(PICoverTrayChoiceAllowed, RefusesAnUnsetValueAndAsksTheUnitsOnlyWhenGiven) {
     const InstallableOptions none;
     const InstallableOptions folder = With({{Unit::MultiFolder, 1}});
-    EXPECT_FALSE(PICoverTrayChoiceAllowed(OptionValue<std::uint8_t>{}, nullptr));
+    EXPECT_FALSE(PICoverTrayChoiceAllowed(rules::OptionValue<std::uint8_t>{}, nullptr));
     EXPECT_TRUE(PICoverTrayChoiceAllowed(MakeOptionValue<std::uint8_t>(1), nullptr));
     EXPECT_FALSE(PICoverTrayChoiceAllowed(MakeOptionValue<std::uint8_t>(1), &none));
     EXPECT_TRUE(PICoverTrayChoiceAllowed(MakeOptionValue<std::uint8_t>(1), &folder));

@@ -6,6 +6,9 @@
 
 #include "tests/rules/rules_harness.h"
 
+using rules::kValidUnitConfigurations;
+using rules::UnitConfiguration;
+
 namespace settings {
 namespace {
 
@@ -13,10 +16,10 @@ using Unit = InstalledUnit;
 
 TEST(ValidUnitConfigurations, HoldsDistinctRowsOfZerosAndOnesWithAStackerCountUpToThree) {
     std::set<UnitConfiguration> distinct(kValidUnitConfigurations.begin(), kValidUnitConfigurations.end());
-    EXPECT_EQ(distinct.size(), kValidUnitConfigurationCount);
-    for (std::size_t row = 0; row < kValidUnitConfigurationCount; ++row) {
-        for (std::size_t column = 0; column < kUnitColumnCount; ++column) {
-            const std::uint8_t limit = column == static_cast<std::size_t>(UnitColumn::kStackerCount) ? 3 : 1;
+    EXPECT_EQ(distinct.size(), rules::kValidUnitConfigurationCount);
+    for (std::size_t row = 0; row < rules::kValidUnitConfigurationCount; ++row) {
+        for (std::size_t column = 0; column < rules::kUnitColumnCount; ++column) {
+            const std::uint8_t limit = column == static_cast<std::size_t>(rules::UnitColumn::kStackerCount) ? 3 : 1;
             EXPECT_LE(kValidUnitConfigurations[row][column], limit) << "row " << row << " column " << column;
         }
     }
@@ -37,8 +40,8 @@ TEST(UnitConfigurationOf, ReadsKindsAsPresenceAndTheStitcherGroupFromAnyOfItsUni
     const InstallableOptions installed =
         testing::UnitsWith({{Unit::PunchUnit, 3}, {Unit::MultiFolder, 2}, {Unit::Stacker, 5}, {Unit::TrimUnit, 1},
                             {Unit::PaperSources, 7}, {Unit::EnvelopeUnit, 1}});
-    EXPECT_EQ(UnitConfigurationOf(installed), (UnitConfiguration{0, 0, 1, 0, 0, 0, 1, 2, 1, 0, 0}));
-    EXPECT_EQ(UnitConfigurationOf(testing::UnitsWith({{Unit::Stacker, 7}})), UnitConfiguration{});
+    EXPECT_EQ(rules::UnitConfigurationOf(installed), (UnitConfiguration{0, 0, 1, 0, 0, 0, 1, 2, 1, 0, 0}));
+    EXPECT_EQ(rules::UnitConfigurationOf(testing::UnitsWith({{Unit::Stacker, 7}})), UnitConfiguration{});
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(KestrumEmbedding, ApplyCopiesTheRecordAndSummaryOnlyWhileEmbedded) {
     // The record as loaded: what the printer's units (none known) cannot
     // give is reset, here the media of the absent trays.
     settings::CoreData loaded = record;
-    settings::ResetUnavailableOptions(settings::InstallableOptions{}, loaded, nullptr);
+    rules::ResetUnavailableOptions(settings::InstallableOptions{}, loaded, nullptr);
     EXPECT_NE(loaded, record);
     EXPECT_EQ(out, loaded);
     EXPECT_EQ(settings::Get<field::Orientation>(out), 1);

@@ -152,12 +152,12 @@ TEST(PrintPreviewKey, CopiesTheStoredBytesOfItsFields) {
     EXPECT_NE(defaults, key);
 }
 
-std::vector<std::string_view> FieldNames(void (*fieldList)(const settings::CoreData&, settings::ChangedFieldList&)) {
+std::vector<std::string_view> FieldNames(void (*fieldList)(const settings::CoreData&, rules::ChangedFieldList&)) {
     const settings::CoreData& record = settings::DefaultCoreData();
-    settings::ChangedFieldList list;
+    rules::ChangedFieldList list;
     fieldList(record, list);
     std::vector<std::string_view> names;
-    for (const settings::FieldRef& ref : list) {
+    for (const rules::FieldRef& ref : list) {
         EXPECT_EQ(ref.Record(), &record);
         names.push_back(ref.Name());
     }

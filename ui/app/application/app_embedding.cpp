@@ -99,7 +99,7 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
         settings::ValidateCoreData(live);
         // Nothing the installed units cannot give stays in a loaded record:
         // neither its control nor the next job keeps it.
-        settings::ResetUnavailableOptions(engine_.Installed(), live, nullptr);
+        rules::ResetUnavailableOptions(engine_.Installed(), live, nullptr);
         for (const settings::FieldInfo& field : settings::kCoreDataFields) every.push_back(live.Bytes() + field.offset);
     } else if (summary != nullptr && driverKind_ == kPostScriptDriverKind && UpdateSummaryPaperEntry(summary_, papers_)) {
         every.push_back(engine_.FieldAddress<settings::field::PageSize>());

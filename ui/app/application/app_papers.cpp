@@ -119,7 +119,7 @@ void PrinterDriverApp::SelectPaper(const settings::PaperEntry* paper) {
 void PrinterDriverApp::SelectTargetPaper(std::int32_t targetIndex, const settings::PaperEntry* paper) {
     const std::optional<settings::PaperEntry> chosen =
         paper != nullptr ? std::optional<settings::PaperEntry>(*paper) : std::nullopt;
-    const std::optional<settings::PageSizeValue> value = TargetPaperOf(targetIndex, chosen ? &*chosen : nullptr);
+    const std::optional<rules::PageSizeValue> value = TargetPaperOf(targetIndex, chosen ? &*chosen : nullptr);
     if (value) engine_.UserChangeTargetPaperSize(*value);
 }
 

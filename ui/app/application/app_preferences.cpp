@@ -55,11 +55,11 @@ void AssignText(char (&member)[N], const char* text) {
 }  // namespace
 
 void PrinterDriverApp::ChangeUserValue(const void* member, const std::function<void(wxConfigBase*)>& assignAndStore) {
-    settings::ChangedFieldList restored;
+    rules::ChangedFieldList restored;
     engine_.BeginChange(ChangeScope::User, member, restored);
     assignAndStore(GetConfig(true));
     ChangedFields changes;
-    for (const settings::FieldRef& ref : restored) changes.push_back(ref.Address());
+    for (const rules::FieldRef& ref : restored) changes.push_back(ref.Address());
     changes.push_back(member);
     engine_.NotifyChanges(changes);
     engine_.EndChange(ChangeScope::User, changes.size());

@@ -72,7 +72,7 @@ void PrinterDriverApp::OnTextBindingWindowDestroyed(wxWindowDestroyEvent& event)
 }
 
 void PrinterDriverApp::SetLanguage(std::uint8_t language) {
-    settings::ChangedFieldList restored;
+    rules::ChangedFieldList restored;
     engine_.BeginChange(ChangeScope::User, &language_, restored);
     settings::LoadLanguageFile();
     language_ = language < settings::LanguageCount() ? language : 0;
@@ -89,7 +89,7 @@ void PrinterDriverApp::SetLanguage(std::uint8_t language) {
     ApplyMeasureUnit();
 
     ChangedFields changes;
-    for (const settings::FieldRef& ref : restored) changes.push_back(ref.Address());
+    for (const rules::FieldRef& ref : restored) changes.push_back(ref.Address());
     changes.push_back(&language_);
     engine_.NotifyChanges(changes);
     engine_.EndChange(ChangeScope::User, changes.size());

@@ -38,9 +38,9 @@ constexpr bool IsProtected(StoredForm form) {
 enum class Entry { Setter, Writer };
 
 template <class F, Entry E>
-void StoreInChange(CoreData& record, settings::SetterValue<F> value, settings::ChangeTracker& tracker) {
-    if constexpr (E == Entry::Setter) settings::CallSetter<F>(record, value, tracker);
-    else settings::RunTrackedWriter<F>(record, value, tracker);
+void StoreInChange(CoreData& record, rules::SetterValue<F> value, rules::ChangeTracker& tracker) {
+    if constexpr (E == Entry::Setter) rules::CallSetter<F>(record, value, tracker);
+    else rules::RunTrackedWriter<F>(record, value, tracker);
 }
 
 std::string Narrow(const wxString& text) { return std::string(text.utf8_str()); }
@@ -78,7 +78,7 @@ struct FieldValue {
     std::uint8_t number = 0;
     std::array<std::uint8_t, F::kSize> block{};
 
-    settings::SetterValue<F> ForSetter() const {
+    rules::SetterValue<F> ForSetter() const {
         if constexpr (F::kStorage == settings::FieldStorage::Text) return text.c_str();
         else if constexpr (F::kStorage == settings::FieldStorage::Bytes) return reinterpret_cast<const char*>(block.data());
         else return number;
@@ -125,7 +125,7 @@ std::optional<FieldValue<F>> ParseStored(const std::string& text) {
 template <class F, Entry E>
 void Deliver(const FieldValue<F>& value, GlobalSettingsApp* app, CoreData* record) {
     if (app != nullptr) {
-        app->ChangeByProgram([&value](CoreData& live, settings::ChangeTracker& tracker) {
+        app->ChangeByProgram([&value](CoreData& live, rules::ChangeTracker& tracker) {
             StoreInChange<F, E>(live, value.ForSetter(), tracker);
         });
     }

@@ -58,7 +58,7 @@ void AppDeviceQueries::UserSetMediaPrepunched(int tray, std::int32_t value, int 
 
 void AppDeviceQueries::FitInstallableOptions(settings::CoreData& scratch, settings::InstallableOptions& options,
                                              settings::InstalledUnit changed) {
-    settings::FitInstallableOptions(scratch, options, changed, nullptr);
+    rules::FitInstallableOptions(scratch, options, changed, nullptr);
 }
 
 }  // namespace kestrum

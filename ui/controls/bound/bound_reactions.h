@@ -89,7 +89,7 @@ SettingsObserverPtr MakeFieldObserver(SettingsChangeApp& app, Control& control) 
 }
 
 template <class F>
-using FieldValue = settings::OptionValueType<F>;
+using FieldValue = rules::OptionValueType<F>;
 
 template <class F>
 ChangeHandlerPtr MakeChangeHandler(SettingsChangeApp& app, PdCcCheckBox& control) {

@@ -338,16 +338,16 @@ void PdCcFavoritesComboBox::RebuildBaseline() {
     TransferGlobalSettings(*app_.global, kGlobalCopy, app_.global, baseline.get());
     settings::PaperEntry paper;
     summary.GetPaperEntry(&paper);
-    settings::ChangePageSizeGroup(*baseline, PageSizeOfPaper(paper), nullptr, nullptr);
+    rules::ChangePageSizeGroup(*baseline, PageSizeOfPaper(paper), nullptr, nullptr);
     settings::ValidateCoreData(*baseline);
-    settings::ResetUnavailableOptions(app_.units->InstalledOptions(), *baseline, nullptr);
+    rules::ResetUnavailableOptions(app_.units->InstalledOptions(), *baseline, nullptr);
     baseline_ = std::move(baseline);
     Refresh();
 }
 
 bool PdCcFavoritesComboBox::IsSelectionModified() const {
     if (!HasApp() || baseline_ == nullptr) return false;
-    return !settings::EquivalentCoreData(app_.live->LiveSettings(), *baseline_, app_.units->InstalledOptions());
+    return !rules::EquivalentCoreData(app_.live->LiveSettings(), *baseline_, app_.units->InstalledOptions());
 }
 
 int PdCcFavoritesComboBox::DrawItem(wxDC* dc, const wxRect& rect) {

@@ -212,13 +212,13 @@ void PdCcFormChoice::Bind(SettingsChangeApp* app, const void* field, const Setti
                                             MakeOwnedCallback(*this, [this](int flags) { OnFormListChanged(flags); }));
 }
 
-settings::FormGroupValue FormGroupValueOf(const device::FormRecord* form) {
+rules::FormGroupValue FormGroupValueOf(const device::FormRecord* form) {
     if (form == nullptr) {
-        return {settings::MakeOptionValue(settings::kNoForm), settings::MakeOptionValue(std::uint32_t{0}),
-                settings::MakeOptionValue(kNoFormResolution)};
+        return {rules::MakeOptionValue(settings::kNoForm), rules::MakeOptionValue(std::uint32_t{0}),
+                rules::MakeOptionValue(kNoFormResolution)};
     }
-    return {settings::MakeOptionValue(form->jobId), settings::MakeOptionValue(form->pageCount),
-            settings::MakeOptionValue(form->highResolution)};
+    return {rules::MakeOptionValue(form->jobId), rules::MakeOptionValue(form->pageCount),
+            rules::MakeOptionValue(form->highResolution)};
 }
 
 namespace {

@@ -131,7 +131,7 @@ struct FormFeature {
     const void* (*field)(const ChangeEngine& engine);
     std::uint32_t (*read)(const settings::CoreData& record);
     const settings::EnumTable* table;
-    void (ChangeEngine::*userSet)(const settings::FormGroupValue& value);
+    void (ChangeEngine::*userSet)(const rules::FormGroupValue& value);
     std::int64_t noneTextRow;
     std::int64_t labelRow;
 };
@@ -142,7 +142,7 @@ extern const FormFeature kAppendFeature;
 
 // The user's pick as the feature's group change: the picked form's id,
 // page count and resolution, or no form (kNoForm, 0, 2).
-settings::FormGroupValue FormGroupValueOf(const device::FormRecord* form);
+rules::FormGroupValue FormGroupValueOf(const device::FormRecord* form);
 
 // Binds the choice to the feature: its none text and label, its items from
 // the forms list with the field's form selected, the observer of the

@@ -35,19 +35,19 @@ private:
 };
 
 template <class Name>
-settings::CoverMediaGroupValue MediaOfNamedPaper(PageApp& app) {
+rules::CoverMediaGroupValue MediaOfNamedPaper(PageApp& app) {
     const std::string_view name = settings::GetText<Name>(app.changes.Changes().Live());
     return CoverMediaOfPaper(app.lists.GetLastPaperNames(), name);
 }
 
 template <class F>
-bool Changes(const settings::OptionValue<std::uint8_t>& part, const settings::CoreData& record) {
+bool Changes(const rules::OptionValue<std::uint8_t>& part, const settings::CoreData& record) {
     return !part.unset && part.value != settings::Get<F>(record);
 }
 
 // Whether the media would change any of the cover's four parts.
 template <class Type, class Weight, class Color, class Prepunched>
-bool ChangesMedia(const settings::CoverMediaGroupValue& media, const settings::CoreData& record) {
+bool ChangesMedia(const rules::CoverMediaGroupValue& media, const settings::CoreData& record) {
     return Changes<Type>(media.type, record) || Changes<Weight>(media.weight, record) ||
            Changes<Color>(media.color, record) || Changes<Prepunched>(media.prepunched, record);
 }
@@ -64,14 +64,14 @@ void FollowPaperNameMedia(PageApp* app, wxWindow* choice, const void* nameField,
 // page's): the first sets the media, the others find it set and send no
 // change of their own.
 void FollowFrontCoverPaperName(PageApp& app) {
-    const settings::CoverMediaGroupValue media = MediaOfNamedPaper<field::FrontCoverPaperName>(app);
+    const rules::CoverMediaGroupValue media = MediaOfNamedPaper<field::FrontCoverPaperName>(app);
     if (ChangesMedia<field::FrontCoverMediaType, field::FrontCoverMediaWeight, field::FrontCoverMediaColor,
                      field::FrontCoverMediaPrepunched>(media, app.changes.Changes().Live()))
         app.changes.Changes().UserSetFrontCoverMedia(media);
 }
 
 void FollowBackCoverPaperName(PageApp& app) {
-    const settings::CoverMediaGroupValue media = MediaOfNamedPaper<field::BackCoverPaperName>(app);
+    const rules::CoverMediaGroupValue media = MediaOfNamedPaper<field::BackCoverPaperName>(app);
     if (ChangesMedia<field::BackCoverMediaType, field::BackCoverMediaWeight, field::BackCoverMediaColor,
                      field::BackCoverMediaPrepunched>(media, app.changes.Changes().Live()))
         app.changes.Changes().UserSetBackCoverMedia(media);

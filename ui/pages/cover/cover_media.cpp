@@ -12,9 +12,9 @@ namespace {
 
 // The index when the table holds it, else the table's value count, which
 // means no media.
-settings::OptionValue<std::uint8_t> MediaPart(const settings::EnumTable& table, std::int64_t index) {
+rules::OptionValue<std::uint8_t> MediaPart(const settings::EnumTable& table, std::int64_t index) {
     const std::int64_t none = table.valueCount;
-    return settings::MakeOptionValue(static_cast<std::uint8_t>(index >= 0 && index < none ? index : none));
+    return rules::MakeOptionValue(static_cast<std::uint8_t>(index >= 0 && index < none ? index : none));
 }
 
 const device::PaperNameEntry* FindPaper(const PaperNames& catalogue, std::string_view name) {
@@ -26,7 +26,7 @@ const device::PaperNameEntry* FindPaper(const PaperNames& catalogue, std::string
 
 }  // namespace
 
-settings::CoverMediaGroupValue CoverMediaOfPaper(const PaperNames& catalogue, std::string_view paperName) {
+rules::CoverMediaGroupValue CoverMediaOfPaper(const PaperNames& catalogue, std::string_view paperName) {
     const device::PaperNameEntry* paper = FindPaper(catalogue, paperName);
     constexpr std::int64_t kNoMedia = -1;
     return {MediaPart(settings::kMediaTypeAutoValues, paper != nullptr ? paper->type : kNoMedia),

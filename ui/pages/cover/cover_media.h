@@ -13,6 +13,6 @@ namespace kestrum {
 // Every part is set. A part the catalogue gives outside its table (the
 // device's indices are 32-bit) is no media for that part, as is every part
 // for an empty or unknown name.
-settings::CoverMediaGroupValue CoverMediaOfPaper(const PaperNames& catalogue, std::string_view paperName);
+rules::CoverMediaGroupValue CoverMediaOfPaper(const PaperNames& catalogue, std::string_view paperName);
 
 }  // namespace kestrum

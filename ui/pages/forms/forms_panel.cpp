@@ -104,7 +104,7 @@ private:
 bool HoldsStoredForms(const settings::CoreData& record) {
     constexpr auto kNone = static_cast<std::uint32_t>(settings::kNoForm);
     return settings::Get<field::JobForm>(record) != kNone || settings::Get<field::Prepend>(record) != kNone ||
-           settings::Get<field::Append>(record) != kNone || settings::HasPageForms(record);
+           settings::Get<field::Append>(record) != kNone || rules::HasPageForms(record);
 }
 
 }  // namespace

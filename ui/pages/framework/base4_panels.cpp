@@ -186,9 +186,9 @@ std::optional<bool> PageButtonShownFor(int flags) {
 }
 
 void AppendPreviewFields(PreviewFieldsOf previewFields, const settings::CoreData& record, FieldList& fields) {
-    settings::ChangedFieldList changed;
+    rules::ChangedFieldList changed;
     previewFields(record, changed);
-    for (const settings::FieldRef& ref : changed) fields.push_back(ref.Address());
+    for (const rules::FieldRef& ref : changed) fields.push_back(ref.Address());
 }
 
 FieldListBuilder PreviewFieldListBuilder(PreviewFieldsOf fields) {

@@ -151,7 +151,7 @@ std::optional<bool> PageButtonShownFor(int flags);
 
 // A preview's field-list function as the fields a window repaints on, and
 // those fields of the record appended by address.
-using PreviewFieldsOf = void (*)(const settings::CoreData&, settings::ChangedFieldList&);
+using PreviewFieldsOf = void (*)(const settings::CoreData&, rules::ChangedFieldList&);
 FieldListBuilder PreviewFieldListBuilder(PreviewFieldsOf fields);
 void AppendPreviewFields(PreviewFieldsOf previewFields, const settings::CoreData& record, FieldList& fields);
 

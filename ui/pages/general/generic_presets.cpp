@@ -18,8 +18,8 @@ struct RecordTarget {
     const settings::InstallableOptions& installed;
 
     template <class F>
-    void Set(settings::OptionValueType<F> value) const {
-        settings::Apply<F>(record, value, nullptr, &installed);
+    void Set(rules::OptionValueType<F> value) const {
+        rules::Apply<F>(record, value, nullptr, &installed);
     }
 };
 
@@ -27,7 +27,7 @@ struct EngineTarget {
     ChangeEngine& engine;
 
     template <class F>
-    void Set(settings::OptionValueType<F> value) const {
+    void Set(rules::OptionValueType<F> value) const {
         engine.UserSet<F>(value);
     }
 };

@@ -46,7 +46,7 @@ void UserSetField(PageApp& app, const Value& value) {
 
 }  // namespace
 
-ScreenPanel::ScreenPanel() : defaults_(settings::BuiltInScreenDefaults()) {}
+ScreenPanel::ScreenPanel() : defaults_(rules::BuiltInScreenDefaults()) {}
 
 const wxString& ScreenPanel::GetPanelName() const {
     static const wxString key = "SCREEN";
@@ -118,15 +118,15 @@ void ScreenPanel::ShowGatherResult(bool success) {
 // Both sets are taken from the record as it was before either is written:
 // writing the current set leaves the resolution alone.
 void ScreenPanel::ApplyGatheredDefaults(PageApp& app) {
-    const settings::ScreenDefaultsChanges changes =
-        settings::ScreenDefaultsChangesFor(defaults_, app.changes.Changes().Live());
+    const rules::ScreenDefaultsChanges changes =
+        rules::ScreenDefaultsChangesFor(defaults_, app.changes.Changes().Live());
     if (changes.current) app.changes.Changes().UserSetScreeningGroup(*changes.current);
     if (changes.other) app.changes.Changes().UserSetOtherScreeningGroup(*changes.other);
 }
 
 void ScreenPanel::UpdateDefaultsState() {
     if (defaultsStateLabel_ == nullptr) return;
-    const bool show = settings::ScreenDefaultsKnown(defaults_);
+    const bool show = rules::ScreenDefaultsKnown(defaults_);
     if (defaultsStateLabel_->IsShown() != show) {
         defaultsStateLabel_->Show(show);
         RelayoutWindow(defaultsStateLabel_);
@@ -134,7 +134,7 @@ void ScreenPanel::UpdateDefaultsState() {
     }
     PageApp* app = App();
     if (!show || app == nullptr) return;
-    const bool match = settings::RecordMatchesScreenDefaults(app->changes.Changes().Live(), defaults_);
+    const bool match = rules::RecordMatchesScreenDefaults(app->changes.Changes().Live(), defaults_);
     app->texts.SetWindowLabel(defaultsStateLabel_,
                               match ? text::L10N_SCREEN_LBL_DEFAULTSMATCH : text::L10N_SCREEN_LBL_DEFAULTSMISMATCH);
     defaultsStateLabel_->SetForegroundColour(match ? MatchColour() : MismatchColour());
@@ -150,7 +150,7 @@ void ScreenPanel::FollowResolutionFrequency(wxEvent& event) {
     event.Skip();
     PageApp* app = App();
     if (app == nullptr || defaults_.gathered) return;
-    if (const auto pair = settings::ResolutionFrequencyFollowUp(app->changes.Changes().Live()))
+    if (const auto pair = rules::ResolutionFrequencyFollowUp(app->changes.Changes().Live()))
         app->changes.Changes().UserSetScreenFreqPair(*pair);
 }
 

@@ -137,7 +137,7 @@ void LayoutPanel::CreateControls() {
 void LayoutPanel::OnLayoutChangedBookletFold(wxEvent& event) {
     event.Skip();
     PageApp* app = App();
-    if (app == nullptr || !settings::BookletFoldApplies(app->live.LiveSettings())) return;
+    if (app == nullptr || !rules::BookletFoldApplies(app->live.LiveSettings())) return;
     app->changes.Changes().UserSetBookletFold();
 }
 
@@ -150,7 +150,7 @@ void SuggestBindingAfterPaperChange(PageApp* app, wxEvent& event) {
     const std::int32_t suggested = settings::SuggestedBinding(record);
     if (suggested == kNoSuggestedBinding || suggested == settings::Get<field::Binding>(record)) return;
     app->changes.Changes().UserChangeBinding(ChangeScope::Compound,
-                                             settings::MakeOptionValue(static_cast<std::uint8_t>(suggested)));
+                                             rules::MakeOptionValue(static_cast<std::uint8_t>(suggested)));
 }
 
 }  // namespace kestrum

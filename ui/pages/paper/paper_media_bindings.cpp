@@ -22,7 +22,7 @@ void BindMediaCell(PdCcChoice& choice, PageApp* app) {
 
 template <class F>
 void SetMediaCell(ChangeEngine& engine, std::uint8_t value) {
-    engine.UserSet<F>(static_cast<settings::OptionValueType<F>>(value));
+    engine.UserSet<F>(static_cast<rules::OptionValueType<F>>(value));
 }
 
 template <class F>

@@ -50,7 +50,7 @@ std::wstring TrimmedOfBlanks(const std::wstring& text) {
 std::vector<std::int32_t> TrayRowsFor(const settings::InstallableOptions& installed) {
     std::vector<std::int32_t> trays;
     for (std::int32_t tray = 0; tray < kTrayCount; ++tray) {
-        if (!settings::TrayUnavailable(static_cast<std::uint8_t>(tray), installed)) trays.push_back(tray);
+        if (!rules::TrayUnavailable(static_cast<std::uint8_t>(tray), installed)) trays.push_back(tray);
     }
     return trays;
 }

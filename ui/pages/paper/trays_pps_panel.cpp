@@ -38,8 +38,8 @@ namespace {
 
 namespace field = settings::field;
 namespace text = settings::text;
-namespace type = settings::print_type;
-using settings::EntryAttribute;
+namespace type = rules::print_type;
+using rules::EntryAttribute;
 using settings::PageException;
 using settings::PageExceptionList;
 
@@ -64,7 +64,7 @@ void DisableItems(DwCcChoice& choice, std::initializer_list<ChoiceKey> keys) {
     for (ChoiceKey key : keys) choice.DisableItem(key);
 }
 
-void HideItems(DwCcChoice& choice, const settings::EntryValues& values) {
+void HideItems(DwCcChoice& choice, const rules::EntryValues& values) {
     for (int value : values) choice.HideItem(static_cast<ChoiceKey>(value));
 }
 
@@ -220,9 +220,9 @@ void TraysPpsPanel::ConnectButtons() {
 
 // The entries and their record.
 
-settings::PageEntryRules TraysPpsPanel::Rules() const {
+rules::PageEntryRules TraysPpsPanel::Rules() const {
     const ChangeEngine& engine = App()->changes.Changes();
-    return settings::PageEntryRules(engine.Live(), engine.Installed());
+    return rules::PageEntryRules(engine.Live(), engine.Installed());
 }
 
 bool TraysPpsPanel::ReadOnly() const {
@@ -232,7 +232,7 @@ bool TraysPpsPanel::ReadOnly() const {
 
 void TraysPpsPanel::LoadEntries(PageExceptionList& list) const {
     list.entries.clear();
-    if (PageApp* app = App()) settings::DecodeStoredPageExceptions(app->changes.Changes().Live(), list);
+    if (PageApp* app = App()) rules::DecodeStoredPageExceptions(app->changes.Changes().Live(), list);
 }
 
 void TraysPpsPanel::StoreEntries(const PageExceptionList& list) {
@@ -246,8 +246,8 @@ void TraysPpsPanel::StoreEntries(const PageExceptionList& list) {
         int& count_;
     } nesting(storeNesting_);
     PageExceptionList kept = list;
-    settings::RestoreShiftedTabEntries(app->changes.Changes().Live(), kept);
-    const std::vector<std::uint8_t> bytes = settings::EncodeFittingPageExceptions(kept);
+    rules::RestoreShiftedTabEntries(app->changes.Changes().Live(), kept);
+    const std::vector<std::uint8_t> bytes = rules::EncodeFittingPageExceptions(kept);
     app->changes.Changes().UserSetPageSpecificTrays(reinterpret_cast<const char*>(bytes.data()));
 }
 
@@ -255,9 +255,9 @@ void TraysPpsPanel::ReconcileAllEntries() {
     PageApp* app = App();
     if (app == nullptr) return;
     const PaperNames& papers = app->lists.GetLastPaperNames();
-    const settings::PaperNameSet known = settings::PaperNamesOf(papers);
+    const rules::PaperNameSet known = rules::PaperNamesOf(papers);
     PageExceptionList entries;
-    const bool changed = settings::ReconcileAllEntries(Rules(), papers.empty() ? nullptr : &known, entries);
+    const bool changed = rules::ReconcileAllEntries(Rules(), papers.empty() ? nullptr : &known, entries);
     UpdateRowStatus(-1, nullptr);
     if (changed) StoreEntries(entries);
 }
@@ -423,7 +423,7 @@ void TraysPpsPanel::RefreshColumns() {
             column = list_->AppendColumn(app->texts.GetText(static_cast<std::uint64_t>(spec.headerRow)),
                                          DwCcListAlignment::Left, false);
     }
-    const settings::PageEntryRules rules = Rules();
+    const rules::PageEntryRules rules = Rules();
     SetColumnShown(PpsColumn::Sheets, rules.CanInsertSheets());
     SetColumnShown(PpsColumn::Punch, rules.IsPunchAvailable());
     SetColumnShown(PpsColumn::Staple, rules.IsStapleAvailable());
@@ -472,7 +472,7 @@ wxString TraysPpsPanel::CellText(const PpsRow& data, PpsColumn column) const {
 void TraysPpsPanel::RefreshRow(int row) {
     const PpsRow* data = RowAt(row);
     if (data == nullptr || App() == nullptr) return;
-    const settings::PageEntryRules rules = Rules();
+    const rules::PageEntryRules rules = Rules();
     for (const PpsColumnSpec& spec : kPpsColumns) {
         const int column = ColumnIndex(spec.column);
         if (column < 0) continue;
@@ -499,18 +499,18 @@ TraysPpsPanel::ListEntryRows TraysPpsPanel::EntryRowsOfList(int row) const {
 void TraysPpsPanel::UpdateRowStatus(int row, const PageException* edited) {
     if (list_ == nullptr || App() == nullptr) return;
     ListEntryRows entryRows = EntryRowsOfList(row);
-    settings::EntryRows& rows = entryRows.rows;
+    rules::EntryRows& rows = entryRows.rows;
     const std::vector<int>& listRows = entryRows.listRows;
     const int editedRow = entryRows.edited;
     std::optional<PageException> editedCopy;
     if (edited != nullptr && editedRow >= 0) editedCopy = *edited;
     PageExceptionList stored;
     LoadEntries(stored);
-    const std::vector<settings::RowStatus> statuses =
-        settings::RowStatuses(rows, editedRow, editedCopy ? &*editedCopy : nullptr, Rules(), stored);
+    const std::vector<rules::RowStatus> statuses =
+        rules::RowStatuses(rows, editedRow, editedCopy ? &*editedCopy : nullptr, Rules(), stored);
     list_->BeginUpdate();
     for (std::size_t i = 0; i < statuses.size() && i < listRows.size(); ++i) {
-        const settings::RowStatusColor& colour = settings::kRowStatusColors[static_cast<std::size_t>(statuses[i])];
+        const rules::RowStatusColor& colour = rules::kRowStatusColors[static_cast<std::size_t>(statuses[i])];
         list_->SetRowBackgroundColour(listRows[i], colour.windowColor
                                                        ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)
                                                        : wxColour(colour.red, colour.green, colour.blue));
@@ -524,7 +524,7 @@ void TraysPpsPanel::UpdateRowStatus(int row, const PageException* edited) {
 void TraysPpsPanel::CommitEntryEdit(int row, EntryAttribute attribute, bool isNew) {
     PpsRow* data = MutableRow(row);
     if (data == nullptr || App() == nullptr) return;
-    const settings::PageEntryRules rules = Rules();
+    const rules::PageEntryRules rules = Rules();
     rules.ReconcileEntry(data->entry, attribute);
     RefreshRow(row);
     ResolveConflictsOf(row);
@@ -540,7 +540,7 @@ void TraysPpsPanel::ResolveConflictsOf(int row) {
     PageExceptionList stored;
     LoadEntries(stored);
     ListEntryRows entryRows = EntryRowsOfList(row);
-    settings::EntryRows& rows = entryRows.rows;
+    rules::EntryRows& rows = entryRows.rows;
     const std::vector<int>& listRows = entryRows.listRows;
     const int editedRow = entryRows.edited;
     if (editedRow < 0) return;
@@ -550,10 +550,10 @@ void TraysPpsPanel::ResolveConflictsOf(int row) {
     std::vector<bool> removed(rows.size(), false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         settings::PageRangeList rest;
-        removed[i] = static_cast<int>(i) != editedRow &&
-                     !settings::EntriesCompatible(edited, *rows[i], &rest, stored) && rest.Empty();
+        removed[i] = static_cast<int>(i) != editedRow && !rules::EntriesCompatible(edited, *rows[i], &rest, stored) &&
+                     rest.Empty();
     }
-    settings::ResolveConflicts(rows, editedRow, Rules(), stored);
+    rules::ResolveConflicts(rows, editedRow, Rules(), stored);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < listRows.size(); ++i) {
         if (removed[i] || kept >= rows.size()) continue;
@@ -666,7 +666,7 @@ bool TraysPpsPanel::GetSelectedEntries(PageExceptionList& out) {
 void TraysPpsPanel::ImportTabsPageSelection() {
     if (list_ == nullptr || Owner() == nullptr) return;
     PageEntry* tabs = Owner()->FindPageEntry(kTabsPageClass);
-    auto* other = tabs != nullptr ? dynamic_cast<settings::PageEntrySelection*>(tabs->page) : nullptr;
+    auto* other = tabs != nullptr ? dynamic_cast<rules::PageEntrySelection*>(tabs->page) : nullptr;
     if (other == nullptr) return;
     PageExceptionList wanted;
     if (other->GetSelectedEntries(wanted)) list_->SelectRow(-1, kSelectRow, true);
@@ -833,7 +833,7 @@ void TraysPpsPanel::ApplyChoice(int row, PpsColumn column, DwCcChoice& editor, b
         attribute = EntryAttribute::Tray;
         break;
     case PpsColumn::PaperName:
-        settings::SetPaperName(entry, editor.GetItemValueNameNarrow(item), App()->lists.GetLastPaperNames());
+        rules::SetPaperName(entry, editor.GetItemValueNameNarrow(item), App()->lists.GetLastPaperNames());
         attribute = EntryAttribute::PaperName;
         break;
     case PpsColumn::Punch:
@@ -887,25 +887,25 @@ void TraysPpsPanel::FillTrayChoice(int row, DwCcChoice& editor) {
     auto* choice = ObjectAs<PdCcChoice>(&editor);
     const PpsRow* data = RowAt(row);
     const PageException entry = data != nullptr ? data->entry : PageException();
-    if (choice == nullptr || (settings::IsTabKind(entry.kind) && entry.tab.kind == settings::kPrintOnTab)) return;
+    if (choice == nullptr || (settings::IsTabKind(entry.kind) && entry.tab.kind == rules::kPrintOnTab)) return;
     choice->FillFromEnumTable(kPpsTrayTable, &App()->texts, entry.tray);
-    const settings::PageEntryRules rules = Rules();
+    const rules::PageEntryRules rules = Rules();
     if (rules.SheetInsertionMode() != 0) {
-        for (ChoiceKey tray = settings::entry_tray::kAuto; tray <= settings::entry_tray::kRollFeeder; ++tray)
+        for (ChoiceKey tray = rules::entry_tray::kAuto; tray <= rules::entry_tray::kRollFeeder; ++tray)
             choice->DisableItem(tray);
     }
-    settings::EntryValues hidden;
+    rules::EntryValues hidden;
     rules.ListHiddenInputTrays(hidden);
     rules.DefaultInserterTray(&hidden);
     HideItems(*choice, hidden);
 }
 
 void TraysPpsPanel::FillStapleChoice(int row, DwCcChoice& editor) {
-    FillFinishingChoice(row, editor, PpsColumn::Staple, &settings::PageEntryRules::ListHiddenStapleValues);
+    FillFinishingChoice(row, editor, PpsColumn::Staple, &rules::PageEntryRules::ListHiddenStapleValues);
 }
 
 void TraysPpsPanel::FillPunchChoice(int row, DwCcChoice& editor) {
-    FillFinishingChoice(row, editor, PpsColumn::Punch, &settings::PageEntryRules::ListHiddenPunchValues);
+    FillFinishingChoice(row, editor, PpsColumn::Punch, &rules::PageEntryRules::ListHiddenPunchValues);
 }
 
 // The column's values with the entry's selected, less those the units and
@@ -917,8 +917,8 @@ void TraysPpsPanel::FillFinishingChoice(int row, DwCcChoice& editor, PpsColumn c
     const int value = data != nullptr ? GetColumnValue(&data->entry, column) : 0;
     const settings::EnumTable& table = column == PpsColumn::Staple ? kPpsStapleTable : kPpsPunchTable;
     choice->FillFromEnumTable(table, &App()->texts, static_cast<std::uint64_t>(value));
-    settings::EntryValues hidden;
-    const settings::PageEntryRules rules = Rules();
+    rules::EntryValues hidden;
+    const rules::PageEntryRules rules = Rules();
     (rules.*hiddenValues)(hidden);
     HideItems(*choice, hidden);
 }
@@ -935,7 +935,7 @@ void TraysPpsPanel::FillPaperNameChoice(int row, DwCcChoice& editor) {
     int selected = -1;
     for (const device::PaperNameEntry& paper : app->lists.GetLastPaperNames()) {
         if (paper.userFlag != 0) continue;
-        const std::string name(settings::CataloguePaperName(paper));
+        const std::string name(rules::CataloguePaperName(paper));
         const wxString label = FromUtf8(name);
         const int item = choice->Append(label, DwCcChoiceBase::NewItemData(paper.paperNumber, name.c_str(),
                                                                            DescribeNamedPaper(&app->texts, &paper)));

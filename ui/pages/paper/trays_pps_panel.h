@@ -25,7 +25,7 @@ namespace kestrum {
 class DwCcChoice;
 class DwCcListCtrlEvent;
 
-class TraysPpsPanel : public Base4Panels, public settings::PageEntrySelection {
+class TraysPpsPanel : public Base4Panels, public rules::PageEntrySelection {
 public:
     TraysPpsPanel();
     ~TraysPpsPanel() override;
@@ -71,14 +71,14 @@ private:
     void PrepareList();
     void ConnectList();
     void ConnectButtons();
-    settings::PageEntryRules Rules() const;
+    rules::PageEntryRules Rules() const;
     bool ReadOnly() const;
     PpsRow* MutableRow(int row) const;
     std::vector<const PpsRow*> ListRows() const;
     // The entries of the rows that carry one, the list row of each, and
     // the index among them of list row `row` (-1 when it carries none).
     struct ListEntryRows {
-        settings::EntryRows rows;
+        rules::EntryRows rows;
         std::vector<int> listRows;
         int edited = -1;
     };
@@ -95,7 +95,7 @@ private:
     void SetColumnKinds();
     void SetCellValue(int row, PpsColumn column, const PpsRow& data, bool locked);
     wxString CellText(const PpsRow& data, PpsColumn column) const;
-    void CommitEntryEdit(int row, settings::EntryAttribute attribute, bool isNew);
+    void CommitEntryEdit(int row, rules::EntryAttribute attribute, bool isNew);
     void ResolveConflictsOf(int row);
     void ReloadIfCurrent(int allowedNesting);
     void ImportTabsPageSelection();
@@ -124,7 +124,7 @@ private:
     void FillPaperNameChoice(int row, DwCcChoice& editor);
     void FillPunchChoice(int row, DwCcChoice& editor);
     void FillStapleChoice(int row, DwCcChoice& editor);
-    using HiddenValues = void (settings::PageEntryRules::*)(settings::EntryValues&) const;
+    using HiddenValues = void (rules::PageEntryRules::*)(rules::EntryValues&) const;
     void FillFinishingChoice(int row, DwCcChoice& editor, PpsColumn column, HiddenValues hiddenValues);
 
     PdCcListCtrl* list_ = nullptr;

@@ -34,7 +34,7 @@ constexpr EnumEntry kPrintTypes[] = {
     {text::L10N_OPT_PPSPRINTTYPE_INSERTTABBEFORE, "InsertTabBefore", nullptr},
     {text::L10N_OPT_PPSPRINTTYPE_INSERTTABAFTER, "InsertTabAfter", nullptr},
 };
-static_assert(std::size(kPrintTypes) == settings::print_type::kTabAfter + 1);
+static_assert(std::size(kPrintTypes) == rules::print_type::kTabAfter + 1);
 
 constexpr EnumEntry kTrays[] = {
     {text::L10N_OPT_PPSSOURCE_AUTO, "Auto", nullptr},
@@ -56,7 +56,7 @@ constexpr EnumEntry kTrays[] = {
     {text::L10N_OPT_PPSSOURCE_PFUTRAY2, "PFUTray2", nullptr},
     {text::L10N_OPT_PPSSOURCE_PFUTRAY3, "PFUTray3", nullptr},
 };
-static_assert(std::size(kTrays) == settings::entry_tray::kPFUTray3 + 1);
+static_assert(std::size(kTrays) == rules::entry_tray::kPFUTray3 + 1);
 
 constexpr EnumEntry kPunches[] = {
     {text::L10N_OPT_PPSPUNCH_SAMEASBODY, "SameAsBody", nullptr},
@@ -66,7 +66,7 @@ constexpr EnumEntry kPunches[] = {
     {text::L10N_OPT_PPSPUNCH_4HOLES, "4Holes", nullptr},
     {text::L10N_OPT_PPSPUNCH_GBCSTREAMPUNCH, "GBCStreampunch", nullptr},
 };
-static_assert(std::size(kPunches) == settings::kMultiPunch + 1);
+static_assert(std::size(kPunches) == rules::kMultiPunch + 1);
 
 constexpr EnumEntry kStaples[] = {
     {text::L10N_OPT_PPSSTAPLE_SAMEASBODY, "SameAsBody", nullptr},
@@ -86,7 +86,7 @@ constexpr settings::EnumTable TableOf(const EnumEntry (&entries)[N], std::int64_
 }
 
 bool IsTabRowKind(std::uint8_t kind) {
-    return kind == settings::print_type::kTabBefore || kind == settings::print_type::kTabAfter;
+    return kind == rules::print_type::kTabBefore || kind == rules::print_type::kTabAfter;
 }
 
 PpsRow InsertedTabRow(const PageException& owner, const settings::PageSetting& tab, int position) {
@@ -94,18 +94,18 @@ PpsRow InsertedTabRow(const PageException& owner, const settings::PageSetting& t
     static_cast<settings::PageSetting&>(row.entry) = tab;
     row.entry.pages = owner.pages;
     row.entry.kind =
-        owner.tab.flag == settings::kInsertBefore ? settings::print_type::kTabBefore : settings::print_type::kTabAfter;
+        owner.tab.flag == rules::kInsertBefore ? rules::print_type::kTabBefore : rules::print_type::kTabAfter;
     row.entry.tabs.clear();
     row.subIndex = position;
     return row;
 }
 
-PpsRow OwnRow(const PageException& entry) { return {entry, 0, entry.tab.kind == settings::kPrintOnBody}; }
+PpsRow OwnRow(const PageException& entry) { return {entry, 0, entry.tab.kind == rules::kPrintOnBody}; }
 
 const PpsRow* FindInsertedTabRow(const std::vector<const PpsRow*>& rows, std::uint16_t firstPage, int position) {
     for (const PpsRow* row : rows) {
         if (row != nullptr && IsTabRowKind(row->entry.kind) && row->subIndex == position &&
-            settings::FirstPage(row->entry) == firstPage)
+            rules::FirstPage(row->entry) == firstPage)
             return row;
     }
     return nullptr;
@@ -115,7 +115,7 @@ const PpsRow* FindInsertedTabRow(const std::vector<const PpsRow*>& rows, std::ui
 // row are dropped and the others renumbered.
 void TakeInsertedTabsFromRows(PageException& entry, const std::vector<const PpsRow*>& rows) {
     std::vector<settings::PageSetting> kept;
-    const std::uint16_t firstPage = settings::FirstPage(entry);
+    const std::uint16_t firstPage = rules::FirstPage(entry);
     for (std::size_t j = 0; j < entry.tabs.size(); ++j) {
         const PpsRow* row = FindInsertedTabRow(rows, firstPage, static_cast<int>(j));
         if (row == nullptr) continue;
@@ -159,12 +159,12 @@ std::vector<PpsRow> RowsOfEntries(const settings::PageExceptionList& entries) {
             continue;
         }
         const std::uint8_t insertion = entry.tab.flag;
-        if (insertion != settings::kInsertBefore) rows.push_back(OwnRow(entry));
-        if (insertion != settings::kInsertOff) {
+        if (insertion != rules::kInsertBefore) rows.push_back(OwnRow(entry));
+        if (insertion != rules::kInsertOff) {
             for (std::size_t j = 0; j < entry.tabs.size(); ++j)
                 rows.push_back(InsertedTabRow(entry, entry.tabs[j], static_cast<int>(j)));
         }
-        if (insertion == settings::kInsertBefore) rows.push_back(OwnRow(entry));
+        if (insertion == rules::kInsertBefore) rows.push_back(OwnRow(entry));
     }
     return rows;
 }
@@ -174,7 +174,7 @@ settings::PageExceptionList EntriesOfRows(const std::vector<const PpsRow*>& rows
     for (const PpsRow* row : rows) {
         if (row == nullptr || IsTabRowKind(row->entry.kind)) continue;
         PageException entry = row->entry;
-        if (entry.kind == settings::print_type::kTab && !entry.tabs.empty()) TakeInsertedTabsFromRows(entry, rows);
+        if (entry.kind == rules::print_type::kTab && !entry.tabs.empty()) TakeInsertedTabsFromRows(entry, rows);
         list.entries.push_back(std::move(entry));
     }
     return list;
@@ -184,7 +184,7 @@ void AppendSelectedEntries(const std::vector<const PpsRow*>& selected, settings:
     for (const PpsRow* row : selected) {
         if (row == nullptr) continue;
         PageException copy = row->entry;
-        if (settings::IsTabKind(copy.kind)) copy.kind = settings::print_type::kTab;
+        if (settings::IsTabKind(copy.kind)) copy.kind = rules::print_type::kTab;
         out.entries.push_back(std::move(copy));
     }
 }
@@ -197,7 +197,7 @@ std::vector<bool> RowsMatchingEntries(const std::vector<const PpsRow*>& rows,
         if (rows[i] == nullptr) continue;
         const PageException& shown = rows[i]->entry;
         const auto same = std::find_if(left.begin(), left.end(), [&](const PageException& entry) {
-            return !settings::Differs(entry, shown) && entry.pages.Equals(shown.pages);
+            return !rules::Differs(entry, shown) && entry.pages.Equals(shown.pages);
         });
         if (same == left.end()) continue;
         matched[i] = true;
@@ -265,7 +265,7 @@ std::int64_t ValueTextRow(PpsColumn column, int value) {
 }
 
 std::int64_t TabTrayTextRow(const PageException& entry, const settings::CoreData& record) {
-    if (entry.tab.kind == settings::kPrintOnBody)
+    if (entry.tab.kind == rules::kPrintOnBody)
         return entry.tray < kPpsTrayTable.valueCount ? kPpsTrayTable.entries[entry.tray].textId : -1;
     const settings::EnumTable* table = nullptr;
     std::uint8_t tray = 0;
@@ -281,8 +281,8 @@ std::int64_t TabTrayTextRow(const PageException& entry, const settings::CoreData
     return table->entries[tray < table->valueCount ? tray : 0].textId;
 }
 
-bool IsCellEditable(const PageException& entry, PpsColumn column, const settings::PageEntryRules& rules) {
-    namespace type = settings::print_type;
+bool IsCellEditable(const PageException& entry, PpsColumn column, const rules::PageEntryRules& rules) {
+    namespace type = rules::print_type;
     const settings::CoreData& record = rules.Record();
     const bool tab = settings::IsTabKind(entry.kind);
     const bool singleImage =
@@ -291,7 +291,7 @@ bool IsCellEditable(const PageException& entry, PpsColumn column, const settings
     switch (column) {
     case PpsColumn::Type:
     case PpsColumn::Sheets: return !tab;
-    case PpsColumn::Tray: return !tab || entry.tab.kind == settings::kPrintOnBody;
+    case PpsColumn::Tray: return !tab || entry.tab.kind == rules::kPrintOnBody;
     case PpsColumn::Pages: return entry.kind != type::kBlankBeforeFirstPage && !IsTabRowKind(entry.kind);
     default: return true;
     }

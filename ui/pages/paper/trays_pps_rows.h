@@ -98,6 +98,6 @@ std::int64_t ValueTextRow(PpsColumn column, int value);
 std::int64_t TabTrayTextRow(const settings::PageException& entry, const settings::CoreData& record);
 
 // Whether a cell of the row can be edited, given the rules of the document.
-bool IsCellEditable(const settings::PageException& entry, PpsColumn column, const settings::PageEntryRules& rules);
+bool IsCellEditable(const settings::PageException& entry, PpsColumn column, const rules::PageEntryRules& rules);
 
 }  // namespace kestrum

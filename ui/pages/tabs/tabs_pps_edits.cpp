@@ -11,10 +11,10 @@ namespace kestrum {
 
 namespace {
 
+using rules::TabInsertionModel;
+using rules::TabRow;
 using settings::PageException;
 using settings::PageSetting;
-using settings::TabInsertionModel;
-using settings::TabRow;
 
 // The rows' own items, once each.
 std::set<PageSetting*> ItemsOfRows(TabInsertionModel& model, std::span<const int> rows) {
@@ -28,12 +28,12 @@ void SeeRow(TabRowsSummary& summary, const TabRow& row) {
     const PageException& entry = *row.entry;
     if (!settings::IsTabKind(entry.kind)) return;
     const settings::TabDescriptor& tab = *row.Tab();
-    const bool bodyPageRow = row.IsPageRow() && entry.tab.kind == settings::kPrintOnBody;
+    const bool bodyPageRow = row.IsPageRow() && entry.tab.kind == rules::kPrintOnBody;
     summary.allPageRows = summary.allPageRows && row.IsPageRow();
-    summary.allInserting = summary.allInserting && tab.flag != settings::kInsertOff;
+    summary.allInserting = summary.allInserting && tab.flag != rules::kInsertOff;
     summary.noBodyPageRows = summary.noBodyPageRows && !bodyPageRow;
     summary.allBodyPageRows = summary.allBodyPageRows && bodyPageRow;
-    summary.page.See(settings::EntryPage(&entry));
+    summary.page.See(rules::EntryPage(&entry));
     summary.pageMode.See(tab.kind);
     summary.insertMode.See(tab.flag);
     summary.tabSet.See(tab.tabSet);
@@ -104,11 +104,11 @@ std::vector<PageException*> SetPageMode(TabInsertionModel& model, std::span<cons
     std::vector<PageException*> entries = EntriesOfRows(model, rows);
     for (PageException* entry : entries) {
         entry->tab.kind = mode;
-        if (mode != settings::kPrintOnBody) continue;
+        if (mode != rules::kPrintOnBody) continue;
         // A page on body paper is only there to carry its inserted tabs.
-        if (entry->tab.flag == settings::kInsertOff) {
-            entry->tab.flag = settings::kInsertBefore;
-            settings::SetSheetCount(entry, static_cast<unsigned>(entry->tabs.size()) + 1);
+        if (entry->tab.flag == rules::kInsertOff) {
+            entry->tab.flag = rules::kInsertBefore;
+            rules::SetSheetCount(entry, static_cast<unsigned>(entry->tabs.size()) + 1);
         }
         entry->tab.tabSet = 0;
     }
@@ -120,19 +120,19 @@ std::vector<PageException*> SetInsertMode(TabInsertionModel& model, std::span<co
     std::vector<PageException*> entries = EntriesOfRows(model, rows);
     for (PageException* entry : entries) {
         entry->tab.flag = mode;
-        if (mode != settings::kInsertOff) {
-            settings::SetSheetCount(entry, sheets);
+        if (mode != rules::kInsertOff) {
+            rules::SetSheetCount(entry, sheets);
             continue;
         }
         entry->tabs.clear();
-        if (entry->tab.kind == settings::kPrintOnBody) entry->tab.kind = settings::kPrintOnTab;
+        if (entry->tab.kind == rules::kPrintOnBody) entry->tab.kind = rules::kPrintOnTab;
     }
     return entries;
 }
 
 std::vector<PageException*> SetInsertions(TabInsertionModel& model, std::span<const int> rows, unsigned sheets) {
     std::vector<PageException*> entries = EntriesOfRows(model, rows);
-    for (PageException* entry : entries) settings::SetSheetCount(entry, sheets);
+    for (PageException* entry : entries) rules::SetSheetCount(entry, sheets);
     return entries;
 }
 
@@ -163,7 +163,7 @@ unsigned SheetCountOf(std::optional<std::int32_t> spinValue) {
 bool IsFreeTabPage(const TabInsertionModel& model, std::int32_t page) {
     if (page < 1 || page > kLastTabPage) return false;
     return std::none_of(model.Entries().entries.begin(), model.Entries().entries.end(),
-                        [page](const PageException& entry) { return settings::EntryPage(&entry) == page; });
+                        [page](const PageException& entry) { return rules::EntryPage(&entry) == page; });
 }
 
 std::string LimitTabText(const std::string& utf8) {

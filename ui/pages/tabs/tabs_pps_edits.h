@@ -65,7 +65,7 @@ struct TabRowsSummary {
 };
 
 // The selected rows (ascending) of the model's working list.
-TabRowsSummary SummariseRows(settings::TabInsertionModel& model, std::span<const int> rows);
+TabRowsSummary SummariseRows(rules::TabInsertionModel& model, std::span<const int> rows);
 
 // Which editing controls a selection allows; tabImageShift is the record's
 // TabImageShift being True.
@@ -84,22 +84,22 @@ struct TabControlStates {
 TabControlStates ControlStatesFor(const TabRowsSummary& summary, bool tabImageShift);
 
 // The entries owning the rows, once each, in row order.
-std::vector<settings::PageException*> EntriesOfRows(settings::TabInsertionModel& model, std::span<const int> rows);
+std::vector<settings::PageException*> EntriesOfRows(rules::TabInsertionModel& model, std::span<const int> rows);
 
 // Each edit changes the entries or tabs of the rows; those that reselect
 // answer the entries they visited.
-std::vector<settings::PageException*> SetPageMode(settings::TabInsertionModel& model, std::span<const int> rows,
+std::vector<settings::PageException*> SetPageMode(rules::TabInsertionModel& model, std::span<const int> rows,
                                                   std::uint8_t mode);
-std::vector<settings::PageException*> SetInsertMode(settings::TabInsertionModel& model, std::span<const int> rows,
+std::vector<settings::PageException*> SetInsertMode(rules::TabInsertionModel& model, std::span<const int> rows,
                                                     std::uint8_t mode, unsigned sheets);
 // The entries get that many sheets (none while they insert nothing).
-std::vector<settings::PageException*> SetInsertions(settings::TabInsertionModel& model, std::span<const int> rows,
+std::vector<settings::PageException*> SetInsertions(rules::TabInsertionModel& model, std::span<const int> rows,
                                                     unsigned sheets);
 // The rows' own tabs (the entry's for a page row, the sheet's for a sheet
 // row); SetTabSet answers the rows whose tab it changed.
-std::vector<int> SetTabSet(settings::TabInsertionModel& model, std::span<const int> rows, std::uint8_t tabSet);
-void SetTabNumber(settings::TabInsertionModel& model, std::span<const int> rows, std::uint8_t number);
-void SetTabText(settings::TabInsertionModel& model, std::span<const int> rows, const std::string& utf8);
+std::vector<int> SetTabSet(rules::TabInsertionModel& model, std::span<const int> rows, std::uint8_t tabSet);
+void SetTabNumber(rules::TabInsertionModel& model, std::span<const int> rows, std::uint8_t number);
+void SetTabText(rules::TabInsertionModel& model, std::span<const int> rows, const std::string& utf8);
 
 // The insertions spin's value as a sheet count: 1 without a positive value,
 // at most 100.
@@ -107,13 +107,13 @@ unsigned SheetCountOf(std::optional<std::int32_t> spinValue);
 
 // Whether an entry may move to the page: within 1 to 9999 and no
 // single-page tab entry on it yet.
-bool IsFreeTabPage(const settings::TabInsertionModel& model, std::int32_t page);
+bool IsFreeTabPage(const rules::TabInsertionModel& model, std::int32_t page);
 
 // The tab text as it is stored: line ends as "\n", at most three lines and
 // 1000 code points. UTF-8 in and out.
 std::string LimitTabText(const std::string& utf8);
 
 // The sections text that the entries give, normalised ("1-3,10").
-std::string NormalisedSectionsText(const settings::TabInsertionModel& model);
+std::string NormalisedSectionsText(const rules::TabInsertionModel& model);
 
 }  // namespace kestrum

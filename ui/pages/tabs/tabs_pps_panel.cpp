@@ -289,7 +289,7 @@ bool TabsPpsPanel::CommitEntries() {
     PageApp* app = App();
     if (list_ == nullptr || app == nullptr) return false;
     ChangeEngine& engine = app->changes.Changes();
-    const bool stored = model_.CommitEntries(engine.Live(), [&engine](settings::PageSpecificTraysBytes bytes) {
+    const bool stored = model_.CommitEntries(engine.Live(), [&engine](rules::PageSpecificTraysBytes bytes) {
         engine.UserSetPageSpecificTrays(reinterpret_cast<const char*>(bytes.data()));
     });
     SetRowCount(model_.RowCount());
@@ -440,7 +440,7 @@ void TabsPpsPanel::OnInsertionsChanged(wxEvent& event) {
     event.Skip();
     if (list_ == nullptr || insertions_ == nullptr) return;
     // Without an insertion mode shown the sheets follow the spin as well.
-    const bool inserting = SelectedKey(insert_).value_or(settings::kInsertBefore) != settings::kInsertOff;
+    const bool inserting = SelectedKey(insert_).value_or(rules::kInsertBefore) != rules::kInsertOff;
     const unsigned sheets = inserting ? SheetCountOf(insertions_->GetValue()) : 0;
     const auto entries = SetInsertions(model_, SelectedRows(), sheets);
     SetRowCount(model_.RowCount());
@@ -495,7 +495,7 @@ void TabsPpsPanel::OnUpdateClicked(wxCommandEvent& event) {
     if (sections_ == nullptr) return;
     settings::PageRangeList pages;
     settings::ParsePageRanges(std::string(sections_->GetValue().utf8_str()), &pages, kMaxSectionPages);
-    const std::vector<settings::RememberedRow> selected = model_.PairsOf(SelectedRows());
+    const std::vector<rules::RememberedRow> selected = model_.PairsOf(SelectedRows());
     model_.ApplySections(pages);
     SetRowCount(model_.RowCount());
     CommitEntries();
@@ -562,7 +562,7 @@ void TabsPpsPanel::SyncSelectionFromTraysPps() {
     if (owner == nullptr || list_ == nullptr) return;
     const PageEntry* row = owner->FindPageEntry("TraysPpsPanel");
     if (row == nullptr || row->page == nullptr) return;
-    auto* other = dynamic_cast<settings::PageEntrySelection*>(row->page);
+    auto* other = dynamic_cast<rules::PageEntrySelection*>(row->page);
     if (other == nullptr) return;
     settings::PageExceptionList candidates;
     if (other->GetSelectedEntries(candidates)) list_->DeselectAll();

@@ -26,7 +26,7 @@ class PdCcChoice;
 class PdCcSpinCtrl;
 class PdCcTextCtrl;
 
-class TabsPpsPanel : public Base4Panels, public TabListRowSource, public settings::PageEntrySelection {
+class TabsPpsPanel : public Base4Panels, public TabListRowSource, public rules::PageEntrySelection {
 public:
     TabsPpsPanel() = default;
 
@@ -59,7 +59,7 @@ public:
     // Selects the rows the page-settings page has selected.
     void SyncSelectionFromTraysPps();
 
-    settings::TabInsertionModel& Model() { return model_; }
+    rules::TabInsertionModel& Model() { return model_; }
     // The selected rows in ascending order; none without the list.
     std::vector<int> SelectedRows() const;
 
@@ -116,7 +116,7 @@ private:
     wxStaticText* tab1Heading_ = nullptr;
     wxStaticText* tab2Heading_ = nullptr;
     // Row look-ups walk the list through the model's non-const rows.
-    mutable settings::TabInsertionModel model_;
+    mutable rules::TabInsertionModel model_;
 
     wxDECLARE_DYNAMIC_CLASS(TabsPpsPanel);
 };

@@ -55,7 +55,7 @@ TEST_F(FavoriteConfigStore, AFavoriteIsSavedFromTheRootListedAndLoadedBack) {
     EXPECT_EQ(slots[3].name, "Landscape");
     EXPECT_EQ(slots[3].item->time, 1700000000);
     EXPECT_EQ(slots[3].item->summary, summary);
-    EXPECT_TRUE(settings::EquivalentCoreData(slots[3].item->record, record, settings::InstallableOptions()));
+    EXPECT_TRUE(rules::EquivalentCoreData(slots[3].item->record, record, settings::InstallableOptions()));
 
     Config("/").Write("/FavoriteSettings/Time3", wxString("soon"));
     const auto loaded = kestrum::LoadFavoriteSlot(store, 4);

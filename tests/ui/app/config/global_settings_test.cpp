@@ -39,8 +39,8 @@ public:
     const CoreData& LiveSettings() const override { return live; }
     void ChangeByProgram(const kestrum::ProgramChange& change) override {
         ++programChanges;
-        settings::ChangedFieldList changes;
-        settings::RunChange(live, &changes, nullptr, [&](settings::ChangeTracker& tracker) { change(live, tracker); });
+        rules::ChangedFieldList changes;
+        rules::RunChange(live, &changes, nullptr, [&](rules::ChangeTracker& tracker) { change(live, tracker); });
     }
 
     CoreData live = settings::DefaultCoreData();

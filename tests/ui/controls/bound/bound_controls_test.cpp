@@ -39,7 +39,7 @@ protected:
     // Binds the control to F with a handler that lets the event travel on,
     // notes "own" and user-sets F to what `value` reads off the control.
     template <class F, class Control>
-    Control* Bound(Control* control, std::function<settings::OptionValueType<F>()> value) {
+    Control* Bound(Control* control, std::function<rules::OptionValueType<F>()> value) {
         static_cast<PdCcOptionBinding*>(control)->Bind(app, app->Changes().template FieldAddress<F>(), nullptr,
                                                        Handler([this, value](wxEvent& event) {
                                                            event.Skip();

@@ -171,14 +171,14 @@ TEST_F(FavoritesBox, ASavedFavoriteIsListedAndLoadedBack) {
     PdCcFavoritesComboBox* again = MakeBox();
     EXPECT_EQ(again->GetString(3), "Booklet");
     ASSERT_NE(again->SlotItem(3), nullptr);
-    EXPECT_TRUE(settings::EquivalentCoreData(again->SlotItem(3)->record, saved, app->InstalledOptions()));
+    EXPECT_TRUE(rules::EquivalentCoreData(again->SlotItem(3)->record, saved, app->InstalledOptions()));
     SetOrientation(0);
     testing_support::PickWithMouse(again, 3);
     EXPECT_TRUE(again->IsSelectionModified());
     again->OnLoad();
     EXPECT_EQ(dialog->loads, 1);
     EXPECT_FALSE(dialog->loadedDefaults);
-    EXPECT_TRUE(settings::EquivalentCoreData(app->LiveSettings(), saved, app->InstalledOptions()));
+    EXPECT_TRUE(rules::EquivalentCoreData(app->LiveSettings(), saved, app->InstalledOptions()));
     EXPECT_FALSE(again->IsSelectionModified());
 
     // Default Settings load the default record.
@@ -429,7 +429,7 @@ TEST_F(FavoritesBox, AnExportedFileHoldsTheSixLinesAndLoadsBack) {
     EXPECT_EQ(dialog->loads, 1);
     EXPECT_FALSE(dialog->loadedDefaults);
     EXPECT_TRUE(dialog->loadedSummary);
-    EXPECT_TRUE(settings::EquivalentCoreData(app->LiveSettings(), exported, app->InstalledOptions()));
+    EXPECT_TRUE(rules::EquivalentCoreData(app->LiveSettings(), exported, app->InstalledOptions()));
     EXPECT_EQ(kestrum::RefusalBeepCount(), beeps);
     EXPECT_TRUE(box->IsSelectionModified()) << "Default Settings stay selected";
 }

@@ -44,14 +44,14 @@ using testing_support::kMillimetres;
 using testing_support::Settle;
 
 void StoreInto(settings::CoreData& record, const PageExceptionList& list) {
-    const std::vector<std::uint8_t> bytes = settings::EncodeFittingPageExceptions(list);
+    const std::vector<std::uint8_t> bytes = rules::EncodeFittingPageExceptions(list);
     const auto stored = settings::FieldBytes<field::PageSpecificTrays>(record);
     std::copy(bytes.begin(), bytes.end(), stored.begin());
 }
 
 // The other page of the selection exchange: answers the entries it was
 // given and whether its user changed its selection.
-class FakeTabsPage : public kestrum::Base4Panels, public settings::PageEntrySelection {
+class FakeTabsPage : public kestrum::Base4Panels, public rules::PageEntrySelection {
 public:
     bool GetSelectedEntries(PageExceptionList& out) override {
         out.entries.insert(out.entries.end(), selected.entries.begin(), selected.entries.end());
@@ -118,7 +118,7 @@ struct ListDriver {
 
 PageExceptionList StoredIn(const settings::CoreData& record) {
     PageExceptionList list;
-    settings::DecodeStoredPageExceptions(record, list);
+    rules::DecodeStoredPageExceptions(record, list);
     return list;
 }
 
@@ -169,12 +169,12 @@ TEST_F(TraysPpsPage, AnEmptyListShowsOnlyTheRowForNewEntriesWithItsHint) {
 TEST_F(TraysPpsPage, ANewEntryIsStoredAtOnceAndTheFirstPageBlankIsOfferedOnce) {
     OpenWith({});
     const std::size_t sent = Sent();
-    Pick(0, PpsColumn::PaperName, settings::print_type::kBlankBeforeFirstPage);
+    Pick(0, PpsColumn::PaperName, rules::print_type::kBlankBeforeFirstPage);
     EXPECT_EQ(Sent(), sent + 1);
     ASSERT_EQ(StoredKinds(), std::vector<int>{1});
     const PageException stored = Stored().entries.front();
     EXPECT_EQ(stored.insertCount, 1);
-    EXPECT_EQ(stored.tray, settings::entry_tray::kTray1);
+    EXPECT_EQ(stored.tray, rules::entry_tray::kTray1);
     ASSERT_EQ(Rows(), 2);
     EXPECT_NE(page->RowAt(0), nullptr);
     EXPECT_EQ(Cell(0, PpsColumn::Type), Text(text::L10N_OPT_PPSPRINTTYPE_INSERTBLANKBEFOREFSTPAGE));
@@ -182,10 +182,10 @@ TEST_F(TraysPpsPage, ANewEntryIsStoredAtOnceAndTheFirstPageBlankIsOfferedOnce) {
 
     kestrum::PdCcChoice* choice = OpenChoice(page->NewEntryRow(), PpsColumn::Type);
     ASSERT_NE(choice, nullptr);
-    EXPECT_TRUE(choice->IsItemDisabled(settings::print_type::kBlankBeforeFirstPage));
-    EXPECT_FALSE(choice->IsItemDisabled(settings::print_type::kBlankAfterPage));
-    EXPECT_EQ(choice->FindItemByKey(settings::print_type::kTab), wxNOT_FOUND);
-    choice->SetSelectionNotify(choice->FindItemByKey(settings::print_type::kBlankBeforeFirstPage), true);
+    EXPECT_TRUE(choice->IsItemDisabled(rules::print_type::kBlankBeforeFirstPage));
+    EXPECT_FALSE(choice->IsItemDisabled(rules::print_type::kBlankAfterPage));
+    EXPECT_EQ(choice->FindItemByKey(rules::print_type::kTab), wxNOT_FOUND);
+    choice->SetSelectionNotify(choice->FindItemByKey(rules::print_type::kBlankBeforeFirstPage), true);
     CloseChoice();
     EXPECT_EQ(StoredKinds(), std::vector<int>{1});
 }
@@ -193,7 +193,7 @@ TEST_F(TraysPpsPage, ANewEntryIsStoredAtOnceAndTheFirstPageBlankIsOfferedOnce) {
 // Each edit is one change of the record, heard once by the host's sheet.
 TEST_F(TraysPpsPage, EachEditOfARowIsOneChangeOfTheRecord) {
     PageException blank = PageSettingEntry(2, Pages({{4, 4}}));
-    blank.tray = settings::entry_tray::kPITray1;
+    blank.tray = rules::entry_tray::kPITray1;
     blank.insertCount = 1;
     OpenWith(ListOf({PageSettingEntry(3, Pages({{1, 10}})), blank}),
              {InstalledUnit::PostInserter, InstalledUnit::Stapler, InstalledUnit::PunchUnit},
@@ -215,8 +215,8 @@ TEST_F(TraysPpsPage, EachEditOfARowIsOneChangeOfTheRecord) {
          [&](const PageExceptionList& l) {
              return l.entries.back().insertCount == 40 && Cell(1, PpsColumn::Sheets) == "40";
          }},
-        {"tray", [&] { Pick(1, PpsColumn::Tray, settings::entry_tray::kTray1); },
-         [](const PageExceptionList& l) { return l.entries.back().tray == settings::entry_tray::kTray1; }},
+        {"tray", [&] { Pick(1, PpsColumn::Tray, rules::entry_tray::kTray1); },
+         [](const PageExceptionList& l) { return l.entries.back().tray == rules::entry_tray::kTray1; }},
         {"staple", [&] { Pick(0, PpsColumn::Staple, 4); },
          [](const PageExceptionList& l) { return l.entries.front().staple == 4; }},
         {"punch", [&] { Pick(0, PpsColumn::Punch, 1); },
@@ -385,8 +385,8 @@ TEST_F(TraysPpsPage, ALanguageSwitchShowsTheListInTheNewLanguage) {
 // the document: a front cover takes the blank sheet before the first page.
 TEST_F(TraysPpsPage, ADocumentChangeRemovesTheEntriesItLeavesNoRoomFor) {
     PageException blank;
-    blank.kind = settings::print_type::kBlankBeforeFirstPage;
-    blank.tray = settings::entry_tray::kTray1;
+    blank.kind = rules::print_type::kBlankBeforeFirstPage;
+    blank.tray = rules::entry_tray::kTray1;
     blank.insertCount = 1;
     OpenWith(ListOf({blank, PageSettingEntry(3, Pages({{2, 2}}))}));
     page->OnPageCreated();
@@ -568,10 +568,10 @@ TEST_F(TraysPpsInDialog, EachUserChangeSendsOneChangeMessage) {
         std::size_t entries;
     } cases[] = {
         {"a new entry",
-         [&] { Pick(ListDriver::page->NewEntryRow(), PpsColumn::Type, settings::print_type::kSingleSided); }, 1},
+         [&] { Pick(ListDriver::page->NewEntryRow(), PpsColumn::Type, rules::print_type::kSingleSided); }, 1},
         {"its pages", [&] { Type(0, PpsColumn::Pages, "2-4"); }, 1},
         {"a second entry",
-         [&] { Pick(ListDriver::page->NewEntryRow(), PpsColumn::Type, settings::print_type::kDoubleSided); }, 2},
+         [&] { Pick(ListDriver::page->NewEntryRow(), PpsColumn::Type, rules::print_type::kDoubleSided); }, 2},
         {"the chapter mode", [&] { chapters->SetValueNotify(!chapters->GetValue(), true); }, 2},
         {"a deletion",
          [&] {
@@ -678,7 +678,7 @@ TEST_F(TraysPpsPage, AReconcileWhileTabImagesAreShiftedKeepsTheTabEntries) {
     const PageExceptionList stored = FullyStoredIn(Live());
     ASSERT_EQ(stored.entries.size(), 3u);
     auto entry = stored.entries.begin();
-    EXPECT_EQ(entry->staple, settings::kAsDocument) << "the change itself is kept";
+    EXPECT_EQ(entry->staple, rules::kAsDocument) << "the change itself is kept";
     ++entry;
     EXPECT_EQ(entry->tab.text, "Chapter A");
     EXPECT_EQ(entry->tab.number, 2);

@@ -12,8 +12,8 @@
 namespace {
 
 using kestrum::TabControlStates;
+using rules::TabInsertionModel;
 using settings::PageException;
-using settings::TabInsertionModel;
 using settings::testing::TabEntry;
 
 // A model whose working list holds the entries, in page order.
@@ -70,11 +70,11 @@ TEST(TabsPpsEdits, PrintingAPageOnBodyPaperInsertsOneSheetWithThePagesTabSetBefo
     page2.tab.tabSet = 1;
     TabInsertionModel model = ModelOf({TabEntry(1), page2});
     const std::vector<int> rows = {1};
-    const auto visited = kestrum::SetPageMode(model, rows, settings::kPrintOnBody);
+    const auto visited = kestrum::SetPageMode(model, rows, rules::kPrintOnBody);
     ASSERT_EQ(visited.size(), 1u);
     const PageException& entry = *visited.front();
-    EXPECT_EQ(entry.tab.kind, settings::kPrintOnBody);
-    EXPECT_EQ(entry.tab.flag, settings::kInsertBefore);
+    EXPECT_EQ(entry.tab.kind, rules::kPrintOnBody);
+    EXPECT_EQ(entry.tab.flag, rules::kInsertBefore);
     EXPECT_EQ(entry.tab.tabSet, 0);
     ASSERT_EQ(entry.tabs.size(), 1u);
     EXPECT_EQ(entry.tabs.front().tab.tabSet, 1);
@@ -84,28 +84,28 @@ TEST(TabsPpsEdits, PrintingAPageOnBodyPaperInsertsOneSheetWithThePagesTabSetBefo
     EXPECT_EQ(model.PageRowIndex(2), 2);
     // Choosing it again with the sheet row selected as well changes nothing.
     const std::vector<int> both = {1, 2};
-    kestrum::SetPageMode(model, both, settings::kPrintOnBody);
+    kestrum::SetPageMode(model, both, rules::kPrintOnBody);
     EXPECT_EQ(model.RowCount(), 3u);
 }
 
 TEST(TabsPpsEdits, InsertingAfterGrowsAndShrinksTheSheetsAndOffTurnsABodyPageBack) {
     TabInsertionModel model = ModelOf({TabEntry(10)});
     const std::vector<int> page = {0};
-    kestrum::SetInsertMode(model, page, settings::kInsertAfter, 3);
+    kestrum::SetInsertMode(model, page, rules::kInsertAfter, 3);
     EXPECT_EQ(model.RowCount(), 4u);
     EXPECT_TRUE(model.Row(0).IsPageRow());
     kestrum::SetInsertions(model, page, 1);
     EXPECT_EQ(model.RowCount(), 2u);
-    model.Entries().entries.front().tab.kind = settings::kPrintOnBody;
-    kestrum::SetInsertMode(model, page, settings::kInsertOff, 1);
+    model.Entries().entries.front().tab.kind = rules::kPrintOnBody;
+    kestrum::SetInsertMode(model, page, rules::kInsertOff, 1);
     const PageException& entry = model.Entries().entries.front();
     EXPECT_TRUE(entry.tabs.empty());
-    EXPECT_EQ(entry.tab.flag, settings::kInsertOff);
-    EXPECT_EQ(entry.tab.kind, settings::kPrintOnTab);
+    EXPECT_EQ(entry.tab.flag, rules::kInsertOff);
+    EXPECT_EQ(entry.tab.kind, rules::kPrintOnTab);
 }
 
 TEST(TabsPpsEdits, TabSetNumberAndTextGoToEachSelectedRowsOwnTab) {
-    TabInsertionModel model = ModelOf({TabEntry(4, 0, settings::kInsertBefore, 2)});
+    TabInsertionModel model = ModelOf({TabEntry(4, 0, rules::kInsertBefore, 2)});
     const std::vector<int> rows = {1, 2};
     EXPECT_EQ(kestrum::SetTabSet(model, rows, 1), rows);
     kestrum::SetTabNumber(model, rows, 3);
@@ -141,7 +141,7 @@ TEST(TabsPpsEdits, TheSummaryKeepsCommonValuesAndTellsMixedOnes) {
 
 TEST(TabsPpsEdits, TheSelectionDecidesWhichControlsCanBeUsed) {
     // Page 2 on body paper with one sheet before it, page 6 on tab paper.
-    TabInsertionModel model = ModelOf({TabEntry(2, settings::kPrintOnBody, settings::kInsertBefore, 1), TabEntry(6)});
+    TabInsertionModel model = ModelOf({TabEntry(2, rules::kPrintOnBody, rules::kInsertBefore, 1), TabEntry(6)});
     const struct {
         std::vector<int> rows;
         bool tabImageShift;

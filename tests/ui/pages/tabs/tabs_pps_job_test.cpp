@@ -36,7 +36,7 @@ TEST_F(TabsPpsJob, TabEntriesAddedOnThePageAndAppliedArePrintedAsTabSheets) {
     SelectRows({0});
     Type("TABSPPS_TXT_TABTEXT", "Alpha");
     SelectRows({1});
-    Pick("TABSPPS_CH_INSERT", settings::kInsertBefore);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertBefore);
     SelectRows({1});
     Type("TABSPPS_TXT_TABTEXT", "Beta");
 

@@ -28,7 +28,7 @@ using kestrum::TabsPpsPanel;
 
 // Stands in for the page-settings page: answers the entries it was given
 // and its selection-changed flag once.
-class FakeTraysPps : public kestrum::Base4Panels, public settings::PageEntrySelection {
+class FakeTraysPps : public kestrum::Base4Panels, public rules::PageEntrySelection {
 public:
     bool GetSelectedEntries(settings::PageExceptionList& out) override {
         out.entries.insert(out.entries.end(), selected.entries.begin(), selected.entries.end());
@@ -60,7 +60,7 @@ protected:
     // The record's tab entries, as the page loads them.
     std::vector<settings::PageException> StoredTabs() const {
         settings::PageExceptionList list;
-        settings::DecodeStoredPageExceptions(Live(), list);
+        rules::DecodeStoredPageExceptions(Live(), list);
         list.Sort();
         std::vector<settings::PageException> tabs;
         for (const auto& entry : list.entries)
@@ -69,7 +69,7 @@ protected:
     }
     std::vector<std::uint16_t> StoredPages() const {
         std::vector<std::uint16_t> pages;
-        for (const auto& entry : StoredTabs()) pages.push_back(settings::EntryPage(&entry));
+        for (const auto& entry : StoredTabs()) pages.push_back(rules::EntryPage(&entry));
         return pages;
     }
     bool Enabled(const char* name) const { return Find<wxWindow>(name).IsEnabled(); }
@@ -113,7 +113,7 @@ TEST_F(TabsPpsPage, EveryUserChangeSendsOneChangeToTheSheet) {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"insert", [&] { Pick("TABSPPS_CH_INSERT", settings::kInsertAfter); }},
+        {"insert", [&] { Pick("TABSPPS_CH_INSERT", rules::kInsertAfter); }},
         {"insertions", [&] { SetSpin("TABSPPS_SPIN_INSERTIONS", 2); }},
         {"tab type", [&] { Pick("TABSPPS_CH_TABTYPE", 1); }},
         {"tab position", [&] { Pick("TABSPPS_CH_TABPOSITION", 0); }},
@@ -134,16 +134,16 @@ TEST_F(TabsPpsPage, PrintingAPageOnBodyPaperPutsATabSheetBeforeIt) {
     Sections("1-3,10");
     SelectRows({1});
     Pick("TABSPPS_CH_TABTYPE", 1);
-    Pick("TABSPPS_CH_PAGEMODE", settings::kPrintOnBody);
+    Pick("TABSPPS_CH_PAGEMODE", rules::kPrintOnBody);
     EXPECT_EQ(Rows(), 5u);
     EXPECT_EQ(Selected(), (std::vector<int>{2}));
     const settings::PageException stored = StoredTabs().at(1);
-    EXPECT_EQ(stored.tab.kind, settings::kPrintOnBody);
-    EXPECT_EQ(stored.tab.flag, settings::kInsertBefore);
+    EXPECT_EQ(stored.tab.kind, rules::kPrintOnBody);
+    EXPECT_EQ(stored.tab.flag, rules::kInsertBefore);
     EXPECT_EQ(stored.tab.tabSet, 0);
     ASSERT_EQ(stored.tabs.size(), 1u);
     EXPECT_EQ(stored.tabs.front().tab.tabSet, 1);
-    EXPECT_EQ(Shown("TABSPPS_CH_INSERT"), settings::kInsertBefore);
+    EXPECT_EQ(Shown("TABSPPS_CH_INSERT"), rules::kInsertBefore);
     // A page on body paper has no tab of its own to edit.
     EXPECT_FALSE(Enabled("TABSPPS_CH_TABTYPE"));
     EXPECT_FALSE(Enabled("TABSPPS_TXT_TABTEXT"));
@@ -154,7 +154,7 @@ TEST_F(TabsPpsPage, InsertionsFollowTheSpinAndOffTurnsABodyPageBackToTab) {
     Open();
     Sections("1-3,10");
     SelectRows({3});
-    Pick("TABSPPS_CH_INSERT", settings::kInsertAfter);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertAfter);
     EXPECT_EQ(Rows(), 5u);
     SetSpin("TABSPPS_SPIN_INSERTIONS", 3);
     EXPECT_EQ(Rows(), 7u);
@@ -164,10 +164,10 @@ TEST_F(TabsPpsPage, InsertionsFollowTheSpinAndOffTurnsABodyPageBackToTab) {
     EXPECT_EQ(Rows(), 5u);
     EXPECT_EQ(StoredTabs().back().tabs.size(), 1u);
 
-    Pick("TABSPPS_CH_PAGEMODE", settings::kPrintOnBody);
-    Pick("TABSPPS_CH_INSERT", settings::kInsertOff);
+    Pick("TABSPPS_CH_PAGEMODE", rules::kPrintOnBody);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertOff);
     EXPECT_EQ(Rows(), 4u);
-    EXPECT_EQ(StoredTabs().back().tab.kind, settings::kPrintOnTab);
+    EXPECT_EQ(StoredTabs().back().tab.kind, rules::kPrintOnTab);
     EXPECT_TRUE(StoredTabs().back().tabs.empty());
 }
 
@@ -175,15 +175,15 @@ TEST_F(TabsPpsPage, DeletingTheOnlySheetRemovesABodyPageAndStopsATabPagesInserti
     Open();
     Sections("4,8");
     SelectRows({0});
-    Pick("TABSPPS_CH_PAGEMODE", settings::kPrintOnBody);
+    Pick("TABSPPS_CH_PAGEMODE", rules::kPrintOnBody);
     SelectRows({2});
-    Pick("TABSPPS_CH_INSERT", settings::kInsertBefore);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertBefore);
     ASSERT_EQ(Rows(), 4u);
 
     SelectRows({2});
     PressKey(WXK_DELETE);
     EXPECT_EQ(StoredPages(), (std::vector<std::uint16_t>{4, 8}));
-    EXPECT_EQ(StoredTabs().back().tab.flag, settings::kInsertOff);
+    EXPECT_EQ(StoredTabs().back().tab.flag, rules::kInsertOff);
     EXPECT_EQ(Rows(), 3u);
     EXPECT_EQ(Selected(), (std::vector<int>{2}));
 
@@ -198,7 +198,7 @@ TEST_F(TabsPpsPage, APageRowWithOneOfItsSheetsLeavesOnlyTheTabTypeToChoose) {
     Open();
     Sections("5");
     SelectRows({0});
-    Pick("TABSPPS_CH_INSERT", settings::kInsertAfter);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertAfter);
     SelectRows({0, 1});
     EXPECT_FALSE(Enabled("TABSPPS_CH_PAGEMODE"));
     EXPECT_FALSE(Enabled("TABSPPS_CH_INSERT"));
@@ -234,7 +234,7 @@ TEST_F(TabsPpsPage, WithShiftedTabImagesTheTypeAndPageChosenAreStoredWithTheEntr
     Sections("2");
     SelectRows({0});
     Type("TABSPPS_TXT_TABTEXT", "Chapter A");
-    Pick("TABSPPS_CH_INSERT", settings::kInsertBefore);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertBefore);
     app->Changes().UserSet<field::TabImageShift>(1);
     page->OnSettingsLoaded(false);
     ASSERT_EQ(Rows(), 1u);
@@ -248,10 +248,10 @@ TEST_F(TabsPpsPage, WithShiftedTabImagesTheTypeAndPageChosenAreStoredWithTheEntr
     settings::DecodePageExceptions(bytes.data(), bytes.size(), stored, false, false);
     ASSERT_EQ(stored.entries.size(), 1u);
     const settings::PageException& entry = stored.entries.front();
-    EXPECT_EQ(settings::EntryPage(&entry), 3);
+    EXPECT_EQ(rules::EntryPage(&entry), 3);
     EXPECT_EQ(entry.tab.tabSet, 1);
     EXPECT_EQ(entry.tab.text, "Chapter A");
-    EXPECT_EQ(entry.tab.flag, settings::kInsertBefore);
+    EXPECT_EQ(entry.tab.flag, rules::kInsertBefore);
     EXPECT_EQ(entry.tabs.size(), 1u);
 }
 
@@ -304,7 +304,7 @@ TEST_F(TabsPpsPage, CtrlASelectsEveryRowAndADoubleClickOnASheetRowChangesNothing
     Open();
     Sections("2,6");
     SelectRows({1});
-    Pick("TABSPPS_CH_INSERT", settings::kInsertAfter);
+    Pick("TABSPPS_CH_INSERT", rules::kInsertAfter);
     settings::PageExceptionList fetched;
     page->GetSelectedEntries(fetched);
     PressKey('A', true);
@@ -314,7 +314,7 @@ TEST_F(TabsPpsPage, CtrlASelectsEveryRowAndADoubleClickOnASheetRowChangesNothing
     EXPECT_FALSE(page->GetSelectedEntries(fetched));
     ASSERT_EQ(fetched.entries.size(), 6u);
     EXPECT_EQ(fetched.entries.back().kind, 7);
-    EXPECT_EQ(settings::FirstPage(fetched.entries.back()), 6);
+    EXPECT_EQ(rules::FirstPage(fetched.entries.back()), 6);
 
     SelectRows({2});
     DoubleClick(2);
@@ -328,11 +328,10 @@ TEST_F(TabsPpsPage, ShowingThePageSelectsTheRowsThePageSettingsPageHasSelected) 
     Sections("3,7,9");
     StandInForTraysPps();
     settings::PageExceptionList list;
-    settings::DecodeStoredPageExceptions(Live(), list);
+    rules::DecodeStoredPageExceptions(Live(), list);
     list.Sort();
     for (const auto& entry : list.entries)
-        if (settings::EntryPage(&entry) == 7 || settings::EntryPage(&entry) == 9)
-            fake.selected.entries.push_back(entry);
+        if (rules::EntryPage(&entry) == 7 || rules::EntryPage(&entry) == 9) fake.selected.entries.push_back(entry);
     fake.selected.entries.back().tab.text = "differs";
     fake.selectionChanged = true;
     SelectRows({0});

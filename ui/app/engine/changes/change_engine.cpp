@@ -32,7 +32,7 @@ private:
 ChangeEngine::ChangeEngine(ChangeEngineHost& host) : host_(host), live_(settings::DefaultCoreData()) {}
 
 const settings::CoreData* ChangeEngine::BeginChange(ChangeScope scope, const void* field,
-                                                    settings::ChangedFieldList& changes) {
+                                                    rules::ChangedFieldList& changes) {
     return history_.BeginChange(scope, depth_, field, live_, changes);
 }
 
@@ -59,7 +59,7 @@ void ChangeEngine::OnObservedWindowDestroyed(WindowRef window) { observers_.Remo
 void ChangeEngine::RunChange(ChangeScope scope, const void* field, const RecordChange& change) {
     host_.SendChangedToSheet();
     const DepthStep step(depth_);
-    settings::ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     if (scope == ChangeScope::Programmatic) {
         history_.ApplyToEverySnapshot(change);
     } else {
@@ -70,60 +70,57 @@ void ChangeEngine::RunChange(ChangeScope scope, const void* field, const RecordC
     NotifyChanges(changes);
 }
 
-void ChangeEngine::UserChangePageSize(const settings::PageSizeValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::PageSizeName>(), settings::ChangePageSizeGroup,
-                   value);
+void ChangeEngine::UserChangePageSize(const rules::PageSizeValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::PageSizeName>(), rules::ChangePageSizeGroup, value);
 }
 
-void ChangeEngine::UserChangeTargetPaperSize(const settings::PageSizeValue& value) {
+void ChangeEngine::UserChangeTargetPaperSize(const rules::PageSizeValue& value) {
     RunGroupChange(ChangeScope::User, FieldAddress<settings::field::TargetPaperSizeName>(),
-                   settings::ChangeTargetPaperSizeGroup, value);
+                   rules::ChangeTargetPaperSizeGroup, value);
 }
 
 void ChangeEngine::UserSetBookletFold() {
-    RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::Fold>(), settings::ChangeFoldGroup,
-                   settings::kBookletFold);
+    RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::Fold>(), rules::ChangeFoldGroup,
+                   rules::kBookletFold);
 }
 
-void ChangeEngine::UserSetScreeningGroup(const settings::ScreeningGroupValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Screening>(), settings::ChangeScreeningGroup,
+void ChangeEngine::UserSetScreeningGroup(const rules::ScreeningGroupValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Screening>(), rules::ChangeScreeningGroup, value);
+}
+
+void ChangeEngine::UserSetOtherScreeningGroup(const rules::ScreeningGroupValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::OtherScreening>(), rules::ChangeOtherScreeningGroup,
                    value);
 }
 
-void ChangeEngine::UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::OtherScreening>(),
-                   settings::ChangeOtherScreeningGroup, value);
+void ChangeEngine::UserSetScreenFreqPair(const rules::ScreenFreqPairValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::ScreenFreq>(), rules::ChangeScreenFreqPair, value);
 }
 
-void ChangeEngine::UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::ScreenFreq>(), settings::ChangeScreenFreqPair,
-                   value);
+void ChangeEngine::UserSetJobForm(const rules::FormGroupValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::JobForm>(), rules::ChangeJobFormGroup, value);
 }
 
-void ChangeEngine::UserSetJobForm(const settings::FormGroupValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::JobForm>(), settings::ChangeJobFormGroup, value);
+void ChangeEngine::UserSetPrepend(const rules::FormGroupValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Prepend>(), rules::ChangePrependGroup, value);
 }
 
-void ChangeEngine::UserSetPrepend(const settings::FormGroupValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Prepend>(), settings::ChangePrependGroup, value);
+void ChangeEngine::UserSetAppend(const rules::FormGroupValue& value) {
+    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Append>(), rules::ChangeAppendGroup, value);
 }
 
-void ChangeEngine::UserSetAppend(const settings::FormGroupValue& value) {
-    RunGroupChange(ChangeScope::User, FieldAddress<settings::field::Append>(), settings::ChangeAppendGroup, value);
-}
-
-void ChangeEngine::UserSetFrontCoverMedia(const settings::CoverMediaGroupValue& value) {
+void ChangeEngine::UserSetFrontCoverMedia(const rules::CoverMediaGroupValue& value) {
     RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::FrontCoverMediaType>(),
-                   settings::ChangeFrontCoverMediaGroup, value);
+                   rules::ChangeFrontCoverMediaGroup, value);
 }
 
-void ChangeEngine::UserSetBackCoverMedia(const settings::CoverMediaGroupValue& value) {
+void ChangeEngine::UserSetBackCoverMedia(const rules::CoverMediaGroupValue& value) {
     RunGroupChange(ChangeScope::Compound, FieldAddress<settings::field::BackCoverMediaType>(),
-                   settings::ChangeBackCoverMediaGroup, value);
+                   rules::ChangeBackCoverMediaGroup, value);
 }
 
 void ChangeEngine::SetAuthenticationSettings(const settings::AuthenticationChange& change) {
-    RunGroupChange(ChangeScope::Programmatic, nullptr, settings::ApplyAuthenticationChange, change);
+    RunGroupChange(ChangeScope::Programmatic, nullptr, rules::ApplyAuthenticationChange, change);
 }
 
 void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, ChangeEngine* engine) {
@@ -133,8 +130,8 @@ void ApplyAuthCapability(const settings::DeviceAuthCapability& capability, Chang
 
 bool AuthCapabilityChangesRecord(const settings::DeviceAuthCapability& capability, const ChangeEngine& engine) {
     settings::CoreData changed = engine.Live();
-    settings::ApplyAuthenticationChange(changed, settings::AuthenticationChangeFromCapability(capability, changed),
-                                        nullptr, &engine.Installed());
+    rules::ApplyAuthenticationChange(changed, settings::AuthenticationChangeFromCapability(capability, changed),
+                                     nullptr, &engine.Installed());
     return changed != engine.Live();
 }
 
@@ -147,11 +144,10 @@ void ChangeEngine::UserSetRelayServerScreenId(const char* text) {
 }
 
 void ChangeEngine::ChangeByProgram(const ProgramChange& change) {
-    RunChange(ChangeScope::Programmatic, nullptr,
-              [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-                  settings::RunChange(record, &changes, &installed_,
-                                      [&](settings::ChangeTracker& tracker) { change(record, tracker); });
-              });
+    RunChange(ChangeScope::Programmatic, nullptr, [&](settings::CoreData& record, rules::ChangedFieldList& changes) {
+        rules::RunChange(record, &changes, &installed_,
+                         [&](rules::ChangeTracker& tracker) { change(record, tracker); });
+    });
 }
 
 void ApplyRelayServerSettingsText(const std::string& text, ChangeEngine* engine, settings::CoreData* record) {

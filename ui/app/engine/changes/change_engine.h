@@ -68,7 +68,7 @@ public:
     const void* UnitAddress(settings::InstalledUnit unit) const noexcept { return installed_.ByteOf(unit); }
 
     // The history (change_history.h), at the engine's change depth.
-    const settings::CoreData* BeginChange(ChangeScope scope, const void* field, settings::ChangedFieldList& changes);
+    const settings::CoreData* BeginChange(ChangeScope scope, const void* field, rules::ChangedFieldList& changes);
     void EndChange(ChangeScope scope, std::uint64_t entries);
     const ChangeHistory& History() const noexcept { return history_; }
     std::int64_t ChangeDepth() const noexcept { return depth_; }
@@ -87,7 +87,7 @@ public:
     // Rebuilds the constraints and tells the observers; `owner`, when
     // given, limits value changes and group notifications to its observers.
     void NotifyChanges(std::span<const void* const> changes, int extraFlags = 0, WindowRef owner = nullptr);
-    void NotifyChanges(const settings::ChangedFieldList& changes, int extraFlags = 0, WindowRef owner = nullptr);
+    void NotifyChanges(const rules::ChangedFieldList& changes, int extraFlags = 0, WindowRef owner = nullptr);
     // Tells the window's observers anew, after the window refilled a list.
     void RefreshWindowObservers(WindowRef window);
     // The flags the latest notification gave the listed fields, ORed.
@@ -96,60 +96,58 @@ public:
 
     // The user change of one option with a scope.
     template <class F>
-    void UserChange(ChangeScope scope, const settings::OptionValue<settings::OptionValueType<F>>& value) {
-        RunChange(scope, FieldAddress<F>(), [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
-            settings::Change<F>(record, value, &changes, &installed_);
+    void UserChange(ChangeScope scope, const rules::OptionValue<rules::OptionValueType<F>>& value) {
+        RunChange(scope, FieldAddress<F>(), [&](settings::CoreData& record, rules::ChangedFieldList& changes) {
+            rules::Change<F>(record, value, &changes, &installed_);
         });
     }
     template <class F>
-    void UserSet(settings::OptionValueType<F> value, ChangeScope scope = ChangeScope::User) {
-        UserChange<F>(scope, settings::MakeOptionValue(value));
+    void UserSet(rules::OptionValueType<F> value, ChangeScope scope = ChangeScope::User) {
+        UserChange<F>(scope, rules::MakeOptionValue(value));
     }
 
 // The named forms of user_change_methods.def: makes UserChange<Field> and UserSet<Field> for its rows.
-#define USER_CHANGE(name)                                                                          \
-    void UserChange##name(ChangeScope scope,                                                        \
-                          const settings::OptionValue<settings::OptionValueType<settings::field::name>>& value) { \
-        UserChange<settings::field::name>(scope, value);                                            \
+#define USER_CHANGE(name)                                                                                   \
+    void UserChange##name(ChangeScope scope,                                                                \
+                          const rules::OptionValue<rules::OptionValueType<settings::field::name>>& value) { \
+        UserChange<settings::field::name>(scope, value);                                                    \
     }
-#define USER_SET_WITH_SCOPE(name)                                                                   \
-    void UserSet##name(settings::OptionValueType<settings::field::name> value, ChangeScope scope) { \
-        UserSet<settings::field::name>(value, scope);                                               \
+#define USER_SET_WITH_SCOPE(name)                                                                \
+    void UserSet##name(rules::OptionValueType<settings::field::name> value, ChangeScope scope) { \
+        UserSet<settings::field::name>(value, scope);                                            \
     }
 #define USER_CHANGE_AND_SET(name) USER_CHANGE(name) USER_SET_WITH_SCOPE(name)
-#define USER_SET(name)                                                          \
-    void UserSet##name(settings::OptionValueType<settings::field::name> value) { \
-        UserSet<settings::field::name>(value);                                  \
-    }
-#define USER_CHANGE_AND_PROGRAM_SET(name)                                       \
-    USER_CHANGE(name)                                                           \
-    void UserSet##name(settings::OptionValueType<settings::field::name> value) { \
-        UserSet<settings::field::name>(value, ChangeScope::Programmatic);       \
+#define USER_SET(name) \
+    void UserSet##name(rules::OptionValueType<settings::field::name> value) { UserSet<settings::field::name>(value); }
+#define USER_CHANGE_AND_PROGRAM_SET(name)                                     \
+    USER_CHANGE(name)                                                         \
+    void UserSet##name(rules::OptionValueType<settings::field::name> value) { \
+        UserSet<settings::field::name>(value, ChangeScope::Programmatic);     \
     }
 #include "ui/app/engine/changes/user_change_methods.def"
 #undef USER_CHANGE
 
     // The page-size and target-paper groups, recorded under their name
     // fields whatever parts are set.
-    void UserChangePageSize(const settings::PageSizeValue& value);
-    void UserChangeTargetPaperSize(const settings::PageSizeValue& value);
+    void UserChangePageSize(const rules::PageSizeValue& value);
+    void UserChangeTargetPaperSize(const rules::PageSizeValue& value);
     // The booklet's four fold fields, counted into the user change just
     // recorded (the Layout change that asked for them).
     void UserSetBookletFold();
     // Whole screening sets and the two frequencies, recorded under the
     // set's first field.
-    void UserSetScreeningGroup(const settings::ScreeningGroupValue& value);
-    void UserSetOtherScreeningGroup(const settings::ScreeningGroupValue& value);
-    void UserSetScreenFreqPair(const settings::ScreenFreqPairValue& value);
+    void UserSetScreeningGroup(const rules::ScreeningGroupValue& value);
+    void UserSetOtherScreeningGroup(const rules::ScreeningGroupValue& value);
+    void UserSetScreenFreqPair(const rules::ScreenFreqPairValue& value);
     // The job's three forms, each with its page count and resolution,
     // recorded under the form id's field.
-    void UserSetJobForm(const settings::FormGroupValue& value);
-    void UserSetPrepend(const settings::FormGroupValue& value);
-    void UserSetAppend(const settings::FormGroupValue& value);
+    void UserSetJobForm(const rules::FormGroupValue& value);
+    void UserSetPrepend(const rules::FormGroupValue& value);
+    void UserSetAppend(const rules::FormGroupValue& value);
     // The media of a cover, following the change of its paper name: counted
     // into the user change just recorded, under the media type's field.
-    void UserSetFrontCoverMedia(const settings::CoverMediaGroupValue& value);
-    void UserSetBackCoverMedia(const settings::CoverMediaGroupValue& value);
+    void UserSetFrontCoverMedia(const rules::CoverMediaGroupValue& value);
+    void UserSetBackCoverMedia(const rules::CoverMediaGroupValue& value);
     // The device's answer about authentication, applied by the program to
     // the live record and to every snapshot, so that no undo brings back
     // what the device no longer offers.
@@ -178,7 +176,7 @@ private:
     // everything reloaded notified.
     void NotifyRevalidated(ChangedFields& changes);
 
-    using RecordChange = std::function<void(settings::CoreData& record, settings::ChangedFieldList& changes)>;
+    using RecordChange = std::function<void(settings::CoreData& record, rules::ChangedFieldList& changes)>;
 
     // The one shape of an application-level change; a programmatic change
     // reaches every snapshot and leaves the history's entries alone.
@@ -186,12 +184,12 @@ private:
     // RunChange of a record-level change of several fields given together,
     // with the engine's installed units.
     template <class Value>
-    using GroupChange = void (*)(settings::CoreData&, const Value&, settings::ChangedFieldList*,
+    using GroupChange = void (*)(settings::CoreData&, const Value&, rules::ChangedFieldList*,
                                  const settings::InstallableOptions*);
     template <class Value>
     void RunGroupChange(ChangeScope scope, const void* field, GroupChange<Value> change,
                         const std::type_identity_t<Value>& value) {
-        RunChange(scope, field, [&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+        RunChange(scope, field, [&](settings::CoreData& record, rules::ChangedFieldList& changes) {
             change(record, value, &changes, &installed_);
         });
     }

@@ -23,18 +23,18 @@ bool FieldDiffers(const settings::FieldInfo& field, const std::uint8_t* live, co
 }  // namespace
 
 void RestoreChangedFields(settings::CoreData& live, const settings::CoreData& snapshot,
-                          settings::ChangedFieldList& changes) {
+                          rules::ChangedFieldList& changes) {
     for (const settings::FieldInfo& field : settings::kCoreDataFields) {
         std::uint8_t* liveBytes = live.Bytes() + field.offset;
         const std::uint8_t* keptBytes = snapshot.Bytes() + field.offset;
         if (!FieldDiffers(field, liveBytes, keptBytes)) continue;
         std::memcpy(liveBytes, keptBytes, field.size);
-        changes.Append(settings::FieldRef(&live, field.index));
+        changes.Append(rules::FieldRef(&live, field.index));
     }
 }
 
 const settings::CoreData* ChangeHistory::BeginChange(ChangeScope scope, std::int64_t depth, const void* field,
-                                                     settings::CoreData& live, settings::ChangedFieldList& changes) {
+                                                     settings::CoreData& live, rules::ChangedFieldList& changes) {
     if (depth > 1 || scope != ChangeScope::User) return nullptr;
     if (!snapshots_.empty() && snapshots_.back().field == field) {
         if (snapshots_.back().changeCount > 1) RestoreChangedFields(live, snapshots_.back().settings, changes);

@@ -35,7 +35,7 @@ public:
     // record of the new snapshot, which stays put until the history changes
     // again; null when none was pushed.
     const settings::CoreData* BeginChange(ChangeScope scope, std::int64_t depth, const void* field,
-                                          settings::CoreData& live, settings::ChangedFieldList& changes);
+                                          settings::CoreData& live, rules::ChangedFieldList& changes);
     // `entries` is the number of entries the change recorded. A user change
     // sets the newest snapshot's count, a compound change (and any change
     // below the top level) adds to it.
@@ -47,7 +47,7 @@ public:
     template <class Change>
     void ApplyToEverySnapshot(Change&& change) {
         for (ChangeSnapshot& snapshot : snapshots_) {
-            settings::ChangedFieldList changes;
+            rules::ChangedFieldList changes;
             change(snapshot.settings, changes);
             snapshot.changeCount += changes.Size();
         }
@@ -67,6 +67,6 @@ private:
 // as stored, texts up to their NUL and copied whole, byte blocks whole. The
 // header is left alone and no rule runs.
 void RestoreChangedFields(settings::CoreData& live, const settings::CoreData& snapshot,
-                          settings::ChangedFieldList& changes);
+                          rules::ChangedFieldList& changes);
 
 }  // namespace kestrum

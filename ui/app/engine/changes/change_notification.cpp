@@ -68,10 +68,10 @@ void ChangeEngine::ClearConstraints() {
     constraints_.Clear();
 }
 
-void ChangeEngine::NotifyChanges(const settings::ChangedFieldList& changes, int extraFlags, WindowRef owner) {
+void ChangeEngine::NotifyChanges(const rules::ChangedFieldList& changes, int extraFlags, WindowRef owner) {
     ChangedFields fields;
     fields.reserve(changes.Size());
-    for (const settings::FieldRef& ref : changes) fields.push_back(ref.Address());
+    for (const rules::FieldRef& ref : changes) fields.push_back(ref.Address());
     NotifyChanges(fields, extraFlags, owner);
 }
 

@@ -16,8 +16,8 @@ namespace kestrum {
 
 namespace {
 
-void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& changes) {
-    for (const settings::FieldRef& ref : changes) fields.push_back(ref.Address());
+void AppendAddresses(ChangedFields& fields, const rules::ChangedFieldList& changes) {
+    for (const rules::FieldRef& ref : changes) fields.push_back(ref.Address());
 }
 
 // The reset of the options the units cannot give depends on the units and
@@ -25,22 +25,22 @@ void AppendAddresses(ChangedFields& fields, const settings::ChangedFieldList& ch
 // takes the fit's outcome, the fields the fit's changes wrote in `fitting`
 // with its `reset` entries, instead of running the same reset again; the
 // change's own snapshot always holds it.
-void ResetSnapshot(settings::CoreData& snapshot, settings::ChangedFieldList& changes,
+void ResetSnapshot(settings::CoreData& snapshot, rules::ChangedFieldList& changes,
                    const settings::InstallableOptions& installed, const settings::CoreData& beforeFit,
-                   const settings::ChangeSequence& fitting, const settings::ChangedFieldList& reset) {
+                   const rules::ChangeSequence& fitting, const rules::ChangedFieldList& reset) {
     if (&snapshot != &beforeFit && snapshot != beforeFit) {
-        settings::ResetUnavailableOptions(installed, snapshot, &changes);
+        rules::ResetUnavailableOptions(installed, snapshot, &changes);
         return;
     }
     fitting.CopyWrittenInto(snapshot);
-    for (const settings::FieldRef& ref : reset) changes.Append(settings::FieldRef(&snapshot, ref.Index()));
+    for (const rules::FieldRef& ref : reset) changes.Append(rules::FieldRef(&snapshot, ref.Index()));
 }
 
 }  // namespace
 
 void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope) {
     ChangedFields fields;
-    settings::ChangedFieldList restored;
+    rules::ChangedFieldList restored;
     const settings::CoreData* ownSnapshot = nullptr;
     if (scope != ChangeScope::Programmatic) ownSnapshot = BeginChange(scope, UnitAddress(unit), restored);
     AppendAddresses(fields, restored);
@@ -49,23 +49,23 @@ void ChangeEngine::SetInstalled(settings::InstalledUnit unit, std::uint8_t value
     // snapshot holds it. The history visits its snapshots oldest first, so
     // that one, the newest, takes the fit's outcome after every other was
     // compared with it.
-    std::optional<settings::RecordCopy> beforeFitCopy;
+    std::optional<rules::RecordCopy> beforeFitCopy;
     const settings::CoreData* beforeFit = ownSnapshot;
     if (scope == ChangeScope::User && beforeFit == nullptr) beforeFit = &beforeFitCopy.emplace(live_).Get();
     installed_.Set(unit, value);
     {
         // The resets of the fit and the re-apply of every option are changes
         // of the live record one after the other: they share one before-copy.
-        const settings::ChangeSequence sequence(live_);
-        settings::ChangedFieldList reset;
+        const rules::ChangeSequence sequence(live_);
+        rules::ChangedFieldList reset;
         std::vector<settings::InstalledUnit> fitted;
-        settings::FitInstallableOptions(live_, installed_, unit, &reset, &fitted);
+        rules::FitInstallableOptions(live_, installed_, unit, &reset, &fitted);
         for (settings::InstalledUnit other : fitted) fields.push_back(UnitAddress(other));
         AppendAddresses(fields, reset);
 
         if (scope != ChangeScope::Programmatic) EndChange(scope, fields.size());
         if (scope == ChangeScope::User) {
-            history_.ApplyToEverySnapshot([&](settings::CoreData& record, settings::ChangedFieldList& changes) {
+            history_.ApplyToEverySnapshot([&](settings::CoreData& record, rules::ChangedFieldList& changes) {
                 ResetSnapshot(record, changes, installed_, *beforeFit, sequence, reset);
             });
         }

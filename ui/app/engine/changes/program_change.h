@@ -9,6 +9,6 @@
 
 namespace kestrum {
 
-using ProgramChange = std::function<void(settings::CoreData& record, settings::ChangeTracker& tracker)>;
+using ProgramChange = std::function<void(settings::CoreData& record, rules::ChangeTracker& tracker)>;
 
 }  // namespace kestrum

@@ -32,15 +32,15 @@ bool MayReapply(const UiConstraints& constraints, const settings::CoreData& reco
 // changes nothing, and is left out.
 template <class F, bool kHasValues>
 void Reapply(const UiConstraints& constraints, settings::CoreData& record,
-             const settings::InstallableOptions& installed, settings::ChangedFieldList& step) {
-    if constexpr (!settings::kApplyOnlyStores<F>) {
+             const settings::InstallableOptions& installed, rules::ChangedFieldList& step) {
+    if constexpr (!rules::kApplyOnlyStores<F>) {
         if (MayReapply<F, kHasValues>(constraints, record))
-            settings::Apply<F>(record, settings::HeldValue<F>(record), &step, &installed);
+            rules::Apply<F>(record, rules::HeldValue<F>(record), &step, &installed);
     }
 }
 
 using ReapplyStep = void (*)(const UiConstraints&, settings::CoreData&, const settings::InstallableOptions&,
-                             settings::ChangedFieldList&);
+                             rules::ChangedFieldList&);
 
 constexpr std::array<ReapplyStep, settings::kCoreDataFieldCount> kReapplySteps = {
 #define CORE_DATA_FIELD_WITH_VALUES(name) &Reapply<settings::field::name, true>,
@@ -52,13 +52,13 @@ constexpr std::array<ReapplyStep, settings::kCoreDataFieldCount> kReapplySteps =
 
 void ReapplyAllOptions(const UiConstraints& constraints, settings::CoreData& record,
                        const settings::InstallableOptions& installed, std::vector<const void*>& changes) {
-    std::optional<settings::ChangeSequence> sequence;
-    if (settings::ChangeSequence::OpenFor(record) == nullptr) sequence.emplace(record);
-    settings::ChangedFieldList step;
+    std::optional<rules::ChangeSequence> sequence;
+    if (rules::ChangeSequence::OpenFor(record) == nullptr) sequence.emplace(record);
+    rules::ChangedFieldList step;
     for (const ReapplyStep reapply : kReapplySteps) {
         reapply(constraints, record, installed, step);
         if (step.Size() > 1)
-            for (const settings::FieldRef& ref : step) changes.push_back(ref.Address());
+            for (const rules::FieldRef& ref : step) changes.push_back(ref.Address());
         step.TruncateTo(0);
     }
 }

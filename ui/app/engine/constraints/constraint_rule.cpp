@@ -29,7 +29,7 @@ void ForEachRule(std::span<const Clause> clauses, const ConstraintInputs& in, bo
     const std::span<const Clause> rest = clauses.subspan(1);
     if (clause.kind != Clause::Kind::PerValue) return ForEachRule(rest, in, holds && ClauseHolds(clause, in), apply);
     const std::uint32_t value = clause.read(in);
-    for (std::uint32_t each = 0; each < settings::ValueSet::kLimit; ++each)
+    for (std::uint32_t each = 0; each < rules::ValueSet::kLimit; ++each)
         if (clause.values.Has(each)) ForEachRule(rest, in, holds && value == each, apply);
 }
 
@@ -57,7 +57,7 @@ void Evaluate(const ConstraintRule& rule, const ConstraintInputs& in, ListPair l
 }  // namespace
 
 const void* FieldAddress(const settings::CoreData& record, std::uint32_t field) noexcept {
-    return settings::FieldRef(&record, field).Address();
+    return rules::FieldRef(&record, field).Address();
 }
 
 void EvaluateRules(std::span<const ConstraintRule> rules, const ConstraintInputs& in, ListPair lists) {

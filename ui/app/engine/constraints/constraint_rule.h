@@ -104,7 +104,7 @@ struct Clause {
     };
     Kind kind = Kind::OneOf;
     Reader read = nullptr;
-    settings::ValueSet values{};
+    rules::ValueSet values{};
     Predicate test = nullptr;
 };
 
@@ -135,7 +135,7 @@ bool AllUnitsAbsent(const ConstraintInputs& in) noexcept {
 constexpr Clause ValueIs(Reader read, std::uint8_t value) {
     return {.kind = Clause::Kind::OneOf, .read = read, .values = {value}};
 }
-constexpr Clause ValueIsEach(Reader read, settings::ValueSet values) {
+constexpr Clause ValueIsEach(Reader read, rules::ValueSet values) {
     return {.kind = Clause::Kind::PerValue, .read = read, .values = values};
 }
 constexpr Clause Holds(Predicate test) { return {.kind = Clause::Kind::Computed, .test = test}; }
@@ -149,7 +149,7 @@ constexpr Clause IsNot(std::uint8_t value) {
     return {.kind = Clause::Kind::NoneOf, .read = &ReadField<F>, .values = {value}};
 }
 template <class F>
-constexpr Clause IsEach(settings::ValueSet values) {
+constexpr Clause IsEach(rules::ValueSet values) {
     return ValueIsEach(&ReadField<F>, values);
 }
 template <settings::InstalledUnit U>

@@ -104,8 +104,8 @@ static_assert(int{v::PIFrontCoverTray::kPITray1} == int{v::PIBackCoverTray::kPIT
               "the inserter cover trays number their trays alike");
 
 bool Tray4AndTray7Unavailable(const ConstraintInputs& in) noexcept {
-    return settings::TrayUnavailable(v::InputSlot::kTray4, in.installed) &&
-           settings::TrayUnavailable(v::InputSlot::kTray7, in.installed);
+    return rules::TrayUnavailable(v::InputSlot::kTray4, in.installed) &&
+           rules::TrayUnavailable(v::InputSlot::kTray7, in.installed);
 }
 
 constexpr ConstraintRule kBinderAndMediaRules[] = {

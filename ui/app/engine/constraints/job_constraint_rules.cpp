@@ -12,8 +12,8 @@ namespace {
 
 namespace f = settings::field;
 namespace v = settings::values;
+using rules::ValueSet;
 using settings::InstalledUnit;
-using settings::ValueSet;
 
 // The paper trays by their InputSlot numbers, Tray1 to the roll feeder.
 constexpr std::uint8_t kPaperTrays[] = {
@@ -27,18 +27,18 @@ std::uint8_t PerfectBindTrayOf(std::uint8_t tray) noexcept {
     return static_cast<std::uint8_t>(settings::kTrayIndexMap[tray][column]);
 }
 
-bool KeptAsPreferred(const settings::PerfectBindTrayChoice& choice, std::uint8_t coverTray) noexcept {
+bool KeptAsPreferred(const rules::PerfectBindTrayChoice& choice, std::uint8_t coverTray) noexcept {
     return choice.Pick(coverTray) == coverTray;
 }
 
 bool HoldsAbsentMedia(const settings::TrayMedia& media) noexcept {
-    const settings::TrayMedia& absent = settings::kMediaNotGiven;
+    const settings::TrayMedia& absent = rules::kMediaNotGiven;
     return media.mediaType == absent.mediaType || media.mediaWeight == absent.mediaWeight ||
            media.mediaColor == absent.mediaColor || media.mediaPrepunched == absent.mediaPrepunched;
 }
 
 bool NoTrayFeedsPrintedCovers(const ConstraintInputs& in) noexcept {
-    const settings::PerfectBindTrayChoice choice(in.record, &in.installed);
+    const rules::PerfectBindTrayChoice choice(in.record, &in.installed);
     for (const std::uint8_t tray : kPaperTrays)
         if (!HoldsAbsentMedia(settings::GetTrayMedia(tray, in.record)) &&
             KeptAsPreferred(choice, PerfectBindTrayOf(tray)))
@@ -133,7 +133,7 @@ constexpr ConstraintRule kEnvelopeRules[] = {
 }  // namespace
 
 void AddPerfectBindTrayRules(const ConstraintInputs& in, ListPair lists) {
-    const settings::PerfectBindTrayChoice choice(in.record, &in.installed);
+    const rules::PerfectBindTrayChoice choice(in.record, &in.installed);
     for (const std::uint8_t tray : kPaperTrays) {
         const std::uint8_t coverTray = PerfectBindTrayOf(tray);
         WriteFieldValueState(lists, in.record, f::PerfectBindTray::kIndex, !KeptAsPreferred(choice, coverTray),

@@ -11,19 +11,19 @@ namespace {
 
 namespace f = settings::field;
 namespace v = settings::values;
-namespace feature = settings::media_feature;
+namespace feature = rules::media_feature;
 
 // The media of the selected tray refuse the feature, and so do those of the
 // Auto tray, which are asked only then.
-template <settings::MediaFeature Feature>
+template <rules::MediaFeature Feature>
 bool MediaRefuse(const ConstraintInputs& in) noexcept {
     const auto allowedFrom = [&in](std::int32_t tray) {
-        return settings::MediaAllowedForFeature(settings::GetTrayMedia(tray, in.record), Feature, &in.installed);
+        return rules::MediaAllowedForFeature(settings::GetTrayMedia(tray, in.record), Feature, &in.installed);
     };
     return !allowedFrom(settings::Get<f::InputSlot>(in.record)) && !allowedFrom(v::InputSlot::kAuto);
 }
 
-template <settings::MediaFeature Feature>
+template <rules::MediaFeature Feature>
 constexpr Clause MediaRefuses() {
     return Holds(&MediaRefuse<Feature>);
 }

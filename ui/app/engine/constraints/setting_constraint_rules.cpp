@@ -12,8 +12,8 @@ namespace {
 
 namespace f = settings::field;
 namespace v = settings::values;
-using settings::ValueRange;
-using settings::ValueSet;
+using rules::ValueRange;
+using rules::ValueSet;
 
 bool IsWidePaper(std::int32_t paperId) noexcept {
     return paperId >= v::PageSize::kTNA3W && paperId <= v::PageSize::kTNStatementW;

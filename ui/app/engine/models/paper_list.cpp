@@ -90,18 +90,18 @@ bool CustomPaperFits(const settings::PaperEntry& paper) {
            paper.height >= kShortestCustomPaper && paper.height <= kLongestCustomPaper;
 }
 
-settings::PageSizeValue PageSizeOfPaper(const settings::PaperEntry& paper) {
+rules::PageSizeValue PageSizeOfPaper(const settings::PaperEntry& paper) {
     const bool custom = IsCustom(paper);
-    settings::PageSizeValue value;
-    value.name = settings::MakeOptionValue(paper.name.c_str());
-    value.sizeType = settings::MakeOptionValue(static_cast<std::uint8_t>(paper.kind));
-    value.customWidth = settings::MakeOptionValue(custom ? RecordUnits(paper.width) : 0u);
-    value.customHeight = settings::MakeOptionValue(custom ? RecordUnits(paper.height) : 0u);
-    value.paperSize = settings::MakeOptionValue(static_cast<std::uint8_t>(paper.paperId));
+    rules::PageSizeValue value;
+    value.name = rules::MakeOptionValue(paper.name.c_str());
+    value.sizeType = rules::MakeOptionValue(static_cast<std::uint8_t>(paper.kind));
+    value.customWidth = rules::MakeOptionValue(custom ? RecordUnits(paper.width) : 0u);
+    value.customHeight = rules::MakeOptionValue(custom ? RecordUnits(paper.height) : 0u);
+    value.paperSize = rules::MakeOptionValue(static_cast<std::uint8_t>(paper.paperId));
     return value;
 }
 
-std::optional<settings::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, const settings::PaperEntry* paper) {
+std::optional<rules::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, const settings::PaperEntry* paper) {
     std::uint8_t sizeType = kSizeNotFromEngine;
     if (targetIndex == kAutoTargetPaperSize) {
         if (paper != nullptr) return std::nullopt;
@@ -115,12 +115,12 @@ std::optional<settings::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, c
         if (IsCustom(*paper) && deviceCustom) sizeType = kSizeFromEngine;
     }
     const bool custom = paper != nullptr && IsCustom(*paper);
-    settings::PageSizeValue value;
-    value.name = settings::MakeOptionValue(paper != nullptr ? paper->name.c_str() : "");
-    value.sizeType = settings::MakeOptionValue(sizeType);
-    value.customWidth = settings::MakeOptionValue(custom ? RecordUnits(paper->width) : 0u);
-    value.customHeight = settings::MakeOptionValue(custom ? RecordUnits(paper->height) : 0u);
-    value.paperSize = settings::MakeOptionValue(static_cast<std::uint8_t>(targetIndex));
+    rules::PageSizeValue value;
+    value.name = rules::MakeOptionValue(paper != nullptr ? paper->name.c_str() : "");
+    value.sizeType = rules::MakeOptionValue(sizeType);
+    value.customWidth = rules::MakeOptionValue(custom ? RecordUnits(paper->width) : 0u);
+    value.customHeight = rules::MakeOptionValue(custom ? RecordUnits(paper->height) : 0u);
+    value.paperSize = rules::MakeOptionValue(static_cast<std::uint8_t>(targetIndex));
     return value;
 }
 

@@ -39,10 +39,10 @@ bool CustomPaperFits(const settings::PaperEntry& paper);
 
 // The page-size change that makes the paper the page size; it points into
 // `paper`, which must outlive it.
-settings::PageSizeValue PageSizeOfPaper(const settings::PaperEntry& paper);
+rules::PageSizeValue PageSizeOfPaper(const settings::PaperEntry& paper);
 
 // The target-paper change of a target index with its paper (none for
 // Auto, index 0); nothing when the two do not fit together.
-std::optional<settings::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, const settings::PaperEntry* paper);
+std::optional<rules::PageSizeValue> TargetPaperOf(std::int32_t targetIndex, const settings::PaperEntry* paper);
 
 }  // namespace kestrum

@@ -143,10 +143,10 @@ TEST(RestoreChangedFields, ComparesTextsUpToTheirEndAndBlocksWhole) {
     name[std::strlen(reinterpret_cast<char*>(name)) + 1] = 'x';  // behind the terminator
     settings::FieldBytes<field::RelayServerSettings>(live)[500] = 7;
     settings::Set<field::Gutter>(live, 3);
-    settings::ChangedFieldList changes;
+    rules::ChangedFieldList changes;
     kestrum::RestoreChangedFields(live, kept, changes);
     std::vector<std::string> restored;
-    for (const settings::FieldRef& ref : changes) restored.emplace_back(ref.Name());
+    for (const rules::FieldRef& ref : changes) restored.emplace_back(ref.Name());
     EXPECT_EQ(restored, (std::vector<std::string>{"Gutter", "RelayServerSettings"}));
     EXPECT_EQ(settings::FieldBytes<field::RelayServerSettings>(live)[500], 0);
     EXPECT_EQ(name[std::strlen(reinterpret_cast<char*>(name)) + 1], 'x');

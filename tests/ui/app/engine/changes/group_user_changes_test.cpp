@@ -13,7 +13,7 @@ namespace engine_test {
 namespace {
 
 using kestrum::ChangeScope;
-using settings::MakeOptionValue;
+using rules::MakeOptionValue;
 
 class GroupUserChanges : public EngineTest {
 protected:
@@ -50,9 +50,9 @@ TEST_F(GroupUserChanges, TheBookletFoldCountsWithTheLayoutChangeThatAskedForIt) 
 
 TEST_F(GroupUserChanges, AScreeningSetIsOneUserChangeOfItsFirstField) {
     auto otherHeard = Observe(Address<field::OtherScreening>());
-    const settings::ScreeningGroupValue dotSet{MakeOptionValue<std::uint8_t>(values::Screening::kDot),
-                                               MakeOptionValue<std::uint8_t>(19), MakeOptionValue<std::uint8_t>(1),
-                                               MakeOptionValue<std::uint8_t>(11), MakeOptionValue("Curve A")};
+    const rules::ScreeningGroupValue dotSet{MakeOptionValue<std::uint8_t>(values::Screening::kDot),
+                                            MakeOptionValue<std::uint8_t>(19), MakeOptionValue<std::uint8_t>(1),
+                                            MakeOptionValue<std::uint8_t>(11), MakeOptionValue("Curve A")};
     const settings::CoreData before = engine.Live();
 
     engine.UserSetScreeningGroup(dotSet);
@@ -79,7 +79,7 @@ TEST_F(GroupUserChanges, AScreeningSetIsOneUserChangeOfItsFirstField) {
 
 TEST_F(GroupUserChanges, TheFrequencyPairLeavesAnUnsetPartAloneAndSetsBoth) {
     const std::uint8_t builtIn = settings::Get<field::ScreenFreq>(engine.Live());
-    settings::ScreenFreqPairValue onlyOther{MakeOptionValue<std::uint8_t>(18), MakeOptionValue<std::uint8_t>(19)};
+    rules::ScreenFreqPairValue onlyOther{MakeOptionValue<std::uint8_t>(18), MakeOptionValue<std::uint8_t>(19)};
     onlyOther.screenFreq.unset = true;
     engine.UserSetScreenFreqPair(onlyOther);
     EXPECT_EQ(settings::Get<field::ScreenFreq>(engine.Live()), builtIn);

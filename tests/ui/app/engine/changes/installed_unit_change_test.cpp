@@ -58,8 +58,8 @@ TEST_F(UnitChange, EverySnapshotEndsAsTheResetAloneLeavesIt) {
     ASSERT_EQ(after.size(), before.size() + 1);
     for (std::size_t i = 0; i < after.size(); ++i) {
         settings::CoreData expected = i < before.size() ? before[i].settings : liveBefore;
-        settings::ChangedFieldList reset;
-        settings::ResetUnavailableOptions(units, expected, &reset);
+        rules::ChangedFieldList reset;
+        rules::ResetUnavailableOptions(units, expected, &reset);
         EXPECT_EQ(after[i].settings, expected) << i;
         if (i < before.size()) {
             EXPECT_EQ(after[i].changeCount, before[i].changeCount + reset.Size()) << i;

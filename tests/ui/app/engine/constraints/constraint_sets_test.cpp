@@ -442,7 +442,7 @@ TEST(InstalledOptionConstraints, TheHiddenTraysAreTheUnavailableOnes) {
             ValueNames unavailable;
             ValueNames available;
             for (std::uint8_t tray = 3; tray <= (hasRollFeeder ? 12 : 11); ++tray)
-                (settings::TrayUnavailable(tray, units) ? unavailable : available).push_back(trayNames[tray]);
+                (rules::TrayUnavailable(tray, units) ? unavailable : available).push_back(trayNames[tray]);
             const auto entry = [](const ValueNames& names) { return names.empty() ? kNoEntry : names; };
             EXPECT_EQ(testing::EntryOf(constraints.Hidden(), record, option), entry(unavailable))
                 << option << " with paper sources of kind " << int{kind};

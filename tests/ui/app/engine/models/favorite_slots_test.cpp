@@ -169,7 +169,7 @@ TEST_F(FavoriteSlots, ASavedFavoriteIsListedAndLoadedBack) {
     EXPECT_EQ(slots[1].item->source, kestrum::kFavoriteSourceAllUsers);
     EXPECT_EQ(slots[1].item->time, 1700000000);
     EXPECT_EQ(slots[1].item->summary, SampleSummary());
-    EXPECT_TRUE(settings::EquivalentCoreData(slots[1].item->record, SampleRecord(), settings::InstallableOptions()));
+    EXPECT_TRUE(rules::EquivalentCoreData(slots[1].item->record, SampleRecord(), settings::InstallableOptions()));
     EXPECT_EQ(slots[1].item->record, SampleRecord());
     ASSERT_TRUE(slots[2].item.has_value());
     EXPECT_EQ(slots[2].item->source, kestrum::kFavoriteSourceUser);

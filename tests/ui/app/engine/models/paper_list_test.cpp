@@ -113,7 +113,7 @@ TEST(CustomPaperFits, From95By133UpTo324By483Point3Millimetres) {
 
 TEST(PageSizeOfPaper, ACustomPaperCarriesItsSizeInTheRecordsUnitsAndItsKindAsSizeType) {
     const PaperEntry custom = Paper(1, 36, "Card", 100000, 150000);
-    const settings::PageSizeValue value = kestrum::PageSizeOfPaper(custom);
+    const rules::PageSizeValue value = kestrum::PageSizeOfPaper(custom);
     EXPECT_STREQ(value.name.value, "Card");
     EXPECT_EQ(value.sizeType.value, 1);
     EXPECT_EQ(value.customWidth.value, 1000000u);
@@ -123,7 +123,7 @@ TEST(PageSizeOfPaper, ACustomPaperCarriesItsSizeInTheRecordsUnitsAndItsKindAsSiz
                        value.paperSize.unset}) {
         EXPECT_FALSE(unset);
     }
-    const settings::PageSizeValue a4 = kestrum::PageSizeOfPaper(Paper(0, 1, "A4", 210000, 297000, 9));
+    const rules::PageSizeValue a4 = kestrum::PageSizeOfPaper(Paper(0, 1, "A4", 210000, 297000, 9));
     EXPECT_EQ(a4.customWidth.value, 0u);
     EXPECT_EQ(a4.customHeight.value, 0u);
     EXPECT_EQ(a4.paperSize.value, 1);
@@ -153,7 +153,7 @@ TEST(TargetPaperOf, TheTargetIndexAndThePaperMustFitTogether) {
         {"a size without a paper", 2, nullptr, false, 0, 0, ""},
     };
     for (const Case& c : cases) {
-        const std::optional<settings::PageSizeValue> value = kestrum::TargetPaperOf(c.index, c.paper);
+        const std::optional<rules::PageSizeValue> value = kestrum::TargetPaperOf(c.index, c.paper);
         ASSERT_EQ(value.has_value(), c.fits) << c.what;
         if (!value) continue;
         EXPECT_EQ(value->sizeType.value, c.sizeType) << c.what;

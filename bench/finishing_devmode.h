@@ -24,9 +24,9 @@ inline settings::CoreData FinishingRecord() {
 }
 
 inline psdriver::DevmodeBuffer FinishingDevmode() {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
-    plugin::WritePartRecord(devmode.PluginPart().data(), FinishingRecord());
+    psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
+    driver_shared::InitPrivateDevmode(devmode.PluginPart().data());
+    driver_shared::WritePartRecord(devmode.PluginPart().data(), FinishingRecord());
     return devmode;
 }
 

@@ -11,7 +11,7 @@
 
 #include "winapi/com.h"
 
-namespace plugin {
+namespace driver_shared {
 
 template <class Object, class Interface, const IID&... kInterfaces>
 class ComObject : public Interface {
@@ -43,4 +43,4 @@ private:
     InterlockedReferenceCount references_;
 };
 
-}  // namespace plugin
+}  // namespace driver_shared

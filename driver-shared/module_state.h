@@ -12,7 +12,7 @@
 #include "winapi/loader.h"
 #include "winapi/types.h"
 
-namespace plugin {
+namespace driver_shared {
 
 template <class Module>
 class ModuleState {
@@ -32,4 +32,4 @@ private:
     static inline volatile LONG lockCount_ = 0;
 };
 
-}  // namespace plugin
+}  // namespace driver_shared

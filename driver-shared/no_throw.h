@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace plugin {
+namespace driver_shared {
 
 template <class Result, class Work>
 Result OrOnFailure(Result failure, Work&& work) noexcept {
@@ -25,4 +25,4 @@ void BestEffort(Work&& work) noexcept {
     }
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -8,7 +8,7 @@
 #include "driver-shared/com_object.h"
 #include "winapi/com.h"
 
-namespace plugin {
+namespace driver_shared {
 
 template <class Plugin, class Module>
 class OemClassFactory final : public ComObject<OemClassFactory<Plugin, Module>, IClassFactory, IID_IClassFactory> {
@@ -50,4 +50,4 @@ HRESULT GetOemClassObject(REFCLSID served, HRESULT nullObjectResult, REFCLSID cl
     return result;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "winapi/types.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr char kCreateTabDocumentName[] = "CreateTabDocument";
 
@@ -44,4 +44,4 @@ using CreateTabDocumentFunction = BYTE (*)(HANDLE printer, const char16_t* print
                                            int scale, std::size_t tabSize, const void* tab, std::size_t settingsSize,
                                            const settings::CoreData* settings, std::size_t privateOffset);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -14,7 +14,7 @@ constexpr DWORD kTabJobUnloadDelayMs = 100;
 }  // namespace
 
 HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-    return plugin::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMRENDER, E_OUTOFMEMORY, clsid, riid, object);
+    return driver_shared::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMRENDER, E_OUTOFMEMORY, clsid, riid, object);
 }
 
 HRESULT CanUnloadNow() {

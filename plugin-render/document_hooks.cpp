@@ -32,7 +32,7 @@ void TakeDocumentName(OemPdev& state, const char16_t* name) {
 // they lie.
 template <class F>
 bool PartFieldEquals(const DEVOBJ* device, const settings::CoreData& record) {
-    const auto* part = static_cast<const std::uint8_t*>(device->pOEMDM) + plugin::kPartRecordOffset;
+    const auto* part = static_cast<const std::uint8_t*>(device->pOEMDM) + driver_shared::kPartRecordOffset;
     return std::memcmp(part + F::kOffset, record.Bytes() + F::kOffset, F::kSize) == 0;
 }
 
@@ -53,7 +53,7 @@ void RefreshJobSettings(DEVOBJ* device) {
     settings::CoreData partRecord = *DevicePartRecord(device);
     CopyField<field::NUpCount>(partRecord, state->jobSettings);
     CopyField<field::PageSpecificTrays>(partRecord, state->jobSettings);
-    plugin::WritePartRecord(device->pOEMDM, partRecord);
+    driver_shared::WritePartRecord(device->pOEMDM, partRecord);
     SyncCoreDriverOptions(device->hPrinter, device->pPublicDM, &partRecord);
 }
 
@@ -70,7 +70,7 @@ BOOL HookStartDoc(SURFOBJ* surface, LPWSTR documentName, DWORD jobId) {
         state->hasPrivatePart = record ? 1 : 0;
         if (record) state->jobSettings = *record;
     }
-    plugin::BestEffort([device] { RefreshJobSettings(device); });
+    driver_shared::BestEffort([device] { RefreshJobSettings(device); });
     return driver(surface, documentName, jobId);
 }
 
@@ -80,7 +80,7 @@ BOOL HookStartPage(SURFOBJ* surface) {
     const auto driver = DriverEntry<PFN_DrvStartPage>(state, kRowStartPage);
     if (driver == nullptr) return FALSE;
     TakeSurfaceSize(*state, surface);
-    plugin::BestEffort([device] { RefreshJobSettings(device); });
+    driver_shared::BestEffort([device] { RefreshJobSettings(device); });
     return driver(surface);
 }
 

@@ -72,7 +72,7 @@ bool JobUsesCoreLayout(DEVOBJ* device) {
     if (!DeviceHasValidPart(device)) return false;
     settings::CoreData record = *DevicePartRecord(device);
     settings::ValidateCoreData(record);
-    plugin::DevmodeToCoreData(device->pPublicDM, &record, device->hPrinter);
+    driver_shared::DevmodeToCoreData(device->pPublicDM, &record, device->hPrinter);
     return ApplyCorePrivateLayoutFlag(device->pPublicDM, &record, DeviceState(device)) == 1;
 }
 
@@ -83,7 +83,7 @@ ULONG HookEscape(SURFOBJ* surface, ULONG escape, ULONG inputSize, void* input, U
     const auto driver = DriverEntry<PFN_DrvEscape>(DeviceState(device), kRowEscape);
     if (escape == QUERYESCSUPPORT && DeclinedQuery(device, inputSize, input)) return kDeclined;
     if (escape == GET_PS_FEATURESETTING && AsksNupSetting(inputSize, input, outputSize, output) &&
-        plugin::OrOnFailure(false, [device] { return JobUsesCoreLayout(device); })) {
+        driver_shared::OrOnFailure(false, [device] { return JobUsesCoreLayout(device); })) {
         const DWORD on = 1;
         std::memcpy(output, &on, sizeof on);
         return 1;

@@ -9,7 +9,7 @@
 
 namespace ostrak {
 
-static_assert(kPluginSignature == plugin::kPrivateDevmodeSignature);
+static_assert(kPluginSignature == driver_shared::kPrivateDevmodeSignature);
 
 namespace {
 

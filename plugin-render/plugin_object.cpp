@@ -32,7 +32,7 @@ HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) 
 
 HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
     const BOOL handled =
-        plugin::OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, StateOfParameterBlock(param)); });
+        driver_shared::OrOnFailure(FALSE, [&] { return HandleOemDevMode(mode, param, StateOfParameterBlock(param)); });
     if (handled) return S_OK;
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
@@ -69,7 +69,7 @@ HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
 }
 
 HRESULT OemPlugin::Command(PDEVOBJ device, DWORD index, void*, DWORD, DWORD* result) {
-    plugin::BestEffort([&] { HandleInjection(device, index, driverHelper_, result); });
+    driver_shared::BestEffort([&] { HandleInjection(device, index, driverHelper_, result); });
     return S_OK;
 }
 

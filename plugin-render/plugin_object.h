@@ -8,7 +8,7 @@
 
 namespace ostrak {
 
-class OemPlugin final : public plugin::ComObject<OemPlugin, IPrintOemPS2, IID_IPrintOemPS, IID_IPrintOemPS2> {
+class OemPlugin final : public driver_shared::ComObject<OemPlugin, IPrintOemPS2, IID_IPrintOemPS, IID_IPrintOemPS2> {
 public:
     HRESULT GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) override;
     HRESULT DevMode(DWORD mode, POEMDMPARAM param) override;

@@ -8,7 +8,7 @@
 namespace varnel {
 
 HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-    return plugin::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMUI, E_POINTER, clsid, riid, object);
+    return driver_shared::GetOemClassObject<OemPlugin, ThisModule>(CLSID_OEMUI, E_POINTER, clsid, riid, object);
 }
 
 HRESULT CanUnloadNow() { return ThisModule::LockCount() == 0 ? S_OK : S_FALSE; }

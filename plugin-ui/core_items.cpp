@@ -67,7 +67,7 @@ LPWSTR TextFor(HANDLE heap, TextId text) {
 }
 
 bool BitSet(const DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit) {
-    const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, offset);
+    const std::optional<std::uint8_t> byte = driver_shared::GetCorePrivateByte(devmode, offset);
     return byte && (*byte & bit) != 0;
 }
 
@@ -76,15 +76,15 @@ LONG InitialChoice(Item item, const DEVMODEW* devmode) {
         case Item::TrueType: return devmode->dmTTOption == kTrueTypeSubstitute ? 0 : 1;
         case Item::ErrorHandler: return BitSet(devmode, kErrorHandlerByte, 0x20) ? 0 : 1;
         case Item::OutputOption: {
-            const std::uint8_t value = plugin::GetCorePrivateByte(devmode, kOutputOptionByte).value_or(0);
+            const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kOutputOptionByte).value_or(0);
             return value >= 1 && value <= 3 ? value : 0;
         }
         case Item::LanguageLevel: {
-            const std::uint8_t value = plugin::GetCorePrivateByte(devmode, kLanguageLevelByte).value_or(0);
+            const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kLanguageLevelByte).value_or(0);
             return value == 1 || value == 2 ? value : kHighestLanguageLevel;
         }
         case Item::Mirror: {
-            const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, kFlagsByte);
+            const std::optional<std::uint8_t> byte = driver_shared::GetCorePrivateByte(devmode, kFlagsByte);
             return !byte || (*byte & 0x02) != 0 ? 0 : 1;
         }
         case Item::Negative: return BitSet(devmode, kFlagsByte, 0x04) ? 0 : 1;
@@ -94,9 +94,9 @@ LONG InitialChoice(Item item, const DEVMODEW* devmode) {
 }
 
 void SetBit(DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit, bool on) {
-    const std::optional<std::uint8_t> byte = plugin::GetCorePrivateByte(devmode, offset);
+    const std::optional<std::uint8_t> byte = driver_shared::GetCorePrivateByte(devmode, offset);
     if (!byte) return;
-    plugin::SetCorePrivateByte(devmode, offset, on ? (*byte | bit) : (*byte & ~bit));
+    driver_shared::SetCorePrivateByte(devmode, offset, on ? (*byte | bit) : (*byte & ~bit));
 }
 
 void ApplyChoice(Item item, LONG choice, DEVMODEW* devmode) {
@@ -104,12 +104,12 @@ void ApplyChoice(Item item, LONG choice, DEVMODEW* devmode) {
         case Item::TrueType: devmode->dmTTOption = choice == 0 ? kTrueTypeSubstitute : kTrueTypeDownload; break;
         case Item::ErrorHandler: SetBit(devmode, kErrorHandlerByte, 0x20, choice == 0); break;
         case Item::OutputOption:
-            plugin::SetCorePrivateByte(devmode, kOutputOptionByte,
-                                       static_cast<std::uint8_t>(choice >= 1 && choice <= 3 ? choice : 0));
+            driver_shared::SetCorePrivateByte(devmode, kOutputOptionByte,
+                                              static_cast<std::uint8_t>(choice >= 1 && choice <= 3 ? choice : 0));
             break;
         case Item::LanguageLevel:
-            plugin::SetCorePrivateByte(devmode, kLanguageLevelByte,
-                                       static_cast<std::uint8_t>(choice == 1 || choice == 2 ? choice : 3));
+            driver_shared::SetCorePrivateByte(devmode, kLanguageLevelByte,
+                                              static_cast<std::uint8_t>(choice == 1 || choice == 2 ? choice : 3));
             break;
         case Item::Mirror: SetBit(devmode, kFlagsByte, 0x02, choice == 0); break;
         case Item::Negative: SetBit(devmode, kFlagsByte, 0x04, choice == 0); break;

@@ -15,7 +15,8 @@ thread_local int t_callsInProgress = 0;
 
 bool RewritesCapability(WORD capability) {
     if (IsPaperCapability(capability)) return true;
-    if (capability == plugin::kAllBinNumbersCapability || capability == plugin::kAllBinNamesCapability) return true;
+    if (capability == driver_shared::kAllBinNumbersCapability || capability == driver_shared::kAllBinNamesCapability)
+        return true;
     return (capability == DC_BINS || capability == DC_BINNAMES) && settings::GetOsClass() >= settings::kOsClassVista;
 }
 

@@ -31,7 +31,7 @@ struct PaperSize {
 static_assert(sizeof(PaperSize) == 8);
 
 bool IsAllBinsCapability(WORD capability) {
-    return capability == plugin::kAllBinNumbersCapability || capability == plugin::kAllBinNamesCapability;
+    return capability == driver_shared::kAllBinNumbersCapability || capability == driver_shared::kAllBinNamesCapability;
 }
 
 bool IsBinCapability(WORD capability) {
@@ -42,10 +42,10 @@ std::size_t ElementSize(WORD capability) {
     switch (capability) {
         case DC_PAPERS:
         case DC_BINS:
-        case plugin::kAllBinNumbersCapability: return sizeof(WORD);
+        case driver_shared::kAllBinNumbersCapability: return sizeof(WORD);
         case DC_PAPERSIZE: return sizeof(PaperSize);
         case DC_PAPERNAMES: return CCHPAPERNAME * sizeof(char16_t);
-        default: return plugin::kBinNameLength * sizeof(char16_t);
+        default: return driver_shared::kBinNameLength * sizeof(char16_t);
     }
 }
 
@@ -60,7 +60,7 @@ INT32 MicrometresTo01mm(std::uint32_t micrometres) {
     return static_cast<INT32>((std::uint64_t{micrometres} + 50) / 100);
 }
 
-void WritePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& paper, std::size_t formPosition) {
+void WritePaper(WORD capability, std::uint8_t* at, const driver_shared::PaperEntry& paper, std::size_t formPosition) {
     if (capability == DC_PAPERS) {
         const WORD code = formPosition == 0 ? kNoFormPaperCode : static_cast<WORD>(formPosition);
         std::memcpy(at, &code, sizeof(code));
@@ -78,18 +78,18 @@ void WritePaper(WORD capability, std::uint8_t* at, const plugin::PaperEntry& pap
 // The stored custom papers that exist as forms of the spooler, each with
 // the position of its form.
 struct KeptPaper {
-    plugin::PaperEntry paper;
+    driver_shared::PaperEntry paper;
     std::size_t formPosition;
 };
 
 std::vector<KeptPaper> CustomPapersWithForms(settings::PrinterHandle& printer) {
-    std::vector<plugin::PaperEntry> papers;
-    plugin::ReadLastCustomPapers(&printer, papers);
+    std::vector<driver_shared::PaperEntry> papers;
+    driver_shared::ReadLastCustomPapers(&printer, papers);
     if (papers.empty()) return {};
-    const std::vector<plugin::SpoolerForm> forms = plugin::ReadSpoolerForms(printer.Handle());
+    const std::vector<driver_shared::SpoolerForm> forms = driver_shared::ReadSpoolerForms(printer.Handle());
     std::vector<KeptPaper> kept;
-    for (plugin::PaperEntry& paper : papers) {
-        const std::size_t position = plugin::FormPositionOfName(forms, settings::Utf8ToWideText(paper.name));
+    for (driver_shared::PaperEntry& paper : papers) {
+        const std::size_t position = driver_shared::FormPositionOfName(forms, settings::Utf8ToWideText(paper.name));
         if (position != 0) kept.push_back({std::move(paper), position});
     }
     return kept;
@@ -138,9 +138,9 @@ CapabilityAnswer DevCapsPapers(settings::PrinterHandle& printer, WORD capability
 
 CapabilityAnswer DevCapsBins(settings::PrinterHandle& printer, WORD capability, DWORD oldResult, void* output) {
     if (!IsBinCapability(capability) || settings::GetOsClass() < settings::kOsClassVista) return {S_OK, oldResult};
-    const std::optional<settings::InstallableOptions> installed = plugin::ReadStoredInstallableOptions(printer);
+    const std::optional<settings::InstallableOptions> installed = driver_shared::ReadStoredInstallableOptions(printer);
     if (!installed) return {S_OK, oldResult};
-    const bool numbers = capability == DC_BINS || capability == plugin::kAllBinNumbersCapability;
+    const bool numbers = capability == DC_BINS || capability == driver_shared::kAllBinNumbersCapability;
     const WORD coreCapability = numbers ? DC_BINS : DC_BINNAMES;
     const int coreCount = printer.DeviceCapabilities(coreCapability, nullptr);
     const DWORD count = ReportedBinCount(capability, *installed);

@@ -34,14 +34,15 @@ OEMUIPSPARAM* ParametersOf(HWND page) {
 // layout.
 std::uint8_t* PrivatePartOf(const OEMUIPSPARAM& parameters) {
     if (parameters.pOEMDM == nullptr) return nullptr;
-    const plugin::PartBytes part{static_cast<const std::uint8_t*>(parameters.pOEMDM),
-                                 plugin::PrivatePartExtent(parameters.pPublicDM, parameters.pOEMDM)};
-    return plugin::IsCurrentPrivateDevmode(part) ? static_cast<std::uint8_t*>(parameters.pOEMDM) : nullptr;
+    const driver_shared::PartBytes part{static_cast<const std::uint8_t*>(parameters.pOEMDM),
+                                        driver_shared::PrivatePartExtent(parameters.pPublicDM, parameters.pOEMDM)};
+    return driver_shared::IsCurrentPrivateDevmode(part) ? static_cast<std::uint8_t*>(parameters.pOEMDM) : nullptr;
 }
 
 std::optional<settings::CoreData> PartRecord(const std::uint8_t* part) {
     settings::CoreData record;
-    if (part == nullptr || !plugin::ReadPartRecord({part, plugin::kPrivateDevmodeSize}, record)) return std::nullopt;
+    if (part == nullptr || !driver_shared::ReadPartRecord({part, driver_shared::kPrivateDevmodeSize}, record))
+        return std::nullopt;
     return record;
 }
 
@@ -62,12 +63,12 @@ void InitialisePage(HWND page, OEMUIPSPARAM& parameters) {
     std::uint8_t* part = PrivatePartOf(parameters);
     settings::CoreData record = PartRecord(part).value_or(settings::DefaultCoreData());
     if (parameters.pPublicDM != nullptr) {
-        plugin::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, &summary,
-                                  parameters.hPrinter);
+        driver_shared::DevmodeToCoreData(parameters.pPublicDM, part != nullptr ? &record : nullptr, &summary,
+                                         parameters.hPrinter);
     }
     if (part != nullptr) {
         settings::ValidateCoreData(record);
-        plugin::WritePartRecord(part, record);
+        driver_shared::WritePartRecord(part, record);
     }
     const BYTE readOnly = (parameters.dwFlags & DM_NOPERMISSION) != 0 ? 1 : 0;
     EmbedUiLibrary(parameters.hPrinter, page, *context, record, summary, readOnly);
@@ -88,9 +89,9 @@ bool ApplyLibrarySettings(DocumentSheetContext& context, OEMUIPSPARAM& parameter
         return false;
     }
     settings::ValidateCoreData(*record);
-    plugin::WritePartRecord(part, *record);
-    if (parameters.pPublicDM != nullptr) plugin::CoreDataToDevmode(*record, summary, *parameters.pPublicDM);
-    plugin::UpdateCoreLayoutFlag(parameters.pPublicDM, &*record);
+    driver_shared::WritePartRecord(part, *record);
+    if (parameters.pPublicDM != nullptr) driver_shared::CoreDataToDevmode(*record, summary, *parameters.pPublicDM);
+    driver_shared::UpdateCoreLayoutFlag(parameters.pPublicDM, &*record);
     if (context.core != nullptr && parameters.poemuiobj != nullptr) {
         PushOptionsToCore(&*record, context.core, parameters.poemuiobj);
     }
@@ -119,7 +120,7 @@ void ApplyPage(HWND page, OEMUIPSPARAM* parameters) {
     if (context != nullptr) SetSheetResult(*context);
     if (parameters != nullptr && parameters->pPublicDM != nullptr && part != nullptr) {
         if (const std::optional<settings::CoreData> record = PartRecord(part)) {
-            plugin::UpdateCoreLayoutFlag(parameters->pPublicDM, &*record);
+            driver_shared::UpdateCoreLayoutFlag(parameters->pPublicDM, &*record);
         }
     }
     SetMessageResult(page, PSNRET_NOERROR);

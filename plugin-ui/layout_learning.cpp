@@ -34,14 +34,14 @@ constexpr char kMark[] = {'S', 'M', 'T', 'J'};
 
 std::int32_t InitDriverVersion(settings::PrinterHandle& printer) {
     std::int32_t version = 0;
-    return settings::GetPrinterDataDword(&printer, plugin::kInitDriverVersionValue, &version) ? version : 0;
+    return settings::GetPrinterDataDword(&printer, driver_shared::kInitDriverVersionValue, &version) ? version : 0;
 }
 
 // The length the core driver declares for its own bytes, after which the
 // plug-ins' parts follow; 0 when the driver-extra bytes are too short to
 // tell.
 std::uint64_t CorePartLength(const DEVMODEW* devmode) {
-    const std::span<const std::uint8_t> part = plugin::DriverExtraBytes(devmode);
+    const std::span<const std::uint8_t> part = driver_shared::DriverExtraBytes(devmode);
     if (part.size() < kCoreLengthOffset + 3) return 0;
     return part[kCoreLengthOffset] | (std::uint64_t{part[kCoreLengthOffset + 1]} << 8);
 }
@@ -90,7 +90,7 @@ bool HasDuplicate(std::vector<std::string> texts) {
     return std::adjacent_find(texts.begin(), texts.end()) != texts.end();
 }
 
-bool IsReferenceCandidate(const plugin::PpdFeatureEntry& entry) {
+bool IsReferenceCandidate(const driver_shared::PpdFeatureEntry& entry) {
     return !entry.keyword.empty() && !entry.pairs.empty() && entry.keyword != "PageSize" &&
            entry.keyword != "InputSlot";
 }
@@ -113,10 +113,10 @@ private:
     std::optional<std::uint64_t> ExaminedRegion(std::int32_t driverVersion) const;
     std::optional<Outcome> ReadCoreLists();
     std::optional<Reference> FindReference();
-    ByteChange TryReferencePair(const plugin::PpdOptionPair& pair);
+    ByteChange TryReferencePair(const driver_shared::PpdOptionPair& pair);
     void AssignOffsets(const Reference& reference);
     void LearnValues();
-    void LearnValuesOf(const plugin::PpdFeatureEntry& entry, std::uint16_t offset);
+    void LearnValuesOf(const driver_shared::PpdFeatureEntry& entry, std::uint16_t offset);
     bool ValuesTellOptionsApart() const;
 
     std::optional<std::size_t> CoreIndex(const std::string& keyword) const;
@@ -126,7 +126,7 @@ private:
     // Commits, and notes when a system-wide settings change arrived
     // meanwhile: the pass then stops.
     void CommitWatching();
-    DWORD SetOne(const plugin::PpdOptionPair& pair);
+    DWORD SetOne(const driver_shared::PpdOptionPair& pair);
     void RestoreAndCommit();
 
     DocumentSheetContext& context_;
@@ -138,24 +138,24 @@ private:
     WatcherWindow watcher_;
     CoreInterface core_;
     bool settingsChanged_ = false;
-    plugin::PpdFeatureTable features_;
+    driver_shared::PpdFeatureTable features_;
     std::vector<std::string> coreFeatures_;
     std::string snapshot_;
     std::vector<std::uint8_t> baseline_;
-    plugin::PScriptTable offsets_;
-    plugin::PScriptTable values_;
+    driver_shared::PScriptTable offsets_;
+    driver_shared::PScriptTable values_;
 };
 
 std::optional<std::uint64_t> LearningPass::ExaminedRegion(std::int32_t driverVersion) const {
-    const std::span<const std::uint8_t> part = plugin::DriverExtraBytes(devmode_);
+    const std::span<const std::uint8_t> part = driver_shared::DriverExtraBytes(devmode_);
     std::uint64_t region = 0;
     if (driverVersion >= kMarkedLayoutDriverVersion) {
-        if (plugin::CorePrivatePart(devmode_).empty()) return std::nullopt;
+        if (driver_shared::CorePrivatePart(devmode_).empty()) return std::nullopt;
         const auto mark = std::search(part.begin(), part.end(), std::begin(kMark), std::end(kMark));
         if (mark == part.end()) return std::nullopt;
         region = static_cast<std::uint64_t>(mark - part.begin());
     } else {
-        region = std::uint64_t{devmode_->dmDriverExtra} - plugin::kPrivateDevmodeSize;
+        region = std::uint64_t{devmode_->dmDriverExtra} - driver_shared::kPrivateDevmodeSize;
     }
     if (region < kSmallestRegion || region > CorePartLength(devmode_)) return std::nullopt;
     return region;
@@ -168,7 +168,7 @@ std::optional<std::size_t> LearningPass::CoreIndex(const std::string& keyword) c
 }
 
 std::vector<std::uint8_t> LearningPass::Region() const {
-    const std::span<const std::uint8_t> part = plugin::DriverExtraBytes(devmode_);
+    const std::span<const std::uint8_t> part = driver_shared::DriverExtraBytes(devmode_);
     const std::size_t length = std::min<std::size_t>(region_, part.size());
     return std::vector<std::uint8_t>(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(length));
 }
@@ -189,7 +189,7 @@ void LearningPass::CommitWatching() {
     if (DrainSettingChangeWindow(watcher_.get())) settingsChanged_ = true;
 }
 
-DWORD LearningPass::SetOne(const plugin::PpdOptionPair& pair) {
+DWORD LearningPass::SetOne(const driver_shared::PpdOptionPair& pair) {
     DWORD result = 0;
     SendPpdOptions({pair}, core_.get(), object_, &result);
     return result;
@@ -204,12 +204,12 @@ void LearningPass::RestoreAndCommit() {
 // the user's options, then the baseline region once the snapshot has been
 // committed; the outcome when the pass cannot go on.
 std::optional<Outcome> LearningPass::ReadCoreLists() {
-    plugin::BuildFeatureTable(features_);
+    driver_shared::BuildFeatureTable(features_);
     const std::string features = EnumFeatureList(*core_, object_);
     if (features.empty()) return Outcome::GiveUp;
     snapshot_ = GetSelectedOptions(*core_, object_, features);
     if (snapshot_.empty()) return Outcome::TryLater;
-    if (!plugin::SplitMultiText(features, coreFeatures_)) return Outcome::TryLater;
+    if (!driver_shared::SplitMultiText(features, coreFeatures_)) return Outcome::TryLater;
     if (coreFeatures_.empty() || HasDuplicate(coreFeatures_)) return Outcome::GiveUp;
 
     watcher_.reset(CreateSettingChangeWindow());
@@ -219,7 +219,7 @@ std::optional<Outcome> LearningPass::ReadCoreLists() {
 }
 
 // How many bytes of the region the pair changed (none when it conflicts).
-ByteChange LearningPass::TryReferencePair(const plugin::PpdOptionPair& pair) {
+ByteChange LearningPass::TryReferencePair(const driver_shared::PpdOptionPair& pair) {
     ByteChange change;
     if (SetOne(pair) == SETOPTIONS_RESULT_NO_CONFLICT) {
         CommitWatching();
@@ -236,9 +236,9 @@ ByteChange LearningPass::TryReferencePair(const plugin::PpdOptionPair& pair) {
 }
 
 std::optional<Reference> LearningPass::FindReference() {
-    for (const plugin::PpdFeatureEntry& entry : features_) {
+    for (const driver_shared::PpdFeatureEntry& entry : features_) {
         if (!IsReferenceCandidate(entry)) continue;
-        for (const plugin::PpdOptionPair& pair : entry.pairs) {
+        for (const driver_shared::PpdOptionPair& pair : entry.pairs) {
             const ByteChange change = TryReferencePair(pair);
             if (settingsChanged_) return std::nullopt;
             if (change.count != 1) continue;
@@ -255,7 +255,7 @@ std::optional<Reference> LearningPass::FindReference() {
 // its feature list.
 void LearningPass::AssignOffsets(const Reference& reference) {
     offsets_[reference.keyword] = static_cast<std::uint16_t>(reference.offset);
-    for (const plugin::PpdFeatureEntry& entry : features_) {
+    for (const driver_shared::PpdFeatureEntry& entry : features_) {
         if (entry.keyword.empty() || entry.keyword == reference.keyword) continue;
         const std::optional<std::size_t> index = CoreIndex(entry.keyword);
         if (!index || *index == reference.index) continue;
@@ -267,13 +267,13 @@ void LearningPass::AssignOffsets(const Reference& reference) {
 
 // The value of each option of the feature: its position when the driver
 // reports a conflict, else the byte the driver stores at the offset.
-void LearningPass::LearnValuesOf(const plugin::PpdFeatureEntry& entry, std::uint16_t offset) {
+void LearningPass::LearnValuesOf(const driver_shared::PpdFeatureEntry& entry, std::uint16_t offset) {
     const std::optional<std::string> list = EnumOptionList(*core_, object_, entry.keyword);
     if (!list) return;
     std::vector<std::string> options;
-    plugin::SplitMultiText(*list, options);
+    driver_shared::SplitMultiText(*list, options);
     if (HasDuplicate(options)) return;
-    for (const plugin::PpdOptionPair& pair : entry.pairs) {
+    for (const driver_shared::PpdOptionPair& pair : entry.pairs) {
         const auto found = std::find(options.begin(), options.end(), pair.option);
         if (found == options.end()) continue;
         const auto position = static_cast<std::uint32_t>(found - options.begin());
@@ -282,17 +282,17 @@ void LearningPass::LearnValuesOf(const plugin::PpdFeatureEntry& entry, std::uint
         if (settingsChanged_) return;
         std::uint32_t value = position;
         if (result == SETOPTIONS_RESULT_NO_CONFLICT) {
-            const std::span<const std::uint8_t> part = plugin::DriverExtraBytes(devmode_);
+            const std::span<const std::uint8_t> part = driver_shared::DriverExtraBytes(devmode_);
             if (offset >= part.size()) continue;
             value = part[offset];
         }
         if (value >= kUnrecordedValue) continue;
-        values_[plugin::MakePScriptValueName(pair.keyword, pair.option)] = static_cast<std::uint16_t>(value);
+        values_[driver_shared::MakePScriptValueName(pair.keyword, pair.option)] = static_cast<std::uint16_t>(value);
     }
 }
 
 void LearningPass::LearnValues() {
-    for (const plugin::PpdFeatureEntry& entry : features_) {
+    for (const driver_shared::PpdFeatureEntry& entry : features_) {
         if (entry.keyword.empty() || entry.pairs.empty()) continue;
         const auto offset = offsets_.find(entry.keyword);
         if (offset == offsets_.end()) continue;
@@ -303,13 +303,13 @@ void LearningPass::LearnValues() {
 
 // Two options of one feature that leave the same byte cannot be told apart.
 bool LearningPass::ValuesTellOptionsApart() const {
-    for (const plugin::PpdFeatureEntry& entry : features_) {
+    for (const driver_shared::PpdFeatureEntry& entry : features_) {
         for (std::size_t p = 0; p < entry.pairs.size(); ++p) {
-            const std::string first = plugin::MakePScriptValueName(entry.keyword, entry.pairs[p].option);
+            const std::string first = driver_shared::MakePScriptValueName(entry.keyword, entry.pairs[p].option);
             const auto firstValue = values_.find(first);
             if (firstValue == values_.end()) continue;
             for (std::size_t q = p + 1; q < entry.pairs.size(); ++q) {
-                const std::string later = plugin::MakePScriptValueName(entry.keyword, entry.pairs[q].option);
+                const std::string later = driver_shared::MakePScriptValueName(entry.keyword, entry.pairs[q].option);
                 const auto laterValue = values_.find(later);
                 if (later != first && laterValue != values_.end() && laterValue->second == firstValue->second) {
                     return false;
@@ -352,7 +352,7 @@ bool LearningPass::Run(std::int32_t driverVersion) {
     switch (outcome) {
     case Outcome::Learned:
         learned_ = true;
-        plugin::WritePScriptTables(printer_, offsets_, values_);
+        driver_shared::WritePScriptTables(printer_, offsets_, values_);
         return true;
     case Outcome::GiveUp: return StoreEmptyPScriptTables(printer_, learned_);
     case Outcome::Abort:
@@ -365,9 +365,9 @@ bool LearningPass::Run(std::int32_t driverVersion) {
 }
 
 bool TablesAlreadyStored(settings::PrinterHandle& printer) {
-    plugin::PScriptTable offsets;
-    plugin::PScriptTable values;
-    return plugin::ReadPScriptOffsets(&printer, offsets) && plugin::ReadPScriptValues(&printer, values);
+    driver_shared::PScriptTable offsets;
+    driver_shared::PScriptTable values;
+    return driver_shared::ReadPScriptOffsets(&printer, offsets) && driver_shared::ReadPScriptValues(&printer, values);
 }
 
 }  // namespace
@@ -378,7 +378,7 @@ std::atomic<bool>& ProcessLayoutLearned() {
 }
 
 bool StoreEmptyPScriptTables(settings::PrinterHandle& printer, std::atomic<bool>& layoutLearned) {
-    plugin::WritePScriptTables(printer, {}, {});
+    driver_shared::WritePScriptTables(printer, {}, {});
     layoutLearned = true;
     return false;
 }
@@ -391,7 +391,7 @@ bool LearnPrivateDevmodeLayout(DocumentSheetContext* context, std::atomic<bool>&
     const DEVMODEW* devmode = context->pageParameters->pPublicDM;
     if (devmode == nullptr) return false;
     const std::uint64_t coreLength = CorePartLength(devmode);
-    if (coreLength < kSmallestCorePart || devmode->dmDriverExtra < coreLength + plugin::kPrivateDevmodeSize) {
+    if (coreLength < kSmallestCorePart || devmode->dmDriverExtra < coreLength + driver_shared::kPrivateDevmodeSize) {
         return false;
     }
     if (!SheetReachable(*context) || layoutLearned) return false;

@@ -8,6 +8,6 @@ namespace varnel {
 
 // Only names this plug-in's own module state.
 struct UiPluginModule;
-using ThisModule = plugin::ModuleState<UiPluginModule>;
+using ThisModule = driver_shared::ModuleState<UiPluginModule>;
 
 }  // namespace varnel

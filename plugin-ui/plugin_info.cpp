@@ -21,9 +21,9 @@ HRESULT Fail(DWORD error, DWORD* needed, bool clearNeeded) {
 
 DWORD AnswerOf(DWORD mode) {
     switch (mode) {
-        case OEMGI_GETSIGNATURE: return plugin::kPrivateDevmodeSignature;
-        case OEMGI_GETINTERFACEVERSION: return kOemInterfaceVersion;
-        default: return settings::SchemaSignature();
+    case OEMGI_GETSIGNATURE: return driver_shared::kPrivateDevmodeSignature;
+    case OEMGI_GETINTERFACEVERSION: return kOemInterfaceVersion;
+    default: return settings::SchemaSignature();
     }
 }
 

@@ -20,7 +20,7 @@ HRESULT NotImplemented() { return E_NOTIMPL; }
 // An operation's work, ending in E_FAIL when it throws.
 template <class Work>
 HRESULT Guarded(Work&& work) noexcept {
-    return plugin::OrOnFailure(E_FAIL, std::forward<Work>(work));
+    return driver_shared::OrOnFailure(E_FAIL, std::forward<Work>(work));
 }
 
 bool WritesSchemaDescription(INT driverEvent) {
@@ -39,7 +39,7 @@ HRESULT OemPlugin::GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) 
 }
 
 HRESULT OemPlugin::DevMode(DWORD mode, POEMDMPARAM param) {
-    return Guarded([&] { return plugin::HandleDevMode(mode, param) ? S_OK : E_FAIL; });
+    return Guarded([&] { return driver_shared::HandleDevMode(mode, param) ? S_OK : E_FAIL; });
 }
 
 HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
@@ -87,13 +87,13 @@ HRESULT OemPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE printer, LPWSTR, WORD ca
 HRESULT OemPlugin::UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
     const auto* info = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(upgradeInfo);
     if (level < 1 || info == nullptr || info->pPrinterName == nullptr) return S_OK;
-    return Guarded([&] { return plugin::WriteSchemaDescription(info->pPrinterName) ? S_OK : E_FAIL; });
+    return Guarded([&] { return driver_shared::WriteSchemaDescription(info->pPrinterName) ? S_OK : E_FAIL; });
 }
 
 HRESULT OemPlugin::PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD, LPARAM) {
     if (!WritesSchemaDescription(driverEvent) || printerName == nullptr) return S_OK;
     return Guarded([&] {
-        const bool written = plugin::WriteSchemaDescription(printerName);
+        const bool written = driver_shared::WriteSchemaDescription(printerName);
         // A printer being added must have it; for the other events the user
         // may lack the full access that storing needs.
         return written || driverEvent != PRINTER_EVENT_INITIALIZE ? S_OK : E_FAIL;

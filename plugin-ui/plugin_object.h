@@ -8,7 +8,7 @@
 
 namespace varnel {
 
-class OemPlugin final : public plugin::ComObject<OemPlugin, IPrintOemUI2, IID_IPrintOemUI, IID_IPrintOemUI2> {
+class OemPlugin final : public driver_shared::ComObject<OemPlugin, IPrintOemUI2, IID_IPrintOemUI, IID_IPrintOemUI2> {
 public:
     HRESULT GetInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) override;
     HRESULT DevMode(DWORD mode, POEMDMPARAM param) override;

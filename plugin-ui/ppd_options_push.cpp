@@ -2,9 +2,9 @@
 
 namespace varnel {
 
-std::string PackPpdOptions(const plugin::PpdOptionPairs& pairs) {
+std::string PackPpdOptions(const driver_shared::PpdOptionPairs& pairs) {
     std::string packed;
-    for (const plugin::PpdOptionPair& pair : pairs) {
+    for (const driver_shared::PpdOptionPair& pair : pairs) {
         packed.append(pair.keyword).push_back('\0');
         packed.append(pair.option).push_back('\0');
     }
@@ -12,7 +12,8 @@ std::string PackPpdOptions(const plugin::PpdOptionPairs& pairs) {
     return packed;
 }
 
-HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object, DWORD* result) {
+HRESULT SendPpdOptions(const driver_shared::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object,
+                       DWORD* result) {
     const std::string packed = PackPpdOptions(pairs);
     DWORD ignored = 0;
     DWORD& conflict = result != nullptr ? *result : ignored;
@@ -26,10 +27,10 @@ bool PushOptionsToCore(const settings::CoreData* record, IUnknown* core, POEMUIO
     void* found = nullptr;
     if (FAILED(core->QueryInterface(IID_IPrintCoreUI2, &found)) || found == nullptr) return false;
     auto* coreUi = static_cast<IPrintCoreUI2*>(found);
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(*record, pairs);
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(*record, pairs);
     if (FAILED(SendPpdOptions(pairs, coreUi, object))) {
-        for (const plugin::PpdOptionPair& pair : pairs) SendPpdOptions({pair}, coreUi, object);
+        for (const driver_shared::PpdOptionPair& pair : pairs) SendPpdOptions({pair}, coreUi, object);
     }
     coreUi->Release();
     return true;

@@ -13,12 +13,12 @@ namespace varnel {
 // The pairs as the core driver takes them: for each its feature keyword
 // and its option keyword, each ended by a NUL, and one more NUL after the
 // last (a lone NUL for no pairs).
-std::string PackPpdOptions(const plugin::PpdOptionPairs& pairs);
+std::string PackPpdOptions(const driver_shared::PpdOptionPairs& pairs);
 
 // Packs the pairs and selects them in one SetOptions call that keeps
 // conflicts (flag 2); its HRESULT. With `result`, the conflict result word,
 // set to 0 before the call.
-HRESULT SendPpdOptions(const plugin::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object,
+HRESULT SendPpdOptions(const driver_shared::PpdOptionPairs& pairs, IPrintCoreUI2* core, POEMUIOBJ object,
                        DWORD* result = nullptr);
 
 // Sends all of the record's pairs at once and, when the core driver refuses

@@ -72,7 +72,7 @@ TabPapers FindTabPapers(settings::PrinterHandle& printer, std::int32_t tabId) {
     const std::int32_t baseId = TabBasePaper(tabId);
     TabPapers papers{tabId, TablePaper(tabId), TablePaper(baseId)};
     std::vector<settings::PaperEntry> listed;
-    plugin::ReadPrinterPapers(&printer, &listed);
+    driver_shared::ReadPrinterPapers(&printer, &listed);
     bool tabFound = false;
     bool baseFound = false;
     for (const settings::PaperEntry& entry : listed) {
@@ -116,22 +116,24 @@ void SelectTabPaper(DEVMODEW& devmode, const Paper& paper, std::int16_t orientat
 bool MarkTabJobPart(std::vector<BYTE>& bytes, std::size_t privateOffset) {
     const auto* devmode = reinterpret_cast<const DEVMODEW*>(bytes.data());
     const std::uint64_t start = std::uint64_t{devmode->dmSize} + privateOffset;
-    if (std::uint64_t{privateOffset} + plugin::kPrivateDevmodeSize > devmode->dmDriverExtra ||
-        start + plugin::kPrivateDevmodeSize > bytes.size()) {
+    if (std::uint64_t{privateOffset} + driver_shared::kPrivateDevmodeSize > devmode->dmDriverExtra ||
+        start + driver_shared::kPrivateDevmodeSize > bytes.size()) {
         return false;
     }
-    const plugin::PartBytes part{bytes.data() + start, plugin::kPrivateDevmodeSize};
-    const auto word = [&](std::uint32_t offset) { return plugin::LoadPartWord(part, offset).value_or(0); };
-    if (word(plugin::kPartSizeOffset) < plugin::kPrivateDevmodeSize ||
-        word(plugin::kPartSignatureOffset) != plugin::kPrivateDevmodeSignature ||
-        word(plugin::kPartVersionOffset) != settings::SchemaSignature() ||
-        static_cast<std::int32_t>(word(plugin::kPartExtensionTagOffset)) != plugin::kPrivateDevmodeExtensionTag ||
-        static_cast<std::int32_t>(word(plugin::kPartExtensionLengthOffset)) != plugin::kPrivateDevmodeExtensionLength) {
+    const driver_shared::PartBytes part{bytes.data() + start, driver_shared::kPrivateDevmodeSize};
+    const auto word = [&](std::uint32_t offset) { return driver_shared::LoadPartWord(part, offset).value_or(0); };
+    if (word(driver_shared::kPartSizeOffset) < driver_shared::kPrivateDevmodeSize ||
+        word(driver_shared::kPartSignatureOffset) != driver_shared::kPrivateDevmodeSignature ||
+        word(driver_shared::kPartVersionOffset) != settings::SchemaSignature() ||
+        static_cast<std::int32_t>(word(driver_shared::kPartExtensionTagOffset)) !=
+            driver_shared::kPrivateDevmodeExtensionTag ||
+        static_cast<std::int32_t>(word(driver_shared::kPartExtensionLengthOffset)) !=
+            driver_shared::kPrivateDevmodeExtensionLength) {
         return false;
     }
     BYTE* q = bytes.data() + start;
-    q[plugin::kPartTabJobFlagOffset] = 1;
-    std::memcpy(q + plugin::kPartRecordOffset, settings::DefaultCoreData().Bytes(), settings::kCoreDataSize);
+    q[driver_shared::kPartTabJobFlagOffset] = 1;
+    std::memcpy(q + driver_shared::kPartRecordOffset, settings::DefaultCoreData().Bytes(), settings::kCoreDataSize);
     return true;
 }
 
@@ -363,12 +365,13 @@ BYTE CreateTabDocument(HANDLE printer, const char16_t* printerName, const char16
                        std::size_t tabSize, const void* tab, std::size_t settingsSize,
                        const settings::CoreData* settings, std::size_t privateOffset) {
     const std::lock_guard lock(TabDocumentLock());
-    if (settingsSize != settings::kCoreDataSize || settings == nullptr || tabSize != plugin::kTabArgumentSize ||
+    if (settingsSize != settings::kCoreDataSize || settings == nullptr || tabSize != driver_shared::kTabArgumentSize ||
         tab == nullptr || printerName == nullptr || privateOffset == 0) {
         return 0;
     }
     const char* text = nullptr;
-    const settings::TabDescriptor descriptor = plugin::DecodeTabArgument(static_cast<const std::uint8_t*>(tab), &text);
+    const settings::TabDescriptor descriptor =
+        driver_shared::DecodeTabArgument(static_cast<const std::uint8_t*>(tab), &text);
     if (descriptor.tabSet > 1 || descriptor.number == 0) return 0;
     try {
         const Arguments arguments{printer,   printerName,  outputFile, documentName,

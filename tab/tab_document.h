@@ -16,7 +16,7 @@ namespace tab {
 // whole settings record.
 inline constexpr std::size_t kMinimumTabDevmodeSize = 220 + settings::kCoreDataSize;
 
-// See plugin::CreateTabDocumentFunction. The plug-ins' private part lies
+// See driver_shared::CreateTabDocumentFunction. The plug-ins' private part lies
 // privateOffset bytes after the public DEVMODE; the tab job gets the
 // default settings record in it and its tab-job flag. Calls of one process
 // run one at a time.

@@ -9,7 +9,7 @@
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -81,4 +81,4 @@ void CoreDataToDevmode(const settings::CoreData& record, const summary::DevModeS
         &devmode, {SummaryToMicrometres(summary.CustomWidth()), SummaryToMicrometres(summary.CustomHeight())});
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

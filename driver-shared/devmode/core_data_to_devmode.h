@@ -7,7 +7,7 @@
 #include "ui/interface/dev_mode_summary.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // Each summary value goes in with its field flag, and a flag whose value
 // the summary lacks is cleared; the paper length and width are flagged
@@ -15,4 +15,4 @@ namespace plugin {
 // size takes the summary's custom size in micrometres.
 void CoreDataToDevmode(const settings::CoreData& record, const summary::DevModeSummary& summary, DEVMODEW& devmode);
 
-}  // namespace plugin
+}  // namespace driver_shared

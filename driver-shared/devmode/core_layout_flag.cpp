@@ -6,7 +6,7 @@
 #include "settings/lists/pages/page_exception_loading.h"
 #include "settings/record/core_data_fields.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::uint8_t UpdateCoreLayoutFlag(DEVMODEW* devmode, const settings::CoreData* r
     return flag;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

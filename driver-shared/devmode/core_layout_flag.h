@@ -8,7 +8,7 @@
 #include "settings/record/core_data.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // 1 when Layout or NUpCount is not 0; otherwise 1 when TabImageShift is 0
 // and the page-specific settings hold a tab entry (kinds 5 to 7); else 0.
@@ -19,4 +19,4 @@ std::uint8_t CoreLayoutFlagFor(const settings::CoreData& record);
 // part that holds byte 124.
 std::uint8_t UpdateCoreLayoutFlag(DEVMODEW* devmode, const settings::CoreData* record);
 
-}  // namespace plugin
+}  // namespace driver_shared

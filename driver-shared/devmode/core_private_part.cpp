@@ -4,7 +4,7 @@
 
 #include "settings/record/byte_order.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool WriteCoreCustomPageSize(DEVMODEW* devmode, CoreCustomPageSize size) {
     return true;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -10,7 +10,7 @@
 
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // Offsets within the core's part.
 inline constexpr std::uint32_t kCoreLayoutFlagOffset = 124;
@@ -47,4 +47,4 @@ struct CoreCustomPageSize {
 std::optional<CoreCustomPageSize> ReadCoreCustomPageSize(const DEVMODEW* devmode);
 bool WriteCoreCustomPageSize(DEVMODEW* devmode, CoreCustomPageSize size);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -4,7 +4,7 @@
 #include "driver-shared/devmode/private_part_access.h"
 #include "settings/defaults/validation.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -38,4 +38,4 @@ bool HandleDevMode(DWORD mode, OEMDMPARAM* param) {
     }
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -5,7 +5,7 @@
 
 #include "winapi/printer_driver_oem.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // OEMDM_SIZE sets cbBufSize to 25580. OEMDM_DEFAULT writes a fresh part
 // into an output buffer of at least 25580 bytes. OEMDM_CONVERT and
@@ -17,4 +17,4 @@ namespace plugin {
 // missing block, or a refused conversion.
 bool HandleDevMode(DWORD mode, OEMDMPARAM* param);
 
-}  // namespace plugin
+}  // namespace driver_shared

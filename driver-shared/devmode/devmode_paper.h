@@ -7,7 +7,7 @@
 
 #include "settings/paper/dm_paper_sizes.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // Sizes in 1/units mm; settings::FindPaperIdForPaperCode.
 inline std::int32_t PaperIdFromDevmode(std::int32_t code, std::u16string_view name, std::uint32_t width,
@@ -15,4 +15,4 @@ inline std::int32_t PaperIdFromDevmode(std::int32_t code, std::u16string_view na
     return settings::FindPaperIdForPaperCode(code, name, width, length, unitsPerMillimetre);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -4,7 +4,7 @@
 
 #include "settings/record/enum_values.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::optional<DevmodeDots> DotsOfResolution(std::uint8_t resolution) {
     return std::nullopt;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

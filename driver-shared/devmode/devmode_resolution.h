@@ -7,7 +7,7 @@
 
 #include "winapi/types.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct DevmodeDots {
     SHORT horizontal;
@@ -21,4 +21,4 @@ std::optional<std::uint8_t> ResolutionOfDots(DevmodeDots dots);
 // The dots of a Resolution value; nothing for a value beyond the table.
 std::optional<DevmodeDots> DotsOfResolution(std::uint8_t resolution);
 
-}  // namespace plugin
+}  // namespace driver_shared

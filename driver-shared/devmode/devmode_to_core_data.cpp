@@ -18,7 +18,7 @@
 #include "settings/util/arithmetic.h"
 #include "settings/util/wide_text.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace field = settings::field;
 namespace values = settings::values;
@@ -240,4 +240,4 @@ bool DevmodeToCoreData(const DEVMODEW* devmode, settings::CoreData* record, summ
     return changed;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

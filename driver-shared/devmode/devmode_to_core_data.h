@@ -8,7 +8,7 @@
 #include "ui/interface/dev_mode_summary.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // The paper (standard paper by code, form name or size; the form database;
 // the core driver's custom page size; the printer's stored custom papers),
@@ -26,4 +26,4 @@ inline bool DevmodeToCoreData(const DEVMODEW* devmode, settings::CoreData* recor
     return DevmodeToCoreData(devmode, record, nullptr, printer);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

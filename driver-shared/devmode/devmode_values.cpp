@@ -6,7 +6,7 @@
 #include "rules/engine/setter_frame.h"
 #include "rules/units/unit_availability.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace field = settings::field;
 
@@ -48,4 +48,4 @@ void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
     if (values.resolution) rules::SetResolution(record, *values.resolution, tracker);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -9,7 +9,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/installable_options.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct DevmodeValues {
     std::optional<std::string> pageSizeName;  // UTF-8
@@ -29,4 +29,4 @@ struct DevmodeValues {
 void ApplyDevmodeValues(settings::CoreData& record, const DevmodeValues& values,
                         const settings::InstallableOptions* installed);
 
-}  // namespace plugin
+}  // namespace driver_shared

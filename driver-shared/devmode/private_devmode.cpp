@@ -7,7 +7,7 @@
 #include "settings/record/byte_order.h"
 #include "settings/schema/schema_signature.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -85,4 +85,4 @@ void WritePartRecord(void* part, const settings::CoreData& record) {
     std::memcpy(static_cast<std::uint8_t*>(part) + kPartRecordOffset, record.Bytes(), settings::kCoreDataSize);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -25,7 +25,7 @@
 #include "settings/record/core_data.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr std::uint32_t kPrivateDevmodeSize = 25580;
 inline constexpr std::uint32_t kPrivateDevmodeSignature = 0x4457544E;
@@ -81,4 +81,4 @@ bool ReadPartRecord(PartBytes part, settings::CoreData& record);
 // Stores the record at offset 23 of a part of at least 25580 bytes.
 void WritePartRecord(void* part, const settings::CoreData& record);
 
-}  // namespace plugin
+}  // namespace driver_shared

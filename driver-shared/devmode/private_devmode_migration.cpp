@@ -6,7 +6,7 @@
 #include "settings/migration/migration.h"
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -29,4 +29,4 @@ void MigratePrivateDevmode(settings::CoreData& record, HANDLE printer, PartBytes
                                          description);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -6,7 +6,7 @@
 #include "settings/record/core_data.h"
 #include "winapi/types.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // Leaves the record untouched unless the printer handle is given and its
 // information can be read, the old part carries the DWTN signature within
@@ -16,4 +16,4 @@ namespace plugin {
 // extent, and validated.
 void MigratePrivateDevmode(settings::CoreData& record, HANDLE printer, PartBytes oldPart);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -5,7 +5,7 @@
 
 #include "driver-shared/devmode/private_devmode_migration.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<OutputPartSource> FillOutputPart(const OEMDMPARAM& param, settings
     return std::nullopt;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -7,7 +7,7 @@
 #include "settings/record/core_data.h"
 #include "winapi/printer_driver_oem.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // The input part, bounded by its size field and by the input DEVMODE it
 // lies in.
@@ -36,4 +36,4 @@ enum class OutputPartSource { CopiedCurrentInput, MigratedInput };
 // or neither case applies.
 std::optional<OutputPartSource> FillOutputPart(const OEMDMPARAM& param, settings::CoreData& record);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -1,6 +1,6 @@
 #include "driver-shared/ppd/multi_text.h"
 
-namespace plugin {
+namespace driver_shared {
 
 bool SplitMultiText(std::string_view list, std::vector<std::string>& texts) {
     texts.clear();
@@ -14,4 +14,4 @@ bool SplitMultiText(std::string_view list, std::vector<std::string>& texts) {
     return true;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

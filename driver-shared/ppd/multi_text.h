@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-namespace plugin {
+namespace driver_shared {
 
 // The texts of a multi-text, up to the first empty text or the end of its
 // bytes; false when a text's NUL does not lie within them (the texts
 // before it are given).
 bool SplitMultiText(std::string_view list, std::vector<std::string>& texts);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -7,7 +7,7 @@
 #include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace field = settings::field;
 namespace values = settings::values;
@@ -104,4 +104,4 @@ void CollectFeatureOptions(const settings::CoreData& record, PpdOptionPairs& pai
     for (PairBuilder build : kPairBuilders) build(record, pairs);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

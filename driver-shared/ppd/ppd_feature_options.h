@@ -11,7 +11,7 @@
 #include "settings/record/core_data.h"
 #include "settings/record/enum_table.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct PpdOptionPair {
     std::string keyword;
@@ -45,4 +45,4 @@ bool AppendTableOption(const settings::EnumTable& table, std::uint32_t index, Pp
 // Clears the pairs and appends those of the record, feature by feature.
 void CollectFeatureOptions(const settings::CoreData& record, PpdOptionPairs& pairs);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -2,7 +2,7 @@
 
 #include "settings/record/enum_tables.h"
 
-namespace plugin {
+namespace driver_shared {
 
 void AddPpdFeatureEntry(const char* keyword, const settings::EnumTable& values, PpdFeatureTable& table) {
     if (keyword == nullptr || *keyword == '\0') return;
@@ -25,4 +25,4 @@ void BuildFeatureTable(PpdFeatureTable& table) {
 #include "driver-shared/ppd/ppd_features.def"
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

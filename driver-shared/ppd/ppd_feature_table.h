@@ -10,7 +10,7 @@
 #include "driver-shared/ppd/ppd_feature_options.h"
 #include "settings/record/enum_table.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct PpdFeatureEntry {
     std::string keyword;
@@ -32,4 +32,4 @@ void AddPpdFeatureEntry(const char* keyword, const settings::EnumTable& values, 
 // Clears the table and fills it.
 void BuildFeatureTable(PpdFeatureTable& table);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -12,7 +12,7 @@
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -129,4 +129,4 @@ void WritePScriptTables(settings::PrinterHandle& printer, const PScriptTable& of
     if (denied) WriteWithFullAccess(printer, pending);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

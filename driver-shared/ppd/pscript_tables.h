@@ -15,7 +15,7 @@
 
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // Keys compare byte by byte, as the stored records are ordered.
 using PScriptTable = std::map<std::string, std::uint16_t>;
@@ -52,4 +52,4 @@ std::vector<std::uint8_t> EncodePScriptTable(const PScriptTable& table);
 // not reported.
 void WritePScriptTables(settings::PrinterHandle& printer, const PScriptTable& offsets, const PScriptTable& values);
 
-}  // namespace plugin
+}  // namespace driver_shared

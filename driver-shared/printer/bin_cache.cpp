@@ -6,7 +6,7 @@
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::int32_t LookupInputSlot(settings::PrinterHandle* printer, const settings::I
 
 std::size_t BinCacheSize() { return TheBinCache().Size(); }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -10,7 +10,7 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/installable_options.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr std::size_t kBinCacheCapacity = 256;
 
@@ -37,4 +37,4 @@ std::int32_t LookupInputSlot(settings::PrinterHandle* printer, const settings::I
 // The number of tables the cache holds, for tests of its eviction.
 std::size_t BinCacheSize();
 
-}  // namespace plugin
+}  // namespace driver_shared

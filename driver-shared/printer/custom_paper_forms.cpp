@@ -12,7 +12,7 @@
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -153,4 +153,4 @@ bool ReplaceCustomPapers(settings::PrinterHandle* printer, const std::vector<set
     return StoreLastCustomPapers(printer, papers);
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -8,7 +8,7 @@
 #include "settings/paper/paper_entry.h"
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr int kFormNotRegistered = 0;
 inline constexpr int kRegisteredAsUserForm = 1;
@@ -33,4 +33,4 @@ bool StoreLastCustomPapers(settings::PrinterHandle* printer, const std::vector<s
 // longer names, then stores the new list.
 bool ReplaceCustomPapers(settings::PrinterHandle* printer, const std::vector<settings::PaperEntry>& papers);
 
-}  // namespace plugin
+}  // namespace driver_shared

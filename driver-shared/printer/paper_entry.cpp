@@ -4,7 +4,7 @@
 #include "settings/platform/printer_data.h"
 #include "winapi/kernel.h"
 
-namespace plugin {
+namespace driver_shared {
 
 bool ReadLastCustomPapers(settings::PrinterHandle* printer, std::vector<PaperEntry>& papers) {
     papers.clear();
@@ -28,4 +28,4 @@ bool ReadLastCustomPapers(settings::PrinterHandle* printer, std::vector<PaperEnt
     return true;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -7,7 +7,7 @@
 #include "settings/paper/paper_entry.h"
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 using settings::DecodePaperEntry;
 using settings::kPaperEntryNameSize;
@@ -25,4 +25,4 @@ inline constexpr char16_t kLastCustomPapersValue[] = u"LastCustomPapers";
 // cannot be read whole.
 bool ReadLastCustomPapers(settings::PrinterHandle* printer, std::vector<PaperEntry>& papers);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -12,7 +12,7 @@
 #include "winapi/devmode.h"
 #include "winapi/kernel.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -140,4 +140,4 @@ bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::Installab
     return true;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -10,7 +10,7 @@
 #include "settings/record/installable_options.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr std::uint32_t kBinNameLength = CCHBINNAME;
 // The tray of a bin that stands for none of the record's trays.
@@ -38,4 +38,4 @@ struct PrinterBinEntry {
 bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::InstallableOptions* installed,
                      std::vector<PrinterBinEntry>& bins);
 
-}  // namespace plugin
+}  // namespace driver_shared

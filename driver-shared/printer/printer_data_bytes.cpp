@@ -3,7 +3,7 @@
 #include "settings/platform/printer_data.h"
 #include "winapi/kernel.h"
 
-namespace plugin {
+namespace driver_shared {
 
 std::optional<PrinterDataBytes> ReadPrinterDataBytes(settings::PrinterHandle* printer, const char16_t* valueName) {
     std::uint64_t size = 0;
@@ -20,4 +20,4 @@ std::optional<PrinterDataBytes> ReadPrinterDataBytes(settings::PrinterHandle* pr
     return value;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -7,7 +7,7 @@
 
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct PrinterDataBytes {
     DWORD type = 0;
@@ -23,4 +23,4 @@ struct PrinterDataBytes {
 // missing or empty, or it changed size between the two reads.
 std::optional<PrinterDataBytes> ReadPrinterDataBytes(settings::PrinterHandle* printer, const char16_t* valueName);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -11,7 +11,7 @@
 #include "settings/util/wide_text.h"
 #include "winapi/devmode.h"
 
-namespace plugin {
+namespace driver_shared {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool ReadPrinterPapers(settings::PrinterHandle* printer, std::vector<settings::P
     return true;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -8,7 +8,7 @@
 #include "settings/paper/paper_entry.h"
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 // The printer's papers in its order (DC_PAPERS, DC_PAPERSIZE and
 // DC_PAPERNAMES, names of at most 64 units that need no terminator), each
@@ -19,4 +19,4 @@ namespace plugin {
 // missing or its three counts are not the same positive number.
 bool ReadPrinterPapers(settings::PrinterHandle* printer, std::vector<settings::PaperEntry>* papers);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -8,7 +8,7 @@
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
 
-namespace plugin {
+namespace driver_shared {
 
 std::u16string CoreDataDescriptionValueName(std::uint32_t version) {
     std::u16string name = u"CoreDataDescription.";
@@ -36,4 +36,4 @@ std::string ReadStoredSchemaDescription(settings::PrinterHandle* printer, std::u
     return std::string(reinterpret_cast<const char*>(value->bytes.data()));
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

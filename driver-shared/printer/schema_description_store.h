@@ -10,7 +10,7 @@
 
 #include "settings/platform/printer_handle.h"
 
-namespace plugin {
+namespace driver_shared {
 
 std::u16string CoreDataDescriptionValueName(std::uint32_t version);
 
@@ -26,4 +26,4 @@ bool WriteSchemaDescription(const char16_t* printerName);
 // it is not REG_BINARY.
 std::string ReadStoredSchemaDescription(settings::PrinterHandle* printer, std::uint32_t version);
 
-}  // namespace plugin
+}  // namespace driver_shared

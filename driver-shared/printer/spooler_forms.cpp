@@ -5,7 +5,7 @@
 #include "settings/util/wide_text.h"
 #include "winapi/spooler.h"
 
-namespace plugin {
+namespace driver_shared {
 
 std::vector<SpoolerForm> ReadSpoolerForms(HANDLE printer) {
     DWORD needed = 0;
@@ -35,4 +35,4 @@ std::size_t FormPositionOfName(const std::vector<SpoolerForm>& forms, std::u16st
     return found == forms.end() ? 0 : static_cast<std::size_t>(found - forms.begin()) + 1;
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -11,7 +11,7 @@
 
 #include "winapi/types.h"
 
-namespace plugin {
+namespace driver_shared {
 
 struct SpoolerForm {
     std::u16string name;
@@ -29,4 +29,4 @@ const SpoolerForm* FormAtPosition(const std::vector<SpoolerForm>& forms, std::in
 // case; 0 when none has it.
 std::size_t FormPositionOfName(const std::vector<SpoolerForm>& forms, std::u16string_view name);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -5,7 +5,7 @@
 #include "settings/platform/printer_data.h"
 #include "winapi/kernel.h"
 
-namespace plugin {
+namespace driver_shared {
 
 std::optional<settings::InstallableOptions> ReadStoredInstallableOptions(settings::PrinterHandle& printer) {
     std::array<std::uint8_t, settings::kInstallableOptionsSize> bytes{};
@@ -17,4 +17,4 @@ std::optional<settings::InstallableOptions> ReadStoredInstallableOptions(setting
     return settings::InstallableOptions::FromBytes(std::span<const std::uint8_t>(bytes.data(), read));
 }
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -7,11 +7,11 @@
 #include "settings/platform/printer_handle.h"
 #include "settings/record/installable_options.h"
 
-namespace plugin {
+namespace driver_shared {
 
 inline constexpr char16_t kInstallableOptionsValue[] = u"InstallableOptions";
 
 // Nothing when the value cannot be read or is not exactly 18 bytes long.
 std::optional<settings::InstallableOptions> ReadStoredInstallableOptions(settings::PrinterHandle& printer);
 
-}  // namespace plugin
+}  // namespace driver_shared

@@ -175,7 +175,7 @@ bool PrintTabJobWithCommand(const demo::InstalledPrinter& printer, int pages,
 std::optional<settings::CoreData> JobRecord(psdriver::DevmodeBuffer& devmode) {
     settings::CoreData record;
     const std::span<const std::uint8_t> part = devmode.PluginPart();
-    if (!plugin::ReadPartRecord({part.data(), part.size()}, record)) return std::nullopt;
+    if (!driver_shared::ReadPartRecord({part.data(), part.size()}, record)) return std::nullopt;
     return record;
 }
 
@@ -216,7 +216,7 @@ bool PrintUsersJob(const demo::InstalledPrinter& printer, int pages, std::string
     settings::PrinterHandle printerHandle;
     printerHandle.Open(printer.printerName.c_str(), settings::kPrinterUseAccess);
     const settings::InstallableOptions installed =
-        plugin::ReadStoredInstallableOptions(printerHandle).value_or(settings::InstallableOptions{});
+        driver_shared::ReadStoredInstallableOptions(printerHandle).value_or(settings::InstallableOptions{});
     const bool carried = demo::ReportCarriedOptions(demo::CarriedOptions(*record, installed, *envelope), stdout);
     if (!runs) error = "the job with the user's defaults is not right";
     if (!carried) error = "the job with the user's defaults misses a changed option";

@@ -41,9 +41,9 @@ WORD SourceOfTray(const psdriverui::PpdDescription& ppd, const settings::CoreDat
 // user-interface plug-in hands them over on Apply.
 void SelectRecordOptions(const psdriverui::PpdDescription& ppd, const settings::CoreData& record,
                          psdriver::DevmodeBuffer& devmode) {
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(record, pairs);
-    for (const plugin::PpdOptionPair& pair : pairs) {
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(record, pairs);
+    for (const driver_shared::PpdOptionPair& pair : pairs) {
         const std::optional<std::size_t> feature = ppd.FindFeature(pair.keyword);
         if (!feature) continue;
         if (const std::optional<std::size_t> option = ppd.Features()[*feature].FindOption(pair.option))
@@ -89,8 +89,8 @@ void TakeRecordPaper(const settings::CoreData& record, summary::DevModeSummary& 
 std::optional<psdriver::DevmodeBuffer> SettingsDevmode(const std::u16string& printerName,
                                                        const settings::CoreData& record) {
     std::optional<psdriver::DevmodeBuffer> devmode = psdriver::UserDefaultDevmode(printerName);
-    if (!devmode || devmode->PluginPart().size() < plugin::kPrivateDevmodeSize) return std::nullopt;
-    plugin::WritePartRecord(devmode->PluginPart().data(), record);
+    if (!devmode || devmode->PluginPart().size() < driver_shared::kPrivateDevmodeSize) return std::nullopt;
+    driver_shared::WritePartRecord(devmode->PluginPart().data(), record);
     std::u16string name = printerName;
     HANDLE printer = nullptr;
     PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
@@ -101,13 +101,13 @@ std::optional<psdriver::DevmodeBuffer> SettingsDevmode(const std::u16string& pri
     // The record's paper, orientation, resolution and tray go into the
     // public fields.
     summary::DevModeSummary publicFields;
-    plugin::DevmodeToCoreData(devmode->Public(), nullptr, &publicFields, printer);
+    driver_shared::DevmodeToCoreData(devmode->Public(), nullptr, &publicFields, printer);
     ClosePrinter(printer);
     if (!ppd) return std::nullopt;
     TakeRecordPaper(record, publicFields);
     publicFields.SetFields(publicFields.Fields() | summary::kSummaryDefaultSourceField);
     publicFields.SetDefaultSource(SourceOfTray(*ppd, record));
-    plugin::CoreDataToDevmode(record, publicFields, *devmode->Public());
+    driver_shared::CoreDataToDevmode(record, publicFields, *devmode->Public());
     SelectRecordOptions(*ppd, record, *devmode);
     return devmode;
 }

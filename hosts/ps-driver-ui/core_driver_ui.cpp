@@ -97,7 +97,7 @@ HRESULT CoreDriverUi::GetOptions(POEMUIOBJ object, DWORD, const char* featuresRe
     if (featuresRequested == nullptr) {
         for (const PpdFeature& feature : ppd_.Features()) features.push_back(feature.keyword);
     } else {
-        plugin::SplitMultiText({featuresRequested, requestSize}, features);
+        driver_shared::SplitMultiText({featuresRequested, requestSize}, features);
     }
     std::string list;
     for (const std::string& feature : features) {
@@ -117,7 +117,7 @@ HRESULT CoreDriverUi::SetOptions(POEMUIOBJ object, DWORD, const char* featureOpt
     ++setOptionsCalls_;
     if (!Owns(object) || featureOptions == nullptr) return E_INVALIDARG;
     std::vector<std::string> texts;
-    plugin::SplitMultiText({featureOptions, size}, texts);
+    driver_shared::SplitMultiText({featureOptions, size}, texts);
     if (texts.empty() || texts.size() % 2 != 0) return E_INVALIDARG;
     std::vector<std::pair<std::size_t, std::size_t>> selections;
     for (std::size_t i = 0; i < texts.size(); i += 2) {

@@ -49,7 +49,7 @@ bool RecordDriverVersion(LPWSTR printerName) {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
     if (!OpenPrinterW(printerName, &printer, &defaults)) return false;
     DWORD version = kCoreDriverVersion;
-    std::u16string name = plugin::kInitDriverVersionValue;
+    std::u16string name = driver_shared::kInitDriverVersionValue;
     const DWORD error =
         SetPrinterDataW(printer, name.data(), REG_DWORD, reinterpret_cast<BYTE*>(&version), sizeof(version));
     ClosePrinter(printer);

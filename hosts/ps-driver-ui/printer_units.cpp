@@ -28,7 +28,7 @@ bool StorePrinterUnits(const std::u16string& printerName, UnitSet units) {
     HANDLE printer = nullptr;
     if (!OpenPrinterW(name.data(), &printer, &access)) return false;
     const settings::InstallableOptions options = OptionsOf(units);
-    std::u16string value = plugin::kInstallableOptionsValue;
+    std::u16string value = driver_shared::kInstallableOptionsValue;
     std::array<std::uint8_t, settings::kInstallableOptionsSize> data{};
     std::copy(options.Bytes().begin(), options.Bytes().end(), data.begin());
     const DWORD result =

@@ -10,16 +10,19 @@ DEVOBJ* DeviceOfSurface(const SURFOBJ* surface) {
     return surface != nullptr ? reinterpret_cast<DEVOBJ*>(surface->dhpdev) : nullptr;
 }
 
-plugin::PartBytes DevicePrivatePart(const DEVOBJ* device) {
+driver_shared::PartBytes DevicePrivatePart(const DEVOBJ* device) {
     if (device == nullptr || device->pOEMDM == nullptr) return {};
-    return {static_cast<const std::uint8_t*>(device->pOEMDM), plugin::PrivatePartExtent(device->pPublicDM, device->pOEMDM)};
+    return {static_cast<const std::uint8_t*>(device->pOEMDM),
+            driver_shared::PrivatePartExtent(device->pPublicDM, device->pOEMDM)};
 }
 
-bool DeviceHasValidPart(const DEVOBJ* device) { return plugin::IsCurrentPrivateDevmode(DevicePrivatePart(device)); }
+bool DeviceHasValidPart(const DEVOBJ* device) {
+    return driver_shared::IsCurrentPrivateDevmode(DevicePrivatePart(device));
+}
 
 std::optional<settings::CoreData> DevicePartRecord(const DEVOBJ* device) {
     settings::CoreData record;
-    if (!plugin::ReadPartRecord(DevicePrivatePart(device), record)) return std::nullopt;
+    if (!driver_shared::ReadPartRecord(DevicePrivatePart(device), record)) return std::nullopt;
     return record;
 }
 

@@ -17,7 +17,7 @@ DEVOBJ* DeviceOfSurface(const SURFOBJ* surface);
 
 // The device's private part, bounded by its size field and by the public
 // DEVMODE it lies in; empty when the device has none.
-plugin::PartBytes DevicePrivatePart(const DEVOBJ* device);
+driver_shared::PartBytes DevicePrivatePart(const DEVOBJ* device);
 
 // Whether the device's private part is a current one.
 bool DeviceHasValidPart(const DEVOBJ* device);

@@ -12,7 +12,7 @@ std::optional<settings::CoreData> PartJobSettings(DEVOBJ* device) {
     if (!DeviceHasValidPart(device)) return std::nullopt;
     settings::CoreData record = *DevicePartRecord(device);
     settings::ValidateCoreData(record);
-    plugin::DevmodeToCoreData(device->pPublicDM, &record, device->hPrinter);
+    driver_shared::DevmodeToCoreData(device->pPublicDM, &record, device->hPrinter);
     return record;
 }
 

@@ -24,7 +24,7 @@ Bytes DevmodeBytes(const DEVOBJ& device) {
 
 // The private part's bytes unless they lie among the public DEVMODE's.
 Bytes OutsidePartBytes(const DEVOBJ& device) {
-    const plugin::PartBytes part = DevicePrivatePart(&device);
+    const driver_shared::PartBytes part = DevicePrivatePart(&device);
     const Bytes devmode = DevmodeBytes(device);
     const auto address = reinterpret_cast<std::uintptr_t>(part.data);
     const auto start = reinterpret_cast<std::uintptr_t>(devmode.data());

@@ -18,15 +18,15 @@ namespace {
 
 BOOL ConvertOrMerge(DWORD mode, const OEMDMPARAM& param, const OemPdev* state) {
     settings::CoreData record;
-    const std::optional<plugin::OutputPartSource> source = plugin::FillOutputPart(param, record);
+    const std::optional<driver_shared::OutputPartSource> source = driver_shared::FillOutputPart(param, record);
     if (!source) return FALSE;
     // A conversion validates the part before the public DEVMODE's values go
     // in, a merge after them.
-    const bool copied = *source == plugin::OutputPartSource::CopiedCurrentInput;
+    const bool copied = *source == driver_shared::OutputPartSource::CopiedCurrentInput;
     if (copied && mode == OEMDM_CONVERT) settings::ValidateCoreData(record);
     ApplyDevmodeAndSync(param.hPrinter, param.pPublicDMOut, record);
     if (copied && mode == OEMDM_MERGE) settings::ValidateCoreData(record);
-    plugin::WriteOutputRecord(param, record);
+    driver_shared::WriteOutputRecord(param, record);
     ApplyCorePrivateLayoutFlag(param.pPublicDMOut, &record, state);
     return TRUE;
 }
@@ -36,12 +36,10 @@ BOOL ConvertOrMerge(DWORD mode, const OEMDMPARAM& param, const OemPdev* state) {
 BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
     if (param == nullptr) return FALSE;
     switch (mode) {
-    case OEMDM_SIZE:
-        param->cbBufSize = plugin::kPrivateDevmodeSize;
-        return TRUE;
+    case OEMDM_SIZE: param->cbBufSize = driver_shared::kPrivateDevmodeSize; return TRUE;
     case OEMDM_DEFAULT:
-        if (!plugin::OutputHoldsWholePart(*param)) return FALSE;
-        plugin::InitPrivateDevmode(param->pOEMDMOut);
+        if (!driver_shared::OutputHoldsWholePart(*param)) return FALSE;
+        driver_shared::InitPrivateDevmode(param->pOEMDMOut);
         return TRUE;
     case OEMDM_CONVERT:
     case OEMDM_MERGE:
@@ -54,7 +52,7 @@ BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
 void ApplyDevmodeAndSync(HANDLE printer, DEVMODEW* publicDevmode, settings::CoreData& record) {
     if (publicDevmode == nullptr) return;
     const settings::CoreData before = record;
-    const bool asked = plugin::DevmodeToCoreData(publicDevmode, &record, printer);
+    const bool asked = driver_shared::DevmodeToCoreData(publicDevmode, &record, printer);
     if (asked || std::memcmp(before.Bytes(), record.Bytes(), settings::kCoreDataSize) != 0) {
         SyncCoreDriverOptions(printer, publicDevmode, &record);
     }
@@ -64,28 +62,29 @@ void SyncCoreDriverOptions(HANDLE printer, DEVMODEW* publicDevmode, const settin
     if (printer == nullptr || publicDevmode == nullptr || record == nullptr) return;
     settings::PrinterHandle holder(printer);
     if (!holder.IsUsable()) return;
-    plugin::PScriptTable offsets;
-    plugin::PScriptTable values;
-    if (!plugin::ReadPScriptOffsets(&holder, offsets) || !plugin::ReadPScriptValues(&holder, values)) return;
+    driver_shared::PScriptTable offsets;
+    driver_shared::PScriptTable values;
+    if (!driver_shared::ReadPScriptOffsets(&holder, offsets) || !driver_shared::ReadPScriptValues(&holder, values))
+        return;
     if (offsets.empty() || values.empty()) return;
 
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(*record, pairs);
-    for (const plugin::PpdOptionPair& pair : pairs) {
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(*record, pairs);
+    for (const driver_shared::PpdOptionPair& pair : pairs) {
         const auto offset = offsets.find(pair.keyword);
         if (offset == offsets.end()) continue;
-        const auto value = values.find(plugin::MakePScriptValueName(pair.keyword, pair.option));
+        const auto value = values.find(driver_shared::MakePScriptValueName(pair.keyword, pair.option));
         if (value == values.end()) continue;
-        plugin::SetCorePrivateByte(publicDevmode, offset->second, static_cast<std::uint8_t>(value->second));
+        driver_shared::SetCorePrivateByte(publicDevmode, offset->second, static_cast<std::uint8_t>(value->second));
     }
 }
 
 std::uint8_t ApplyCorePrivateLayoutFlag(DEVMODEW* publicDevmode, const settings::CoreData* record,
                                         const OemPdev* state) {
     if (state != nullptr && state->pageCount > 0) {
-        return plugin::GetCorePrivateByte(publicDevmode, plugin::kCoreLayoutFlagOffset).value_or(0);
+        return driver_shared::GetCorePrivateByte(publicDevmode, driver_shared::kCoreLayoutFlagOffset).value_or(0);
     }
-    return plugin::UpdateCoreLayoutFlag(publicDevmode, record);
+    return driver_shared::UpdateCoreLayoutFlag(publicDevmode, record);
 }
 
 }  // namespace ostrak

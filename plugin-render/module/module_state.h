@@ -8,7 +8,7 @@ namespace ostrak {
 
 // Only names this plug-in's own module state.
 struct RenderPluginModule;
-using ThisModule = plugin::ModuleState<RenderPluginModule>;
+using ThisModule = driver_shared::ModuleState<RenderPluginModule>;
 
 // Set once this process has rendered a tab-sheet job, or a job whose tab
 // sheets are printed as jobs of their own; never cleared.

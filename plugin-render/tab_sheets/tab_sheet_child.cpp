@@ -178,10 +178,10 @@ public:
         path.resize(std::char_traits<char16_t>::length(path.c_str()));
         return settings::WideToUtf8Text(path);
     }
-    plugin::CreateTabDocumentFunction Export() const {
+    driver_shared::CreateTabDocumentFunction Export() const {
         if (library_ == nullptr) return nullptr;
-        return reinterpret_cast<plugin::CreateTabDocumentFunction>(
-            GetProcAddress(library_, plugin::kCreateTabDocumentName));
+        return reinterpret_cast<driver_shared::CreateTabDocumentFunction>(
+            GetProcAddress(library_, driver_shared::kCreateTabDocumentName));
     }
     // The request's printer handle, or the printer opened by its name.
     const settings::PrinterHandle& Printer(HANDLE handle, const std::u16string& name) {
@@ -274,7 +274,7 @@ std::uint32_t RunCreateTabDocument(TabSheetRequest& request) {
                                                        call.LibraryPath(module) + ") cannot be loaded");
         return kTabSheetNotPrinted;
     }
-    const plugin::CreateTabDocumentFunction createTabDocument = call.Export();
+    const driver_shared::CreateTabDocumentFunction createTabDocument = call.Export();
     if (createTabDocument == nullptr) {
         ReportTabSheetNotMade(texts->documentName, "the user-interface library has no CreateTabDocument");
         return kTabSheetNotPrinted;
@@ -287,7 +287,7 @@ std::uint32_t RunCreateTabDocument(TabSheetRequest& request) {
             "the printer's default DEVMODE, which its job starts from, holds no part of the plug-ins");
         return kTabSheetNotPrinted;
     }
-    const plugin::TabArgument argument = plugin::EncodeTabArgument(tab, tab.text.c_str());
+    const driver_shared::TabArgument argument = driver_shared::EncodeTabArgument(tab, tab.text.c_str());
     const BYTE printed =
         createTabDocument(printerHandle, texts->printerName.c_str(), texts->outputFile.c_str(),
                           texts->documentName.c_str(), request.JobId(), request.Orientation(), request.Scale(),

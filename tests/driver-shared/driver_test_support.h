@@ -43,15 +43,15 @@ protected:
 
 // A current private part holding the record.
 inline std::vector<std::uint8_t> CurrentPart(const settings::CoreData& record) {
-    std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(part.data());
-    plugin::WritePartRecord(part.data(), record);
+    std::vector<std::uint8_t> part(driver_shared::kPrivateDevmodeSize);
+    driver_shared::InitPrivateDevmode(part.data());
+    driver_shared::WritePartRecord(part.data(), record);
     return part;
 }
 
 inline settings::CoreData RecordOfPart(const std::uint8_t* part) {
     settings::CoreData record;
-    std::memcpy(record.Bytes(), part + plugin::kPartRecordOffset, settings::kCoreDataSize);
+    std::memcpy(record.Bytes(), part + driver_shared::kPartRecordOffset, settings::kCoreDataSize);
     return record;
 }
 

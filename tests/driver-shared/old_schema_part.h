@@ -39,9 +39,9 @@ enum class PartLayout { Extended, Older };
 // A private part of the old version holding the old record: with the
 // extension header, or in the older layout with the record at offset 16.
 inline std::vector<std::uint8_t> OldPart(const OldSchemaRecord& old, PartLayout layout,
-                                         std::uint32_t signature = plugin::kPrivateDevmodeSignature) {
-    const std::uint32_t recordOffset = layout == PartLayout::Extended ? plugin::kPartRecordOffset
-                                                                      : plugin::kLegacyPartRecordOffset;
+                                         std::uint32_t signature = driver_shared::kPrivateDevmodeSignature) {
+    const std::uint32_t recordOffset =
+        layout == PartLayout::Extended ? driver_shared::kPartRecordOffset : driver_shared::kLegacyPartRecordOffset;
     std::vector<std::uint8_t> part(recordOffset, 0);
     part.insert(part.end(), old.bytes.begin(), old.bytes.end());
     settings::StoreLittleEndian32(part.data(), static_cast<std::uint32_t>(part.size()));

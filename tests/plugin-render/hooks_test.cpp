@@ -160,7 +160,7 @@ TEST_F(DriverHooks, DevmodeChangedDuringTheDocumentKeepsTheJobsNup) {
     std::uint8_t* part = session->JobDevmode().PluginPart().data();
     settings::CoreData changed = render_test::RecordOfPart(part);
     settings::Set<field::NUpCount>(changed, 0);
-    plugin::WritePartRecord(part, changed);
+    driver_shared::WritePartRecord(part, changed);
     ASSERT_TRUE(session->Entry<PFN_DrvStartPage>(INDEX_DrvStartPage)(&session->Surface()));
     EXPECT_EQ(settings::Get<field::NUpCount>(render_test::RecordOfPart(part)), 1);
 }

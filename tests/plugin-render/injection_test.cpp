@@ -74,7 +74,7 @@ TEST_F(Injection, WithoutDeviceStateOnlyTheJobWidePiecesAreWritten) {
 }
 
 TEST_F(Injection, TheJobsSettingsTakeThePublicDevmodeAndFallBackToTheDefaults) {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
     const std::vector<std::uint8_t> part = render_test::CurrentPart(render_test::DefaultRecordOnA4());
     std::memcpy(devmode.PluginPart().data(), part.data(), part.size());
     devmode.Public()->dmOrientation = DMORIENT_LANDSCAPE;
@@ -86,7 +86,7 @@ TEST_F(Injection, TheJobsSettingsTakeThePublicDevmodeAndFallBackToTheDefaults) {
 
     // A part of another version is not read: the job takes the defaults.
     render_test::InjectedDevice stale(render_test::FinishingRecord(), u"Report 1", printer.Handle());
-    static_cast<std::uint8_t*>(stale.Device().pOEMDM)[plugin::kPartVersionOffset] ^= 0xFF;
+    static_cast<std::uint8_t*>(stale.Device().pOEMDM)[driver_shared::kPartVersionOffset] ^= 0xFF;
     const std::string ticket = stale.Call(PSINJECT_PSADOBE).pieces.at(0);
     EXPECT_NE(ticket.find("@PJL SET ORIENTATION=PORTRAIT\r\n@PJL SET BINDING=LEFT\r\n"), std::string::npos);
     EXPECT_EQ(ticket.find("PERPAGESET"), std::string::npos);
@@ -94,7 +94,7 @@ TEST_F(Injection, TheJobsSettingsTakeThePublicDevmodeAndFallBackToTheDefaults) {
 
 // The page set-up code is kept with the settings, so it changes with them.
 TEST_F(Injection, EachPageSetUpFollowsTheDevmodeOfItsPage) {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
     const std::vector<std::uint8_t> part = render_test::CurrentPart(render_test::DefaultRecordOnA4());
     std::memcpy(devmode.PluginPart().data(), part.data(), part.size());
     device.Device().pPublicDM = devmode.Public();

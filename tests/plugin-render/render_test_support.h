@@ -22,7 +22,7 @@ inline std::u16string OstrakPath() { return Wide(OSTRAK_MODULE_PATH); }
 
 // An application's DEVMODE whose private part holds the record.
 inline psdriver::DevmodeBuffer ApplicationDevmode(const settings::CoreData& record) {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
     const std::vector<std::uint8_t> part = CurrentPart(record);
     std::memcpy(devmode.PluginPart().data(), part.data(), part.size());
     return devmode;

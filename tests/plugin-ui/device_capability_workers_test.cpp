@@ -174,25 +174,25 @@ TEST_F(Capabilities, BinsOfMissingPaperSourcesAreLeftOut) {
     EXPECT_EQ(codes, (std::vector<WORD>{256, 257, 258, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE, 0xEEEE,
                                         0xEEEE, 0xEEEE}));
 
-    std::vector<char16_t> names(13 * plugin::kBinNameLength, u'x');
+    std::vector<char16_t> names(13 * driver_shared::kBinNameLength, u'x');
     varnel::DevCapsBins(printer, DC_BINNAMES, kOldResult, names.data());
-    EXPECT_EQ(std::u16string(names.data() + 2 * plugin::kBinNameLength), u"Bin C");
+    EXPECT_EQ(std::u16string(names.data() + 2 * driver_shared::kBinNameLength), u"Bin C");
 }
 
 TEST_F(Capabilities, ThePrivateCapabilitiesGiveThirteenBinsUnfiltered) {
     storeInstalledPaperSources(0);
     std::vector<WORD> codes(13, 0);
     const varnel::CapabilityAnswer answer =
-        varnel::DevCapsBins(printer, plugin::kAllBinNumbersCapability, kOldResult, codes.data());
+        varnel::DevCapsBins(printer, driver_shared::kAllBinNumbersCapability, kOldResult, codes.data());
     EXPECT_EQ(answer.result, varnel::S_DEVCAP_OUTPUT_FULL_REPLACEMENT);
     ASSERT_EQ(answer.count, 13u);
     for (WORD i = 0; i < 13; ++i) EXPECT_EQ(codes[i], 256 + i);
 
     report(kProbePapers, 5);
-    std::vector<char16_t> names(13 * plugin::kBinNameLength, u'x');
-    EXPECT_EQ(varnel::DevCapsBins(printer, plugin::kAllBinNamesCapability, kOldResult, names.data()).count, 13u);
-    EXPECT_EQ(std::u16string(names.data() + 4 * plugin::kBinNameLength), u"Bin E");
-    EXPECT_EQ(names[5 * plugin::kBinNameLength], u'x');
+    std::vector<char16_t> names(13 * driver_shared::kBinNameLength, u'x');
+    EXPECT_EQ(varnel::DevCapsBins(printer, driver_shared::kAllBinNamesCapability, kOldResult, names.data()).count, 13u);
+    EXPECT_EQ(std::u16string(names.data() + 4 * driver_shared::kBinNameLength), u"Bin E");
+    EXPECT_EQ(names[5 * driver_shared::kBinNameLength], u'x');
 }
 
 // With 13 bins of names it does not know, the bin table of the DEVMODE
@@ -201,8 +201,8 @@ TEST_F(Capabilities, ThePrivateCapabilitiesGiveThirteenBinsUnfiltered) {
 TEST_F(Capabilities, AThirteenBinTableCountsTraysFromTheSecondBinsCode) {
     settings::InstallableOptions installed;
     installed.Set(settings::InstalledUnit::PaperSources, 7);
-    std::vector<plugin::PrinterBinEntry> bins;
-    ASSERT_TRUE(plugin::ReadPrinterBins(&printer, &installed, bins));
+    std::vector<driver_shared::PrinterBinEntry> bins;
+    ASSERT_TRUE(driver_shared::ReadPrinterBins(&printer, &installed, bins));
     ASSERT_GT(bins.size(), 3u);
     EXPECT_EQ(bins[0].code, 256);
     EXPECT_EQ(bins[0].tray, 0);
@@ -219,7 +219,7 @@ TEST_F(DISABLED_WindowsXpCapabilities, PapersAreExtendedWithoutReplacingAndBinsP
     const varnel::CapabilityAnswer papers = varnel::DevCapsPapers(printer, DC_PAPERS, kOldResult, nullptr);
     EXPECT_EQ(papers.result, S_OK);
     EXPECT_EQ(papers.count, kProbePapers + 1u);
-    for (WORD capability : {DC_BINS, DC_BINNAMES, plugin::kAllBinNumbersCapability}) {
+    for (WORD capability : {DC_BINS, DC_BINNAMES, driver_shared::kAllBinNumbersCapability}) {
         const varnel::CapabilityAnswer bins = varnel::DevCapsBins(printer, capability, kOldResult, nullptr);
         EXPECT_EQ(bins.result, S_OK);
         EXPECT_EQ(bins.count, kOldResult);

@@ -27,7 +27,7 @@ namespace {
 
 using testing_support::FakeCoreDriver;
 using testing_support::FakeFeature;
-using Table = plugin::PScriptTable;
+using Table = driver_shared::PScriptTable;
 
 constexpr char16_t kPrinter[] = u"Learner";
 
@@ -74,7 +74,7 @@ protected:
         printer.Open(kPrinter, settings::kPrinterFullAccess);
         ASSERT_TRUE(printer.IsUsable());
         setDriverVersion(0x600);
-        makeSheet(plugin::kPrivateDevmodeSize);
+        makeSheet(driver_shared::kPrivateDevmodeSize);
     }
 
     // A sheet over a fresh DEVMODE whose driver-extra bytes are the core
@@ -96,7 +96,7 @@ protected:
     }
 
     void setDriverVersion(std::optional<DWORD> version) {
-        std::u16string name = plugin::kInitDriverVersionValue;
+        std::u16string name = driver_shared::kInitDriverVersionValue;
         if (!version) {
             DeletePrinterDataW(printer.Handle(), name.data());
             return;
@@ -120,16 +120,16 @@ protected:
         std::uint64_t size = 0;
         settings::GetPrinterDataValue(&printer, valueName, nullptr, nullptr, 0, &size);
         table.present = size != 0;
-        if (std::u16string_view(valueName) == plugin::kPScriptOffsetsValue) {
-            plugin::ReadPScriptOffsets(&printer, table.records);
+        if (std::u16string_view(valueName) == driver_shared::kPScriptOffsetsValue) {
+            driver_shared::ReadPScriptOffsets(&printer, table.records);
         } else {
-            plugin::ReadPScriptValues(&printer, table.records);
+            driver_shared::ReadPScriptValues(&printer, table.records);
         }
         return table;
     }
 
     void expectEmptyTablesStored() {
-        for (const char16_t* name : {plugin::kPScriptOffsetsValue, plugin::kPScriptValuesValue}) {
+        for (const char16_t* name : {driver_shared::kPScriptOffsetsValue, driver_shared::kPScriptValuesValue}) {
             const StoredTable table = stored(name);
             EXPECT_TRUE(table.present);
             EXPECT_TRUE(table.records.empty());
@@ -137,12 +137,12 @@ protected:
     }
 
     void expectNoTablesStored() {
-        EXPECT_FALSE(stored(plugin::kPScriptOffsetsValue).present);
-        EXPECT_FALSE(stored(plugin::kPScriptValuesValue).present);
+        EXPECT_FALSE(stored(driver_shared::kPScriptOffsetsValue).present);
+        EXPECT_FALSE(stored(driver_shared::kPScriptValuesValue).present);
     }
 
     void forgetTables() {
-        for (const char16_t* name : {plugin::kPScriptOffsetsValue, plugin::kPScriptValuesValue}) {
+        for (const char16_t* name : {driver_shared::kPScriptOffsetsValue, driver_shared::kPScriptValuesValue}) {
             std::u16string value = name;
             DeletePrinterDataW(printer.Handle(), value.data());
         }
@@ -172,8 +172,8 @@ protected:
 TEST_F(LearningPass, LearnsWhereEachFeatureLiesAndWhatItsOptionsStoreThenRestoresTheUsersOptions) {
     EXPECT_TRUE(learn());
     EXPECT_TRUE(learned);
-    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets);
-    EXPECT_EQ(stored(plugin::kPScriptValuesValue).records, kLearnedValues);
+    EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records, kLearnedOffsets);
+    EXPECT_EQ(stored(driver_shared::kPScriptValuesValue).records, kLearnedValues);
     expectUsersOptionsCommitted();
     EXPECT_EQ(core->references, 1u);
 }
@@ -181,14 +181,14 @@ TEST_F(LearningPass, LearnsWhereEachFeatureLiesAndWhatItsOptionsStoreThenRestore
 TEST_F(LearningPass, AReferenceOptionChangingTwoBytesGivesWayToTheNextThatChangesOne) {
     core->extraByte[{3, 1}] = 250;  // AdhBinding also sets byte 250
     ASSERT_TRUE(learn());
-    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets);
+    EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records, kLearnedOffsets);
 }
 
 TEST_F(LearningPass, AConflictingOptionTakesItsPositionInTheOptionList) {
     core->byteOf = [](std::size_t, std::size_t option) { return static_cast<std::uint8_t>(option + 10); };
     core->conflicts = {{"TRStaple", "1Staple(Right)"}};
     ASSERT_TRUE(learn());
-    const Table values = stored(plugin::kPScriptValuesValue).records;
+    const Table values = stored(driver_shared::kPScriptValuesValue).records;
     EXPECT_EQ(values.at("TRStaple_1Staple(Right)"), 2);
     EXPECT_EQ(values.at("TRStaple_1Staple(Left)"), 11);
     EXPECT_EQ(values.at("PageSize_A3"), 10);
@@ -209,7 +209,7 @@ TEST_F(LearningPass, AByteOf255IsNeverAValue) {
         return static_cast<std::uint8_t>(feature == 4 && option == 1 ? 255 : option);
     };
     ASSERT_TRUE(learn());
-    const Table values = stored(plugin::kPScriptValuesValue).records;
+    const Table values = stored(driver_shared::kPScriptValuesValue).records;
     EXPECT_EQ(values.count("TRImageShift_True"), 0u);
     EXPECT_EQ(values.at("TRImageShift_False"), 0);
 }
@@ -217,10 +217,10 @@ TEST_F(LearningPass, AByteOf255IsNeverAValue) {
 TEST_F(LearningPass, AFeatureWhoseOptionListNeedsNoBufferGetsNoValues) {
     core->optionsWithoutSizeAnswer = {"TRStaple"};
     ASSERT_TRUE(learn());
-    const Table values = stored(plugin::kPScriptValuesValue).records;
+    const Table values = stored(driver_shared::kPScriptValuesValue).records;
     EXPECT_EQ(values.count("TRStaple_None"), 0u);
     EXPECT_EQ(values.count("TRLayout_None"), 1u);
-    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records.at("TRStaple"), 162);
+    EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records.at("TRStaple"), 162);
 }
 
 TEST_F(LearningPass, TheDriverVersionAndTheDevmodeDecideWhetherAndWhatItExamines) {
@@ -235,16 +235,18 @@ TEST_F(LearningPass, TheDriverVersionAndTheDevmodeDecideWhetherAndWhatItExamines
         bool result;
         Stored tables;
     } cases[] = {
-        {"version 1281", 1281, plugin::kPrivateDevmodeSize, "PRIV", true, 320, false, Stored::Nothing},
-        {"no version", std::nullopt, plugin::kPrivateDevmodeSize, "PRIV", true, 320, false, Stored::Nothing},
-        {"1282: the whole core part", 1282, plugin::kPrivateDevmodeSize, "PRIV", true, 320, true, Stored::Learned},
-        {"1282: two bytes more", 1282, plugin::kPrivateDevmodeSize + 2, "PRIV", true, 320, false, Stored::Empty},
-        {"1536 up to the mark", 1536, plugin::kPrivateDevmodeSize, "PRIV", true, 320, true, Stored::Learned},
-        {"1536 without PRIV", 1536, plugin::kPrivateDevmodeSize, "XXXX", true, 320, false, Stored::Empty},
-        {"1536 without the mark", 1536, plugin::kPrivateDevmodeSize, "PRIV", false, 320, false, Stored::Empty},
-        {"1536 mark beyond the core part", 1536, plugin::kPrivateDevmodeSize, "PRIV", true, 290, false, Stored::Empty},
-        {"core part shorter than 4", 1536, plugin::kPrivateDevmodeSize, "PRIV", true, 3, false, Stored::Nothing},
-        {"extra bytes too few for both parts", 1536, plugin::kPrivateDevmodeSize - 1, "PRIV", true, 320, false,
+        {"version 1281", 1281, driver_shared::kPrivateDevmodeSize, "PRIV", true, 320, false, Stored::Nothing},
+        {"no version", std::nullopt, driver_shared::kPrivateDevmodeSize, "PRIV", true, 320, false, Stored::Nothing},
+        {"1282: the whole core part", 1282, driver_shared::kPrivateDevmodeSize, "PRIV", true, 320, true,
+         Stored::Learned},
+        {"1282: two bytes more", 1282, driver_shared::kPrivateDevmodeSize + 2, "PRIV", true, 320, false, Stored::Empty},
+        {"1536 up to the mark", 1536, driver_shared::kPrivateDevmodeSize, "PRIV", true, 320, true, Stored::Learned},
+        {"1536 without PRIV", 1536, driver_shared::kPrivateDevmodeSize, "XXXX", true, 320, false, Stored::Empty},
+        {"1536 without the mark", 1536, driver_shared::kPrivateDevmodeSize, "PRIV", false, 320, false, Stored::Empty},
+        {"1536 mark beyond the core part", 1536, driver_shared::kPrivateDevmodeSize, "PRIV", true, 290, false,
+         Stored::Empty},
+        {"core part shorter than 4", 1536, driver_shared::kPrivateDevmodeSize, "PRIV", true, 3, false, Stored::Nothing},
+        {"extra bytes too few for both parts", 1536, driver_shared::kPrivateDevmodeSize - 1, "PRIV", true, 320, false,
          Stored::Nothing},
     };
     for (const auto& c : cases) {
@@ -264,7 +266,7 @@ TEST_F(LearningPass, TheDriverVersionAndTheDevmodeDecideWhetherAndWhatItExamines
         switch (c.tables) {
         case Stored::Nothing: expectNoTablesStored(); break;
         case Stored::Empty: expectEmptyTablesStored(); break;
-        case Stored::Learned: EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets); break;
+        case Stored::Learned: EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records, kLearnedOffsets); break;
         }
     }
 }
@@ -284,14 +286,14 @@ TEST_F(LearningPass, TablesStoredForThisSchemaAreTakenAsTheyAre) {
 }
 
 TEST_F(LearningPass, TablesOfAnotherSchemaAreLearnedAgain) {
-    for (const char16_t* name : {plugin::kPScriptOffsetsValue, plugin::kPScriptValuesValue}) {
-        const std::string other = plugin::PScriptVersionText() + "0";
+    for (const char16_t* name : {driver_shared::kPScriptOffsetsValue, driver_shared::kPScriptValuesValue}) {
+        const std::string other = driver_shared::PScriptVersionText() + "0";
         std::vector<std::uint8_t> bytes(other.begin(), other.end());
         bytes.push_back(0);
         ASSERT_EQ(settings::SetPrinterDataValue(&printer, name, REG_BINARY, bytes.data(), bytes.size()), 0u);
     }
     EXPECT_TRUE(learn());
-    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets);
+    EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records, kLearnedOffsets);
 }
 
 TEST_F(LearningPass, ASettingsChangeDuringTheWalkRestoresTheUsersOptionsAndWritesNothing) {
@@ -304,7 +306,7 @@ TEST_F(LearningPass, ASettingsChangeDuringTheWalkRestoresTheUsersOptionsAndWrite
 
     broadcastAtCommit = 0;
     EXPECT_TRUE(learn());
-    EXPECT_EQ(stored(plugin::kPScriptValuesValue).records, kLearnedValues);
+    EXPECT_EQ(stored(driver_shared::kPScriptValuesValue).records, kLearnedValues);
 }
 
 TEST_F(LearningPass, WhatTheCoreDriverAnswersDecidesWhetherItGivesUpOrTriesAgainLater) {
@@ -328,7 +330,7 @@ TEST_F(LearningPass, WhatTheCoreDriverAnswersDecidesWhetherItGivesUpOrTriesAgain
         SCOPED_TRACE(c.what);
         forgetTables();
         learned = false;
-        makeSheet(plugin::kPrivateDevmodeSize);
+        makeSheet(driver_shared::kPrivateDevmodeSize);
         c.prepare(*core);
         EXPECT_FALSE(learn());
         if (c.end == End::GiveUp) {
@@ -368,9 +370,9 @@ TEST_F(LearningPass, ThePageLearnsWhenItClosesAfterAnUndisturbedApply) {
         parameters.dwFlags = c.flags;
         EXPECT_EQ(varnel::PropertyPageDlgProc(page, WM_DESTROY, 0, 0), FALSE);
         EXPECT_EQ(core->setOptionsCalls > 0, c.learns);
-        EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).present, c.learns);
+        EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).present, c.learns);
     }
-    EXPECT_EQ(stored(plugin::kPScriptOffsetsValue).records, kLearnedOffsets);
+    EXPECT_EQ(stored(driver_shared::kPScriptOffsetsValue).records, kLearnedOffsets);
     DestroyWindow(page);
 }
 
@@ -386,7 +388,7 @@ TEST_F(LearningPass, NothingHappensWithoutTheSheetOrItsCoreDriver) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        makeSheet(plugin::kPrivateDevmodeSize);
+        makeSheet(driver_shared::kPrivateDevmodeSize);
         c.spoil(*context);
         EXPECT_FALSE(learn());
         EXPECT_FALSE(learned);

@@ -87,7 +87,7 @@ TEST(PluginEntry, GetInfoAnswersFourBytesByTheSizeProtocol) {
         EXPECT_EQ(plugin->GetInfo(c.mode, c.buffer ? &value : nullptr, c.size, &needed), c.result) << c.mode;
         EXPECT_EQ(needed, c.needed) << c.mode;
         if (c.result == S_OK) {
-            EXPECT_EQ(value, plugin::kPrivateDevmodeSignature);
+            EXPECT_EQ(value, driver_shared::kPrivateDevmodeSignature);
         } else {
             EXPECT_EQ(GetLastError(), c.error) << c.mode;
         }
@@ -219,7 +219,7 @@ TEST(DeviceCapabilities, OtherCapabilitiesPassTheCoreDriversAnswer) {
     EXPECT_EQ(varnel::AnswerDeviceCapabilities(nullptr, 7, nullptr, 5, &result), S_OK);
     EXPECT_EQ(result, 5u);
     EXPECT_TRUE(varnel::RewritesCapability(DC_PAPERNAMES));
-    EXPECT_TRUE(varnel::RewritesCapability(plugin::kAllBinNamesCapability));
+    EXPECT_TRUE(varnel::RewritesCapability(driver_shared::kAllBinNamesCapability));
 }
 
 }  // namespace

@@ -34,20 +34,21 @@ protected:
         return record;
     }
 
-    static plugin::PpdOptionPairs PairsOf(const settings::CoreData& record) {
-        plugin::PpdOptionPairs pairs;
-        plugin::CollectFeatureOptions(record, pairs);
+    static driver_shared::PpdOptionPairs PairsOf(const settings::CoreData& record) {
+        driver_shared::PpdOptionPairs pairs;
+        driver_shared::CollectFeatureOptions(record, pairs);
         return pairs;
     }
 
-    static std::vector<testing_support::FakeFeature> FeaturesOf(const plugin::PpdOptionPairs& pairs) {
+    static std::vector<testing_support::FakeFeature> FeaturesOf(const driver_shared::PpdOptionPairs& pairs) {
         std::vector<testing_support::FakeFeature> features;
-        for (const plugin::PpdOptionPair& pair : pairs) features.push_back({pair.keyword, {"Other", pair.option}, 0});
+        for (const driver_shared::PpdOptionPair& pair : pairs)
+            features.push_back({pair.keyword, {"Other", pair.option}, 0});
         return features;
     }
 
     settings::CoreData record = Record();
-    plugin::PpdOptionPairs pairs = PairsOf(record);
+    driver_shared::PpdOptionPairs pairs = PairsOf(record);
     psdriver::DevmodeBuffer devmode{0};
     FakeCoreDriver core{devmode.CorePart(), FeaturesOf(pairs)};
 };
@@ -65,12 +66,12 @@ TEST_F(PushToCore, AllPairsGoInOneCallThatKeepsConflicts) {
 TEST_F(PushToCore, WhenTheCombinedCallIsRefusedEachPairIsOfferedOnItsOwnInOrder) {
     core.refusesSeveralPairs = true;
     EXPECT_TRUE(varnel::PushOptionsToCore(&record, &core, core.UiObject()));
-    ASSERT_EQ(core.setOptionsLog.size(), 1 + plugin::kCollectedFeatureCount);
+    ASSERT_EQ(core.setOptionsLog.size(), 1 + driver_shared::kCollectedFeatureCount);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(core.setOptionsLog[i + 1], varnel::PackPpdOptions({pairs[i]})) << i;
     }
     for (const testing_support::FakeFeature& feature : core.Features()) EXPECT_EQ(feature.selected, 1u);
-    EXPECT_EQ(pairs[9], (plugin::PpdOptionPair{"TRStaple", "1Staple(Right)"}));
+    EXPECT_EQ(pairs[9], (driver_shared::PpdOptionPair{"TRStaple", "1Staple(Right)"}));
 }
 
 TEST_F(PushToCore, NothingIsSentWithoutArgumentsOrIPrintCoreUI2) {

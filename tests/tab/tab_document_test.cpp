@@ -63,7 +63,8 @@ protected:
     BYTE Print(DWORD mainJobId, std::uint8_t tabNumber, std::int16_t orientation = 1,
                std::size_t privateOffset = psdriver::kCorePartLength) {
         const std::u16string output = output_.u16string();
-        const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 0, 0, tabNumber, {}}, "Chapter\r\nThree");
+        const driver_shared::TabArgument tab =
+            driver_shared::EncodeTabArgument({0, 0, 0, tabNumber, {}}, "Chapter\r\nThree");
         return tab::CreateTabDocument(nullptr, name_.c_str(), output.c_str(), u"Printed Tab on 3", mainJobId,
                                       orientation, 100, tab.size(), tab.data(), settings::kCoreDataSize, &record_,
                                       privateOffset);
@@ -102,8 +103,8 @@ TEST_F(TabDocument, PrintsALandscapeTabWithoutAMainJobInTheQueue) {
 }
 
 TEST_F(TabDocument, TakesTheTabArgumentOfItsOwnBuildOnly) {
-    EXPECT_EQ(plugin::kTabArgumentSize, sizeof(void*) == 8 ? 12u : 8u);
-    const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 0, 0, 1, {}}, "Chapter");
+    EXPECT_EQ(driver_shared::kTabArgumentSize, sizeof(void*) == 8 ? 12u : 8u);
+    const driver_shared::TabArgument tab = driver_shared::EncodeTabArgument({0, 0, 0, 1, {}}, "Chapter");
     std::array<std::uint8_t, 12> roomy{};
     std::copy(tab.begin(), tab.end(), roomy.begin());
     const std::size_t otherBuildSize = sizeof(void*) == 8 ? 8 : 12;
@@ -135,7 +136,7 @@ TEST_F(TabDocument, RefusesBadArgumentsAndAPrivatePartOutsideTheDevmode) {
     EXPECT_EQ(Print(0, 1, 1, 0), 0);
     EXPECT_EQ(Print(0, 1, 1, 0xFFFF), 0);
     EXPECT_EQ(Print(0, 1, 1, psdriver::kCorePartLength + 1), 0);
-    const plugin::TabArgument tab = plugin::EncodeTabArgument({0, 2, 0, 1, {}}, "A");
+    const driver_shared::TabArgument tab = driver_shared::EncodeTabArgument({0, 2, 0, 1, {}}, "A");
     EXPECT_EQ(tab::CreateTabDocument(nullptr, name_.c_str(), nullptr, nullptr, 0, 1, 100, tab.size(), tab.data(),
                                      settings::kCoreDataSize, &record_, psdriver::kCorePartLength),
               0);

@@ -37,10 +37,11 @@ std::string ForeignPluginPart(const std::vector<std::uint8_t>& bytes, const DEVM
     const std::size_t partStart = std::size_t{devmode.dmSize} + kCorePartLength;
     const std::size_t end = std::size_t{devmode.dmSize} + devmode.dmDriverExtra;
     if (end <= partStart) return "it has no plug-in part";
-    const plugin::PartBytes part{bytes.data() + partStart, end - partStart};
-    const std::optional<std::uint32_t> signature = plugin::LoadPartWord(part, plugin::kPartSignatureOffset);
+    const driver_shared::PartBytes part{bytes.data() + partStart, end - partStart};
+    const std::optional<std::uint32_t> signature =
+        driver_shared::LoadPartWord(part, driver_shared::kPartSignatureOffset);
     if (!signature) return "its plug-in part is too short to be the plug-in's";
-    if (*signature == plugin::kPrivateDevmodeSignature) return {};
+    if (*signature == driver_shared::kPrivateDevmodeSignature) return {};
     char text[96];
     std::snprintf(text, sizeof text, "its plug-in part is another plug-in's (signature 0x%08X)",
                   static_cast<unsigned>(*signature));

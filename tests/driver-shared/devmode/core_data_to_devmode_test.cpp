@@ -55,7 +55,7 @@ TEST(CoreDataToDevmode, RecordGivesOrientationAndResolution) {
         settings::CoreData record = settings::DefaultCoreData();
         settings::Set<field::Orientation>(record, c.orientation);
         settings::Set<field::Resolution>(record, c.resolution);
-        plugin::CoreDataToDevmode(record, summary::DevModeSummary(), dm);
+        driver_shared::CoreDataToDevmode(record, summary::DevModeSummary(), dm);
         EXPECT_EQ(dm.dmFields, c.flags);
         EXPECT_EQ(dm.dmOrientation, c.dmOrientation);
         EXPECT_EQ(dm.dmPrintQuality, c.dots);
@@ -90,7 +90,7 @@ TEST(CoreDataToDevmode, SummaryFieldsGoInWithTheirFlags) {
         dm.dmFields = c.flagsBefore;
         dm.dmPaperSize = dm.dmPaperLength = dm.dmPaperWidth = dm.dmDefaultSource = kUntouched;
         std::copy_n(u"Old", 4, dm.dmFormName);
-        plugin::CoreDataToDevmode(settings::DefaultCoreData(), SummaryOf(c.summaryFields, c.code), dm);
+        driver_shared::CoreDataToDevmode(settings::DefaultCoreData(), SummaryOf(c.summaryFields, c.code), dm);
         EXPECT_EQ(dm.dmFields & kPaperFlags, c.flagsAfter);
         auto given = [&](DWORD flag) { return (c.summaryFields & flag) != 0; };
         EXPECT_EQ(dm.dmPaperSize, given(DM_PAPERSIZE) ? static_cast<SHORT>(c.code) : kUntouched);
@@ -109,7 +109,7 @@ TEST(CoreDataToDevmode, AFormNameOf40CharactersLeavesItsFirst31) {
     const std::u16string name = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
     ASSERT_EQ(name.size(), 40u);
     summary.SetFormName(name);
-    plugin::CoreDataToDevmode(settings::DefaultCoreData(), summary, dm);
+    driver_shared::CoreDataToDevmode(settings::DefaultCoreData(), summary, dm);
     EXPECT_EQ(std::u16string(dm.dmFormName), name.substr(0, 31));
     EXPECT_EQ(dm.dmFormName[CCHFORMNAME - 1], u'\0');
 }
@@ -125,7 +125,7 @@ TEST(CoreDataToDevmode, CustomPageSizeGoesIntoTheCorePartInMicrometresAlsoWhenZe
         summary::DevModeSummary summary;
         summary.SetCustomWidth(c.width);
         summary.SetCustomHeight(c.height);
-        plugin::CoreDataToDevmode(settings::DefaultCoreData(), summary, *devmode.Public());
+        driver_shared::CoreDataToDevmode(settings::DefaultCoreData(), summary, *devmode.Public());
         EXPECT_EQ(settings::LoadLittleEndian32(devmode.Bytes().data() + 372), c.width * 100);
         EXPECT_EQ(settings::LoadLittleEndian32(devmode.Bytes().data() + 376), c.height * 100);
     }

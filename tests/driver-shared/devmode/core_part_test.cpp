@@ -39,18 +39,18 @@ settings::CoreData WithTabEntry(std::uint8_t tabImageShift) {
 
 TEST(CorePrivatePart, BytesAreTouchedOnlyInsideAPrivPart) {
     psdriver::DevmodeBuffer exact = DevmodeWithCorePart(124);
-    EXPECT_FALSE(plugin::SetCorePrivateByte(exact.Public(), 124, 1));
-    EXPECT_FALSE(plugin::GetCorePrivateByte(exact.Public(), 124));
-    EXPECT_EQ(plugin::UpdateCoreLayoutFlag(exact.Public(), &settings::DefaultCoreData()), 0);
+    EXPECT_FALSE(driver_shared::SetCorePrivateByte(exact.Public(), 124, 1));
+    EXPECT_FALSE(driver_shared::GetCorePrivateByte(exact.Public(), 124));
+    EXPECT_EQ(driver_shared::UpdateCoreLayoutFlag(exact.Public(), &settings::DefaultCoreData()), 0);
 
     psdriver::DevmodeBuffer longer = DevmodeWithCorePart(125);
-    EXPECT_TRUE(plugin::SetCorePrivateByte(longer.Public(), 124, 7));
+    EXPECT_TRUE(driver_shared::SetCorePrivateByte(longer.Public(), 124, 7));
     EXPECT_EQ(longer.CorePart()[124], 7);
 
     std::memcpy(longer.CorePart().data(), "PRIX", 4);
-    EXPECT_FALSE(plugin::SetCorePrivateByte(longer.Public(), 124, 1));
+    EXPECT_FALSE(driver_shared::SetCorePrivateByte(longer.Public(), 124, 1));
     EXPECT_EQ(longer.CorePart()[124], 7);
-    EXPECT_FALSE(plugin::GetCorePrivateByte(nullptr, 0));
+    EXPECT_FALSE(driver_shared::GetCorePrivateByte(nullptr, 0));
 }
 
 TEST(CorePrivatePart, CustomPageSizeIsReadAndWrittenOnlyInAFullDevmodeWithBothValuesInThePart) {
@@ -78,9 +78,9 @@ TEST(CorePrivatePart, CustomPageSizeIsReadAndWrittenOnlyInAFullDevmodeWithBothVa
             std::memmove(devmode.Bytes().data() + c.size, devmode.CorePart().data(), 8);
         }
         const std::vector<std::uint8_t> before(devmode.Bytes().begin(), devmode.Bytes().end());
-        const auto size = plugin::ReadCoreCustomPageSize(devmode.Public());
+        const auto size = driver_shared::ReadCoreCustomPageSize(devmode.Public());
         ASSERT_EQ(size.has_value(), c.touched);
-        EXPECT_EQ(plugin::WriteCoreCustomPageSize(devmode.Public(), {100, 200}), c.touched);
+        EXPECT_EQ(driver_shared::WriteCoreCustomPageSize(devmode.Public(), {100, 200}), c.touched);
         if (c.touched) {
             EXPECT_EQ(size->width, 210000u);
             EXPECT_EQ(size->length, 297000u);
@@ -112,7 +112,7 @@ TEST(CoreLayoutFlag, FollowsLayoutNupAndTabSheetsWithoutImageShift) {
         SCOPED_TRACE(c.what);
         psdriver::DevmodeBuffer devmode = DevmodeWithCorePart(psdriver::kCorePartLength);
         devmode.CorePart()[124] = 0xEE;
-        EXPECT_EQ(plugin::UpdateCoreLayoutFlag(devmode.Public(), &c.record), c.flag);
+        EXPECT_EQ(driver_shared::UpdateCoreLayoutFlag(devmode.Public(), &c.record), c.flag);
         EXPECT_EQ(devmode.CorePart()[124], c.flag);
     }
 }

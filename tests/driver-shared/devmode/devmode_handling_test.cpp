@@ -27,21 +27,21 @@ protected:
         return param;
     }
 
-    psdriver::DevmodeBuffer target{plugin::kPrivateDevmodeSize};
+    psdriver::DevmodeBuffer target{driver_shared::kPrivateDevmodeSize};
 };
 
 TEST_F(UiDevMode, SizeAndDefault) {
     OEMDMPARAM param = block(nullptr, nullptr, 0);
-    EXPECT_TRUE(plugin::HandleDevMode(OEMDM_SIZE, &param));
+    EXPECT_TRUE(driver_shared::HandleDevMode(OEMDM_SIZE, &param));
     EXPECT_EQ(param.cbBufSize, 25580u);
     param = block(nullptr, target.PluginPart().data(), 25579);
-    EXPECT_FALSE(plugin::HandleDevMode(OEMDM_DEFAULT, &param));
+    EXPECT_FALSE(driver_shared::HandleDevMode(OEMDM_DEFAULT, &param));
     param.cbBufSize = 25580;
-    EXPECT_TRUE(plugin::HandleDevMode(OEMDM_DEFAULT, &param));
-    EXPECT_TRUE(plugin::IsCurrentPrivateDevmode({target.PluginPart().data(), 25580}));
-    EXPECT_FALSE(plugin::HandleDevMode(0, &param));
-    EXPECT_FALSE(plugin::HandleDevMode(5, &param));
-    EXPECT_FALSE(plugin::HandleDevMode(OEMDM_SIZE, nullptr));
+    EXPECT_TRUE(driver_shared::HandleDevMode(OEMDM_DEFAULT, &param));
+    EXPECT_TRUE(driver_shared::IsCurrentPrivateDevmode({target.PluginPart().data(), 25580}));
+    EXPECT_FALSE(driver_shared::HandleDevMode(0, &param));
+    EXPECT_FALSE(driver_shared::HandleDevMode(5, &param));
+    EXPECT_FALSE(driver_shared::HandleDevMode(OEMDM_SIZE, nullptr));
 }
 
 TEST_F(UiDevMode, MergingACurrentPartCopiesItAndSetsTheLayoutFlag) {
@@ -50,7 +50,7 @@ TEST_F(UiDevMode, MergingACurrentPartCopiesItAndSetsTheLayoutFlag) {
     std::vector<std::uint8_t> input = driver_test::CurrentPart(record);
     OEMDMPARAM param = block(input.data(), target.PluginPart().data(), 25580);
     target.CorePart()[124] = 0;
-    ASSERT_TRUE(plugin::HandleDevMode(OEMDM_MERGE, &param));
+    ASSERT_TRUE(driver_shared::HandleDevMode(OEMDM_MERGE, &param));
     EXPECT_EQ(driver_test::RecordOfPart(target.PluginPart().data()), record);
     EXPECT_EQ(target.CorePart()[124], 1);
 }
@@ -59,16 +59,16 @@ TEST_F(UiDevMode, ConvertingAnotherVersionWithoutDescriptionGivesTheDefaults) {
     std::vector<std::uint8_t> input = driver_test::OldPart(driver_test::MakeOldSchemaRecord(),
                                                            driver_test::PartLayout::Extended);
     OEMDMPARAM param = block(nullptr, target.PluginPart().data(), 25580);
-    ASSERT_TRUE(plugin::HandleDevMode(OEMDM_DEFAULT, &param));
+    ASSERT_TRUE(driver_shared::HandleDevMode(OEMDM_DEFAULT, &param));
     target.PluginPart()[30] ^= 0xFF;
     param.pOEMDMIn = input.data();
-    ASSERT_TRUE(plugin::HandleDevMode(OEMDM_CONVERT, &param));
+    ASSERT_TRUE(driver_shared::HandleDevMode(OEMDM_CONVERT, &param));
     EXPECT_EQ(driver_test::RecordOfPart(target.PluginPart().data()), settings::DefaultCoreData());
 }
 
 TEST_F(UiDevMode, RefusedConversionsWriteNothing) {
     std::vector<std::uint8_t> input = driver_test::CurrentPart(settings::DefaultCoreData());
-    std::vector<std::uint8_t> uninitialised(plugin::kPrivateDevmodeSize, 0);
+    std::vector<std::uint8_t> uninitialised(driver_shared::kPrivateDevmodeSize, 0);
     std::vector<std::uint8_t> old = driver_test::OldPart(driver_test::MakeOldSchemaRecord(),
                                                          driver_test::PartLayout::Extended);
     const struct {
@@ -84,7 +84,7 @@ TEST_F(UiDevMode, RefusedConversionsWriteNothing) {
         SCOPED_TRACE(c.what);
         std::vector<std::uint8_t> output = uninitialised;
         OEMDMPARAM param = block(c.input, output.data(), c.bufferSize);
-        EXPECT_FALSE(plugin::HandleDevMode(OEMDM_CONVERT, &param));
+        EXPECT_FALSE(driver_shared::HandleDevMode(OEMDM_CONVERT, &param));
         EXPECT_EQ(output, uninitialised);
     }
 }

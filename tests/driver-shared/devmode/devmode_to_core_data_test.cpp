@@ -47,7 +47,7 @@ protected:
 
     settings::CoreData carried(const DEVMODEW* devmode, bool* changed = nullptr) {
         settings::CoreData record = settings::DefaultCoreData();
-        const bool result = plugin::DevmodeToCoreData(devmode, &record, printer.Handle());
+        const bool result = driver_shared::DevmodeToCoreData(devmode, &record, printer.Handle());
         if (changed != nullptr) *changed = result;
         return record;
     }
@@ -81,7 +81,7 @@ TEST_F(DevmodeToRecord, SourcesBecomeTraysThroughTheBinNames) {
         devmode.Public()->dmDefaultSource = c.source;
         settings::CoreData record = settings::DefaultCoreData();
         settings::Set<field::InputSlot>(record, values::InputSlot::kTray4);
-        plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+        driver_shared::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
         EXPECT_EQ(settings::Get<field::InputSlot>(record), c.slot);
     }
 }
@@ -138,7 +138,7 @@ TEST_F(DevmodeToRecord, PaperFields) {
     settings::CoreData record = settings::DefaultCoreData();
     settings::Set<field::PageSize>(record, values::PageSize::kA3);
     settings::Set<field::CustomPageSizeWidth>(record, 1234);
-    plugin::DevmodeToCoreData(none.Public(), &record, printer.Handle());
+    driver_shared::DevmodeToCoreData(none.Public(), &record, printer.Handle());
     EXPECT_EQ(settings::Get<field::PageSize>(record), values::PageSize::kA3);
     EXPECT_EQ(settings::Get<field::CustomPageSizeWidth>(record), 1234u);
 
@@ -170,7 +170,7 @@ TEST_F(DevmodeToRecord, APaperWithoutSizeIsLookedUpAmongTheForms) {
         const char16_t digits[] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10), 0};
         addForm(std::u16string(u"Filler ") + digits, 123000, 234000);
     }
-    const std::vector<plugin::SpoolerForm> forms = plugin::ReadSpoolerForms(printer.Handle());
+    const std::vector<driver_shared::SpoolerForm> forms = driver_shared::ReadSpoolerForms(printer.Handle());
     ASSERT_GE(forms.size(), 48u);
     ASSERT_EQ(forms[47].width, 123000);
     const std::string formAt48 = settings::WideToUtf8Text(forms[47].name);
@@ -255,14 +255,14 @@ TEST_F(DevmodeToRecord, ChangedTellsWhetherTheDevmodeAskedForSomethingElse) {
     bool changed = true;
     settings::CoreData record = settings::DefaultCoreData();
     settings::Set<field::Resolution>(record, values::Resolution::k600dpi);
-    changed = plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+    changed = driver_shared::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
     EXPECT_FALSE(changed);
     devmode.Public()->dmOrientation = DMORIENT_LANDSCAPE;
-    changed = plugin::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
+    changed = driver_shared::DevmodeToCoreData(devmode.Public(), &record, printer.Handle());
     EXPECT_TRUE(changed);
     EXPECT_EQ(settings::Get<field::Orientation>(record), values::Orientation::kLand);
-    EXPECT_FALSE(plugin::DevmodeToCoreData(nullptr, &record, printer.Handle()));
-    EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, printer.Handle()));
+    EXPECT_FALSE(driver_shared::DevmodeToCoreData(nullptr, &record, printer.Handle()));
+    EXPECT_FALSE(driver_shared::DevmodeToCoreData(devmode.Public(), nullptr, printer.Handle()));
 }
 
 // What the summary of a DEVMODE holds, starting from the library's default
@@ -309,7 +309,7 @@ TEST_F(DevmodeToRecord, TheSummaryTakesThePaperFieldsAndTheSource) {
         summary::InitDevModeSummary(summary);
         summary.SetFormName(u"Before");
         const std::uint32_t paperCodeBefore = summary.PaperCode();
-        EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, &summary, printer.Handle()));
+        EXPECT_FALSE(driver_shared::DevmodeToCoreData(devmode.Public(), nullptr, &summary, printer.Handle()));
         EXPECT_EQ(summary.Fields(), c.mask);
         EXPECT_EQ(summary.PaperCode(), c.paperCode != 0 ? c.paperCode : paperCodeBefore);
         if (c.summaryWidth != kUnchanged) {
@@ -327,7 +327,7 @@ TEST_F(DevmodeToRecord, TheCoreCustomPageSizeGoesIntoTheSummaryInTenthsOfMillime
     psdriver::SetCoreCustomPageSize(devmode.CorePart(), 210049, 297050);
     summary::DevModeSummary summary;
     settings::CoreData record = settings::DefaultCoreData();
-    EXPECT_TRUE(plugin::DevmodeToCoreData(devmode.Public(), &record, &summary, printer.Handle()));
+    EXPECT_TRUE(driver_shared::DevmodeToCoreData(devmode.Public(), &record, &summary, printer.Handle()));
     EXPECT_EQ(summary.CustomWidth(), 2100u);
     EXPECT_EQ(summary.CustomHeight(), 2971u);
     EXPECT_EQ(summary.PaperCode(), 0x7FFFu);
@@ -341,9 +341,9 @@ TEST_F(DevmodeToRecord, WithoutRecordAndSummaryNothingIsDone) {
     psdriver::DevmodeBuffer devmode = devmodeWith(DM_ORIENTATION | DM_PAPERSIZE | DM_DEFAULTSOURCE);
     devmode.Public()->dmDefaultSource = 258;
     const int queries = binQueries();
-    EXPECT_FALSE(plugin::DevmodeToCoreData(devmode.Public(), nullptr, nullptr, printer.Handle()));
+    EXPECT_FALSE(driver_shared::DevmodeToCoreData(devmode.Public(), nullptr, nullptr, printer.Handle()));
     summary::DevModeSummary summary;
-    EXPECT_FALSE(plugin::DevmodeToCoreData(nullptr, nullptr, &summary, printer.Handle()));
+    EXPECT_FALSE(driver_shared::DevmodeToCoreData(nullptr, nullptr, &summary, printer.Handle()));
     EXPECT_EQ(summary, summary::DevModeSummary());
     EXPECT_EQ(binQueries(), queries);
 }
@@ -356,12 +356,12 @@ TEST_F(DevmodeToRecord, BinCacheKeepsTheLast256TablesAndRebuildsAnEvictedOne) {
         options.Set(settings::InstalledUnit::TrimUnit, static_cast<std::uint8_t>(n / 256));
         return options;
     };
-    for (int n = 0; n <= 256; ++n) plugin::LookupInputSlot(&printer, optionSet(n), 258);
-    EXPECT_EQ(plugin::BinCacheSize(), plugin::kBinCacheCapacity);
+    for (int n = 0; n <= 256; ++n) driver_shared::LookupInputSlot(&printer, optionSet(n), 258);
+    EXPECT_EQ(driver_shared::BinCacheSize(), driver_shared::kBinCacheCapacity);
     const int built = binQueries();
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, optionSet(256), 258), 2);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, optionSet(256), 258), 2);
     EXPECT_EQ(binQueries(), built);
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, optionSet(0), 258), 2);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, optionSet(0), 258), 2);
     EXPECT_EQ(binQueries(), built + 1);
 }
 

@@ -28,12 +28,13 @@ std::vector<std::uint8_t> StoredText(const std::string& text) {
 class PartMigration : public driver_test::PrinterRoot {
 protected:
     void storeOldDescription(DWORD type = REG_BINARY) {
-        StoreData(plugin::CoreDataDescriptionValueName(kOldSignature).c_str(), type, StoredText(old.description));
+        StoreData(driver_shared::CoreDataDescriptionValueName(kOldSignature).c_str(), type,
+                  StoredText(old.description));
     }
 
     settings::CoreData migrated(const std::vector<std::uint8_t>& part, std::uint64_t extent, HANDLE handle) {
         settings::CoreData record = settings::DefaultCoreData();
-        plugin::MigratePrivateDevmode(record, handle, {part.data(), extent});
+        driver_shared::MigratePrivateDevmode(record, handle, {part.data(), extent});
         return record;
     }
 
@@ -41,21 +42,22 @@ protected:
 };
 
 TEST_F(PartMigration, DescriptionValueNamesDropLeadingZeroBytes) {
-    EXPECT_EQ(plugin::CoreDataDescriptionValueName(0x000000FF), u"CoreDataDescription.FF");
-    EXPECT_EQ(plugin::CoreDataDescriptionValueName(0x0004A1B2), u"CoreDataDescription.04A1B2");
+    EXPECT_EQ(driver_shared::CoreDataDescriptionValueName(0x000000FF), u"CoreDataDescription.FF");
+    EXPECT_EQ(driver_shared::CoreDataDescriptionValueName(0x0004A1B2), u"CoreDataDescription.04A1B2");
 }
 
 TEST_F(PartMigration, WrittenDescriptionIsTheCurrentOneAndReadsBack) {
-    plugin::WriteSchemaDescription(driver_test::kPrinter);
+    driver_shared::WriteSchemaDescription(driver_test::kPrinter);
     DWORD type = 0;
     std::vector<std::uint8_t> value(settings::SchemaDescription().size() + 1);
     std::uint64_t read = 0;
-    const std::u16string name = plugin::CoreDataDescriptionValueName(settings::SchemaSignature());
+    const std::u16string name = driver_shared::CoreDataDescriptionValueName(settings::SchemaSignature());
     ASSERT_EQ(settings::GetPrinterDataValue(&printer, name.c_str(), &type, value.data(), value.size(), &read),
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_BINARY);
     EXPECT_EQ(value, StoredText(settings::SchemaDescription()));
-    EXPECT_EQ(plugin::ReadStoredSchemaDescription(&printer, settings::SchemaSignature()), settings::SchemaDescription());
+    EXPECT_EQ(driver_shared::ReadStoredSchemaDescription(&printer, settings::SchemaSignature()),
+              settings::SchemaDescription());
 }
 
 TEST_F(PartMigration, OldPartsOfEitherLayoutMigrateByTheStoredDescription) {

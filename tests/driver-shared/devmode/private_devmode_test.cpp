@@ -13,15 +13,15 @@
 
 namespace {
 
-using plugin::PartBytes;
+using driver_shared::PartBytes;
 
 void StoreWord(std::vector<std::uint8_t>& part, std::uint32_t offset, std::uint32_t value) {
     settings::StoreLittleEndian32(part.data() + offset, value);
 }
 
 TEST(PrivateDevmode, FreshPartHasTheHeaderAndTheDefaultRecord) {
-    std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize, 0xEE);
-    plugin::InitPrivateDevmode(part.data());
+    std::vector<std::uint8_t> part(driver_shared::kPrivateDevmodeSize, 0xEE);
+    driver_shared::InitPrivateDevmode(part.data());
     const std::uint8_t* p = part.data();
     EXPECT_EQ(settings::LoadLittleEndian32(p + 0), 25580u);
     EXPECT_EQ(std::memcmp(p + 4, "NTWD", 4), 0);
@@ -32,7 +32,7 @@ TEST(PrivateDevmode, FreshPartHasTheHeaderAndTheDefaultRecord) {
     EXPECT_EQ(p[21], 0);
     EXPECT_EQ(p[22], 0);
     EXPECT_EQ(driver_test::RecordOfPart(p), settings::DefaultCoreData());
-    EXPECT_TRUE(plugin::IsCurrentPrivateDevmode({p, part.size()}));
+    EXPECT_TRUE(driver_shared::IsCurrentPrivateDevmode({p, part.size()}));
 }
 
 TEST(PrivateDevmode, CurrentOnlyWithEveryHeaderWordAndTheWholePartAtHand) {
@@ -54,10 +54,10 @@ TEST(PrivateDevmode, CurrentOnlyWithEveryHeaderWordAndTheWholePartAtHand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize);
-        plugin::InitPrivateDevmode(part.data());
+        std::vector<std::uint8_t> part(driver_shared::kPrivateDevmodeSize);
+        driver_shared::InitPrivateDevmode(part.data());
         StoreWord(part, c.offset, c.value);
-        EXPECT_EQ(plugin::IsCurrentPrivateDevmode({part.data(), c.extent}), c.current);
+        EXPECT_EQ(driver_shared::IsCurrentPrivateDevmode({part.data(), c.extent}), c.current);
     }
 }
 
@@ -65,14 +65,14 @@ TEST(PrivateDevmode, RecordOffsetFollowsTheExtensionAndRejectsANegativeOne) {
     std::vector<std::uint8_t> part(64, 0);
     StoreWord(part, 12, 0xFFFFFFFF);
     StoreWord(part, 16, 11);
-    EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 23u);
+    EXPECT_EQ(driver_shared::PrivatePartRecordOffset({part.data(), 64}), 23u);
     StoreWord(part, 16, 40);
-    EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 52u);
+    EXPECT_EQ(driver_shared::PrivatePartRecordOffset({part.data(), 64}), 52u);
     StoreWord(part, 16, 0x80000000);
-    EXPECT_FALSE(plugin::PrivatePartRecordOffset({part.data(), 64}));
+    EXPECT_FALSE(driver_shared::PrivatePartRecordOffset({part.data(), 64}));
     StoreWord(part, 12, 7);
-    EXPECT_EQ(plugin::PrivatePartRecordOffset({part.data(), 64}), 16u);
-    EXPECT_FALSE(plugin::PrivatePartRecordOffset({part.data(), 15}));
+    EXPECT_EQ(driver_shared::PrivatePartRecordOffset({part.data(), 64}), 16u);
+    EXPECT_FALSE(driver_shared::PrivatePartRecordOffset({part.data(), 15}));
 }
 
 TEST(PrivateDevmode, ExtentIsBoundedByTheDevmodeThePartLiesIn) {
@@ -80,14 +80,14 @@ TEST(PrivateDevmode, ExtentIsBoundedByTheDevmodeThePartLiesIn) {
     std::uint8_t* part = devmode.PluginPart().data();
     const std::uint8_t* end = devmode.Bytes().data() + devmode.Bytes().size();
     settings::StoreLittleEndian32(part, 25580);
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode.Public(), part), 1000u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode.Public(), part), 1000u);
     settings::StoreLittleEndian32(part, 400);
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode.Public(), part), 400u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode.Public(), part), 400u);
     // Outside a DEVMODE only the size field tells.
-    EXPECT_EQ(plugin::PrivatePartExtent(nullptr, part), 400u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(nullptr, part), 400u);
     // A part whose size field would run past the DEVMODE's end.
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode.Public(), end - 3), 0u);
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode.Public(), nullptr), 0u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode.Public(), end - 3), 0u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode.Public(), nullptr), 0u);
 }
 
 TEST(PrivateDevmode, APartBeyondTheDevmodeHasNoExtent) {
@@ -99,14 +99,14 @@ TEST(PrivateDevmode, APartBeyondTheDevmodeHasNoExtent) {
     devmode->dmDriverExtra = 511;
     std::uint8_t* end = bytes.data() + 85 + 511;
     settings::StoreLittleEndian32(end, 25580);
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode, end), 0u);
-    EXPECT_EQ(plugin::PrivatePartExtent(devmode, end + 100), 0u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode, end), 0u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(devmode, end + 100), 0u);
     // Nor does a part that begins before the DEVMODE.
     auto* later = reinterpret_cast<DEVMODEW*>(bytes.data() + 8);
     later->dmSize = 85;
     later->dmDriverExtra = 511;
     settings::StoreLittleEndian32(bytes.data(), 25580);
-    EXPECT_EQ(plugin::PrivatePartExtent(later, bytes.data()), 0u);
+    EXPECT_EQ(driver_shared::PrivatePartExtent(later, bytes.data()), 0u);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ std::size_t Total(const Layout& layout) { return std::size_t{layout.publicSize} 
 std::vector<std::uint8_t> DevmodeBytes(const Layout& layout) {
     std::vector<std::uint8_t> bytes(Total(layout), 0);
     std::uint8_t* part = bytes.data() + layout.partOffset;
-    if (std::uint64_t{layout.partOffset} + plugin::kPrivateDevmodeSize <= bytes.size()) {
-        plugin::InitPrivateDevmode(part);
+    if (std::uint64_t{layout.partOffset} + driver_shared::kPrivateDevmodeSize <= bytes.size()) {
+        driver_shared::InitPrivateDevmode(part);
     }
     if (std::uint64_t{layout.partOffset} + 4 <= bytes.size()) settings::StoreLittleEndian32(part, layout.sizeField);
     auto* devmode = reinterpret_cast<DEVMODEW*>(bytes.data());
@@ -55,7 +55,7 @@ std::uint64_t ExpectedExtent(const std::vector<std::uint8_t>& bytes, std::uint32
 
 // Runs what a conversion reads of the input part into a separate output.
 void ConvertInto(std::vector<std::uint8_t>& output, DEVMODEW* devmode, void* part) {
-    plugin::InitPrivateDevmode(output.data());
+    driver_shared::InitPrivateDevmode(output.data());
     OEMDMPARAM param{};
     param.cbSize = sizeof param;
     param.pPublicDMIn = devmode;
@@ -63,7 +63,7 @@ void ConvertInto(std::vector<std::uint8_t>& output, DEVMODEW* devmode, void* par
     param.pOEMDMOut = output.data();
     param.cbBufSize = static_cast<DWORD>(output.size());
     settings::CoreData record;
-    plugin::FillOutputPart(param, record);
+    driver_shared::FillOutputPart(param, record);
 }
 
 void CheckLayout(const Layout& layout, std::vector<std::uint8_t>& output) {
@@ -72,10 +72,10 @@ void CheckLayout(const Layout& layout, std::vector<std::uint8_t>& output) {
     std::vector<std::uint8_t> bytes = DevmodeBytes(layout);
     auto* devmode = reinterpret_cast<DEVMODEW*>(bytes.data());
     std::uint8_t* part = bytes.data() + layout.partOffset;
-    const plugin::PartBytes input{part, plugin::PrivatePartExtent(devmode, part)};
+    const driver_shared::PartBytes input{part, driver_shared::PrivatePartExtent(devmode, part)};
     ASSERT_EQ(input.extent, ExpectedExtent(bytes, layout.partOffset));
-    plugin::IsCurrentPrivateDevmode(input);
-    plugin::PrivatePartRecordOffset(input);
+    driver_shared::IsCurrentPrivateDevmode(input);
+    driver_shared::PrivatePartRecordOffset(input);
     ConvertInto(output, devmode, part);
 }
 
@@ -87,30 +87,30 @@ std::vector<std::uint32_t> EdgeOffsets(std::uint32_t publicSize, std::uint32_t t
     for (std::uint32_t back = 1; back <= 5; ++back) {
         if (total >= back) offsets.push_back(total - back);
     }
-    for (std::uint32_t back : {plugin::kPrivateDevmodeSize, plugin::kPrivateDevmodeSize - 1}) {
+    for (std::uint32_t back : {driver_shared::kPrivateDevmodeSize, driver_shared::kPrivateDevmodeSize - 1}) {
         if (total >= back) offsets.push_back(total - back);
     }
     return offsets;
 }
 
 TEST(PrivatePartBoundsFuzz, APartAtTheEndOfItsDevmodeIsNotRead) {
-    std::vector<std::uint8_t> output(plugin::kPrivateDevmodeSize);
+    std::vector<std::uint8_t> output(driver_shared::kPrivateDevmodeSize);
     CheckLayout({85, 511, 85 + 511, 25580}, output);
 }
 
 TEST(PrivatePartBoundsFuzz, PartsAtTheEdgesOfDevmodesStayWithinThem) {
-    std::vector<std::uint8_t> output(plugin::kPrivateDevmodeSize);
+    std::vector<std::uint8_t> output(driver_shared::kPrivateDevmodeSize);
     const WORD publicSizes[] = {static_cast<WORD>(kSmallestPublicSize), 85, sizeof(DEVMODEW)};
     const WORD driverExtras[] = {0,
                                  1,
                                  3,
                                  4,
                                  511,
-                                 plugin::kPrivateDevmodeSize - 1,
-                                 plugin::kPrivateDevmodeSize,
-                                 plugin::kPrivateDevmodeSize + 1,
+                                 driver_shared::kPrivateDevmodeSize - 1,
+                                 driver_shared::kPrivateDevmodeSize,
+                                 driver_shared::kPrivateDevmodeSize + 1,
                                  0xFFFF};
-    const std::uint32_t sizeFields[] = {0, 3, 4, 400, plugin::kPrivateDevmodeSize, 0xFFFFFFFF};
+    const std::uint32_t sizeFields[] = {0, 3, 4, 400, driver_shared::kPrivateDevmodeSize, 0xFFFFFFFF};
     for (WORD publicSize : publicSizes) {
         for (WORD driverExtra : driverExtras) {
             for (std::uint32_t offset : EdgeOffsets(publicSize, std::uint32_t{publicSize} + driverExtra)) {
@@ -126,8 +126,8 @@ TEST(PrivatePartBoundsFuzz, PartsAtRandomPlacesOfRandomDevmodesStayWithinThem) {
     std::mt19937 random(20240817);
     std::uniform_int_distribution<std::uint32_t> publicSize(kSmallestPublicSize, sizeof(DEVMODEW));
     std::uniform_int_distribution<std::uint32_t> driverExtra(0, 0xFFFF);
-    std::uniform_int_distribution<std::uint32_t> sizeField(0, 2 * plugin::kPrivateDevmodeSize);
-    std::vector<std::uint8_t> output(plugin::kPrivateDevmodeSize);
+    std::uniform_int_distribution<std::uint32_t> sizeField(0, 2 * driver_shared::kPrivateDevmodeSize);
+    std::vector<std::uint8_t> output(driver_shared::kPrivateDevmodeSize);
     for (int i = 0; i < 2000; ++i) {
         const auto size = static_cast<WORD>(publicSize(random));
         const auto extra = static_cast<WORD>(driverExtra(random));
@@ -139,9 +139,9 @@ TEST(PrivatePartBoundsFuzz, PartsAtRandomPlacesOfRandomDevmodesStayWithinThem) {
 
 TEST(PrivatePartBoundsFuzz, APartOutsideTheDevmodeHandedInHasNoExtent) {
     std::vector<std::uint8_t> devmodeBytes = DevmodeBytes({sizeof(DEVMODEW), 0, 0, 0});
-    std::vector<std::uint8_t> part(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(part.data());
-    EXPECT_EQ(plugin::PrivatePartExtent(reinterpret_cast<DEVMODEW*>(devmodeBytes.data()), part.data()), 0u);
+    std::vector<std::uint8_t> part(driver_shared::kPrivateDevmodeSize);
+    driver_shared::InitPrivateDevmode(part.data());
+    EXPECT_EQ(driver_shared::PrivatePartExtent(reinterpret_cast<DEVMODEW*>(devmodeBytes.data()), part.data()), 0u);
 }
 
 }  // namespace

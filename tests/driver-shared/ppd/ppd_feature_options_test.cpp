@@ -16,20 +16,20 @@ namespace field = settings::field;
 namespace values = settings::values;
 
 std::string OptionOf(const settings::CoreData& record, const std::string& keyword) {
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(record, pairs);
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(record, pairs);
     const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.keyword == keyword; });
     return found != pairs.end() ? found->option : "<none>";
 }
 
 TEST(PpdFeatureOptions, DefaultRecordGivesEveryFeatureOnceInOrder) {
-    plugin::PpdOptionPairs pairs = {{"stale", "pair"}};
-    plugin::CollectFeatureOptions(settings::DefaultCoreData(), pairs);
-    ASSERT_EQ(pairs.size(), plugin::kCollectedFeatureCount);
+    driver_shared::PpdOptionPairs pairs = {{"stale", "pair"}};
+    driver_shared::CollectFeatureOptions(settings::DefaultCoreData(), pairs);
+    ASSERT_EQ(pairs.size(), driver_shared::kCollectedFeatureCount);
     EXPECT_EQ(pairs.front().keyword, "TRLayout");
     EXPECT_EQ(pairs[8].keyword, "OutputBin");
     EXPECT_EQ(pairs[40].keyword, "Resolution");
-    EXPECT_EQ(pairs.back(), (plugin::PpdOptionPair{"TROffset", "False"}));
+    EXPECT_EQ(pairs.back(), (driver_shared::PpdOptionPair{"TROffset", "False"}));
     for (const auto& pair : pairs) EXPECT_TRUE(pair.keyword != "PageSize" && pair.keyword != "InputSlot");
 }
 
@@ -147,11 +147,11 @@ constexpr const char* kCollectedKeywords[] = {
     "TRWaitMode",
     "TROffset",
 };
-static_assert(std::size(kCollectedKeywords) == plugin::kCollectedFeatureCount);
+static_assert(std::size(kCollectedKeywords) == driver_shared::kCollectedFeatureCount);
 
 TEST(PpdFeatureOptions, TheDefaultRecordsPairsAreTheFeaturesInTheirOrder) {
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(settings::DefaultCoreData(), pairs);
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(settings::DefaultCoreData(), pairs);
     ASSERT_EQ(pairs.size(), std::size(kCollectedKeywords));
     for (std::size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i].keyword, kCollectedKeywords[i]) << i;
 }
@@ -181,46 +181,48 @@ TEST(PpdFeatureOptions, OptionKeywordsAreThePpdsNotTheValueNames) {
 
 TEST(PpdFeatureOptions, EachBuilderTellsWhetherItAppended) {
     settings::CoreData record = settings::DefaultCoreData();
-    plugin::PpdOptionPairs pairs;
-    EXPECT_TRUE(plugin::AppendPpdOptionStaple(record, pairs));
-    EXPECT_TRUE(plugin::AppendPpdOptionOffset(record, pairs));
-    EXPECT_TRUE(plugin::AppendPpdOptionLayout(record, pairs));
-    EXPECT_EQ(pairs, (plugin::PpdOptionPairs{{"TRStaple", "None"}, {"TROffset", "False"}, {"TRLayout", "None"}}));
+    driver_shared::PpdOptionPairs pairs;
+    EXPECT_TRUE(driver_shared::AppendPpdOptionStaple(record, pairs));
+    EXPECT_TRUE(driver_shared::AppendPpdOptionOffset(record, pairs));
+    EXPECT_TRUE(driver_shared::AppendPpdOptionLayout(record, pairs));
+    EXPECT_EQ(pairs,
+              (driver_shared::PpdOptionPairs{{"TRStaple", "None"}, {"TROffset", "False"}, {"TRLayout", "None"}}));
 
     const settings::EnumEntry withoutOption[] = {{settings::kNoText, "Auto", nullptr}, {settings::kNoText, "On", "On"}};
     const settings::EnumTable list{"TRSample", settings::kNoText, 2, 0, withoutOption};
     const settings::EnumTable unnamed{"", settings::kNoText, 2, 0, withoutOption};
     pairs.clear();
-    EXPECT_FALSE(plugin::AppendTableOption(list, 0, pairs));
-    EXPECT_FALSE(plugin::AppendTableOption(list, 7, pairs));
-    EXPECT_FALSE(plugin::AppendTableOption(unnamed, 1, pairs));
-    EXPECT_TRUE(plugin::AppendTableOption(list, 1, pairs));
-    EXPECT_EQ(pairs, (plugin::PpdOptionPairs{{"TRSample", "On"}}));
+    EXPECT_FALSE(driver_shared::AppendTableOption(list, 0, pairs));
+    EXPECT_FALSE(driver_shared::AppendTableOption(list, 7, pairs));
+    EXPECT_FALSE(driver_shared::AppendTableOption(unnamed, 1, pairs));
+    EXPECT_TRUE(driver_shared::AppendTableOption(list, 1, pairs));
+    EXPECT_EQ(pairs, (driver_shared::PpdOptionPairs{{"TRSample", "On"}}));
 }
 
 TEST(PpdFeatureTable, HoldsPageSizeInputSlotAndTheCollectedFeaturesWithAllTheirOptions) {
-    plugin::PpdFeatureTable table = {{"stale", {}}};
-    plugin::BuildFeatureTable(table);
-    ASSERT_EQ(table.size(), plugin::kFeatureTableSize);
+    driver_shared::PpdFeatureTable table = {{"stale", {}}};
+    driver_shared::BuildFeatureTable(table);
+    ASSERT_EQ(table.size(), driver_shared::kFeatureTableSize);
     EXPECT_EQ(table[0].keyword, "PageSize");
     EXPECT_EQ(table[0].pairs.size(), 36u);
     EXPECT_EQ(table[1].keyword, "InputSlot");
     ASSERT_EQ(table[1].pairs.size(), 12u);
-    EXPECT_EQ(table[1].pairs.front(), (plugin::PpdOptionPair{"InputSlot", "Tray1"}));
-    for (std::size_t i = 0; i < plugin::kCollectedFeatureCount; ++i) {
+    EXPECT_EQ(table[1].pairs.front(), (driver_shared::PpdOptionPair{"InputSlot", "Tray1"}));
+    for (std::size_t i = 0; i < driver_shared::kCollectedFeatureCount; ++i) {
         EXPECT_EQ(table[i + 2].keyword, kCollectedKeywords[i]);
-        for (const plugin::PpdOptionPair& pair : table[i + 2].pairs) EXPECT_EQ(pair.keyword, table[i + 2].keyword);
+        for (const driver_shared::PpdOptionPair& pair : table[i + 2].pairs)
+            EXPECT_EQ(pair.keyword, table[i + 2].keyword);
     }
 }
 
 TEST(PpdFeatureTable, EdgeEntries) {
-    plugin::PpdFeatureTable table;
-    plugin::BuildFeatureTable(table);
+    driver_shared::PpdFeatureTable table;
+    driver_shared::BuildFeatureTable(table);
     auto optionsOf = [&](const std::string& keyword) {
         std::vector<std::string> options;
-        for (const plugin::PpdFeatureEntry& entry : table) {
+        for (const driver_shared::PpdFeatureEntry& entry : table) {
             if (entry.keyword != keyword) continue;
-            for (const plugin::PpdOptionPair& pair : entry.pairs) options.push_back(pair.option);
+            for (const driver_shared::PpdOptionPair& pair : entry.pairs) options.push_back(pair.option);
         }
         return options;
     };
@@ -230,9 +232,9 @@ TEST(PpdFeatureTable, EdgeEntries) {
     EXPECT_EQ(optionsOf("TROffset"), (std::vector<std::string>{"False", "True"}));
     EXPECT_EQ(table.back().keyword, "TROffset");
 
-    plugin::PpdFeatureTable again;
-    plugin::BuildFeatureTable(again);
-    plugin::BuildFeatureTable(again);
+    driver_shared::PpdFeatureTable again;
+    driver_shared::BuildFeatureTable(again);
+    driver_shared::BuildFeatureTable(again);
     ASSERT_EQ(again.size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(again[i].keyword, table[i].keyword);
@@ -243,10 +245,10 @@ TEST(PpdFeatureTable, EdgeEntries) {
 TEST(PpdFeatureTable, AFeatureWithoutKeywordOrOptionsAddsNoEntry) {
     const settings::EnumEntry none[] = {{settings::kNoText, "Auto", nullptr}, {settings::kNoText, "Off", ""}};
     const settings::EnumTable list{"TRSample", settings::kNoText, 2, 0, none};
-    plugin::PpdFeatureTable table;
-    plugin::AddPpdFeatureEntry("TRSample", list, table);
-    plugin::AddPpdFeatureEntry(nullptr, settings::kStapleValues, table);
-    plugin::AddPpdFeatureEntry("", settings::kStapleValues, table);
+    driver_shared::PpdFeatureTable table;
+    driver_shared::AddPpdFeatureEntry("TRSample", list, table);
+    driver_shared::AddPpdFeatureEntry(nullptr, settings::kStapleValues, table);
+    driver_shared::AddPpdFeatureEntry("", settings::kStapleValues, table);
     EXPECT_TRUE(table.empty());
 }
 

@@ -16,17 +16,17 @@ using Bytes = std::vector<std::uint8_t>;
 class LearnedTables : public driver_test::PrinterRoot {
 protected:
     bool readOffsets(const Bytes& stored) {
-        StoreData(plugin::kPScriptOffsetsValue, REG_BINARY, stored);
-        return plugin::ReadPScriptOffsets(&printer, table);
+        StoreData(driver_shared::kPScriptOffsetsValue, REG_BINARY, stored);
+        return driver_shared::ReadPScriptOffsets(&printer, table);
     }
 
-    const std::string version = plugin::PScriptVersionText();
-    plugin::PScriptTable table{{"stale", 1}};
+    const std::string version = driver_shared::PScriptVersionText();
+    driver_shared::PScriptTable table{{"stale", 1}};
 };
 
 TEST_F(LearnedTables, ReadsRecordsOfTheCurrentVersion) {
     ASSERT_TRUE(readOffsets(driver_test::PScriptTableBytes(version, {{"TRDuplex", 0x0102}, {"TRStaple", 40}})));
-    EXPECT_EQ(table, (plugin::PScriptTable{{"TRDuplex", 0x0102}, {"TRStaple", 40}}));
+    EXPECT_EQ(table, (driver_shared::PScriptTable{{"TRDuplex", 0x0102}, {"TRStaple", 40}}));
 }
 
 TEST_F(LearnedTables, VersionTextAloneIsAValidEmptyTable) {
@@ -39,7 +39,7 @@ TEST_F(LearnedTables, LaterRecordReplacesAndTwoLeftOverBytesAreIgnored) {
     const Bytes again = {'A', 0, 9, 0, 'x', 'y'};
     stored.insert(stored.end(), again.begin(), again.end());
     ASSERT_TRUE(readOffsets(stored));
-    EXPECT_EQ(table, (plugin::PScriptTable{{"A", 9}}));
+    EXPECT_EQ(table, (driver_shared::PScriptTable{{"A", 9}}));
 }
 
 TEST_F(LearnedTables, RefusedValuesLeaveAnEmptyTable) {
@@ -64,37 +64,37 @@ TEST_F(LearnedTables, RefusedValuesLeaveAnEmptyTable) {
 }
 
 TEST_F(LearnedTables, MissingValueOrPrinterFails) {
-    EXPECT_FALSE(plugin::ReadPScriptValues(&printer, table));
+    EXPECT_FALSE(driver_shared::ReadPScriptValues(&printer, table));
     EXPECT_TRUE(table.empty());
     settings::PrinterHandle none;
-    EXPECT_FALSE(plugin::ReadPScriptOffsets(&none, table));
-    EXPECT_FALSE(plugin::ReadPScriptOffsets(nullptr, table));
+    EXPECT_FALSE(driver_shared::ReadPScriptOffsets(&none, table));
+    EXPECT_FALSE(driver_shared::ReadPScriptOffsets(nullptr, table));
 }
 
 TEST_F(LearnedTables, WrittenTablesReadBackInNameOrderWithoutEmptyNames) {
-    const plugin::PScriptTable offsets{{"TRStaple", 0x01A2}, {"", 7}, {"InputSlot", 162}};
-    const plugin::PScriptTable values{{"TRStaple_1Staple(Left)", 1}};
-    plugin::WritePScriptTables(printer, offsets, values);
+    const driver_shared::PScriptTable offsets{{"TRStaple", 0x01A2}, {"", 7}, {"InputSlot", 162}};
+    const driver_shared::PScriptTable values{{"TRStaple_1Staple(Left)", 1}};
+    driver_shared::WritePScriptTables(printer, offsets, values);
     const Bytes expected = driver_test::PScriptTableBytes(version, {{"InputSlot", 162}, {"TRStaple", 0x01A2}});
-    EXPECT_EQ(plugin::EncodePScriptTable(offsets), expected);
+    EXPECT_EQ(driver_shared::EncodePScriptTable(offsets), expected);
     EXPECT_EQ(expected.size(), version.size() + 1 + (9 + 3) + (8 + 3));
-    ASSERT_TRUE(plugin::ReadPScriptOffsets(&printer, table));
-    EXPECT_EQ(table, (plugin::PScriptTable{{"InputSlot", 162}, {"TRStaple", 0x01A2}}));
-    ASSERT_TRUE(plugin::ReadPScriptValues(&printer, table));
+    ASSERT_TRUE(driver_shared::ReadPScriptOffsets(&printer, table));
+    EXPECT_EQ(table, (driver_shared::PScriptTable{{"InputSlot", 162}, {"TRStaple", 0x01A2}}));
+    ASSERT_TRUE(driver_shared::ReadPScriptValues(&printer, table));
     EXPECT_EQ(table, values);
 }
 
 TEST_F(LearnedTables, WritingIdenticalTablesAgainWritesNoPrinterData) {
-    const plugin::PScriptTable offsets{{"TRStaple", 180}};
-    const plugin::PScriptTable values{{"TRStaple_None", 0}};
-    plugin::WritePScriptTables(printer, offsets, values);
+    const driver_shared::PScriptTable offsets{{"TRStaple", 180}};
+    const driver_shared::PScriptTable values{{"TRStaple_None", 0}};
+    driver_shared::WritePScriptTables(printer, offsets, values);
     const winapi::SpoolerStoreStamp written = winapi::TakeSpoolerStoreStamp();
-    plugin::WritePScriptTables(printer, offsets, values);
+    driver_shared::WritePScriptTables(printer, offsets, values);
     EXPECT_EQ(winapi::TakeSpoolerStoreStamp(), written);
-    plugin::WritePScriptTables(printer, offsets, {{"TRStaple_None", 1}});
+    driver_shared::WritePScriptTables(printer, offsets, {{"TRStaple_None", 1}});
     EXPECT_NE(winapi::TakeSpoolerStoreStamp(), written);
-    ASSERT_TRUE(plugin::ReadPScriptValues(&printer, table));
-    EXPECT_EQ(table, (plugin::PScriptTable{{"TRStaple_None", 1}}));
+    ASSERT_TRUE(driver_shared::ReadPScriptValues(&printer, table));
+    EXPECT_EQ(table, (driver_shared::PScriptTable{{"TRStaple_None", 1}}));
 }
 
 // The sheet may hold a handle of use access only; the tables are written
@@ -106,16 +106,16 @@ TEST_F(LearnedTables, ADeniedWriteIsMadeAgainWithFullAccess) {
     } cases[] = {{winapi::PrinterUserAccess::Full, true}, {winapi::PrinterUserAccess::Use, false}};
     for (const auto& c : cases) {
         ASSERT_EQ(winapi::SetPrinterUserAccess(driver_test::kPrinter, winapi::PrinterUserAccess::Full), 0u);
-        for (const char16_t* name : {plugin::kPScriptOffsetsValue, plugin::kPScriptValuesValue}) {
+        for (const char16_t* name : {driver_shared::kPScriptOffsetsValue, driver_shared::kPScriptValuesValue}) {
             settings::SetPrinterDataValue(&printer, name, REG_BINARY, "x", 1);
         }
         ASSERT_EQ(winapi::SetPrinterUserAccess(driver_test::kPrinter, c.access), 0u);
         settings::PrinterHandle useAccess;
         useAccess.Open(driver_test::kPrinter, settings::kPrinterUseAccess);
         ASSERT_TRUE(useAccess.IsUsable());
-        plugin::WritePScriptTables(useAccess, {{"TRStaple", 180}}, {});
-        EXPECT_EQ(plugin::ReadPScriptOffsets(&useAccess, table), c.stored);
-        EXPECT_EQ(plugin::ReadPScriptValues(&useAccess, table), c.stored);
+        driver_shared::WritePScriptTables(useAccess, {{"TRStaple", 180}}, {});
+        EXPECT_EQ(driver_shared::ReadPScriptOffsets(&useAccess, table), c.stored);
+        EXPECT_EQ(driver_shared::ReadPScriptValues(&useAccess, table), c.stored);
     }
 }
 

@@ -23,7 +23,7 @@ struct NestedLookup {
 void LookUpWhileBuilding(void* context) {
     auto& nested = *static_cast<NestedLookup*>(context);
     if (nested.calls++ > 0) return;
-    nested.tray = plugin::LookupInputSlot(nested.printer, nested.installed, 258);
+    nested.tray = driver_shared::LookupInputSlot(nested.printer, nested.installed, 258);
 }
 
 TEST(BinCache, ALookupWhileATableIsBuiltGetsItsAnswer) {
@@ -40,10 +40,10 @@ TEST(BinCache, ALookupWhileATableIsBuiltGetsItsAnswer) {
     NestedLookup nested{&printer, {}, -1, 0};
     nested.installed.Set(settings::InstalledUnit::PaperSources, 7);
     onBinRead(LookUpWhileBuilding, &nested);
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, nested.installed, 260), 4);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, nested.installed, 260), 4);
     onBinRead(nullptr, nullptr);
     EXPECT_EQ(nested.tray, 2);
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, nested.installed, 259), 3);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, nested.installed, 259), 3);
     FreeLibrary(probe);
 }
 

@@ -37,8 +37,8 @@ protected:
 
     std::vector<Bin> Read(const std::vector<ProbeBin>& bins) {
         probe.Bins(bins);
-        std::vector<plugin::PrinterBinEntry> entries;
-        EXPECT_TRUE(plugin::ReadPrinterBins(&printer, &installed, entries));
+        std::vector<driver_shared::PrinterBinEntry> entries;
+        EXPECT_TRUE(driver_shared::ReadPrinterBins(&printer, &installed, entries));
         std::vector<Bin> read;
         for (const auto& entry : entries) read.push_back({entry.tray, entry.name, entry.code});
         return read;
@@ -89,10 +89,10 @@ TEST_F(PrinterBins, UnavailableTraysAreLeftOutAndNoBinsGiveNone) {
               (std::vector<Bin>{{0, u"Auto", 257}, {2, u"Tray 2", 259}}));
 
     probe.Bins({});
-    std::vector<plugin::PrinterBinEntry> entries(1);
-    EXPECT_FALSE(plugin::ReadPrinterBins(&printer, &installed, entries));
+    std::vector<driver_shared::PrinterBinEntry> entries(1);
+    EXPECT_FALSE(driver_shared::ReadPrinterBins(&printer, &installed, entries));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(plugin::ReadPrinterBins(nullptr, &installed, entries));
+    EXPECT_FALSE(driver_shared::ReadPrinterBins(nullptr, &installed, entries));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
 
     std::vector<Paper> Read() {
         std::vector<PaperEntry> papers;
-        EXPECT_TRUE(plugin::ReadPrinterPapers(&printer, &papers));
+        EXPECT_TRUE(driver_shared::ReadPrinterPapers(&printer, &papers));
         return Papers(papers);
     }
 
@@ -85,7 +85,7 @@ protected:
 
     std::vector<Paper> Stored() {
         std::vector<PaperEntry> stored;
-        EXPECT_TRUE(plugin::ReadLastCustomPapers(&printer, stored));
+        EXPECT_TRUE(driver_shared::ReadLastCustomPapers(&printer, stored));
         return Papers(stored);
     }
 
@@ -117,7 +117,7 @@ TEST_F(PrinterPapers, EachPaperOfTheDriverIsTakenInItsOrderWithItsStandardPaper)
 TEST_F(PrinterPapers, OnceACustomPaperIsStoredUserFormsAndPapersWithoutAFormBecomeCustom) {
     probe.Papers(kDriverPapers);
     AddForm(u"Office A4", FORM_USER, 210000, 297000);
-    ASSERT_TRUE(plugin::StoreLastCustomPapers(&printer, {DeviceCustom("POSTER", 330040, 479960)}));
+    ASSERT_TRUE(driver_shared::StoreLastCustomPapers(&printer, {DeviceCustom("POSTER", 330040, 479960)}));
     const std::vector<Paper> expected = {
         {0, 1, 210000, 297000, "A4", 9},
         {2, 36, 100000, 150000, "PostScript Custom Page Size", 0x7FFF},
@@ -133,12 +133,12 @@ TEST_F(PrinterPapers, CountsThatDisagreeOrAreNotPositiveGiveNoPapers) {
     for (const std::array<int, 3> counts : {std::array<int, 3>{6, 6, 5}, {6, 5, 6}, {0, 0, 0}}) {
         probe.Papers(kDriverPapers, counts);
         std::vector<PaperEntry> papers(1);
-        EXPECT_FALSE(plugin::ReadPrinterPapers(&printer, &papers));
+        EXPECT_FALSE(driver_shared::ReadPrinterPapers(&printer, &papers));
         EXPECT_TRUE(papers.empty());
     }
     settings::PrinterHandle closed;
     std::vector<PaperEntry> papers;
-    EXPECT_FALSE(plugin::ReadPrinterPapers(&closed, &papers));
+    EXPECT_FALSE(driver_shared::ReadPrinterPapers(&closed, &papers));
 }
 
 // A4, Letter under their paper codes and a size the user defined.
@@ -164,7 +164,7 @@ TEST_F(PrinterPapers, MarkAPaperEqualToAStoredCustomPaperAndKeepBuiltInForms) {
                                             static_cast<DWORD>(record.size())),
               0u);
     std::vector<PaperEntry> entries;
-    ASSERT_TRUE(plugin::ReadPrinterPapers(&printer, &entries));
+    ASSERT_TRUE(driver_shared::ReadPrinterPapers(&printer, &entries));
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].kind, settings::kPaperKindDeviceCustom);
     EXPECT_EQ(entries[0].paperId, 36u);
@@ -175,10 +175,10 @@ TEST_F(PrinterPapers, MarkAPaperEqualToAStoredCustomPaperAndKeepBuiltInForms) {
 TEST_F(PrinterPapers, GiveNothingWithoutAPrinter) {
     settings::PrinterHandle none;
     std::vector<PaperEntry> entries{PaperEntry{}};
-    EXPECT_FALSE(plugin::ReadPrinterPapers(&none, &entries));
+    EXPECT_FALSE(driver_shared::ReadPrinterPapers(&none, &entries));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(plugin::ReadPrinterPapers(nullptr, &entries));
-    EXPECT_FALSE(plugin::ReadPrinterPapers(&printer, nullptr));
+    EXPECT_FALSE(driver_shared::ReadPrinterPapers(nullptr, &entries));
+    EXPECT_FALSE(driver_shared::ReadPrinterPapers(&printer, nullptr));
 }
 
 TEST_F(PrinterPapers, TheStoredListIsRefusedUnlessItHoldsWholeRecords) {
@@ -186,7 +186,7 @@ TEST_F(PrinterPapers, TheStoredListIsRefusedUnlessItHoldsWholeRecords) {
         const std::vector<std::uint8_t> bytes(size, 0);
         ASSERT_EQ(settings::SetPrinterDataValue(&printer, u"LastCustomPapers", REG_BINARY, bytes.data(), size), 0u);
         std::vector<PaperEntry> stored(1);
-        EXPECT_FALSE(plugin::ReadLastCustomPapers(&printer, stored)) << size;
+        EXPECT_FALSE(driver_shared::ReadLastCustomPapers(&printer, stored)) << size;
         EXPECT_TRUE(stored.empty());
     }
     ASSERT_EQ(settings::SetPrinterDataValue(&printer, u"LastCustomPapers", REG_BINARY, nullptr, 0), 0u);
@@ -194,9 +194,9 @@ TEST_F(PrinterPapers, TheStoredListIsRefusedUnlessItHoldsWholeRecords) {
 }
 
 TEST_F(PrinterPapers, PapersOfOneNameMergeIntoThePlaceOfTheFirstWithTheContentOfTheLast) {
-    ASSERT_TRUE(plugin::StoreLastCustomPapers(&printer, {DeviceCustom("Big Paper", 300000, 400000),
-                                                         DeviceCustom("Card", 100000, 150000),
-                                                         DeviceCustom("big paper", 310000, 410000)}));
+    ASSERT_TRUE(driver_shared::StoreLastCustomPapers(&printer, {DeviceCustom("Big Paper", 300000, 400000),
+                                                                DeviceCustom("Card", 100000, 150000),
+                                                                DeviceCustom("big paper", 310000, 410000)}));
     const std::vector<Paper> expected = {{1, 36, 310000, 410000, "big paper", 0}, {1, 36, 100000, 150000, "Card", 0}};
     EXPECT_EQ(Stored(), expected);
     const std::optional<FORM_INFO_1W> form = Form(u"Big Paper");
@@ -208,35 +208,38 @@ TEST_F(PrinterPapers, PapersOfOneNameMergeIntoThePlaceOfTheFirstWithTheContentOf
 
 TEST_F(PrinterPapers, ACustomPaperNamedLikeABuiltInFormIsNeitherRegisteredNorStored) {
     const PaperEntry a4 = DeviceCustom("A4", 200000, 280000);
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, &a4, true), plugin::kFormNotRegistered);
-    EXPECT_TRUE(plugin::StoreLastCustomPapers(&printer, {a4})) << "the empty list was written";
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, &a4, true), driver_shared::kFormNotRegistered);
+    EXPECT_TRUE(driver_shared::StoreLastCustomPapers(&printer, {a4})) << "the empty list was written";
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(Form(u"A4")->Size.cx, 210000) << "the built-in form stays";
 }
 
 TEST_F(PrinterPapers, RegisteringRoundsToTenthsAndChangesOnlyWhatDiffers) {
     PaperEntry card = DeviceCustom("Card", 100049, 150050);
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, &card, true), plugin::kRegisteredDeviceCustomPaper);
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, &card, true),
+              driver_shared::kRegisteredDeviceCustomPaper);
     EXPECT_EQ(Form(u"Card")->Size.cx, 100000);
     EXPECT_EQ(Form(u"Card")->Size.cy, 150100);
 
     const winapi::SpoolerStoreStamp before = winapi::TakeSpoolerStoreStamp();
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, &card, true), plugin::kRegisteredDeviceCustomPaper);
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, &card, true),
+              driver_shared::kRegisteredDeviceCustomPaper);
     EXPECT_EQ(winapi::TakeSpoolerStoreStamp().forms, before.forms) << "an equal form is not written";
 
     card.kind = settings::kPaperKindPrinter;
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, &card, true), plugin::kRegisteredAsUserForm);
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, &card, true), driver_shared::kRegisteredAsUserForm);
     EXPECT_EQ(Form(u"Card")->Flags, FORM_USER);
 
     card.kind = settings::kPaperKindDeviceCustom;
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, &card, true), plugin::kRegisteredDeviceCustomPaper);
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, &card, true),
+              driver_shared::kRegisteredDeviceCustomPaper);
     EXPECT_EQ(Form(u"Card")->Flags, FORM_PRINTER) << "a user's form becomes the printer's";
 }
 
 TEST_F(PrinterPapers, ReplacingDeletesTheFormsOfPapersTheDeviceNoLongerReports) {
-    ASSERT_TRUE(plugin::StoreLastCustomPapers(
+    ASSERT_TRUE(driver_shared::StoreLastCustomPapers(
         &printer, {DeviceCustom("Gone", 100000, 150000), DeviceCustom("Kept", 200000, 250000)}));
-    ASSERT_TRUE(plugin::ReplaceCustomPapers(
+    ASSERT_TRUE(driver_shared::ReplaceCustomPapers(
         &printer, {DeviceCustom("KEPT", 200000, 260000), DeviceCustom("New", 120000, 180000)}));
     EXPECT_FALSE(Form(u"Gone"));
     EXPECT_EQ(Form(u"Kept")->Size.cy, 260000);
@@ -248,9 +251,9 @@ TEST_F(PrinterPapers, ReplacingDeletesTheFormsOfPapersTheDeviceNoLongerReports) 
 TEST_F(PrinterPapers, WithoutAPrinterNothingIsRegistered) {
     const PaperEntry card = DeviceCustom("Card", 100000, 150000);
     settings::PrinterHandle closed;
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&closed, &card, true), plugin::kFormNotRegistered);
-    EXPECT_EQ(plugin::RegisterCustomPaperForm(&printer, nullptr, true), plugin::kFormNotRegistered);
-    EXPECT_FALSE(plugin::StoreLastCustomPapers(&closed, {card}));
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&closed, &card, true), driver_shared::kFormNotRegistered);
+    EXPECT_EQ(driver_shared::RegisterCustomPaperForm(&printer, nullptr, true), driver_shared::kFormNotRegistered);
+    EXPECT_FALSE(driver_shared::StoreLastCustomPapers(&closed, {card}));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ protected:
             bytes.insert(bytes.end(), record.begin(), record.end());
         }
         std::u16string name = printer_.printerName;
-        std::u16string value = plugin::kLastCustomPapersValue;
+        std::u16string value = driver_shared::kLastCustomPapersValue;
         HANDLE printer = nullptr;
         PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
         if (!OpenPrinterW(name.data(), &printer, &access)) return false;

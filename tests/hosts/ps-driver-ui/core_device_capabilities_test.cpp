@@ -66,23 +66,23 @@ TEST_F(DriverCapabilities, BinsAreFilteredByTheInstalledPaperSourcesAndAllThirte
     std::vector<WORD> codes(kPpdBins);
     ASSERT_EQ(printer.DeviceCapabilities(DC_BINS, reinterpret_cast<char16_t*>(codes.data())), 3);
     EXPECT_EQ((std::vector<WORD>(codes.begin(), codes.begin() + 3)), (std::vector<WORD>{DMBIN_FORMSOURCE, 256, 257}));
-    EXPECT_EQ(printer.DeviceCapabilities(plugin::kAllBinNumbersCapability, nullptr), kPpdBins);
-    EXPECT_EQ(printer.DeviceCapabilities(plugin::kAllBinNamesCapability, nullptr), kPpdBins);
+    EXPECT_EQ(printer.DeviceCapabilities(driver_shared::kAllBinNumbersCapability, nullptr), kPpdBins);
+    EXPECT_EQ(printer.DeviceCapabilities(driver_shared::kAllBinNamesCapability, nullptr), kPpdBins);
 }
 
 // The bin table of the DEVMODE conversion reads the thirteen private bins
 // and knows the trays by their English names.
 TEST_F(DriverCapabilities, TheBinTableMapsTheSlotsToTheirTrays) {
     storeInstalledPaperSources(7);
-    std::vector<plugin::PrinterBinEntry> bins;
+    std::vector<driver_shared::PrinterBinEntry> bins;
     settings::InstallableOptions installed;
     installed.Set(settings::InstalledUnit::PaperSources, 7);
-    ASSERT_TRUE(plugin::ReadPrinterBins(&printer, &installed, bins));
+    ASSERT_TRUE(driver_shared::ReadPrinterBins(&printer, &installed, bins));
     ASSERT_FALSE(bins.empty());
     EXPECT_EQ(bins[0].tray, 0);
     EXPECT_EQ(bins[0].code, DMBIN_FORMSOURCE);
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, installed, 256), 1);
-    EXPECT_EQ(plugin::LookupInputSlot(&printer, installed, 257), 2);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, installed, 256), 1);
+    EXPECT_EQ(driver_shared::LookupInputSlot(&printer, installed, 257), 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr LONG kDriverDevmodeSize = sizeof(DEVMODEW) + psdriver::kCorePartLength + plugin::kPrivateDevmodeSize;
+constexpr LONG kDriverDevmodeSize = sizeof(DEVMODEW) + psdriver::kCorePartLength + driver_shared::kPrivateDevmodeSize;
 
 class DriverDocumentProperties : public testing::Test {
 protected:
@@ -52,8 +52,8 @@ TEST_F(DriverDocumentProperties, GivesTheSizeAndTheDefaultsWithThePluginsPart) {
     EXPECT_EQ(core[psdriver::kCoreLengthOffset] | (core[psdriver::kCoreLengthOffset + 1] << 8),
               psdriver::kCorePartLength);
     std::uint32_t signature = 0;
-    std::memcpy(&signature, core + psdriver::kCorePartLength + plugin::kPartSignatureOffset, 4);
-    EXPECT_EQ(signature, plugin::kPrivateDevmodeSignature);
+    std::memcpy(&signature, core + psdriver::kCorePartLength + driver_shared::kPartSignatureOffset, 4);
+    EXPECT_EQ(signature, driver_shared::kPrivateDevmodeSignature);
 }
 
 TEST_F(DriverDocumentProperties, TheInstalledPrinterHasTheDriversDefaults) {

@@ -31,11 +31,11 @@ std::pair<settings::CoreData, SHORT> FreshPrinterSettings() {
     EXPECT_TRUE(devmode);
     if (!devmode) return {};
     settings::CoreData record;
-    EXPECT_TRUE(plugin::ReadPartRecord({devmode->PluginPart().data(), devmode->PluginPart().size()}, record));
+    EXPECT_TRUE(driver_shared::ReadPartRecord({devmode->PluginPart().data(), devmode->PluginPart().size()}, record));
     std::u16string name = printer->printerName;
     HANDLE handle = nullptr;
     EXPECT_TRUE(OpenPrinterW(name.data(), &handle, nullptr));
-    plugin::DevmodeToCoreData(devmode->Public(), &record, handle);
+    driver_shared::DevmodeToCoreData(devmode->Public(), &record, handle);
     ClosePrinter(handle);
     return {record, devmode->Public()->dmPaperSize};
 }

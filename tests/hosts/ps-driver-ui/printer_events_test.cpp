@@ -60,7 +60,7 @@ protected:
     }
 
     testing_support::TemporaryMachineRoot root_;
-    std::u16string valueName_ = plugin::CoreDataDescriptionValueName(settings::SchemaSignature());
+    std::u16string valueName_ = driver_shared::CoreDataDescriptionValueName(settings::SchemaSignature());
     HANDLE printer_ = nullptr;
 };
 
@@ -71,7 +71,7 @@ TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheSchemaDescriptionOfItsRecordLa
 }
 
 TEST_F(DriverPackageEvents, AnAddedPrinterHoldsTheCoreDriversVersion) {
-    std::u16string name = plugin::kInitDriverVersionValue;
+    std::u16string name = driver_shared::kInitDriverVersionValue;
     DWORD type = 0;
     DWORD version = 0;
     DWORD needed = 0;
@@ -108,7 +108,7 @@ TEST(DriverPackageOnAFullDisk, APrinterWhoseDataCannotBeWrittenIsNotAdded) {
     ASSERT_TRUE(psdriverui::AddDriverPrinter(kPrinter)) << "with room again the printer is added";
     HANDLE printer = testing_support::OpenTestPrinter(kPrinter, PRINTER_ALL_ACCESS);
     ASSERT_NE(printer, nullptr);
-    std::u16string name = plugin::CoreDataDescriptionValueName(settings::SchemaSignature());
+    std::u16string name = driver_shared::CoreDataDescriptionValueName(settings::SchemaSignature());
     std::vector<BYTE> stored(CurrentDescription().size());
     DWORD type = 0;
     DWORD needed = 0;

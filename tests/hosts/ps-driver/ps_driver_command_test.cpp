@@ -64,9 +64,9 @@ protected:
         std::string error;
         ASSERT_TRUE(testing_support::InstallBuiltDemoPrinter(error)) << error;
         ASSERT_TRUE(demo::InstallRundll32(RUNDLL32_PATH, error)) << error;
-        psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-        plugin::InitPrivateDevmode(devmode.PluginPart().data());
-        plugin::WritePartRecord(devmode.PluginPart().data(), TabRecord());
+        psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
+        driver_shared::InitPrivateDevmode(devmode.PluginPart().data());
+        driver_shared::WritePartRecord(devmode.PluginPart().data(), TabRecord());
         devmodeFile_ = root_.path() / "tabs.devmode";
         std::ofstream out(devmodeFile_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(devmode.Bytes().data()),

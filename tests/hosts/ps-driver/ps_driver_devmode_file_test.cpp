@@ -54,8 +54,8 @@ protected:
 };
 
 psdriver::DevmodeBuffer WithPluginPart(const std::function<void(std::uint8_t* part)>& change) {
-    psdriver::DevmodeBuffer devmode(plugin::kPrivateDevmodeSize);
-    plugin::InitPrivateDevmode(devmode.PluginPart().data());
+    psdriver::DevmodeBuffer devmode(driver_shared::kPrivateDevmodeSize);
+    driver_shared::InitPrivateDevmode(devmode.PluginPart().data());
     change(devmode.PluginPart().data());
     return devmode;
 }
@@ -68,7 +68,7 @@ TEST_F(PsDriverDevmodeFile, SaysWhenThePluginPartIsNotThePluginsOwnAndPrintsWith
         const char* note;
     } cases[] = {
         {"another plug-in's part", WithPluginPart([&](std::uint8_t* part) {
-             std::memcpy(part + plugin::kPartSignatureOffset, otherSignature, sizeof otherSignature);
+             std::memcpy(part + driver_shared::kPartSignatureOffset, otherSignature, sizeof otherSignature);
          }),
          "its plug-in part is another plug-in's (signature 0x12345678)"},
         {"no plug-in part", psdriver::DevmodeBuffer(0), "it has no plug-in part"},

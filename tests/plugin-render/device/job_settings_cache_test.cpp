@@ -40,7 +40,9 @@ protected:
         return kept;
     }
 
-    void WritePart(const settings::CoreData& record) { plugin::WritePartRecord(devmode.PluginPart().data(), record); }
+    void WritePart(const settings::CoreData& record) {
+        driver_shared::WritePartRecord(devmode.PluginPart().data(), record);
+    }
 
     psdriver::DevmodeBuffer devmode = render_test::ApplicationDevmode(render_test::DefaultRecordOnA4());
     DEVOBJ device{};
@@ -61,7 +63,7 @@ TEST_F(KeptJobSettings, FollowsThePrivatePart) {
     settings::Set<field::Staple>(record, values::Staple::k1Staple);
     WritePart(record);
     EXPECT_EQ(settings::Get<field::Staple>(Current()), values::Staple::k1Staple);
-    static_cast<std::uint8_t*>(device.pOEMDM)[plugin::kPartVersionOffset] ^= 0xFF;
+    static_cast<std::uint8_t*>(device.pOEMDM)[driver_shared::kPartVersionOffset] ^= 0xFF;
     EXPECT_EQ(settings::Get<field::Staple>(Current()), values::Staple::kNone);
 }
 
@@ -77,7 +79,7 @@ TEST_F(KeptJobSettings, FollowsADevmodeElsewhere) {
     device.pPublicDM = nullptr;
     device.pOEMDM = part.data();
     EXPECT_EQ(settings::Get<field::Staple>(Current()), values::Staple::k2StaplesNormal);
-    plugin::WritePartRecord(part.data(), render_test::DefaultRecordOnA4());
+    driver_shared::WritePartRecord(part.data(), render_test::DefaultRecordOnA4());
     EXPECT_EQ(settings::Get<field::Staple>(Current()), values::Staple::kNone);
 }
 
@@ -119,23 +121,25 @@ TEST_F(KeptJobSettings, SetsTheCoreLayoutFlagAsABuildDoes) {
     settings::CoreData record = render_test::DefaultRecordOnA4();
     settings::Set<field::NUpCount>(record, values::NUpCount::k2);
     WritePart(record);
-    const auto flag = [this] { return plugin::GetCorePrivateByte(devmode.Public(), plugin::kCoreLayoutFlagOffset); };
+    const auto flag = [this] {
+        return driver_shared::GetCorePrivateByte(devmode.Public(), driver_shared::kCoreLayoutFlagOffset);
+    };
     ASSERT_EQ(flag(), 0);
     state.settingsCache.Settings(device, state);
     EXPECT_EQ(flag(), 1);
     // The DEVMODE is again the one the settings were built from.
-    plugin::SetCorePrivateByte(devmode.Public(), plugin::kCoreLayoutFlagOffset, 0);
+    driver_shared::SetCorePrivateByte(devmode.Public(), driver_shared::kCoreLayoutFlagOffset, 0);
     state.settingsCache.Settings(device, state);
     EXPECT_EQ(flag(), 1);
     // Once a page has begun, the flag is only read.
     state.pageCount = 1;
-    plugin::SetCorePrivateByte(devmode.Public(), plugin::kCoreLayoutFlagOffset, 0);
+    driver_shared::SetCorePrivateByte(devmode.Public(), driver_shared::kCoreLayoutFlagOffset, 0);
     state.settingsCache.Settings(device, state);
     EXPECT_EQ(flag(), 0);
 }
 
 TEST_F(KeptJobSettings, WithoutACurrentPartGivesTheDefaults) {
-    static_cast<std::uint8_t*>(device.pOEMDM)[plugin::kPartSignatureOffset] ^= 0xFF;
+    static_cast<std::uint8_t*>(device.pOEMDM)[driver_shared::kPartSignatureOffset] ^= 0xFF;
     devmode.Public()->dmOrientation = DMORIENT_LANDSCAPE;
     EXPECT_EQ(Current(), settings::DefaultCoreData());
 }

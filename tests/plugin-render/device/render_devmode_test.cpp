@@ -62,7 +62,7 @@ TEST_F(RenderDevMode, SizeIsAnsweredWithoutParts) {
 }
 
 TEST_F(RenderDevMode, RefusalsFailWithInvalidParameter) {
-    psdriver::DevmodeBuffer target(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer target(driver_shared::kPrivateDevmodeSize);
     for (DWORD mode : {0u, 5u}) {
         SetLastError(0);
         EXPECT_EQ(devModeInto(mode, target, nullptr, 25580), E_FAIL);
@@ -75,16 +75,16 @@ TEST_F(RenderDevMode, RefusalsFailWithInvalidParameter) {
 }
 
 TEST_F(RenderDevMode, DefaultWritesAFreshPartAndLeavesTheCorePartAlone) {
-    psdriver::DevmodeBuffer target(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer target(driver_shared::kPrivateDevmodeSize);
     const Bytes core(target.CorePart().begin(), target.CorePart().end());
     ASSERT_EQ(devModeInto(OEMDM_DEFAULT, target, nullptr, 25580), S_OK);
-    EXPECT_TRUE(plugin::IsCurrentPrivateDevmode({target.PluginPart().data(), 25580}));
+    EXPECT_TRUE(driver_shared::IsCurrentPrivateDevmode({target.PluginPart().data(), 25580}));
     EXPECT_EQ(render_test::RecordOfPart(target.PluginPart().data()), settings::DefaultCoreData());
     EXPECT_EQ(Bytes(target.CorePart().begin(), target.CorePart().end()), core);
 }
 
 TEST_F(RenderDevMode, CurrentPartIntoASmallerBufferIsRefused) {
-    psdriver::DevmodeBuffer target(plugin::kPrivateDevmodeSize);
+    psdriver::DevmodeBuffer target(driver_shared::kPrivateDevmodeSize);
     Bytes input = render_test::CurrentPart(settings::DefaultCoreData());
     const Bytes before(target.PluginPart().begin(), target.PluginPart().end());
     EXPECT_EQ(devModeInto(OEMDM_CONVERT, target, input.data(), 24000), E_FAIL);
@@ -105,7 +105,7 @@ TEST_F(RenderDevMode, AnotherVersionMigratesByTheDescriptionInPrinterData) {
     const render_test::OldSchemaRecord old = render_test::MakeOldSchemaRecord();
     Bytes description(old.description.begin(), old.description.end());
     description.push_back(0);
-    StoreData(plugin::CoreDataDescriptionValueName(render_test::kOldSignature).c_str(), REG_BINARY, description);
+    StoreData(driver_shared::CoreDataDescriptionValueName(render_test::kOldSignature).c_str(), REG_BINARY, description);
     for (const render_test::PartLayout layout : {render_test::PartLayout::Extended, render_test::PartLayout::Older}) {
         psdriver::PsDriverSession fresh(render_test::SessionFor());
         ASSERT_EQ(fresh.Load(), S_OK);
@@ -131,7 +131,7 @@ TEST_F(RenderDevMode, PartsOfUnknownSizeOrSignatureAreReplacedByTheDefault) {
         psdriver::DevmodeBuffer application = applicationWithPart(*part);
         ASSERT_EQ(fresh.PrepareDevmode(&application, OEMDM_MERGE), S_OK);
         const std::uint8_t* job = fresh.JobDevmode().PluginPart().data();
-        EXPECT_TRUE(plugin::IsCurrentPrivateDevmode({job, plugin::kPrivateDevmodeSize}));
+        EXPECT_TRUE(driver_shared::IsCurrentPrivateDevmode({job, driver_shared::kPrivateDevmodeSize}));
         EXPECT_EQ(settings::Get<field::NUpCount>(render_test::RecordOfPart(job)),
                   settings::Get<field::NUpCount>(settings::DefaultCoreData()));
     }
@@ -161,19 +161,20 @@ TEST_F(RenderDevMode, LayoutFlagIsWrittenUntilAPageHasBegun) {
 }
 
 TEST_F(RenderDevMode, CoreOptionBytesFollowTheLearnedTablesInsideThePart) {
-    const std::string version = plugin::PScriptVersionText();
+    const std::string version = driver_shared::PScriptVersionText();
     settings::CoreData expected = settings::DefaultCoreData();
     settings::Set<field::Orientation>(expected, values::Orientation::kLand);
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(expected, pairs);
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(expected, pairs);
     const auto option = [&](const std::string& keyword) {
         return std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.keyword == keyword; })->option;
     };
-    StoreData(plugin::kPScriptOffsetsValue, REG_BINARY,
+    StoreData(driver_shared::kPScriptOffsetsValue, REG_BINARY,
               render_test::PScriptTableBytes(version, {{"TRDuplex", 200}, {"TRStaple", 260}}));
-    StoreData(plugin::kPScriptValuesValue, REG_BINARY,
-              render_test::PScriptTableBytes(version, {{plugin::MakePScriptValueName("TRDuplex", option("TRDuplex")), 7},
-                                                       {plugin::MakePScriptValueName("TRStaple", option("TRStaple")), 9}}));
+    StoreData(driver_shared::kPScriptValuesValue, REG_BINARY,
+              render_test::PScriptTableBytes(
+                  version, {{driver_shared::MakePScriptValueName("TRDuplex", option("TRDuplex")), 7},
+                            {driver_shared::MakePScriptValueName("TRStaple", option("TRStaple")), 9}}));
     psdriver::DevmodeBuffer application = render_test::ApplicationDevmode(settings::DefaultCoreData());
     application.Public()->dmOrientation = DMORIENT_LANDSCAPE;
     ASSERT_EQ(session.PrepareDevmode(&application, OEMDM_CONVERT), S_OK);
@@ -195,28 +196,28 @@ TEST_F(RenderDevMode, CoreOptionBytesFollowTheLearnedTablesInsideThePart) {
 // where the public DEVMODE asks for nothing new: the core part's option
 // bytes then follow the record the job keeps, not the one it came with.
 TEST_F(RenderDevMode, CoreOptionBytesFollowARecordThatTheReappliedPublicValuesChanged) {
-    const std::string version = plugin::PScriptVersionText();
+    const std::string version = driver_shared::PScriptVersionText();
     settings::CoreData given = settings::DefaultCoreData();
     rules::ChangedFieldList changes;
     rules::Change<field::PrintPosition>(given, rules::MakeOptionValue(std::uint8_t{values::PrintPosition::kLeft}),
                                         &changes, nullptr);
     const auto option = [](const settings::CoreData& record, const std::string& keyword) {
-        plugin::PpdOptionPairs pairs;
-        plugin::CollectFeatureOptions(record, pairs);
+        driver_shared::PpdOptionPairs pairs;
+        driver_shared::CollectFeatureOptions(record, pairs);
         return std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.keyword == keyword; })->option;
     };
     const settings::CoreData defaults = settings::DefaultCoreData();
     ASSERT_NE(option(given, "TRPrintPosition"), option(defaults, "TRPrintPosition"));
-    StoreData(plugin::kPScriptOffsetsValue, REG_BINARY,
+    StoreData(driver_shared::kPScriptOffsetsValue, REG_BINARY,
               render_test::PScriptTableBytes(version, {{"TRPrintPosition", 200}, {"TRTargetPaperSize", 210}}));
     std::map<std::string, std::uint16_t> learned;
     for (const settings::CoreData* record : std::initializer_list<const settings::CoreData*>{&given, &defaults}) {
         for (const char* keyword : {"TRPrintPosition", "TRTargetPaperSize"}) {
-            const std::string name = plugin::MakePScriptValueName(keyword, option(*record, keyword));
+            const std::string name = driver_shared::MakePScriptValueName(keyword, option(*record, keyword));
             learned.emplace(name, static_cast<std::uint16_t>(learned.size() + 1));
         }
     }
-    StoreData(plugin::kPScriptValuesValue, REG_BINARY, render_test::PScriptTableBytes(version, learned));
+    StoreData(driver_shared::kPScriptValuesValue, REG_BINARY, render_test::PScriptTableBytes(version, learned));
     psdriver::DevmodeBuffer application = render_test::ApplicationDevmode(given);
     application.Public()->dmPrintQuality = 1200;
     application.Public()->dmYResolution = 1200;
@@ -225,7 +226,7 @@ TEST_F(RenderDevMode, CoreOptionBytesFollowARecordThatTheReappliedPublicValuesCh
     ASSERT_EQ(session.PrepareDevmode(&application, OEMDM_CONVERT), S_OK);
     const settings::CoreData job = jobRecord();
     const auto learnedByte = [&](const char* keyword) {
-        const std::string name = plugin::MakePScriptValueName(keyword, option(job, keyword));
+        const std::string name = driver_shared::MakePScriptValueName(keyword, option(job, keyword));
         return learned.at(name);
     };
     EXPECT_EQ(session.JobDevmode().CorePart()[200], learnedByte("TRPrintPosition"));

@@ -66,7 +66,7 @@ protected:
     // The PJL settings of a job printed with the DEVMODE through the
     // rendering plug-in.
     static std::vector<psdriver::PjlSetting> PrintedTicket(const std::vector<std::uint8_t>& devmode) {
-        psdriver::DevmodeBuffer application(plugin::kPrivateDevmodeSize);
+        psdriver::DevmodeBuffer application(driver_shared::kPrivateDevmodeSize);
         EXPECT_EQ(application.Bytes().size(), devmode.size());
         std::copy(devmode.begin(), devmode.end(), application.Bytes().begin());
         psdriver::SessionOptions options;
@@ -149,10 +149,10 @@ TEST_F(AppliedSettings, AnAppliedFinishingOptionReachesTheCoreDriverThePublicFie
     // layout for the rendering plug-in.
     ASSERT_TRUE(preferences->Sheet().Ok());
     settings::PrinterHandle printer(preferences->Printer());
-    plugin::PScriptTable offsets;
-    plugin::PScriptTable values;
-    ASSERT_TRUE(plugin::ReadPScriptOffsets(&printer, offsets));
-    ASSERT_TRUE(plugin::ReadPScriptValues(&printer, values));
+    driver_shared::PScriptTable offsets;
+    driver_shared::PScriptTable values;
+    ASSERT_TRUE(driver_shared::ReadPScriptOffsets(&printer, offsets));
+    ASSERT_TRUE(driver_shared::ReadPScriptValues(&printer, values));
     EXPECT_EQ(offsets.count("TROffset"), 1u);
     EXPECT_EQ(values.count("TROffset_True"), 1u);
 
@@ -194,7 +194,7 @@ TEST_F(AppliedSettings, AStapleAskedForOnAPrinterWithoutAStaplerIsResetOnLoad) {
     std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(kPreferencesPrinter);
     settings::CoreData record = *RecordOf(stored);
     settings::Set<field::Staple>(record, values::Staple::k2StaplesNormal);
-    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    driver_shared::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
     ASSERT_TRUE(psdriverui::WriteUserDevmode(kPreferencesPrinter, stored));
 
     auto preferences = Open();

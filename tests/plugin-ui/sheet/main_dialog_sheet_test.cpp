@@ -149,7 +149,7 @@ TEST_F(MainDialogSheet, ApplyAfterSwitchingPagesStoresTheSettingsShownAndKeepsTh
     settings::CoreData shown = *handed;
     settings::PrinterHandle printer(preferences->Printer());
     rules::ResetUnavailableOptions(
-        plugin::ReadStoredInstallableOptions(printer).value_or(settings::InstallableOptions{}), shown, nullptr);
+        driver_shared::ReadStoredInstallableOptions(printer).value_or(settings::InstallableOptions{}), shown, nullptr);
     EXPECT_FALSE(std::equal(shown.Bytes() + 9, shown.Bytes() + settings::kCoreDataSize, handed->Bytes() + 9));
     Click("MAIN_BTN_FOLD");
     Click("MAIN_BTN_COVER");

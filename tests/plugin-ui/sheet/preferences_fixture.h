@@ -90,9 +90,10 @@ protected:
 
     static std::optional<settings::CoreData> RecordOf(std::span<const std::uint8_t> devmode) {
         const std::size_t at = sizeof(DEVMODEW) + psdriver::kCorePartLength;
-        if (devmode.size() < at + plugin::kPrivateDevmodeSize) return std::nullopt;
+        if (devmode.size() < at + driver_shared::kPrivateDevmodeSize) return std::nullopt;
         settings::CoreData record;
-        if (!plugin::ReadPartRecord({devmode.data() + at, plugin::kPrivateDevmodeSize}, record)) return std::nullopt;
+        if (!driver_shared::ReadPartRecord({devmode.data() + at, driver_shared::kPrivateDevmodeSize}, record))
+            return std::nullopt;
         return record;
     }
 

@@ -58,10 +58,11 @@ TEST_F(PrintingPreferencesSheet, ApplyStoresTheLibrarysRecordAndPushesItsOptions
     EXPECT_EQ(settings::GetText<field::WaitModeSecurePrintId>(*stored), "4711");
 
     EXPECT_GT(preferences->Core().SetOptionsCalls(), 0);
-    plugin::PpdOptionPairs pairs;
-    plugin::CollectFeatureOptions(*stored, pairs);
+    driver_shared::PpdOptionPairs pairs;
+    driver_shared::CollectFeatureOptions(*stored, pairs);
     ASSERT_FALSE(pairs.empty());
-    for (const plugin::PpdOptionPair& pair : pairs) EXPECT_EQ(preferences->Core().Selected(pair.keyword), pair.option);
+    for (const driver_shared::PpdOptionPair& pair : pairs)
+        EXPECT_EQ(preferences->Core().Selected(pair.keyword), pair.option);
     EXPECT_TRUE(preferences->Sheet().Ok());
     EXPECT_EQ(preferences->DevmodeWrites(), 2);
 }
@@ -88,7 +89,7 @@ TEST_F(PrintingPreferencesSheet, TheNextOpeningStartsFromTheStoredPreferencesInA
     std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter);
     settings::CoreData record = *RecordOf(stored);
     settings::Set<field::Staple>(record, 2);
-    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    driver_shared::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
     ASSERT_TRUE(psdriverui::WriteUserDevmode(testing_support::kPreferencesPrinter, stored));
 
     auto second = Open();
@@ -113,7 +114,7 @@ TEST_F(PrintingPreferencesSheet, AnOlderStoredDevmodeIsConvertedAndADamagedOneGi
     std::vector<std::uint8_t> stored = *psdriverui::ReadUserDevmode(testing_support::kPreferencesPrinter);
     settings::CoreData record = *RecordOf(stored);
     settings::Set<field::OffsetCopies>(record, 1);
-    plugin::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
+    driver_shared::WritePartRecord(stored.data() + sizeof(DEVMODEW) + psdriver::kCorePartLength, record);
     constexpr WORD kOlderPublicSize = 156;
     std::vector<std::uint8_t> older(stored.size() - (sizeof(DEVMODEW) - kOlderPublicSize));
     std::copy_n(stored.begin(), kOlderPublicSize, older.begin());

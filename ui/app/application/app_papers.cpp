@@ -46,7 +46,7 @@ const PaperList& PrinterDriverApp::GetPaperList() {
     settings::PrinterHandle printer;
     const std::u16string name = ToUtf16(printerName_);
     printer.Open(name.c_str(), settings::kPrinterUseAccess);
-    if (!printer.IsUsable() || !plugin::ReadPrinterPapers(&printer, &papers_)) {
+    if (!printer.IsUsable() || !driver_shared::ReadPrinterPapers(&printer, &papers_)) {
         papers_.clear();
         BuildBuiltinPaperList(papers_);
     }
@@ -66,7 +66,7 @@ std::uint8_t PrinterDriverApp::RefreshPaperList(int fromDevice) {
             settings::PrinterHandle printer;
             const std::u16string name = ToUtf16(printerName_);
             printer.Open(name.c_str(), settings::kPrinterFullThenUseAccess);
-            plugin::ReplaceCustomPapers(&printer, FittingCustomPapers(found));
+            driver_shared::ReplaceCustomPapers(&printer, FittingCustomPapers(found));
         }
     }
     papers_.clear();
@@ -76,12 +76,12 @@ std::uint8_t PrinterDriverApp::RefreshPaperList(int fromDevice) {
     return result;
 }
 
-const std::vector<plugin::PrinterBinEntry>& PrinterDriverApp::GetBinList() {
+const std::vector<driver_shared::PrinterBinEntry>& PrinterDriverApp::GetBinList() {
     if (!bins_.empty()) return bins_;
     settings::PrinterHandle printer;
     const std::u16string name = ToUtf16(printerName_);
     printer.Open(name.c_str(), settings::kPrinterUseAccess);
-    if (!printer.IsUsable() || !plugin::ReadPrinterBins(&printer, &engine_.Installed(), bins_)) bins_.clear();
+    if (!printer.IsUsable() || !driver_shared::ReadPrinterBins(&printer, &engine_.Installed(), bins_)) bins_.clear();
     return bins_;
 }
 
@@ -96,11 +96,11 @@ SettingsObserverPtr PrinterDriverApp::MakeTrayLabelCallback(BoundChoice* choice)
 void PrinterDriverApp::OnTrayLabelCallback(int /*flags*/, const ObservedValues* /*values*/,
                                            const TrayLabelChoice* bound) {
     if (bound == nullptr || bound->choice == nullptr) return;
-    const std::vector<plugin::PrinterBinEntry>& bins = GetBinList();
+    const std::vector<driver_shared::PrinterBinEntry>& bins = GetBinList();
     if (bins.empty()) return;
     const std::int64_t item = bound->choice->FindItemByKey(bound->value);
     if (item < 0 || item >= bound->choice->ItemCount()) return;
-    const auto automatic = std::find_if(bins.begin(), bins.end(), [](const plugin::PrinterBinEntry& bin) {
+    const auto automatic = std::find_if(bins.begin(), bins.end(), [](const driver_shared::PrinterBinEntry& bin) {
         return static_cast<std::uint64_t>(bin.tray) == kAutoTray;
     });
     if (automatic != bins.end()) bound->choice->SetItemTextIfChanged(item, FromUtf16(automatic->name));
@@ -128,7 +128,7 @@ void PrinterDriverApp::OnInputSlotChanged(int flags, const ObservedValues* /*val
     auto& self = *static_cast<PrinterDriverApp*>(app);
     summary::DevModeSummary changed = self.summary_;
     const std::int32_t tray = settings::Get<settings::field::InputSlot>(self.engine_.Live());
-    for (const plugin::PrinterBinEntry& bin : self.GetBinList()) {
+    for (const driver_shared::PrinterBinEntry& bin : self.GetBinList()) {
         if (bin.tray != tray) continue;
         changed.SetFields(changed.Fields() | summary::kSummaryDefaultSourceField);
         changed.SetDefaultSource(bin.code);

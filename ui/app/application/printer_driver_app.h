@@ -139,7 +139,7 @@ public:
     const PaperList& GetPaperList() override;
     void BuildBuiltinPaperList(PaperList& papers) const;
     std::uint8_t RefreshPaperList(int fromDevice) override;
-    const std::vector<plugin::PrinterBinEntry>& GetBinList() override;
+    const std::vector<driver_shared::PrinterBinEntry>& GetBinList() override;
     // The choice of a tray label callback and the key of its Auto item; the
     // window first, as the owner of the callback.
     struct TrayLabelChoice {
@@ -238,7 +238,7 @@ private:
     std::uint8_t capabilityKept_ = 0;
     AppDeviceQueries deviceQueries_{engine_, deviceLink_, printerName_};
     PaperList papers_;
-    std::vector<plugin::PrinterBinEntry> bins_;
+    std::vector<driver_shared::PrinterBinEntry> bins_;
     bool inputSlotObserved_ = false;
     // Loads under way: only the outermost tells the sheet.
     int loadDepth_ = 0;

@@ -42,7 +42,7 @@ kestrum::MainDialog* RunningMainDialog() {
 KESTRUM_EXPORT BYTE EmbedExtern(HWND page, const WCHAR* driverDataFile, const WCHAR* printerName, int pageKind,
                                 std::size_t recordSize, const settings::CoreData* record, std::size_t summarySize,
                                 const summary::DevModeSummary* summary, BYTE readOnly) {
-    return plugin::OrOnFailure<BYTE>(0, [&]() -> BYTE {
+    return driver_shared::OrOnFailure<BYTE>(0, [&]() -> BYTE {
         kestrum::ExportLockHolder lock;
         if (!EmbedArgumentsValid(page, driverDataFile, printerName, pageKind, recordSize, record, summarySize,
                                  summary)) {
@@ -59,7 +59,7 @@ KESTRUM_EXPORT BYTE EmbedExtern(HWND page, const WCHAR* driverDataFile, const WC
 
 KESTRUM_EXPORT BYTE ExternalApply(std::size_t recordSize, settings::CoreData* record, std::size_t summarySize,
                                   summary::DevModeSummary* summary) {
-    return plugin::OrOnFailure<BYTE>(1, [&]() -> BYTE {
+    return driver_shared::OrOnFailure<BYTE>(1, [&]() -> BYTE {
         kestrum::ExportLockHolder lock;
         if (record == nullptr || summary == nullptr) return 1;
         if (recordSize != settings::kCoreDataSize || summarySize != summary::kDevModeSummarySize) return 1;
@@ -70,14 +70,14 @@ KESTRUM_EXPORT BYTE ExternalApply(std::size_t recordSize, settings::CoreData* re
 }
 
 KESTRUM_EXPORT void UnembedExternal() {
-    plugin::BestEffort([&] {
+    driver_shared::BestEffort([&] {
         kestrum::ExportLockHolder lock;
         kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass());
     });
 }
 
 KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_t count) {
-    return plugin::OrOnFailure<std::ptrdiff_t>(-1, [&]() -> std::ptrdiff_t {
+    return driver_shared::OrOnFailure<std::ptrdiff_t>(-1, [&]() -> std::ptrdiff_t {
         kestrum::ExportLockHolder lock;
         const kestrum::EmbeddingApp* app = kestrum::RunningEmbeddingApp();
         if (app == nullptr) return -1;
@@ -86,7 +86,7 @@ KESTRUM_EXPORT std::ptrdiff_t GetCurrentHelpIdentifier(WCHAR* buffer, std::size_
 }
 
 KESTRUM_EXPORT BYTE ShowPageNamed(const WCHAR* name) {
-    return plugin::OrOnFailure<BYTE>(0, [&]() -> BYTE {
+    return driver_shared::OrOnFailure<BYTE>(0, [&]() -> BYTE {
         kestrum::ExportLockHolder lock;
         kestrum::MainDialog* dialog = RunningMainDialog();
         if (dialog == nullptr || name == nullptr) return 0;
@@ -97,7 +97,7 @@ KESTRUM_EXPORT BYTE ShowPageNamed(const WCHAR* name) {
 }
 
 KESTRUM_EXPORT std::ptrdiff_t ListPageNames(WCHAR* buffer, std::size_t count) {
-    return plugin::OrOnFailure<std::ptrdiff_t>(-1, [&]() -> std::ptrdiff_t {
+    return driver_shared::OrOnFailure<std::ptrdiff_t>(-1, [&]() -> std::ptrdiff_t {
         kestrum::ExportLockHolder lock;
         kestrum::MainDialog* dialog = RunningMainDialog();
         if (dialog == nullptr) return -1;
@@ -116,7 +116,7 @@ KESTRUM_EXPORT std::ptrdiff_t ListPageNames(WCHAR* buffer, std::size_t count) {
 // The path of the language file beside the library, for the 32-bit build's
 // companions.
 KESTRUM_EXPORT int GetLngFileName(WCHAR* buffer, int count) {
-    return plugin::OrOnFailure<int>(0, [&]() -> int {
+    return driver_shared::OrOnFailure<int>(0, [&]() -> int {
         std::u16string path(settings::kLanguageFilePathCapacity, u'\0');
         if (!settings::LanguageFilePath(kestrum::ModuleHandle(), path.data(), path.size())) return 0;
         path.resize(std::char_traits<char16_t>::length(path.c_str()));
@@ -133,10 +133,10 @@ KESTRUM_EXPORT BYTE CreateTabDocument(HANDLE printer, const char16_t* printerNam
                                       const char16_t* documentName, DWORD mainJobId, std::int16_t orientation,
                                       int scale, std::size_t tabSize, const void* tab, std::size_t settingsSize,
                                       const settings::CoreData* settings, std::size_t privateOffset) {
-    return plugin::OrOnFailure<BYTE>(0, [&]() -> BYTE {
+    return driver_shared::OrOnFailure<BYTE>(0, [&]() -> BYTE {
         return tab::CreateTabDocument(printer, printerName, outputFile, documentName, mainJobId, orientation, scale,
                                       tabSize, tab, settingsSize, settings, privateOffset);
     });
 }
 
-static_assert(std::is_same_v<decltype(&CreateTabDocument), plugin::CreateTabDocumentFunction>);
+static_assert(std::is_same_v<decltype(&CreateTabDocument), driver_shared::CreateTabDocumentFunction>);

@@ -24,7 +24,7 @@ public:
     // tells the paper controls. The device's answer (1 when not asked).
     virtual std::uint8_t RefreshPaperList(int fromDevice) = 0;
     // Built again on each use while it is empty.
-    virtual const std::vector<plugin::PrinterBinEntry>& GetBinList() = 0;
+    virtual const std::vector<driver_shared::PrinterBinEntry>& GetBinList() = 0;
     // A text callback (TextsApp::BindText) that shows the name the printer
     // gives its automatic bin as the text of the choice's Auto item; none
     // for no choice.

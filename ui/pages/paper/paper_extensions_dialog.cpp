@@ -101,9 +101,9 @@ bool StoreCustomPaper(PageApp& app, const settings::PaperEntry& paper) {
     printer.Open(name.c_str(), settings::kPrinterFullThenUseAccess);
     if (!printer.IsUsable()) return false;
     std::vector<settings::PaperEntry> papers;
-    if (!plugin::ReadLastCustomPapers(&printer, papers)) return false;
+    if (!driver_shared::ReadLastCustomPapers(&printer, papers)) return false;
     papers.push_back(paper);
-    return plugin::StoreLastCustomPapers(&printer, papers);
+    return driver_shared::StoreLastCustomPapers(&printer, papers);
 }
 
 // The tab.

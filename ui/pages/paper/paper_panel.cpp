@@ -301,7 +301,7 @@ wxString DevicePaperSizeText(const device::DeviceTrayInfo& tray, TextsApp& texts
 // The Auto row shows the printer's own name of its automatic bin.
 wxString TrayName(PageApp& app, std::int32_t tray) {
     if (tray == kAutoTray) {
-        for (const plugin::PrinterBinEntry& bin : app.papers.GetBinList()) {
+        for (const driver_shared::PrinterBinEntry& bin : app.papers.GetBinList()) {
             if (bin.tray == kAutoTray) return FromUtf16(bin.name);
         }
     }

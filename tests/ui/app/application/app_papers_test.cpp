@@ -246,7 +246,7 @@ protected:
         settings::PrinterHandle printer;
         printer.Open(kPrinter, settings::kPrinterUseAccess);
         std::vector<PaperEntry> stored;
-        EXPECT_TRUE(plugin::ReadLastCustomPapers(&printer, stored));
+        EXPECT_TRUE(driver_shared::ReadLastCustomPapers(&printer, stored));
         std::vector<std::string> names;
         for (const PaperEntry& paper : stored) names.push_back(paper.name);
         return names;

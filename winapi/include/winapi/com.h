@@ -29,7 +29,6 @@ using CLSID = GUID;
 using REFIID = const IID&;
 using REFCLSID = const CLSID&;
 
-inline constexpr bool IsEqualGUID(const GUID& a, const GUID& b) { return a == b; }
 inline constexpr bool IsEqualIID(REFIID a, REFIID b) { return a == b; }
 inline constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
 

@@ -156,7 +156,6 @@ int EndPage(HDC dc);
 // The previous mode, or 0. The world transform can be set only in
 // GM_ADVANCED.
 int SetGraphicsMode(HDC dc, int mode);
-int GetGraphicsMode(HDC dc);
 BOOL SetWorldTransform(HDC dc, const XFORM* transform);
 BOOL GetWorldTransform(HDC dc, XFORM* transform);
 // MWT_RIGHTMULTIPLY applies the given transform after the current one.

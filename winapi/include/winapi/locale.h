@@ -35,8 +35,6 @@ inline constexpr WORD SUBLANG_DEFAULT = 0x01;
 constexpr LANGID MAKELANGID(WORD primaryLanguage, WORD subLanguage) {
     return static_cast<LANGID>((subLanguage << 10) | primaryLanguage);
 }
-constexpr WORD PRIMARYLANGID(LANGID language) { return static_cast<WORD>(language & 0x3FF); }
-constexpr WORD SUBLANGID(LANGID language) { return static_cast<WORD>(language >> 10); }
 
 // Writes the value of `type` for `locale` as a terminated text and returns
 // its length in characters, the terminator included. A cchData of 0 returns

@@ -96,8 +96,6 @@ BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // ERROR_INVALID_HANDLE for a handle that cannot be waited for.
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
-DWORD GetCurrentProcessId();
-
 // The process runs as its user only: impersonating itself succeeds and
 // changes nothing, and so does reverting.
 enum SECURITY_IMPERSONATION_LEVEL {

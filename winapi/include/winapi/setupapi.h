@@ -79,9 +79,8 @@ BOOL SetupGetLineByIndexW(HINF inf, PCWSTR section, DWORD index, PINFCONTEXT con
 // The first line whose key is `key`, or with a null key the first line of
 // the section.
 BOOL SetupFindFirstLineW(HINF inf, PCWSTR section, PCWSTR key, PINFCONTEXT context);
-// The next line of the same section (`contextOut` may be `contextIn`);
-// with `key`, the next line with that key.
-BOOL SetupFindNextLine(const INFCONTEXT* contextIn, PINFCONTEXT contextOut);
+// The next line of the same section with `key` (without one, the next
+// line); `contextOut` may be `contextIn`.
 BOOL SetupFindNextMatchLineW(const INFCONTEXT* contextIn, PCWSTR key, PINFCONTEXT contextOut);
 
 // The fields after the key (0 for a bad context, with ERROR_INVALID_PARAMETER).

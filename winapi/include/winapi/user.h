@@ -182,7 +182,6 @@ struct WNDCLASSEXW {
 // DWLP_ slots. Class names compare without regard to ASCII case; a class
 // is registered once per process, whatever the instance.
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
-BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
 
 // Sends WM_NCCREATE and WM_CREATE with a CREATESTRUCTW (a FALSE or -1
 // answer destroys the window again and fails the call). A child (WS_CHILD)
@@ -206,9 +205,6 @@ HWND GetParent(HWND window);
 HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR windowName);
 int GetClassNameW(HWND window, LPWSTR className, int capacity);
 int GetWindowTextW(HWND window, LPWSTR text, int capacity);
-BOOL SetWindowTextW(HWND window, LPCWSTR text);
-BOOL EnumChildWindows(HWND parent, BOOL (*callback)(HWND window, LPARAM param), LPARAM param);
-DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId);
 
 // Indices of GetWindowLongPtrW and SetWindowLongPtrW; indices from 0 on
 // address the window's extra bytes (a LONG_PTR must fit, else
@@ -239,13 +235,9 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 // top-level window of the process and answers TRUE. A message to a window
 // whose thread has ended fails (0, ERROR_INVALID_WINDOW_HANDLE).
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Like SendMessageW, but a window of another thread gets the message
-// without the caller waiting for it.
-BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // To a window's thread queue; a null window posts to the calling thread
 // itself.
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void PostQuitMessage(int exitCode);
 
 // Both first deliver every message other threads sent to this thread. The
 // filter: null takes messages of every window of the thread and the
@@ -258,7 +250,6 @@ LRESULT DispatchMessageW(const MSG* message);
 
 // WM_CLOSE destroys the window; every other message answers 0.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Dialogs. The procedure of the dialog class: it calls the dialog
 // procedure of DWLP_DLGPROC; a message the procedure handled (TRUE)
@@ -266,13 +257,6 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
 // procedure's own result.
 LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// A modeless dialog from the RT_DIALOG resource `templateName` of
-// `instance` (winapi/resources.h): a DLGTEMPLATEEX or DLGTEMPLATE without
-// controls (a template with controls gives ERROR_NOT_SUPPORTED), sized in
-// dialog units of its font. The procedure gets WM_INITDIALOG with `param`
-// before the call returns.
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC procedure,
-                        LPARAM param);
 // Dialog units of the dialog's font to pixels: a horizontal unit is a
 // quarter of the average character width, a vertical one an eighth of the
 // character height (at 96 dots per inch: 6 x 13 pixels for 8 points,
@@ -297,10 +281,8 @@ BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
 // A change of size sends WM_SIZE, a change of position WM_MOVE.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
-BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 // Whether the window was visible before.
 BOOL ShowWindow(HWND window, int command);
-BOOL IsWindowVisible(HWND window);
 
 // System metrics. The screen is the one the environment variable
 // WINAPI_SCREEN_SIZE gives as "WIDTHxHEIGHT" (read on each call; default
@@ -326,8 +308,10 @@ BOOL SetWindowNativeWidget(HWND window, void* widget);
 void* GetWindowNativeWidget(HWND window);
 
 // A modeless dialog from a template image of `size` bytes (read only
-// within them), as CreateDialogParamW makes it from a resource, with the
-// native widget attached before the dialog procedure sees WM_INITDIALOG.
+// within them): a DLGTEMPLATEEX or DLGTEMPLATE without controls (a template
+// with controls gives ERROR_NOT_SUPPORTED), sized in dialog units of its
+// font, with the native widget attached before the dialog procedure sees
+// WM_INITDIALOG with `param`, before the call returns.
 // Hosts that change a template's styles before showing it (a property
 // sheet makes its pages children) pass their patched copy here.
 HWND CreateDialogFromTemplate(HINSTANCE instance, const void* templateImage, DWORD size, HWND parent,

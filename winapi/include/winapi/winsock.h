@@ -259,4 +259,3 @@ int getnameinfo(const SOCKADDR* address, int addressLength, char* host, DWORD ho
 USHORT htons(USHORT value);
 USHORT ntohs(USHORT value);
 ULONG htonl(ULONG value);
-ULONG ntohl(ULONG value);

@@ -68,11 +68,6 @@ int SetGraphicsMode(HDC dc, int mode) {
     return previous;
 }
 
-int GetGraphicsMode(HDC dc) {
-    const auto context = FindDeviceContext(dc);
-    return context != nullptr ? context->graphicsMode : FailWith(ERROR_INVALID_HANDLE, 0);
-}
-
 BOOL SetWorldTransform(HDC dc, const XFORM* transform) {
     const auto context = AdvancedContext(dc);
     if (context == nullptr) return FALSE;

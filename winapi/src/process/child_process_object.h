@@ -20,7 +20,6 @@ public:
     ChildProcessState(const ChildProcessState&) = delete;
     ChildProcessState& operator=(const ChildProcessState&) = delete;
 
-    pid_t Pid() const { return pid_; }
     DWORD Wait(DWORD milliseconds);
     // Nothing while the child runs.
     std::optional<DWORD> ExitCode();

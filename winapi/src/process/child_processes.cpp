@@ -185,5 +185,3 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
     *exitCode = child->state->ExitCode().value_or(STILL_ACTIVE);
     return TRUE;
 }
-
-DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }

@@ -195,10 +195,6 @@ BOOL SetupFindNextMatchLineW(const INFCONTEXT* contextIn, PCWSTR key, PINFCONTEX
     return FindLineFrom(from.CurrentInf, *file, from.Section, from.Line + std::size_t{1}, key, contextOut);
 }
 
-BOOL SetupFindNextLine(const INFCONTEXT* contextIn, PINFCONTEXT contextOut) {
-    return SetupFindNextMatchLineW(contextIn, nullptr, contextOut);
-}
-
 DWORD SetupGetFieldCount(const INFCONTEXT* context) {
     std::shared_ptr<InfFileObject> file;
     const inf::Line* line = ContextLine(context, file);

@@ -28,14 +28,6 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return message == WM_CLOSE ? 0 : DefWindowProcW(dialog, message, wParam, lParam);
 }
 
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC procedure, LPARAM param) {
-    const HRSRC resource = FindResourceW(instance, templateName, RT_DIALOG);
-    if (resource == nullptr) return nullptr;
-    const void* image = LockResource(LoadResource(instance, resource));
-    return CreateDialogFromTemplate(instance, image, SizeofResource(instance, resource), parent, procedure, param,
-                                    nullptr);
-}
-
 BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(dialog);
     if (object == nullptr || rect == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);

@@ -72,10 +72,6 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT f
     return TRUE;
 }
 
-BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
-    return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 BOOL ShowWindow(HWND window, int command) {
     const std::shared_ptr<WindowObject> object = FindWindowObject(window);
     if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
@@ -91,13 +87,4 @@ BOOL ShowWindow(HWND window, int command) {
     }
     if (changed) SendMessageW(window, WM_SHOWWINDOW, command != SW_HIDE ? TRUE : FALSE, 0);
     return wasVisible ? TRUE : FALSE;
-}
-
-BOOL IsWindowVisible(HWND window) {
-    const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return FALSE;
-    std::lock_guard lock(WindowLock());
-    if ((object->style & WS_VISIBLE) == 0) return FALSE;
-    const HWND parent = object->parent;
-    return parent == nullptr ? TRUE : IsWindowVisible(parent);
 }

@@ -44,22 +44,6 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return sent->result;
 }
 
-BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (window == HWND_BROADCAST) {
-        for (HWND each : TopLevelWindows()) SendNotifyMessageW(each, message, wParam, lParam);
-        return TRUE;
-    }
-    const std::shared_ptr<WindowObject> object = FindWindowObject(window);
-    if (object == nullptr) return FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-    const std::shared_ptr<MessageQueue> target = ForeignQueue(*object);
-    if (target == nullptr) {
-        CallWindowProcedure(window, message, wParam, lParam);
-        return TRUE;
-    }
-    auto sent = std::make_shared<SentMessage>(SentMessage{window, message, wParam, lParam});
-    return target->Deliver(std::move(sent), nullptr) ? TRUE : FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
-}
-
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG posted{window, message, wParam, lParam, GetTickCount(), POINT{}};
     if (window == nullptr) return MessageQueue::OfThisThread()->Post(posted) ? TRUE : FALSE;
@@ -76,8 +60,6 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return queue->Post(posted) ? TRUE : FailWith(ERROR_INVALID_WINDOW_HANDLE, FALSE);
 }
-
-void PostQuitMessage(int exitCode) { PostMessageW(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
 BOOL PeekMessageW(LPMSG message, HWND window, UINT first, UINT last, UINT remove) {
     if (message == nullptr) return FailWith(ERROR_INVALID_PARAMETER, FALSE);
@@ -110,8 +92,4 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM, LPARAM) {
         case WM_CLOSE: DestroyWindow(window); return 0;
         default: return 0;
     }
-}
-
-LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return procedure != nullptr ? procedure(window, message, wParam, lParam) : 0;
 }

@@ -56,7 +56,6 @@ std::vector<std::shared_ptr<WindowObject>> ChildrenOf(HWND parent);
 
 // Window classes, registered once per process.
 bool RegisterWindowClass(WindowClass windowClass);
-bool UnregisterWindowClass(std::u16string_view name);
 std::shared_ptr<const WindowClass> FindWindowClass(std::u16string_view name);
 
 }  // namespace winapi

@@ -62,11 +62,6 @@ bool RegisterWindowClass(WindowClass windowClass) {
     return Table().classes.emplace(std::move(key), std::make_shared<WindowClass>(std::move(windowClass))).second;
 }
 
-bool UnregisterWindowClass(std::u16string_view name) {
-    std::lock_guard lock(WindowLock());
-    return Table().classes.erase(store::FoldName(name)) > 0;
-}
-
 std::shared_ptr<const WindowClass> FindWindowClass(std::u16string_view name) {
     std::lock_guard lock(WindowLock());
     const auto found = Table().classes.find(store::FoldName(name));

@@ -91,11 +91,6 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     return nextAtom++;
 }
 
-BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
-    if (className == nullptr || IsAtom(className)) return FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
-    return UnregisterWindowClass(className) ? TRUE : FailWith(ERROR_CLASS_DOES_NOT_EXIST, FALSE);
-}
-
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureSystemClasses();
@@ -182,32 +177,6 @@ int GetWindowTextW(HWND window, LPWSTR text, int capacity) {
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
     return CopyText(object->title, text, capacity);
-}
-
-BOOL SetWindowTextW(HWND window, LPCWSTR text) {
-    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
-    if (object == nullptr) return FALSE;
-    std::lock_guard lock(WindowLock());
-    object->title = std::u16string(WideView(text));
-    return TRUE;
-}
-
-BOOL EnumChildWindows(HWND parent, BOOL (*callback)(HWND window, LPARAM param), LPARAM param) {
-    if (callback == nullptr) return FALSE;
-    for (const auto& child : ChildrenOf(parent)) {
-        if (!IsWindow(child->handle)) continue;
-        if (!callback(child->handle, param)) return FALSE;
-        if (!EnumChildWindows(child->handle, callback, param)) return FALSE;
-    }
-    return TRUE;
-}
-
-DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {
-    const std::shared_ptr<WindowObject> object = WindowOrFail(window);
-    if (object == nullptr) return 0;
-    if (processId != nullptr) *processId = static_cast<DWORD>(::getpid());
-    std::lock_guard lock(WindowLock());
-    return static_cast<DWORD>(std::hash<std::thread::id>{}(object->thread));
 }
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {

@@ -18,5 +18,3 @@ ULONG htonl(ULONG value) {
     }
     return value;
 }
-
-ULONG ntohl(ULONG value) { return htonl(value); }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "installer/mfc/wide_text.h"
-#include "installer/mfc/win_app.h"
 #include "installer/mfc/wnd.h"
 
 namespace mfc {
@@ -59,11 +58,6 @@ int ShowMessageBox(CWnd* owner, const CString& text, const CString& caption, UIN
     const MessageBoxRequest request{owner, text.Text(), caption.Text(), type};
     const MessageBoxHandler& handler = TheHandler();
     return handler ? handler(request) : ShowToolkitDialog(request);
-}
-
-int AfxMessageBox(const CString& text, UINT type) {
-    CWinApp* app = AfxGetApp();
-    return ShowMessageBox(AfxGetMainWnd(), text, app != nullptr ? app->AppName() : CString(), type);
 }
 
 void PresentSystemMessageBoxes() {

@@ -29,9 +29,6 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 int ShowMessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type);
 
-// Owned by the application's main window, captioned with its name.
-int AfxMessageBox(const CString& text, UINT type = MB_OK);
-
 // Makes winapi's MessageBoxW show its boxes through the handler (without
 // an owner); the toolkit's start does this.
 void PresentSystemMessageBoxes();

@@ -37,9 +37,6 @@ public:
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
     CPropertyPage* GetPage(int index) const;
     CPropertyPage* GetActivePage() const;
-    int GetActiveIndex() const { return active_; }
-
-    void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
 
     // Shows the sheet until Finish (ID_WIZFINISH) or Cancel (IDCANCEL).
     INT_PTR DoModal();

@@ -97,8 +97,6 @@ CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
 
 HINSTANCE AfxGetResourceHandle() { return nullptr; }
 
-HINSTANCE AfxGetInstanceHandle() { return nullptr; }
-
 BOOL AfxSocketInit() {
     if (g_socketsStarted) return TRUE;
     WSADATA data{};

@@ -56,7 +56,6 @@ CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 // The module whose resources the program uses: the program itself.
 HINSTANCE AfxGetResourceHandle();
-HINSTANCE AfxGetInstanceHandle();
 
 // Starts Windows Sockets 1.1 for the run of the application; FALSE when
 // it cannot be started.

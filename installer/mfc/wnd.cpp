@@ -8,7 +8,6 @@
 
 #include "installer/mfc/control_text.h"
 #include "installer/mfc/font.h"
-#include "installer/mfc/message_boxes.h"
 #include "installer/mfc/toolkit_images.h"
 #include "winapi/controls.h"
 
@@ -34,8 +33,6 @@ void CWnd::DetachWindow() {
     controls_.clear();
     window_ = nullptr;
 }
-
-int CWnd::GetDlgCtrlID() const { return window_ != nullptr ? window_->GetId() : 0; }
 
 CWnd* CWnd::GetDlgItem(int id) {
     if (const auto subclassed = subclassed_.find(id); subclassed != subclassed_.end()) return subclassed->second;
@@ -208,10 +205,6 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (const std::shared_ptr<CWnd*> alive = self.lock()) (*alive)->WindowProc(message, wParam, lParam);
     });
     return TRUE;
-}
-
-int CWnd::MessageBox(const CString& text, const CString& caption, UINT type) {
-    return ShowMessageBox(this, text, caption, type);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

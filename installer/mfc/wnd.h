@@ -31,7 +31,6 @@ public:
     // The toolkit window; null while the window does not exist.
     wxWindow* Window() const { return window_; }
     CWnd* GetParent() const { return parent_; }
-    int GetDlgCtrlID() const;
 
     // A control of this window by identifier, null when it has none; the
     // object lives as long as this window's window does.
@@ -84,8 +83,6 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Delivered from the toolkit's loop, unless the object is gone by then.
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-
-    int MessageBox(const CString& text, const CString& caption, UINT type = MB_OK);
 
 protected:
     // WM_SETICON and WM_GETICON; WM_SETFONT and WM_GETFONT, whose font is

@@ -110,4 +110,11 @@ std::string RelayServerSettingsToHex(const std::uint8_t* block) {
     return BytesToHex(block, kRelayServerSettingsSize);
 }
 
+bool RelayServerSettingsFromHex(std::string_view text, std::uint8_t* block) {
+    if (text.size() % 2 != 0) return false;
+    std::memset(block, 0, kRelayServerSettingsSize);
+    HexToBytes(text, block, kRelayServerSettingsSize);
+    return true;
+}
+
 }  // namespace settings

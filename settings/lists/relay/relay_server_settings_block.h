@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/lists/relay/relay_server_setting.h"
@@ -31,5 +32,9 @@ bool EncodeRelayServerSettings(const std::vector<RelayServerSetting>& settings, 
 
 // The hex text of exactly kRelayServerSettingsSize bytes.
 std::string RelayServerSettingsToHex(const std::uint8_t* block);
+// The kRelayServerSettingsSize-byte block of a hex text (HexToBytes: other
+// characters skipped, digits beyond the block dropped, the rest zero). False,
+// with the block untouched, for a text of odd length.
+bool RelayServerSettingsFromHex(std::string_view text, std::uint8_t* block);
 
 }  // namespace settings

@@ -12,7 +12,6 @@
 #include "settings/lists/relay/relay_server_settings_block.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/util/base64.h"
-#include "settings/util/hex.h"
 #include "settings/util/number_text.h"
 #include "settings/util/text.h"
 #include "ui/app/config/protected_text.h"
@@ -114,8 +113,8 @@ std::optional<FieldValue<F>> ParseStored(const std::string& text) {
     if constexpr (Form == StoredForm::Number) {
         if (!settings::ParseUInt8(text, value.number)) return std::nullopt;
     } else if constexpr (Form == StoredForm::ProtectedHex) {
-        if (text.size() % 2 != 0) return std::nullopt;
-        settings::HexToBytes(text, value.block.data(), value.block.size());
+        static_assert(F::kSize == settings::kRelayServerSettingsSize);
+        if (!settings::RelayServerSettingsFromHex(text, value.block.data())) return std::nullopt;
     } else {
         value.text = text.substr(0, F::kSize - 1);
     }

@@ -9,7 +9,6 @@
 #include "rules/layer/ui_change_entry_points.h"
 #include "settings/defaults/default_record.h"
 #include "settings/lists/relay/relay_server_settings_block.h"
-#include "settings/util/hex.h"
 
 namespace kestrum {
 
@@ -151,9 +150,8 @@ void ChangeEngine::ChangeByProgram(const ProgramChange& change) {
 }
 
 void ApplyRelayServerSettingsText(const std::string& text, ChangeEngine* engine, settings::CoreData* record) {
-    std::uint8_t block[settings::kRelayServerSettingsSize] = {};
-    if (text.size() % 2 != 0) return;
-    settings::HexToBytes(text, block, sizeof(block));
+    std::uint8_t block[settings::kRelayServerSettingsSize];
+    if (!settings::RelayServerSettingsFromHex(text, block)) return;
     if (engine != nullptr) engine->UserSetRelayServerSettings(block);
     if (record != nullptr) {
         std::memcpy(settings::FieldBytes<settings::field::RelayServerSettings>(*record).data(), block, sizeof(block));

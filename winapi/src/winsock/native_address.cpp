@@ -20,19 +20,6 @@ int PosixFamily(Family family) {
     return -1;
 }
 
-Family NeutralFamily(int posixFamily) {
-    switch (posixFamily) {
-        case AF_INET:
-            return Family::kInet;
-        case AF_INET6:
-            return Family::kInet6;
-        case AF_UNSPEC:
-            return Family::kUnspecified;
-        default:
-            return Family::kOther;
-    }
-}
-
 bool ToPosixAddress(const Address& address, sockaddr_storage& storage, socklen_t& length) {
     std::memset(&storage, 0, sizeof storage);
     if (address.family == Family::kInet) {

@@ -9,7 +9,6 @@
 namespace winsock_native {
 
 int PosixFamily(Family family);
-Family NeutralFamily(int posixFamily);
 
 // False for a family other than IPv4 and IPv6.
 bool ToPosixAddress(const Address& address, sockaddr_storage& storage, socklen_t& length);

@@ -34,7 +34,6 @@ public:
 
     void SetDelayTimes(int initialMs, int reshowMs, int autoPopMs);
     int GetInitialDelay() const { return initialDelay_; }
-    int GetReshowDelay() const { return reshowDelay_; }
     int GetAutoPopDelay() const { return autoPopDelay_; }
 
     // Whether the pointer is over the tool and the tip waits to be shown.

@@ -60,7 +60,6 @@ public:
     wxBitmap GetSavedBitmap(State state) const { return savedPictures_[state]; }
 
     void SetGroupMember(bool member) { groupMember_ = member; }
-    bool IsGroupMember() const { return groupMember_; }
     void SetHighlighted(bool highlighted);
     bool IsHighlighted() const { return highlighted_; }
     virtual void SetStateLabel(int alignment, const wxString& text);

@@ -111,7 +111,6 @@ public:
     // The row last drawn with a hot glyph, -1 for none.
     int GetHotRow() const { return hotRow_; }
     bool WasHeaderDrawnHot() const { return headerDrawnHot_; }
-    const wxCursor& GetColumnResizeCursor() const { return resizeCursor_; }
     // The column whose border the user drags, -1 for none.
     int GetResizingColumn() const { return resizingColumn_; }
 

@@ -35,8 +35,6 @@ public:
     // Leaves the editor without any event: the list goes away.
     void Abandon();
 
-    bool IsClosed() const { return closed_; }
-    bool IsApplied() const { return applied_; }
     wxWindow* GetEditor() const { return editor_; }
     int GetRow() const { return row_; }
     int GetColumn() const { return column_; }

@@ -31,9 +31,6 @@ public:
     virtual bool ContainsOnlyAllowed(const wxString& text) const;
     virtual bool ContainsNoForbidden(const wxString& text) const;
 
-    std::int32_t GetFilterStyle() const { return filter_.style; }
-    const CharacterFilter& GetCharacterFilter() const { return filter_; }
-
 protected:
     // The character test of OnChar; true when the key was passed on.
     bool PassCharacter(wxKeyEvent& event);

@@ -57,7 +57,6 @@ public:
     wxButton* GatherButton() const { return gatherButton_; }
     PdCcSuccessFailurePanel* ResultPanel() const { return resultPanel_; }
     PdCcNotebook* Notebook() const { return notebook_; }
-    wxButton* CustomizeButton() const { return customizeButton_; }
 
 private:
     void CreateUnitControls(PageApp& app);

@@ -77,7 +77,6 @@ public:
     PdCcListCtrl* PaperSizesList() const { return sizesList_; }
     std::int64_t TrayColumnIndex(TrayColumn column) const { return trayColumns_[static_cast<std::size_t>(column)]; }
     wxButton* GatherButton() const { return gatherButton_; }
-    wxButton* AddCustomSizeButton() const { return addCustomSizeButton_; }
     PdCcSuccessFailurePanel* ResultPanel() const { return resultPanel_; }
     bool TraysGathered() const { return traysGathered_; }
     const device::DeviceTrayTable& DeviceTrays() const { return deviceTrays_; }

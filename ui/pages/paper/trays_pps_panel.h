@@ -44,7 +44,6 @@ public:
     bool GetSelectedEntries(settings::PageExceptionList& out) override;
 
     PdCcListCtrl* List() const { return list_; }
-    int StoreNesting() const { return storeNesting_; }
     // The list's column of a page column; -1 while it is not created.
     int ColumnIndex(PpsColumn column) const { return static_cast<int>(columns_[static_cast<int>(column)]); }
     // The row's own data; null for the new-entry row.
@@ -93,7 +92,6 @@ private:
     void DeleteListRow(int row);
     void SetColumnShown(PpsColumn column, bool shown);
     void SetColumnKinds();
-    void SetCellValue(int row, PpsColumn column, const PpsRow& data, bool locked);
     wxString CellText(const PpsRow& data, PpsColumn column) const;
     void CommitEntryEdit(int row, rules::EntryAttribute attribute, bool isNew);
     void ResolveConflictsOf(int row);

@@ -29,7 +29,6 @@ public:
     void MarkOmitted() noexcept { omitted_ = true; }
 
     std::uint64_t Offset() const noexcept { return offset_; }
-    bool HasRoom() const noexcept { return offset_ < length_; }
     // Everything was written and lies within the buffer.
     bool Succeeded() const noexcept { return !omitted_ && offset_ <= length_; }
 

@@ -163,7 +163,6 @@ void RelayServerSetting::SetNumberMaximum(std::int32_t value) noexcept {
 std::uint8_t RelayServerSetting::ToggleValue() const noexcept { return bytes_[kToggleValueOffset]; }
 void RelayServerSetting::SetToggleValue(std::uint8_t value) noexcept { bytes_[kToggleValueOffset] = value; }
 
-std::uint8_t RelayServerSetting::ToggleDeviceValue() const noexcept { return bytes_[kToggleDeviceValueOffset]; }
 void RelayServerSetting::SetToggleDeviceValue(std::uint8_t value) noexcept { bytes_[kToggleDeviceValueOffset] = value; }
 
 std::string_view RelayServerSetting::ToggleTrueText() const noexcept {

@@ -88,7 +88,6 @@ public:
     // Type 3: 1 for true, with the device's copy and the two button texts.
     std::uint8_t ToggleValue() const noexcept;
     void SetToggleValue(std::uint8_t value) noexcept;
-    std::uint8_t ToggleDeviceValue() const noexcept;
     void SetToggleDeviceValue(std::uint8_t value) noexcept;
     std::string_view ToggleTrueText() const noexcept;
     void SetToggleTrueText(const std::string& text);

@@ -16,8 +16,6 @@ public:
     LRESULT OnWizardBack() override;
     BOOL OnWizardFinish() override;
 
-    const mfc::CFont& TitleFontInUse() const { return titleFont_.Font(); }
-
 private:
     void ShowSummaryValues();
     // Shows the system's text of `code`, else the language file's text.

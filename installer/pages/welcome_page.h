@@ -13,8 +13,6 @@ public:
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
 
-    const mfc::CFont& TitleFontInUse() const { return titleFont_.Font(); }
-
 private:
     void SetMainWindowIcons();
 

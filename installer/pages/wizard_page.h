@@ -53,7 +53,6 @@ private:
 class TitleFont {
 public:
     mfc::CFont* Renew(mfc::CFont* sheetFont);
-    const mfc::CFont& Font() const { return font_; }
 
 private:
     mfc::CFont font_;

@@ -143,12 +143,11 @@ int Raster::FittingScale(const std::vector<std::string>& lines, const Box& box, 
     return 0;
 }
 
-void Raster::DrawLines(const std::vector<std::string>& lines, const Box& box, int scale, int dx, int dy,
-                       Colour colour) {
-    int top = box.y + (box.height - TextHeight(lines, scale)) / 2 + dy;
+void Raster::DrawLines(const std::vector<std::string>& lines, const Box& box, int scale, Colour colour) {
+    int top = box.y + (box.height - TextHeight(lines, scale)) / 2;
     for (const std::string& line : lines) {
         const int lineWidth = TextWidth({line}, scale);
-        int left = box.x + (box.width - lineWidth) / 2 + dx;
+        int left = box.x + (box.width - lineWidth) / 2;
         for (const char letter : line) {
             if (const GlyphRows* glyph = FindGlyph(letter)) {
                 for (int row = 0; row < kGlyphHeight; ++row) {
@@ -166,20 +165,7 @@ void Raster::DrawLines(const std::vector<std::string>& lines, const Box& box, in
 
 int Raster::Text(const std::vector<std::string>& lines, const Box& box, int maxScale, Colour colour) {
     const int scale = FittingScale(lines, box, maxScale);
-    if (scale > 0) DrawLines(lines, box, scale, 0, 0, colour);
-    return scale;
-}
-
-int Raster::OutlinedText(const std::vector<std::string>& lines, const Box& box, int maxScale, Colour colour,
-                         Colour outline) {
-    const int scale = FittingScale(lines, box.Inset(1), maxScale);
-    if (scale == 0) return 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) DrawLines(lines, box, scale, dx, dy, outline);
-        }
-    }
-    DrawLines(lines, box, scale, 0, 0, colour);
+    if (scale > 0) DrawLines(lines, box, scale, colour);
     return scale;
 }
 

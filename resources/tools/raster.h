@@ -56,13 +56,10 @@ public:
     // whole scale that fits, but at most `maxScale`; nothing when not even
     // scale 1 fits. Returns the scale drawn at (0 for nothing).
     int Text(const std::vector<std::string>& lines, const Box& box, int maxScale, Colour colour);
-    // The same with an outline of `outline` around every letter stroke.
-    int OutlinedText(const std::vector<std::string>& lines, const Box& box, int maxScale, Colour colour,
-                     Colour outline);
 
 private:
     int FittingScale(const std::vector<std::string>& lines, const Box& box, int maxScale) const;
-    void DrawLines(const std::vector<std::string>& lines, const Box& box, int scale, int dx, int dy, Colour colour);
+    void DrawLines(const std::vector<std::string>& lines, const Box& box, int scale, Colour colour);
 
     wxImage image_;
     bool withAlpha_;

@@ -2,6 +2,7 @@
 // page shown, and neither switching nor cancelling changes the settings.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 #include <wx/window.h>
 
 #include <cstdlib>
@@ -85,7 +86,9 @@ protected:
             wxWindow* area = Named("MAIN_PNL_CLIENT4OTHERS");
             ASSERT_NE(area, nullptr);
             for (const wxWindow* page : area->GetChildren()) {
-                if (page->IsShown()) EXPECT_LE(page->GetSize().GetWidth(), area->GetClientSize().GetWidth());
+                if (page->IsShown()) {
+                    EXPECT_LE(page->GetSize().GetWidth(), area->GetClientSize().GetWidth());
+                }
             }
         }
         const GdkRectangle area = WorkArea(window);
@@ -227,7 +230,7 @@ TEST_F(MainDialogSheet, TheGeneralPagesRowsStandWholeAboveTheQuickPrintGroup) {
     }
     EXPECT_GE(placed, 4) << "two rows at least, each a label and a control";
     std::filesystem::create_directories(SCREENSHOT_FOLDER);
-    const wxSize screen = wxSize(gdk_screen_width(), gdk_screen_height());
+    const wxSize screen = wxGetDisplaySize();
     EXPECT_TRUE(preferences->Sheet().SaveScreenshot(
         std::filesystem::path(SCREENSHOT_FOLDER) /
         ("general-rows-" + std::to_string(screen.GetWidth()) + "x" + std::to_string(screen.GetHeight()) + ".png")));

@@ -150,7 +150,9 @@ TEST_F(CreaseSpinPage, AChangeOfTheMeasureUnitWritesOnlyAValueItsLimitsClamp) {
         EXPECT_EQ(settings::Get<field::CreasePosition1Value>(app->LiveSettings()), c.kept) << c.stored;
         EXPECT_EQ(reported.count, reports + (c.reported ? 1 : 0)) << c.stored;
         EXPECT_EQ(host->ChangedPages().size() > sheetChanges, c.reported) << c.stored;
-        if (c.reported) EXPECT_EQ(reported.lastInt, static_cast<int>(c.kept)) << c.stored;
+        if (c.reported) {
+            EXPECT_EQ(reported.lastInt, static_cast<int>(c.kept)) << c.stored;
+        }
     }
 }
 

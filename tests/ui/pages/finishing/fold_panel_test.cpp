@@ -127,7 +127,9 @@ TEST_F(FoldPage, TheMultiHalfFoldBoxIsShownOnlyWithItsRows) {
         ASSERT_NE(squareFold, nullptr);
         EXPECT_EQ(squareFold->IsShown(), installed);
         EXPECT_EQ(box->IsShown(), installed);
-        if (installed) EXPECT_GE(box->GetSize().GetHeight(), box->GetBestSize().GetHeight());
+        if (installed) {
+            EXPECT_GE(box->GetSize().GetHeight(), box->GetBestSize().GetHeight());
+        }
         frame->Destroy();
         frame = nullptr;
     }

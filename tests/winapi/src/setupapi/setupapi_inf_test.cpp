@@ -273,7 +273,8 @@ TEST_F(SetupApiInf, RefusesAnAmplifyingInfWithinBoundedTimeAndMemory) {
         std::ifstream statm("/proc/self/statm");
         std::uint64_t pages = 0;
         statm >> pages;
-        const std::uint64_t limit = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) + (32u << 20);
+        const auto limit =
+            static_cast<rlim_t>(pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) + (32u << 20));
         const rlimit memory{limit, limit};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif

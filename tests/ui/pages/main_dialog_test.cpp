@@ -19,6 +19,7 @@
 #include "tests/ui/controls/drop_down_test_support.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/squeezed_windows.h"
 #include "ui/app/config/sheet_size_store.h"
 #include "ui/app/engine/models/favorite_slots.h"
 #include "ui/controls/bound/bound_plain_controls.h"
@@ -688,35 +689,6 @@ TEST_F(MainDialogOfTheApp, AfterALanguageSwitchEveryButtonLabelFitsItsButton) {
     }
 }
 
-// The toolkit reports each check box, radio button, spin control and
-// scrolled list it is given less than its least size.
-bool ReportsSqueezing(GtkWidget* widget) {
-    return GTK_IS_TOGGLE_BUTTON(widget) || GTK_IS_SPIN_BUTTON(widget) || GTK_IS_SCROLLED_WINDOW(widget);
-}
-
-// The shown windows inside the window that a layout made smaller than the
-// toolkit's least size for them, each as its page, its name and both
-// sizes: the toolkit lays hidden pages out too.
-void CollectSqueezedWindows(const wxWindow& window, const char* page, std::vector<std::string>& squeezed) {
-    for (const wxWindow* child : window.GetChildren()) {
-        if (!child->IsShown()) continue;
-        if (auto* widget = static_cast<GtkWidget*>(child->GetHandle()); widget != nullptr && ReportsSqueezing(widget)) {
-            int leastWidth = 0;
-            int leastHeight = 0;
-            gtk_widget_get_preferred_width(widget, &leastWidth, nullptr);
-            gtk_widget_get_preferred_height(widget, &leastHeight, nullptr);
-            const wxSize size = child->GetSize();
-            if (size.GetWidth() < leastWidth || size.GetHeight() < leastHeight) {
-                squeezed.push_back(std::string(page) + " " + child->GetName().ToStdString() + " " +
-                                   G_OBJECT_TYPE_NAME(widget) + " " + std::to_string(size.GetWidth()) + "x" +
-                                   std::to_string(size.GetHeight()) + " < " + std::to_string(leastWidth) + "x" +
-                                   std::to_string(leastHeight));
-            }
-        }
-        CollectSqueezedWindows(*child, page, squeezed);
-    }
-}
-
 // Every page is laid out again for the texts of a new language, the pages
 // not shown as at their building: none of their controls, nor those of
 // the page shown (Imaging, a page of tight rows), is left at a size the
@@ -728,11 +700,7 @@ TEST_F(MainDialogOfTheApp, AfterALanguageSwitchEveryPageHoldsItsControlsWhole) {
     for (std::uint8_t language = 1; language <= 9; ++language) {
         SCOPED_TRACE(static_cast<int>(language % 9));
         app->SetLanguage(language % 9);
-        std::vector<std::string> squeezed;
-        for (const PageEntry& row : dialog->Pages()) {
-            if (row.page != nullptr && row.controlsCreated) CollectSqueezedWindows(*row.page, row.className, squeezed);
-        }
-        EXPECT_EQ(squeezed, std::vector<std::string>());
+        EXPECT_EQ(testing_support::SqueezedWindowsOfBuiltPages(*dialog), std::vector<std::string>());
     }
 }
 

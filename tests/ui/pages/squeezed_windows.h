@@ -1,0 +1,53 @@
+// Test support: the shown controls of the dialog's pages that a layout made
+// smaller than the toolkit's least size for them, which the toolkit reports
+// as a fault when it lays them out; it lays hidden pages out too.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <wx/window.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/pages/framework/main_dialog.h"
+
+namespace testing_support {
+
+// The toolkit reports each check box, radio button, spin control and
+// scrolled list it is given less than its least size.
+inline bool ReportsSqueezing(GtkWidget* widget) {
+    return GTK_IS_TOGGLE_BUTTON(widget) || GTK_IS_SPIN_BUTTON(widget) || GTK_IS_SCROLLED_WINDOW(widget);
+}
+
+// The squeezed shown windows inside the window, each as its page, its name
+// and both sizes.
+inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std::vector<std::string>& squeezed) {
+    for (const wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* widget = static_cast<GtkWidget*>(child->GetHandle()); widget != nullptr && ReportsSqueezing(widget)) {
+            int leastWidth = 0;
+            int leastHeight = 0;
+            gtk_widget_get_preferred_width(widget, &leastWidth, nullptr);
+            gtk_widget_get_preferred_height(widget, &leastHeight, nullptr);
+            const wxSize size = child->GetSize();
+            if (size.GetWidth() < leastWidth || size.GetHeight() < leastHeight) {
+                squeezed.push_back(std::string(page) + " " + child->GetName().ToStdString() + " " +
+                                   G_OBJECT_TYPE_NAME(widget) + " " + std::to_string(size.GetWidth()) + "x" +
+                                   std::to_string(size.GetHeight()) + " < " + std::to_string(leastWidth) + "x" +
+                                   std::to_string(leastHeight));
+            }
+        }
+        CollectSqueezedWindows(*child, page, squeezed);
+    }
+}
+
+// Those of every page whose controls the dialog built, shown or not.
+inline std::vector<std::string> SqueezedWindowsOfBuiltPages(kestrum::MainDialog& dialog) {
+    std::vector<std::string> squeezed;
+    for (const kestrum::PageEntry& row : dialog.Pages()) {
+        if (row.page != nullptr && row.controlsCreated) CollectSqueezedWindows(*row.page, row.className, squeezed);
+    }
+    return squeezed;
+}
+
+}  // namespace testing_support

@@ -72,6 +72,13 @@ wxSize PageContentSize(const wxWindow& page) {
     return size;
 }
 
+// A page not shown at the size its controls need.
+void LayOutHiddenPage(PageEntry& row) {
+    row.relaidOutWhileHidden = false;
+    row.page->SetSize(PageContentSize(*row.page));
+    row.page->Layout();
+}
+
 // The pages' area shows its vertical scroll bar always, not only while the
 // pointer moves over it nor only for a page taller than it: the pages are
 // laid out at one width, the one the bar leaves. A page laid out wider
@@ -263,6 +270,7 @@ bool MainDialog::LoadPageLayout(PageEntry& row) {
         page->SetSizer(new wxBoxSizer(wxVERTICAL));
     }
     row.loaded = true;
+    WatchRelayouts(row);
     if (page->GetSizer() != nullptr && page->GetContainingSizer() == nullptr) {
         client_->GetSizer()->Add(page, 1, wxEXPAND, 0);
         ShowInScrolledWindow(*page, false);
@@ -343,6 +351,7 @@ void MainDialog::CreatePageControls(PageEntry& row) {
     row.page->CreateControls();
     if (!row.page->IsShown()) row.page->SetSize(PageContentSize(*row.page));
     row.page->Layout();
+    row.relaidOutWhileHidden = false;
     RouteMouseWheel(row.page);
     row.controlsCreated = true;
 }
@@ -390,14 +399,36 @@ void MainDialog::SettleBuiltPages() {
         if (row.page->IsShown()) continue;
         row.page->SetSize(row.measured);
         row.page->Layout();
+        row.relaidOutWhileHidden = false;
     }
+}
+
+// A page's windows are laid out again one by one as the settings show,
+// hide or refill them; within a page not shown, the page's own size then
+// holds them no more, so the page is marked for LayOutRelaidOutPages.
+void MainDialog::WatchRelayouts(PageEntry& row) {
+    const std::size_t at = static_cast<std::size_t>(&row - pages_.data());
+    row.page->Bind(EVT_DWCC_WINDOW_RELAID_OUT, [this, at](wxCommandEvent&) {
+        PageEntry& watched = pages_[at];
+        if (!watched.page->IsShown()) watched.relaidOutWhileHidden = true;
+    });
 }
 
 void MainDialog::LayOutPagesAgain() {
     for (PageEntry& row : pages_) {
-        if (row.page == nullptr || !row.controlsCreated || row.page->IsShown()) continue;
-        row.page->SetSize(PageContentSize(*row.page));
-        row.page->Layout();
+        if (row.page != nullptr && row.controlsCreated && !row.page->IsShown()) LayOutHiddenPage(row);
+    }
+}
+
+// A page whose controls are being created is laid out once they all are.
+void MainDialog::LayOutRelaidOutPages() {
+    for (PageEntry& row : pages_) {
+        if (!row.relaidOutWhileHidden || !row.controlsCreated) continue;
+        if (row.page->IsShown()) {
+            row.relaidOutWhileHidden = false;
+        } else {
+            LayOutHiddenPage(row);
+        }
     }
 }
 

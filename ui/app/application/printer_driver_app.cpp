@@ -175,9 +175,12 @@ void PrinterDriverApp::OnObservedWindowDestroyed(wxWindowDestroyEvent& event) {
     if (wxWindow* window = event.GetWindow()) engine_.OnObservedWindowDestroyed(window);
 }
 
-// The favourites box's load and save menus follow every change.
+// The favourites box's load and save menus follow every change, and the
+// pages not shown make room for the rows the change showed or grew.
 void PrinterDriverApp::AfterNotification() {
-    if (mainDialog_ != nullptr && !mainDialog_->IsBeingDeleted()) mainDialog_->RefreshFavoriteSelection(false);
+    if (mainDialog_ == nullptr || mainDialog_->IsBeingDeleted()) return;
+    mainDialog_->RefreshFavoriteSelection(false);
+    mainDialog_->LayOutRelaidOutPages();
 }
 
 wxAppConsole* CreatePrinterDriverApp() {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "ui/app/bindings/control_events.h"
+
 namespace kestrum {
 
 namespace {
@@ -37,6 +39,14 @@ void FitLaidOutButtonToLabel(wxButton& button) {
     if (width != laidOut->width) button.SetMinSize(wxSize(width, height));
 }
 
+// The windows around, such as a page laid out while hidden, may have to
+// make room for the window's new size.
+void TellRelaidOut(wxWindow& window) {
+    wxCommandEvent relaidOut(EVT_DWCC_WINDOW_RELAID_OUT);
+    relaidOut.SetEventObject(&window);
+    window.HandleWindowEvent(relaidOut);
+}
+
 }  // namespace
 
 bool SetLabelIfChanged(wxWindow* window, const wxString& label) {
@@ -53,6 +63,7 @@ bool RelayoutWindow(wxWindow* window) {
     if (sizer == nullptr) return false;
     sizer->Layout();
     if (wxWindow* holder = sizer->GetContainingWindow()) holder->Layout();
+    TellRelaidOut(*window);
     return true;
 }
 

@@ -13,8 +13,9 @@ namespace kestrum {
 bool SetLabelIfChanged(wxWindow* window, const wxString& label);
 
 // After a control changed its size or content: the window's layout, then
-// that of the sizer holding it and of the sizer's window. False for no
-// window or one in no sizer.
+// that of the sizer holding it and of the sizer's window, and
+// EVT_DWCC_WINDOW_RELAID_OUT sent up its parents. False for no window or one
+// in no sizer.
 bool RelayoutWindow(wxWindow* window);
 
 }  // namespace kestrum

@@ -53,6 +53,9 @@ struct PageEntry {
     // states and the page's measure.
     bool awaitingStates = false;
     bool shownOnce = false;
+    // A window of the page, not shown, was laid out again since the
+    // dialog last laid the page out (RelayoutWindow).
+    bool relaidOutWhileHidden = false;
     // What the page needs to show all it holds, measured when it was built
     // after the opening.
     wxSize measured = wxSize(0, 0);
@@ -163,6 +166,10 @@ public:
     // it was built: the toolkit lays hidden pages out too, and a page left
     // at the old texts' size would squeeze the controls that grew.
     void LayOutPagesAgain();
+    // After a change of the settings, each page not shown whose windows
+    // were shown, hidden or resized meanwhile is laid out again at the size
+    // its controls now need, for the same reason.
+    void LayOutRelaidOutPages();
     // Scrolls the strip so that the current page's button shows whole.
     void ShowCurrentButton();
 
@@ -181,6 +188,7 @@ private:
     void CreateEveryPageControls();
     bool BuildPage(PageEntry& row);
     void SettleBuiltPages();
+    void WatchRelayouts(PageEntry& row);
     void BuildFirstPage();
     PageEntry* NextPageToBuild();
     wxSize PagesSize(bool measuredAtBuild) const;

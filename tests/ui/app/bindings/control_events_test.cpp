@@ -16,9 +16,9 @@ const std::vector<wxEventType>& ControlEventTypes() {
     return types;
 }
 
-TEST(ControlEvents, EighteenTypesAreNumberedAtLoadInTheOrderOfTheirList) {
+TEST(ControlEvents, NineteenTypesAreNumberedAtLoadInTheOrderOfTheirList) {
     const std::vector<wxEventType>& types = ControlEventTypes();
-    ASSERT_EQ(types.size(), 18u);
+    ASSERT_EQ(types.size(), 19u);
     for (std::size_t i = 1; i < types.size(); ++i) EXPECT_GT(types[i], types[i - 1]) << i;
     EXPECT_NE(types.front(), wxEVT_NULL);
 }

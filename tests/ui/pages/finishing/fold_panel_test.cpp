@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
 #include "tests/ui/controls/screenshot_support.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/squeezed_windows.h"
 #include "ui/controls/bound/bound_controls.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/controls/bound/bound_radio_panel.h"
@@ -452,6 +454,35 @@ TEST_F(FoldPage, ChoosingAFoldChangesTheRecordAsTheRulesSayAndThePreviewFollows)
     ASSERT_EQ(app->ApplyToHost(settings::kCoreDataSize, &applied, summary::kDevModeSummarySize, &summary), 0);
     EXPECT_EQ(settings::Get<field::Fold>(applied), values::Fold::kMultiCenterFold);
     EXPECT_EQ(settings::Get<field::Staple>(applied), values::Staple::kNone);
+}
+
+// The rows a change shows on a page not shown, here the Fold page's crease
+// and slit rows and the Layout page's rotation, get room: each such page is
+// laid out again at the end of the change, so no control of the two pages
+// is left smaller than the toolkit's least size for it.
+TEST_F(FoldPage, ChangesLeaveTheFoldAndLayoutPagesTheirControlsWhole) {
+    const auto squeezed = [this] {
+        std::vector<std::string> found;
+        for (const char* className : {"FoldPanel", "LayoutPanel"}) {
+            kestrum::PageEntry* row = dialog->FindPageEntry(className);
+            if (row != nullptr && row->controlsCreated)
+                testing_support::CollectSqueezedWindows(*row->page, className, found);
+        }
+        return found;
+    };
+    InstallFoldUnits();
+    EXPECT_EQ(squeezed(), std::vector<std::string>());
+    app->Changes().UserSet<field::Fold>(values::Fold::kMultiLetterFold);
+    app->Changes().UserSet<field::Crease>(values::Crease::k2Pieces);
+    app->Changes().UserSet<field::Slit>(values::Slit::kAll);
+    EXPECT_EQ(squeezed(), std::vector<std::string>());
+    kestrum::FoldPanel* page = ShowFold();
+    ASSERT_NE(page, nullptr);
+    for (const std::uint8_t fold : {values::Fold::kNone, values::Fold::kCenterFold, values::Fold::kMultiCenterFold}) {
+        SCOPED_TRACE(int(fold));
+        PickFold(*page, fold);
+        EXPECT_EQ(squeezed(), std::vector<std::string>());
+    }
 }
 
 // With the saddle stitcher alone the folder's folds are not offered; the

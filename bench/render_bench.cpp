@@ -51,7 +51,8 @@ JobRun TimeJob(bool withPlugin, int pages) {
     JobRun run;
     psdriver::SessionOptions options;
     options.printerName = kPrinter;
-    if (withPlugin) options.pluginPath = std::u16string(RENDER_PLUGIN_PATH, RENDER_PLUGIN_PATH + std::strlen(RENDER_PLUGIN_PATH));
+    if (withPlugin)
+        options.pluginPath = std::u16string(RENDER_PLUGIN_PATH, RENDER_PLUGIN_PATH + std::strlen(RENDER_PLUGIN_PATH));
     options.keepRecords = false;
     options.afterPage = [&run, pages](int page) {
         if (page == 10) run.heapAtPage10 = mallinfo2().uordblks;

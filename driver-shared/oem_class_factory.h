@@ -38,8 +38,7 @@ private:
 // A factory for `clsid` only; `nullObjectResult` is the answer to a null out
 // pointer, which the two plug-ins answer differently.
 template <class Plugin, class Module>
-HRESULT GetOemClassObject(REFCLSID served, HRESULT nullObjectResult, REFCLSID clsid, REFIID riid,
-                          void** object) {
+HRESULT GetOemClassObject(REFCLSID served, HRESULT nullObjectResult, REFCLSID clsid, REFIID riid, void** object) {
     if (object == nullptr) return nullObjectResult;
     *object = nullptr;
     if (!IsEqualCLSID(clsid, served)) return CLASS_E_CLASSNOTAVAILABLE;

@@ -35,8 +35,7 @@ std::uint64_t AskedEscape(ULONG inputSize, const void* input) {
         std::memcpy(&value, input, sizeof value);
         return value;
     }
-    default:
-        return *static_cast<const std::uint8_t*>(input);
+    default: return *static_cast<const std::uint8_t*>(input);
     }
 }
 

@@ -155,10 +155,10 @@ struct InjectionHandler {
 
 // The points the plug-in serves; every other one is not supported.
 constexpr InjectionHandler kHandlers[] = {
-    {PSINJECT_BEGINSTREAM, BeginStream},       {PSINJECT_PSADOBE, PsAdobe},
-    {PSINJECT_COMMENTS, Comments},             {PSINJECT_BEGINSETUP, BeginSetup},
-    {PSINJECT_ENDSETUP, EndSetup},             {PSINJECT_TRAILER, Trailer},
-    {PSINJECT_ENDSTREAM, EndStream},           {PSINJECT_BEGINPAGESETUP, BeginPageSetup},
+    {PSINJECT_BEGINSTREAM, BeginStream}, {PSINJECT_PSADOBE, PsAdobe},
+    {PSINJECT_COMMENTS, Comments},       {PSINJECT_BEGINSETUP, BeginSetup},
+    {PSINJECT_ENDSETUP, EndSetup},       {PSINJECT_TRAILER, Trailer},
+    {PSINJECT_ENDSTREAM, EndStream},     {PSINJECT_BEGINPAGESETUP, BeginPageSetup},
     {PSINJECT_PAGETRAILER, PageTrailer},
 };
 

@@ -31,18 +31,11 @@ HRESULT GetPluginInfo(DWORD mode, void* buffer, DWORD size, DWORD* needed) {
         return E_FAIL;
     }
     switch (mode) {
-    case OEMGI_GETPUBLISHERINFO:
-        *needed = sizeof(PUBLISHERINFO);
-        return E_NOTIMPL;
-    case OEMGI_GETSIGNATURE:
-        return AnswerWord(kPluginSignature, buffer, size, needed);
-    case OEMGI_GETVERSION:
-        return AnswerWord(settings::SchemaSignature(), buffer, size, needed);
-    case OEMGI_GETREQUESTEDHELPERINTERFACES:
-        return AnswerWord(OEMPUBLISH_IPRINTCOREHELPER, buffer, size, needed);
-    default:
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return E_FAIL;
+    case OEMGI_GETPUBLISHERINFO: *needed = sizeof(PUBLISHERINFO); return E_NOTIMPL;
+    case OEMGI_GETSIGNATURE: return AnswerWord(kPluginSignature, buffer, size, needed);
+    case OEMGI_GETVERSION: return AnswerWord(settings::SchemaSignature(), buffer, size, needed);
+    case OEMGI_GETREQUESTEDHELPERINTERFACES: return AnswerWord(OEMPUBLISH_IPRINTCOREHELPER, buffer, size, needed);
+    default: SetLastError(ERROR_INVALID_PARAMETER); return E_FAIL;
     }
 }
 

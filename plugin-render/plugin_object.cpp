@@ -56,8 +56,8 @@ HRESULT OemPlugin::ResetPDEV(PDEVOBJ oldDevice, PDEVOBJ newDevice) { return ostr
 
 HRESULT OemPlugin::PublishDriverInterface(IUnknown* driver) {
     if (driver == nullptr) return E_FAIL;
-    if (coreHelper_ == nullptr && FAILED(driver->QueryInterface(IID_IPrintCoreHelperPS,
-                                                                reinterpret_cast<void**>(&coreHelper_)))) {
+    if (coreHelper_ == nullptr &&
+        FAILED(driver->QueryInterface(IID_IPrintCoreHelperPS, reinterpret_cast<void**>(&coreHelper_)))) {
         coreHelper_ = nullptr;
     }
     if (driverHelper_ == nullptr &&
@@ -75,8 +75,7 @@ HRESULT OemPlugin::Command(PDEVOBJ device, DWORD index, void*, DWORD, DWORD* res
 
 HRESULT OemPlugin::WritePrinter(PDEVOBJ, void*, DWORD, DWORD*) { return E_NOTIMPL; }
 
-HRESULT OemPlugin::GetPDEVAdjustment(PDEVOBJ device, DWORD adjustType, void* buffer, DWORD size,
-                                     BOOL* adjustmentDone) {
+HRESULT OemPlugin::GetPDEVAdjustment(PDEVOBJ device, DWORD adjustType, void* buffer, DWORD size, BOOL* adjustmentDone) {
     return ostrak::GetPDEVAdjustment(device, adjustType, buffer, size, adjustmentDone);
 }
 

@@ -49,12 +49,30 @@ constexpr CoreOptionRow kYes{{false, 64729}, 64004};
 constexpr CoreOptionRow kNo{{false, 64728}, 64003};
 
 constexpr std::array<CoreItemRow, kCoreItemCount> kItems{{
-    {Item::TrueType, false, {false, 64746}, 1010, DMPUB_TTOPTION, TVOT_LISTBOX,
-     {{{{false, 64775}, 64021}, {{false, 64773}, 64019}}}, 2},
-    {Item::ErrorHandler, true, {true, 419}, 1011, DMPUB_NONE, TVOT_LISTBOX,
-     {{{{true, 420}, 64008}, {{true, 421}, 64007}}}, 2},
-    {Item::OutputOption, false, {true, 459}, 1046, DMPUB_NONE, TVOT_LISTBOX,
-     {{{{true, 460}, 0}, {{true, 461}, 0}, {{true, 462}, 0}, {{true, 463}, 0}}}, 4},
+    {Item::TrueType,
+     false,
+     {false, 64746},
+     1010,
+     DMPUB_TTOPTION,
+     TVOT_LISTBOX,
+     {{{{false, 64775}, 64021}, {{false, 64773}, 64019}}},
+     2},
+    {Item::ErrorHandler,
+     true,
+     {true, 419},
+     1011,
+     DMPUB_NONE,
+     TVOT_LISTBOX,
+     {{{{true, 420}, 64008}, {{true, 421}, 64007}}},
+     2},
+    {Item::OutputOption,
+     false,
+     {true, 459},
+     1046,
+     DMPUB_NONE,
+     TVOT_LISTBOX,
+     {{{{true, 460}, 0}, {{true, 461}, 0}, {{true, 462}, 0}, {{true, 463}, 0}}},
+     4},
     {Item::LanguageLevel, false, {true, 471}, 1002, DMPUB_NONE, TVOT_UDARROW, {}, 2},
     {Item::Mirror, false, {true, 450}, 1042, DMPUB_NONE, TVOT_LISTBOX, {{kYes, kNo}}, 2},
     {Item::Negative, false, {true, 423}, 1013, DMPUB_NONE, TVOT_LISTBOX, {{kYes, kNo}}, 2},
@@ -73,22 +91,22 @@ bool BitSet(const DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit) {
 
 LONG InitialChoice(Item item, const DEVMODEW* devmode) {
     switch (item) {
-        case Item::TrueType: return devmode->dmTTOption == kTrueTypeSubstitute ? 0 : 1;
-        case Item::ErrorHandler: return BitSet(devmode, kErrorHandlerByte, 0x20) ? 0 : 1;
-        case Item::OutputOption: {
-            const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kOutputOptionByte).value_or(0);
-            return value >= 1 && value <= 3 ? value : 0;
-        }
-        case Item::LanguageLevel: {
-            const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kLanguageLevelByte).value_or(0);
-            return value == 1 || value == 2 ? value : kHighestLanguageLevel;
-        }
-        case Item::Mirror: {
-            const std::optional<std::uint8_t> byte = driver_shared::GetCorePrivateByte(devmode, kFlagsByte);
-            return !byte || (*byte & 0x02) != 0 ? 0 : 1;
-        }
-        case Item::Negative: return BitSet(devmode, kFlagsByte, 0x04) ? 0 : 1;
-        case Item::PageIndependence: return BitSet(devmode, kFlagsByte, 0x10) ? 0 : 1;
+    case Item::TrueType: return devmode->dmTTOption == kTrueTypeSubstitute ? 0 : 1;
+    case Item::ErrorHandler: return BitSet(devmode, kErrorHandlerByte, 0x20) ? 0 : 1;
+    case Item::OutputOption: {
+        const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kOutputOptionByte).value_or(0);
+        return value >= 1 && value <= 3 ? value : 0;
+    }
+    case Item::LanguageLevel: {
+        const std::uint8_t value = driver_shared::GetCorePrivateByte(devmode, kLanguageLevelByte).value_or(0);
+        return value == 1 || value == 2 ? value : kHighestLanguageLevel;
+    }
+    case Item::Mirror: {
+        const std::optional<std::uint8_t> byte = driver_shared::GetCorePrivateByte(devmode, kFlagsByte);
+        return !byte || (*byte & 0x02) != 0 ? 0 : 1;
+    }
+    case Item::Negative: return BitSet(devmode, kFlagsByte, 0x04) ? 0 : 1;
+    case Item::PageIndependence: return BitSet(devmode, kFlagsByte, 0x10) ? 0 : 1;
     }
     return 0;
 }
@@ -101,19 +119,19 @@ void SetBit(DEVMODEW* devmode, std::uint32_t offset, std::uint8_t bit, bool on) 
 
 void ApplyChoice(Item item, LONG choice, DEVMODEW* devmode) {
     switch (item) {
-        case Item::TrueType: devmode->dmTTOption = choice == 0 ? kTrueTypeSubstitute : kTrueTypeDownload; break;
-        case Item::ErrorHandler: SetBit(devmode, kErrorHandlerByte, 0x20, choice == 0); break;
-        case Item::OutputOption:
-            driver_shared::SetCorePrivateByte(devmode, kOutputOptionByte,
-                                              static_cast<std::uint8_t>(choice >= 1 && choice <= 3 ? choice : 0));
-            break;
-        case Item::LanguageLevel:
-            driver_shared::SetCorePrivateByte(devmode, kLanguageLevelByte,
-                                              static_cast<std::uint8_t>(choice == 1 || choice == 2 ? choice : 3));
-            break;
-        case Item::Mirror: SetBit(devmode, kFlagsByte, 0x02, choice == 0); break;
-        case Item::Negative: SetBit(devmode, kFlagsByte, 0x04, choice == 0); break;
-        case Item::PageIndependence: SetBit(devmode, kFlagsByte, 0x10, choice == 0); break;
+    case Item::TrueType: devmode->dmTTOption = choice == 0 ? kTrueTypeSubstitute : kTrueTypeDownload; break;
+    case Item::ErrorHandler: SetBit(devmode, kErrorHandlerByte, 0x20, choice == 0); break;
+    case Item::OutputOption:
+        driver_shared::SetCorePrivateByte(devmode, kOutputOptionByte,
+                                          static_cast<std::uint8_t>(choice >= 1 && choice <= 3 ? choice : 0));
+        break;
+    case Item::LanguageLevel:
+        driver_shared::SetCorePrivateByte(devmode, kLanguageLevelByte,
+                                          static_cast<std::uint8_t>(choice == 1 || choice == 2 ? choice : 3));
+        break;
+    case Item::Mirror: SetBit(devmode, kFlagsByte, 0x02, choice == 0); break;
+    case Item::Negative: SetBit(devmode, kFlagsByte, 0x04, choice == 0); break;
+    case Item::PageIndependence: SetBit(devmode, kFlagsByte, 0x10, choice == 0); break;
     }
 }
 
@@ -158,7 +176,8 @@ void ApplyNow(const CPSUICBPARAM& callback) {
     }
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         if (!Shown(kItems[i], *context) || context->itemPositions[i] >= callback.cOptItem) continue;
-        ApplyChoice(kItems[i].item, callback.pOptItem[context->itemPositions[i]].Sel, context->pageParameters->pPublicDM);
+        ApplyChoice(kItems[i].item, callback.pOptItem[context->itemPositions[i]].Sel,
+                    context->pageParameters->pPublicDM);
     }
 }
 
@@ -170,7 +189,8 @@ LPWSTR LoadDriverUiString(HANDLE heap, UINT id) {
     const WCHAR* text = nullptr;
     const int length = LoadStringW(module, id, reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0 || text == nullptr) return nullptr;
-    auto* copy = static_cast<LPWSTR>(HeapAlloc(heap, HEAP_ZERO_MEMORY, (static_cast<SIZE_T>(length) + 1) * sizeof(WCHAR)));
+    auto* copy =
+        static_cast<LPWSTR>(HeapAlloc(heap, HEAP_ZERO_MEMORY, (static_cast<SIZE_T>(length) + 1) * sizeof(WCHAR)));
     if (copy != nullptr) std::copy_n(text, length, copy);
     return copy;
 }

@@ -40,12 +40,12 @@ bool IsBinCapability(WORD capability) {
 
 std::size_t ElementSize(WORD capability) {
     switch (capability) {
-        case DC_PAPERS:
-        case DC_BINS:
-        case driver_shared::kAllBinNumbersCapability: return sizeof(WORD);
-        case DC_PAPERSIZE: return sizeof(PaperSize);
-        case DC_PAPERNAMES: return CCHPAPERNAME * sizeof(char16_t);
-        default: return driver_shared::kBinNameLength * sizeof(char16_t);
+    case DC_PAPERS:
+    case DC_BINS:
+    case driver_shared::kAllBinNumbersCapability: return sizeof(WORD);
+    case DC_PAPERSIZE: return sizeof(PaperSize);
+    case DC_PAPERNAMES: return CCHPAPERNAME * sizeof(char16_t);
+    default: return driver_shared::kBinNameLength * sizeof(char16_t);
     }
 }
 

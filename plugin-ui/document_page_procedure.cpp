@@ -26,9 +26,7 @@ namespace varnel {
 
 namespace {
 
-OEMUIPSPARAM* ParametersOf(HWND page) {
-    return reinterpret_cast<OEMUIPSPARAM*>(GetWindowLongPtrW(page, DWLP_USER));
-}
+OEMUIPSPARAM* ParametersOf(HWND page) { return reinterpret_cast<OEMUIPSPARAM*>(GetWindowLongPtrW(page, DWLP_USER)); }
 
 // The sheet's private part when it holds a whole part of the current
 // layout.
@@ -138,20 +136,20 @@ void LearnLayoutOnClose(OEMUIPSPARAM* parameters) {
 INT_PTR Notify(HWND page, OEMUIPSPARAM* parameters, const NMHDR& header) {
     DocumentSheetContext* context = ContextOf(parameters);
     switch (header.code) {
-        case PSN_SETACTIVE:
-            if (context != nullptr) SetMessageResult(page, 0);
-            return TRUE;
-        case PSN_KILLACTIVE:
-            SetMessageResult(page, FALSE);
-            ShowHtmlHelp(context, page, kHelpCloseAll);
-            return TRUE;
-        case PSN_RESET:
-            SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
-            ShowHtmlHelp(context, page, kHelpCloseAll);
-            return TRUE;
-        case PSN_HELP: ShowHtmlHelp(context, page, kHelpShow); return TRUE;
-        case PSN_APPLY: ApplyPage(page, parameters); return TRUE;
-        default: return FALSE;
+    case PSN_SETACTIVE:
+        if (context != nullptr) SetMessageResult(page, 0);
+        return TRUE;
+    case PSN_KILLACTIVE:
+        SetMessageResult(page, FALSE);
+        ShowHtmlHelp(context, page, kHelpCloseAll);
+        return TRUE;
+    case PSN_RESET:
+        SendMessageW(GetParent(page), PSM_UNCHANGED, reinterpret_cast<WPARAM>(page), 0);
+        ShowHtmlHelp(context, page, kHelpCloseAll);
+        return TRUE;
+    case PSN_HELP: ShowHtmlHelp(context, page, kHelpShow); return TRUE;
+    case PSN_APPLY: ApplyPage(page, parameters); return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -167,11 +165,10 @@ INT_PTR PropertyPageDlgProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     }
     OEMUIPSPARAM* parameters = ParametersOf(page);
     switch (message) {
-        case WM_NOTIFY:
-            return lParam != 0 ? Notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
-        case WM_HELP: ShowHtmlHelp(ContextOf(parameters), page, kHelpShow); return FALSE;
-        case WM_DESTROY: LearnLayoutOnClose(parameters); return FALSE;
-        default: return FALSE;
+    case WM_NOTIFY: return lParam != 0 ? Notify(page, parameters, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
+    case WM_HELP: ShowHtmlHelp(ContextOf(parameters), page, kHelpShow); return FALSE;
+    case WM_DESTROY: LearnLayoutOnClose(parameters); return FALSE;
+    default: return FALSE;
     }
 }
 

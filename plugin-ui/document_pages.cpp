@@ -106,12 +106,12 @@ LONG_PTR AddDocumentPages(PPROPSHEETUI_INFO sheet, LPARAM param, IUnknown* core)
     if (sheet == nullptr) return 0;
     LONG_PTR result = 0;
     switch (sheet->Reason) {
-        case PROPSHEETUI_REASON_INIT: result = Initialise(*sheet, core); break;
-        case PROPSHEETUI_REASON_DESTROY: result = Destroy(*sheet); break;
-        case PROPSHEETUI_REASON_SET_RESULT:
-            result = param != 0 ? reinterpret_cast<const SETRESULT_INFO*>(param)->Result : 0;
-            break;
-        default: return 0;
+    case PROPSHEETUI_REASON_INIT: result = Initialise(*sheet, core); break;
+    case PROPSHEETUI_REASON_DESTROY: result = Destroy(*sheet); break;
+    case PROPSHEETUI_REASON_SET_RESULT:
+        result = param != 0 ? reinterpret_cast<const SETRESULT_INFO*>(param)->Result : 0;
+        break;
+    default: return 0;
     }
     sheet->Result = static_cast<ULONG_PTR>(result);
     return result;

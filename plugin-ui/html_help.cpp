@@ -60,9 +60,11 @@ void ShowHtmlHelp(DocumentSheetContext* context, HWND window, UINT command) {
     if (context->helpLibrary == nullptr && command != kHelpCloseAll) {
         context->helpLibrary = LoadLibraryW(kHelpViewer);
         if (context->helpLibrary != nullptr) {
-            context->helpFunction = reinterpret_cast<HtmlHelpFunction>(GetProcAddress(context->helpLibrary, "HtmlHelpW"));
+            context->helpFunction =
+                reinterpret_cast<HtmlHelpFunction>(GetProcAddress(context->helpLibrary, "HtmlHelpW"));
             if (context->helpFunction != nullptr) {
-                context->helpFunction(window, nullptr, kHelpInitialize, reinterpret_cast<DWORD_PTR>(&context->helpCookie));
+                context->helpFunction(window, nullptr, kHelpInitialize,
+                                      reinterpret_cast<DWORD_PTR>(&context->helpCookie));
             }
         }
     }

@@ -67,12 +67,12 @@ HRESULT OemPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param)
 HRESULT OemPlugin::DevicePropertySheets(PPROPSHEETUI_INFO sheet, LPARAM param) {
     if (sheet == nullptr) return E_FAIL;
     switch (sheet->Reason) {
-        case PROPSHEETUI_REASON_INIT:
-        case PROPSHEETUI_REASON_DESTROY: sheet->Result = 1; break;
-        case PROPSHEETUI_REASON_SET_RESULT:
-            sheet->Result = param != 0 ? static_cast<ULONG_PTR>(reinterpret_cast<SETRESULT_INFO*>(param)->Result) : 0;
-            break;
-        default: sheet->Result = 0; break;
+    case PROPSHEETUI_REASON_INIT:
+    case PROPSHEETUI_REASON_DESTROY: sheet->Result = 1; break;
+    case PROPSHEETUI_REASON_SET_RESULT:
+        sheet->Result = param != 0 ? static_cast<ULONG_PTR>(reinterpret_cast<SETRESULT_INFO*>(param)->Result) : 0;
+        break;
+    default: sheet->Result = 0; break;
     }
     return static_cast<LONG_PTR>(sheet->Result) > 0 ? S_OK : E_FAIL;
 }

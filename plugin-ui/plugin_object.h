@@ -20,8 +20,7 @@ public:
     HRESULT DevQueryPrintEx(POEMUIOBJ object, PDEVQUERYPRINT_INFO info, PDEVMODEW publicDevmode,
                             void* privateDevmode) override;
     HRESULT DeviceCapabilities(POEMUIOBJ object, HANDLE printer, LPWSTR deviceName, WORD capability, void* output,
-                               PDEVMODEW publicDevmode, void* privateDevmode, DWORD oldResult,
-                               DWORD* result) override;
+                               PDEVMODEW publicDevmode, void* privateDevmode, DWORD oldResult, DWORD* result) override;
     HRESULT UpgradePrinter(DWORD level, BYTE* upgradeInfo) override;
     HRESULT PrinterEvent(LPWSTR printerName, INT driverEvent, DWORD flags, LPARAM param) override;
     HRESULT DriverEvent(DWORD driverEvent, DWORD level, BYTE* driverInfo, LPARAM param) override;

@@ -13,9 +13,9 @@ volatile LONG g_settingChangeCount = 0;
 
 LRESULT SettingChangeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_WININICHANGE: InterlockedIncrement(&g_settingChangeCount); return 0;
-        case WM_DESTROY: return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_WININICHANGE: InterlockedIncrement(&g_settingChangeCount); return 0;
+    case WM_DESTROY: return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

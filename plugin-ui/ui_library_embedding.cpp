@@ -37,11 +37,11 @@ bool EmbedInto(HWND page, DocumentSheetContext& context, const settings::CoreDat
                const summary::DevModeSummary& summary, BYTE readOnly) {
     context.library = LoadLibraryW(context.libraryPath);
     if (context.library == nullptr) return false;
-    const auto embed = reinterpret_cast<kestrum::EmbedExternFunction>(
-        GetProcAddress(context.library, kestrum::kEmbedExternName));
-    return embed != nullptr && embed(page, context.ppdFileName, context.printerName, kestrum::kDocumentPageKind,
-                                     settings::kCoreDataSize, &record, summary::kDevModeSummarySize, &summary,
-                                     readOnly) != 0;
+    const auto embed =
+        reinterpret_cast<kestrum::EmbedExternFunction>(GetProcAddress(context.library, kestrum::kEmbedExternName));
+    return embed != nullptr &&
+           embed(page, context.ppdFileName, context.printerName, kestrum::kDocumentPageKind, settings::kCoreDataSize,
+                 &record, summary::kDevModeSummarySize, &summary, readOnly) != 0;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr std::int64_t kLargestPageImage = 134217728;
 
 bool Decode(const unsigned char* bytes, std::size_t length, wxImage& image) {
     static constexpr wxBitmapType kTypes[] = {wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_ANY, wxBITMAP_TYPE_PNG,
-                                             wxBITMAP_TYPE_JPEG};
+                                              wxBITMAP_TYPE_JPEG};
     wxLogNull quiet;
     for (wxBitmapType type : kTypes) {
         try {

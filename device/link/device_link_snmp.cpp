@@ -39,12 +39,9 @@ std::string TargetAddressText(const std::string& host, std::uint16_t port) {
 
 snmp::SnmpSecurityLevel SecurityLevelOf(std::uint8_t level) {
     switch (level) {
-        case kSnmpLevelAuth:
-            return snmp::SnmpSecurityLevel::AuthNoPriv;
-        case kSnmpLevelAuthPriv:
-            return snmp::SnmpSecurityLevel::AuthPriv;
-        default:
-            return snmp::SnmpSecurityLevel::NoAuthNoPriv;
+    case kSnmpLevelAuth: return snmp::SnmpSecurityLevel::AuthNoPriv;
+    case kSnmpLevelAuthPriv: return snmp::SnmpSecurityLevel::AuthPriv;
+    default: return snmp::SnmpSecurityLevel::NoAuthNoPriv;
     }
 }
 

@@ -10,7 +10,7 @@ namespace device {
 struct FormRecord {
     std::uint32_t jobId = 0;
     std::u16string name;
-    std::u16string pageSize;  // empty when the device gives none
+    std::u16string pageSize;          // empty when the device gives none
     std::uint8_t highResolution = 1;  // 0 for a 600-dpi job, else 1200 dpi
     std::uint32_t pageCount = 0;
 

@@ -19,13 +19,11 @@ const SnmpVarbind* FindAnswer(const std::string& oid, const SnmpResultList& resu
 
 bool IsValidVarbind(const SnmpVarbind& varbind) {
     switch (varbind.syntax) {
-        case SnmpSyntax::Null:
-        case SnmpSyntax::NoSuchObject:
-        case SnmpSyntax::NoSuchInstance:
-        case SnmpSyntax::EndOfMibView:
-            return false;
-        default:
-            return !varbind.oid.empty();
+    case SnmpSyntax::Null:
+    case SnmpSyntax::NoSuchObject:
+    case SnmpSyntax::NoSuchInstance:
+    case SnmpSyntax::EndOfMibView: return false;
+    default: return !varbind.oid.empty();
     }
 }
 

@@ -19,11 +19,11 @@ std::string ReadTlsTrustFileSetting() {
     DWORD type = 0;
     DWORD size = 0;
     std::string path;
-    if (RegQueryValueExW(key, kTlsTrustFileValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-        type == REG_SZ && size > 0 && size <= kLongestPathBytes) {
+    if (RegQueryValueExW(key, kTlsTrustFileValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
+        size > 0 && size <= kLongestPathBytes) {
         std::vector<char16_t> text(size / sizeof(char16_t) + 1, u'\0');
-        if (RegQueryValueExW(key, kTlsTrustFileValue, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                             &size) == ERROR_SUCCESS) {
+        if (RegQueryValueExW(key, kTlsTrustFileValue, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size) ==
+            ERROR_SUCCESS) {
             text.back() = u'\0';
             path = settings::WideToUtf8Text(text.data());
         }

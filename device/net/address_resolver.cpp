@@ -5,9 +5,7 @@ namespace {
 
 class SystemResolver final : public AddressResolver {
 public:
-    int Resolve(const char* host, PADDRINFOA* list) const override {
-        return getaddrinfo(host, nullptr, nullptr, list);
-    }
+    int Resolve(const char* host, PADDRINFOA* list) const override { return getaddrinfo(host, nullptr, nullptr, list); }
     void Free(PADDRINFOA list) const override { freeaddrinfo(list); }
 };
 

@@ -18,7 +18,9 @@ SOCKET AcquireAndOpen(int family) {
     return family != AF_UNSPEC ? socket(family, SOCK_STREAM, 0) : INVALID_SOCKET;
 }
 
-int ChunkLength(std::uint64_t remaining) { return static_cast<int>(std::min<std::uint64_t>(remaining, kTransferLimit)); }
+int ChunkLength(std::uint64_t remaining) {
+    return static_cast<int>(std::min<std::uint64_t>(remaining, kTransferLimit));
+}
 
 }  // namespace
 
@@ -35,8 +37,7 @@ DwSocket::~DwSocket() {
 }
 
 bool DwSocket::CanTransfer(const void* buffer, std::uint64_t length) const {
-    return HasHandle() && Address() != nullptr && AddressLength() != 0 && buffer != nullptr &&
-           length < kTransferLimit;
+    return HasHandle() && Address() != nullptr && AddressLength() != 0 && buffer != nullptr && length < kTransferLimit;
 }
 
 bool DwSocket::Send(const void* buffer, std::uint64_t length) {

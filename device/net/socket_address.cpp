@@ -12,9 +12,7 @@ namespace {
 constexpr std::size_t kInet4AddressOffset = 4;  // sin_addr in SOCKADDR_IN
 constexpr std::size_t kInet6AddressOffset = 8;  // sin6_addr in SOCKADDR_IN6
 
-bool IsRecordLength(std::uint64_t length) {
-    return length == sizeof(SOCKADDR_IN) || length == sizeof(SOCKADDR_IN6);
-}
+bool IsRecordLength(std::uint64_t length) { return length == sizeof(SOCKADDR_IN) || length == sizeof(SOCKADDR_IN6); }
 
 bool AllZero(const std::uint8_t* bytes, std::size_t count) {
     return std::all_of(bytes, bytes + count, [](std::uint8_t b) { return b == 0; });

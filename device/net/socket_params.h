@@ -29,8 +29,8 @@ public:
 // The same answers for every address.
 class DwSocket::ConstantTcpSocketParams final : public DwSocket::TcpSocketParams {
 public:
-    ConstantTcpSocketParams(std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs,
-                            std::uint64_t ioTimeoutMs, TlsPeer peer)
+    ConstantTcpSocketParams(std::uint16_t port, bool useTls, std::uint64_t connectTimeoutMs, std::uint64_t ioTimeoutMs,
+                            TlsPeer peer)
         : port_(port),
           useTls_(useTls),
           connectTimeoutMs_(connectTimeoutMs),

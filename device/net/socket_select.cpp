@@ -38,9 +38,9 @@ public:
     bool PollOnce(int timeoutMs, bool& failed) {
         std::vector<WSAPOLLFD> fds;
         for (const Watched& entry : watched_) {
-            SHORT events = static_cast<SHORT>((entry.read ? POLLRDNORM : 0) |
-                                              (entry.write && !entry.writeFailed ? POLLWRNORM : 0) |
-                                              (entry.except ? POLLPRI : 0));
+            SHORT events =
+                static_cast<SHORT>((entry.read ? POLLRDNORM : 0) |
+                                   (entry.write && !entry.writeFailed ? POLLWRNORM : 0) | (entry.except ? POLLPRI : 0));
             fds.push_back({events != 0 ? entry.handle : INVALID_SOCKET, events, 0});
         }
         if (WSAPoll(fds.data(), static_cast<ULONG>(fds.size()), timeoutMs) == SOCKET_ERROR) {

@@ -25,8 +25,7 @@ bool FamilyMatchesLength(const ADDRINFOA& entry) {
 }
 
 // A connected socket back in blocking mode, with TLS when asked.
-SharedSocket Finish(SharedSocket socket, const DwSocket::TcpSocketParams& params,
-                    const SocketAddressRecord& record) {
+SharedSocket Finish(SharedSocket socket, const DwSocket::TcpSocketParams& params, const SocketAddressRecord& record) {
     socket->SetNonBlocking(false);
     if (params.UseTls(record) && !StartTls(*socket, params.ConnectTimeoutMs(record), params.Peer(record))) {
         return nullptr;

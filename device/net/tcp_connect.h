@@ -14,7 +14,7 @@ namespace device {
 
 // What a connection takes from its surroundings besides the address.
 struct ConnectOptions {
-    std::string trustFile;                     // see TlsPeer
+    std::string trustFile;                      // see TlsPeer
     const AddressResolver* resolver = nullptr;  // the system's when null
 };
 

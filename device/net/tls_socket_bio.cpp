@@ -35,12 +35,9 @@ int ReadBytes(BIO* bio, char* data, int length) {
 
 long Control(BIO* bio, int command, long, void*) {
     switch (command) {
-        case BIO_CTRL_FLUSH:
-            return 1;
-        case BIO_CTRL_EOF:
-            return StateOf(bio)->ended ? 1 : 0;
-        default:
-            return 0;
+    case BIO_CTRL_FLUSH: return 1;
+    case BIO_CTRL_EOF: return StateOf(bio)->ended ? 1 : 0;
+    default: return 0;
     }
 }
 

@@ -46,14 +46,10 @@ std::optional<std::int32_t> ScreeningFromDevice(std::int32_t method, std::option
     if (method == 2) return values::Screening::kDot;
     if (method != 3 || !detail) return std::nullopt;
     switch (*detail) {
-        case 2:
-            return values::Screening::kText;
-        case 3:
-            return values::Screening::kPhoto;
-        case 4:
-            return values::Screening::kTextPhoto;
-        default:
-            return std::nullopt;
+    case 2: return values::Screening::kText;
+    case 3: return values::Screening::kPhoto;
+    case 4: return values::Screening::kTextPhoto;
+    default: return std::nullopt;
     }
 }
 

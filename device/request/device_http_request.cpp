@@ -40,9 +40,8 @@ DeviceHttpRequest::DeviceHttpRequest(PlainGet, const DeviceLink& link, const std
     Get(path_);
 }
 
-DeviceHttpRequest::DeviceHttpRequest(const DeviceLink& link, const std::string& path, std::uint16_t port,
-                                     bool useTls, const std::string& action, const std::u16string& body,
-                                     std::uint64_t ioTimeoutMs) {
+DeviceHttpRequest::DeviceHttpRequest(const DeviceLink& link, const std::string& path, std::uint16_t port, bool useTls,
+                                     const std::string& action, const std::u16string& body, std::uint64_t ioTimeoutMs) {
     Begin(link);
     Open(path, port, useTls, ioTimeoutMs);
     SetHeaderText(u"User-Agent", DeviceUserAgent());

@@ -47,7 +47,7 @@ private:
     void Begin(const DeviceLink& link);
 
     std::u16string host_;  // as the link holds it: the key of the contact records
-    std::string path_;  // normalised, as sent
+    std::string path_;     // normalised, as sent
     bool answered_ = false;
     bool connected_ = false;
 };

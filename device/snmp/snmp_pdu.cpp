@@ -9,31 +9,21 @@ SnmpVarbind CopyVarbind(const netsnmp_variable_list& variable) {
     SnmpVarbind copy;
     copy.oid = OidText(OidArcs(variable.name, variable.name + variable.name_length));
     switch (variable.type) {
-        case ASN_INTEGER:
-            copy.syntax = SnmpSyntax::Integer;
-            copy.integer = variable.val.integer != nullptr ? static_cast<std::int32_t>(*variable.val.integer) : 0;
-            break;
-        case ASN_OCTET_STR:
-            copy.syntax = SnmpSyntax::OctetString;
-            if (variable.val.string != nullptr) {
-                copy.octets.assign(variable.val.string, variable.val.string + variable.val_len);
-            }
-            break;
-        case ASN_NULL:
-            copy.syntax = SnmpSyntax::Null;
-            break;
-        case SNMP_NOSUCHOBJECT:
-            copy.syntax = SnmpSyntax::NoSuchObject;
-            break;
-        case SNMP_NOSUCHINSTANCE:
-            copy.syntax = SnmpSyntax::NoSuchInstance;
-            break;
-        case SNMP_ENDOFMIBVIEW:
-            copy.syntax = SnmpSyntax::EndOfMibView;
-            break;
-        default:
-            copy.syntax = SnmpSyntax::Other;
-            break;
+    case ASN_INTEGER:
+        copy.syntax = SnmpSyntax::Integer;
+        copy.integer = variable.val.integer != nullptr ? static_cast<std::int32_t>(*variable.val.integer) : 0;
+        break;
+    case ASN_OCTET_STR:
+        copy.syntax = SnmpSyntax::OctetString;
+        if (variable.val.string != nullptr) {
+            copy.octets.assign(variable.val.string, variable.val.string + variable.val_len);
+        }
+        break;
+    case ASN_NULL: copy.syntax = SnmpSyntax::Null; break;
+    case SNMP_NOSUCHOBJECT: copy.syntax = SnmpSyntax::NoSuchObject; break;
+    case SNMP_NOSUCHINSTANCE: copy.syntax = SnmpSyntax::NoSuchInstance; break;
+    case SNMP_ENDOFMIBVIEW: copy.syntax = SnmpSyntax::EndOfMibView; break;
+    default: copy.syntax = SnmpSyntax::Other; break;
     }
     return copy;
 }

@@ -37,15 +37,9 @@ bool SetUserAccess(netsnmp_session& session, const SnmpUserAccess& user) {
     session.contextName = const_cast<char*>(user.contextName.c_str());
     session.contextNameLen = user.contextName.size();
     switch (user.securityLevel) {
-        case SnmpSecurityLevel::NoAuthNoPriv:
-            session.securityLevel = SNMP_SEC_LEVEL_NOAUTH;
-            return true;
-        case SnmpSecurityLevel::AuthNoPriv:
-            session.securityLevel = SNMP_SEC_LEVEL_AUTHNOPRIV;
-            break;
-        case SnmpSecurityLevel::AuthPriv:
-            session.securityLevel = SNMP_SEC_LEVEL_AUTHPRIV;
-            break;
+    case SnmpSecurityLevel::NoAuthNoPriv: session.securityLevel = SNMP_SEC_LEVEL_NOAUTH; return true;
+    case SnmpSecurityLevel::AuthNoPriv: session.securityLevel = SNMP_SEC_LEVEL_AUTHNOPRIV; break;
+    case SnmpSecurityLevel::AuthPriv: session.securityLevel = SNMP_SEC_LEVEL_AUTHPRIV; break;
     }
     session.securityAuthProto = usmHMACMD5AuthProtocol;
     session.securityAuthProtoLen = OID_LENGTH(usmHMACMD5AuthProtocol);
@@ -84,16 +78,12 @@ bool IsTimeout(int status, void* handle) {
 SnmpAnswer AnswerOf(int operation, const netsnmp_pdu* pdu) {
     SnmpAnswer answer;
     switch (operation) {
-        case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-            answer.outcome = SnmpOutcome::Answered;
-            answer.varbinds = CopyVarbinds(pdu);
-            break;
-        case NETSNMP_CALLBACK_OP_TIMED_OUT:
-            answer.outcome = SnmpOutcome::TimedOut;
-            break;
-        default:
-            answer.outcome = SnmpOutcome::Failed;
-            break;
+    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+        answer.outcome = SnmpOutcome::Answered;
+        answer.varbinds = CopyVarbinds(pdu);
+        break;
+    case NETSNMP_CALLBACK_OP_TIMED_OUT: answer.outcome = SnmpOutcome::TimedOut; break;
+    default: answer.outcome = SnmpOutcome::Failed; break;
     }
     return answer;
 }

@@ -91,31 +91,32 @@ bool ApplyAuthCapabilityAnswer(const std::u16string& answer, settings::DeviceAut
     capability.SetPublicMode(ContentIs(publicUsers, "true") ? 1 : 2);
 
     switch (capability.AuthType()) {
-        case kExternalServer: {
-            std::vector<settings::AuthServerEntry> servers = ServerEntries(serverList);
-            if (servers.empty()) return false;
-            capability.SetServers(servers);
-            ForgetRelayScreen(capability, relayScreenReload);
-            return true;
+    case kExternalServer: {
+        std::vector<settings::AuthServerEntry> servers = ServerEntries(serverList);
+        if (servers.empty()) return false;
+        capability.SetServers(servers);
+        ForgetRelayScreen(capability, relayScreenReload);
+        return true;
+    }
+    case kRelayServer: {
+        std::uint32_t stored = capability.RelayRenewal();
+        std::uint32_t value = XmlUIntContent(renewal, stored);
+        if (value != stored) {
+            capability.SetRelayRenewal(value);
+            relayScreenReload = 1;
         }
-        case kRelayServer: {
-            std::uint32_t stored = capability.RelayRenewal();
-            std::uint32_t value = XmlUIntContent(renewal, stored);
-            if (value != stored) {
-                capability.SetRelayRenewal(value);
-                relayScreenReload = 1;
-            }
-            std::uint64_t settingCount = capability.RelaySettingCount();
-            if (renewal == nullptr || settingCount == 0 || settingCount > settings::DeviceAuthCapability::kMaxRelaySettings) {
-                relayScreenReload = 1;
-            }
-            capability.SetServers({});
-            return true;
+        std::uint64_t settingCount = capability.RelaySettingCount();
+        if (renewal == nullptr || settingCount == 0 ||
+            settingCount > settings::DeviceAuthCapability::kMaxRelaySettings) {
+            relayScreenReload = 1;
         }
-        default:
-            capability.SetServers({});
-            ForgetRelayScreen(capability, relayScreenReload);
-            return true;
+        capability.SetServers({});
+        return true;
+    }
+    default:
+        capability.SetServers({});
+        ForgetRelayScreen(capability, relayScreenReload);
+        return true;
     }
 }
 

@@ -12,8 +12,8 @@ namespace {
 using settings::RelayServerSetting;
 
 constexpr std::array<const char*, 8> kKindElements = {
-    "StringControl",      "NumericControl", "ToggleControl",          "DateAndTimeControl",
-    "TextControl",        "StaticSelectionControl", "StringSelectionControl", "SearchStringControl"};
+    "StringControl", "NumericControl",         "ToggleControl",          "DateAndTimeControl",
+    "TextControl",   "StaticSelectionControl", "StringSelectionControl", "SearchStringControl"};
 
 bool IsKindElement(const wxString& name) {
     for (const char* kind : kKindElements) {
@@ -147,26 +147,14 @@ bool ReadSelectionControl(const wxXmlNode* kind, RelayServerSetting& setting) {
 // The reading by the control's type number, and the type it stores.
 bool ReadValueArea(std::uint8_t type, const wxXmlNode* kind, RelayServerSetting& setting) {
     switch (type) {
-        case 1:
-        case 9:
-        case 10:
-            setting.SetType(settings::kRelayTextValue);
-            return ReadStringControl(kind, setting);
-        case 2:
-            setting.SetType(settings::kRelayNumberValue);
-            return ReadNumericControl(kind, setting);
-        case 3:
-            setting.SetType(settings::kRelayToggleValue);
-            return ReadToggleControl(kind, setting);
-        case 4:
-            setting.SetType(settings::kRelayDateTimeValue);
-            return ReadDateTimeControl(kind, setting);
-        case 6:
-            setting.SetType(settings::kRelaySelectionValue);
-            return ReadSelectionControl(kind, setting);
-        default:
-            setting.SetType(settings::kRelayStaticTextValue);
-            return ReadTextControl(kind, setting);
+    case 1:
+    case 9:
+    case 10: setting.SetType(settings::kRelayTextValue); return ReadStringControl(kind, setting);
+    case 2: setting.SetType(settings::kRelayNumberValue); return ReadNumericControl(kind, setting);
+    case 3: setting.SetType(settings::kRelayToggleValue); return ReadToggleControl(kind, setting);
+    case 4: setting.SetType(settings::kRelayDateTimeValue); return ReadDateTimeControl(kind, setting);
+    case 6: setting.SetType(settings::kRelaySelectionValue); return ReadSelectionControl(kind, setting);
+    default: setting.SetType(settings::kRelayStaticTextValue); return ReadTextControl(kind, setting);
     }
 }
 

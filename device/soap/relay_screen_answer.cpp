@@ -27,15 +27,10 @@ bool ApplyRelayScreenAnswer(const std::u16string& answer, settings::DeviceAuthCa
          control = control->GetNext()) {
         settings::RelayServerSetting setting;
         switch (ReadRelayControl(control, setting)) {
-            case ControlReading::kSkipped:
-                continue;
-            case ControlReading::kInvalidType:
-                return false;
-            case ControlReading::kRead:
-                anyRead = true;
-                break;
-            case ControlReading::kEmpty:
-                break;
+        case ControlReading::kSkipped: continue;
+        case ControlReading::kInvalidType: return false;
+        case ControlReading::kRead: anyRead = true; break;
+        case ControlReading::kEmpty: break;
         }
         settings.push_back(setting);
     }

@@ -55,16 +55,11 @@ std::u16string LoginContent(const SoapLoginArguments& a) {
 
 std::u16string OperationContent(std::int32_t operation, const SoapLoginArguments& arguments) {
     switch (operation) {
-        case kSoapGetAuthCapability:
-            return u"<OperatorInfo><UserType>Public</UserType></OperatorInfo>";
-        case kSoapGetRelayServerScreen:
-            return LanguageElement(arguments.languageIndex);
-        case kSoapLogin:
-            return LoginContent(arguments);
-        case kSoapLogout:
-            return u"<OperatorInfo>" + Element(u"AuthKey", arguments.authenticationKey) + u"</OperatorInfo>";
-        default:
-            return {};
+    case kSoapGetAuthCapability: return u"<OperatorInfo><UserType>Public</UserType></OperatorInfo>";
+    case kSoapGetRelayServerScreen: return LanguageElement(arguments.languageIndex);
+    case kSoapLogin: return LoginContent(arguments);
+    case kSoapLogout: return u"<OperatorInfo>" + Element(u"AuthKey", arguments.authenticationKey) + u"</OperatorInfo>";
+    default: return {};
     }
 }
 
@@ -75,17 +70,10 @@ std::u16string EscapeXmlText(const std::u16string& text) {
     escaped.reserve(text.size());
     for (char16_t c : text) {
         switch (c) {
-            case u'&':
-                escaped += u"&amp;";
-                break;
-            case u'<':
-                escaped += u"&lt;";
-                break;
-            case u'>':
-                escaped += u"&gt;";
-                break;
-            default:
-                escaped += c;
+        case u'&': escaped += u"&amp;"; break;
+        case u'<': escaped += u"&lt;"; break;
+        case u'>': escaped += u"&gt;"; break;
+        default: escaped += c;
         }
     }
     return escaped;
@@ -97,10 +85,9 @@ std::u16string BuildCustomSettingXml(const std::u16string& relayScreenId,
     std::u16string block = u"<CustomSetting>" + Element(u"Id", relayScreenId) + u"<ValueListList>" +
                            Element(u"ArraySize", Decimal(relaySettings.size()));
     for (const settings::RelayServerSetting& setting : relaySettings) {
-        block += u"<ValueList>" + Element(u"Id", settings::Utf8ToWideText(setting.Name())) +
-                 u"<ArraySize>1</ArraySize>" +
-                 Element(u"Value", settings::Utf8ToWideText(settings::RelaySettingValueText(setting))) +
-                 u"</ValueList>";
+        block +=
+            u"<ValueList>" + Element(u"Id", settings::Utf8ToWideText(setting.Name())) + u"<ArraySize>1</ArraySize>" +
+            Element(u"Value", settings::Utf8ToWideText(settings::RelaySettingValueText(setting))) + u"</ValueList>";
     }
     block += u"</ValueListList></CustomSetting>";
     return block;

@@ -34,9 +34,7 @@ std::span<Byte> CustomPageSizeBytes(Devmode* devmode) {
 
 std::span<std::uint8_t> CorePrivatePart(DEVMODEW* devmode) { return CorePart<std::uint8_t>(devmode); }
 
-std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode) {
-    return CorePart<const std::uint8_t>(devmode);
-}
+std::span<const std::uint8_t> CorePrivatePart(const DEVMODEW* devmode) { return CorePart<const std::uint8_t>(devmode); }
 
 std::span<const std::uint8_t> DriverExtraBytes(const DEVMODEW* devmode) {
     if (devmode == nullptr) return {};

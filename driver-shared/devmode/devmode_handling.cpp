@@ -23,18 +23,14 @@ bool ConvertOrMerge(const OEMDMPARAM& param) {
 bool HandleDevMode(DWORD mode, OEMDMPARAM* param) {
     if (param == nullptr) return false;
     switch (mode) {
-    case OEMDM_SIZE:
-        param->cbBufSize = kPrivateDevmodeSize;
-        return true;
+    case OEMDM_SIZE: param->cbBufSize = kPrivateDevmodeSize; return true;
     case OEMDM_DEFAULT:
         if (!OutputHoldsWholePart(*param)) return false;
         InitPrivateDevmode(param->pOEMDMOut);
         return true;
     case OEMDM_CONVERT:
-    case OEMDM_MERGE:
-        return ConvertOrMerge(*param);
-    default:
-        return false;
+    case OEMDM_MERGE: return ConvertOrMerge(*param);
+    default: return false;
     }
 }
 

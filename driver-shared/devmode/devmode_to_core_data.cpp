@@ -146,8 +146,8 @@ PaperChoice DecidePaper(const DEVMODEW& devmode, settings::PrinterHandle& printe
 
 void CarryPaper(const DEVMODEW& devmode, const PaperChoice& choice, DevmodeValues& carried) {
     if (choice.id == settings::kCustomPaperId) {
-        const PaperSize01mm size = choice.size.value_or(PaperSize01mm{static_cast<std::uint16_t>(devmode.dmPaperWidth),
-                                                                      static_cast<std::uint16_t>(devmode.dmPaperLength)});
+        const PaperSize01mm size = choice.size.value_or(PaperSize01mm{
+            static_cast<std::uint16_t>(devmode.dmPaperWidth), static_cast<std::uint16_t>(devmode.dmPaperLength)});
         carried.customPageSizeWidth = size.width * kDevmodeToRecordLength;
         carried.customPageSizeHeight = size.length * kDevmodeToRecordLength;
     } else {
@@ -218,13 +218,14 @@ bool DevmodeToCoreData(const DEVMODEW* devmode, settings::CoreData* record, summ
     settings::PrinterHandle holder(printer);
     DevmodeValues carried;
     if (Has(*devmode, DM_ORIENTATION)) {
-        carried.orientation = devmode->dmOrientation == DMORIENT_LANDSCAPE ? values::Orientation::kLand
-                                                                           : values::Orientation::kPort;
+        carried.orientation =
+            devmode->dmOrientation == DMORIENT_LANDSCAPE ? values::Orientation::kLand : values::Orientation::kPort;
     }
     if (record != nullptr && Has(*devmode, DM_DEFAULTSOURCE)) carried.inputSlot = SlotOfSource(*devmode, holder);
     if (summary != nullptr) SummariseSource(*devmode, *summary);
 
-    const bool paperStep = Has(*devmode, DM_PAPERSIZE) || (Has(*devmode, DM_PAPERWIDTH) && Has(*devmode, DM_PAPERLENGTH));
+    const bool paperStep =
+        Has(*devmode, DM_PAPERSIZE) || (Has(*devmode, DM_PAPERWIDTH) && Has(*devmode, DM_PAPERLENGTH));
     if (paperStep) {
         const PaperChoice choice = DecidePaper(*devmode, holder);
         CarryPaper(*devmode, choice, carried);

@@ -47,7 +47,8 @@ bool IsCurrentPrivateDevmode(PartBytes part) {
            *LoadPartWord(part, kPartSignatureOffset) == kPrivateDevmodeSignature &&
            *LoadPartWord(part, kPartVersionOffset) == settings::SchemaSignature() &&
            *LoadPartWord(part, kPartExtensionTagOffset) == static_cast<std::uint32_t>(kPrivateDevmodeExtensionTag) &&
-           *LoadPartWord(part, kPartExtensionLengthOffset) == static_cast<std::uint32_t>(kPrivateDevmodeExtensionLength);
+           *LoadPartWord(part, kPartExtensionLengthOffset) ==
+               static_cast<std::uint32_t>(kPrivateDevmodeExtensionLength);
 }
 
 void InitPrivateDevmode(void* part) {

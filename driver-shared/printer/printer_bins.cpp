@@ -107,7 +107,8 @@ std::int32_t TrayOfBin(const BinLists& lists, int position, const std::u16string
     if (auto tray = TrayOfName(name)) return *tray;
     std::int32_t tray = kNoTray;
     if (position == 0) return 0;
-    if (lists.count == kAllBinCount) tray = std::int32_t{lists.codes[static_cast<std::size_t>(position)]} - lists.codes[1] + 1;
+    if (lists.count == kAllBinCount)
+        tray = std::int32_t{lists.codes[static_cast<std::size_t>(position)]} - lists.codes[1] + 1;
     if (tray >= kNoTray) {
         const std::vector<std::u16string>& names = directoryNames.Names();
         if (names.size() == kAllBinCount) {
@@ -130,7 +131,8 @@ bool ReadPrinterBins(settings::PrinterHandle* printer, const settings::Installab
     DirectoryBinNames directoryNames(*printer);
     for (int position = 0; position < lists->count; ++position) {
         PrinterBinEntry bin;
-        bin.name = settings::BoundedWideText(lists->names.data() + std::size_t{kBinNameLength} * position, kBinNameLength);
+        bin.name =
+            settings::BoundedWideText(lists->names.data() + std::size_t{kBinNameLength} * position, kBinNameLength);
         bin.code = lists->codes[static_cast<std::size_t>(position)];
         bin.tray = TrayOfBin(*lists, position, bin.name, directoryNames);
         if (bin.tray < 0 || bin.tray > kLastTray) continue;

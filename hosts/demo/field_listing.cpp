@@ -30,7 +30,8 @@ void PrintFields() {
         std::printf("%-4u %-30.*s %6u %6u %-4c %-7s ", f.index, static_cast<int>(f.name.size()), f.name.data(),
                     f.offset, f.size, static_cast<char>(f.kind), StorageName(f.storage));
         if (f.kind == FieldKind::R) std::printf("scale %u\n", f.scale);
-        else if (f.values != nullptr) std::printf("%u values, default %u\n", f.values->valueCount, f.values->defaultIndex);
+        else if (f.values != nullptr)
+            std::printf("%u values, default %u\n", f.values->valueCount, f.values->defaultIndex);
         else std::printf("-\n");
     }
 }

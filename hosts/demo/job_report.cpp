@@ -59,9 +59,10 @@ bool runGhostscript(const std::string& postscript, int pages, std::FILE* out) {
     const std::size_t calls = Count(run.output, "called Dwern_");
     const std::size_t expected = 2 + 4 * static_cast<std::size_t>(pages) + 1;
     const bool ok = run.started && run.exitStatus == 0 && calls == expected;
-    std::fprintf(out, "Ghostscript (gs -dNOPAUSE -dBATCH -sDEVICE=nullpage, with the device's procedures as no-ops):\n");
-    std::fprintf(out, "  %s; %zu of %zu device procedure calls made\n", ok ? "the PostScript runs without error" : "FAILED",
-                 calls, expected);
+    std::fprintf(out,
+                 "Ghostscript (gs -dNOPAUSE -dBATCH -sDEVICE=nullpage, with the device's procedures as no-ops):\n");
+    std::fprintf(out, "  %s; %zu of %zu device procedure calls made\n",
+                 ok ? "the PostScript runs without error" : "FAILED", calls, expected);
     if (!ok) std::fprintf(out, "%s\n", run.output.c_str());
     return ok;
 }

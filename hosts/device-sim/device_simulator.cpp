@@ -121,9 +121,8 @@ public:
     bool Write(std::string_view bytes) {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
-            long written = ssl_ != nullptr
-                               ? SSL_write(ssl_, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
-                               : ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            long written = ssl_ != nullptr ? SSL_write(ssl_, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
+                                           : ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (written <= 0) return false;
             sent += static_cast<std::size_t>(written);
         }
@@ -185,9 +184,10 @@ std::string SoapAction(const Request& request) {
 }
 
 Reply UnknownAction() {
-    return Reply::Http(500, "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><e:Fault>"
-                            "<faultcode>e:Client</faultcode><faultstring>unknown action</faultstring>"
-                            "</e:Fault></e:Body></e:Envelope>");
+    return Reply::Http(500,
+                       "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><e:Fault>"
+                       "<faultcode>e:Client</faultcode><faultstring>unknown action</faultstring>"
+                       "</e:Fault></e:Body></e:Envelope>");
 }
 
 }  // namespace
@@ -230,8 +230,8 @@ bool DeviceSimulator::State::MakeTlsContext() {
     if (certificate.certificatePem.empty()) return false;
     tlsContext = SSL_CTX_new(TLS_server_method());
     if (tlsContext == nullptr) return false;
-    BIO* certificateBio = BIO_new_mem_buf(certificate.certificatePem.data(),
-                                          static_cast<int>(certificate.certificatePem.size()));
+    BIO* certificateBio =
+        BIO_new_mem_buf(certificate.certificatePem.data(), static_cast<int>(certificate.certificatePem.size()));
     X509* x509 = PEM_read_bio_X509(certificateBio, nullptr, nullptr, nullptr);
     BIO_free(certificateBio);
     BIO* keyBio = BIO_new_mem_buf(certificate.privateKeyPem.data(), static_cast<int>(certificate.privateKeyPem.size()));

@@ -56,7 +56,10 @@ std::string Request::Query(std::string_view name) const {
 Reply Reply::Http(int status, std::string body, std::string contentType) {
     Reply reply;
     reply.status = status;
-    reply.reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 500 ? "Internal Server Error" : "Status";
+    reply.reason = status == 200   ? "OK"
+                   : status == 404 ? "Not Found"
+                   : status == 500 ? "Internal Server Error"
+                                   : "Status";
     if (!contentType.empty()) reply.headers.emplace_back("Content-Type", std::move(contentType));
     reply.body = std::move(body);
     return reply;

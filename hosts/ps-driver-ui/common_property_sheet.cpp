@@ -111,7 +111,8 @@ struct CommonPropertySheet::Page {
     bool changed = false;
 };
 
-CommonPropertySheet::CommonPropertySheet(std::u16string title, HMODULE texts) : title_(std::move(title)), texts_(texts) {
+CommonPropertySheet::CommonPropertySheet(std::u16string title, HMODULE texts)
+    : title_(std::move(title)), texts_(texts) {
     RegisterClasses();
 }
 
@@ -125,8 +126,8 @@ bool CommonPropertySheet::Open(SheetCaller caller) {
                                    nullptr, nullptr);
     SetWindowLongPtrW(sheetWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(sheetWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetProc));
-    info_ = PROPSHEETUI_INFO{sizeof(PROPSHEETUI_INFO), PROPSHEETUI_INFO_VERSION, 0, PROPSHEETUI_REASON_INIT, this,
-                             SheetFunction, 0, 0, 0};
+    info_ = PROPSHEETUI_INFO{
+        sizeof(PROPSHEETUI_INFO), PROPSHEETUI_INFO_VERSION, 0, PROPSHEETUI_REASON_INIT, this, SheetFunction, 0, 0, 0};
     open_ = true;
     const LONG_PTR answer = caller_(info_, 0);
     if (answer > 0 && !pages_.empty()) return true;
@@ -138,13 +139,13 @@ LONG_PTR CommonPropertySheet::SheetFunction(HANDLE sheet, UINT function, LPARAM 
     auto* self = static_cast<CommonPropertySheet*>(sheet);
     if (self == nullptr) return 0;
     switch (function) {
-        case CPSFUNC_ADD_PROPSHEETPAGEW:
-            return param1 != 0 ? self->AddPage(*reinterpret_cast<const PROPSHEETPAGEW*>(param1)) : 0;
-        case CPSFUNC_ADD_PCOMPROPSHEETUIW:
-            return param1 != 0 ? self->AddItemList(*reinterpret_cast<const COMPROPSHEETUI*>(param1)) : 0;
-        case CPSFUNC_GET_PAGECOUNT: return static_cast<LONG_PTR>(self->pages_.size());
-        case CPSFUNC_SET_RESULT: return self->SetResult(reinterpret_cast<HANDLE>(param1), param2);
-        default: return 0;
+    case CPSFUNC_ADD_PROPSHEETPAGEW:
+        return param1 != 0 ? self->AddPage(*reinterpret_cast<const PROPSHEETPAGEW*>(param1)) : 0;
+    case CPSFUNC_ADD_PCOMPROPSHEETUIW:
+        return param1 != 0 ? self->AddItemList(*reinterpret_cast<const COMPROPSHEETUI*>(param1)) : 0;
+    case CPSFUNC_GET_PAGECOUNT: return static_cast<LONG_PTR>(self->pages_.size());
+    case CPSFUNC_SET_RESULT: return self->SetResult(reinterpret_cast<HANDLE>(param1), param2);
+    default: return 0;
     }
 }
 
@@ -155,7 +156,8 @@ LONG_PTR CommonPropertySheet::AddPage(const PROPSHEETPAGEW& description) {
     }
     auto page = std::make_unique<Page>();
     page->description = description;
-    if ((description.dwFlags & PSP_USETITLE) != 0 && description.pszTitle != nullptr) page->title = description.pszTitle;
+    if ((description.dwFlags & PSP_USETITLE) != 0 && description.pszTitle != nullptr)
+        page->title = description.pszTitle;
     page->description.pszTitle = page->title.c_str();
     pages_.push_back(std::move(page));
     return reinterpret_cast<LONG_PTR>(pages_.back().get());
@@ -229,7 +231,8 @@ void CommonPropertySheet::OnSwitchPage(GtkNotebook*, GtkWidget*, guint number, g
 }
 
 void CommonPropertySheet::ShowPage(std::size_t index) {
-    if (notebook_ != nullptr && index < pages_.size()) gtk_notebook_set_current_page(GTK_NOTEBOOK(notebook_), static_cast<gint>(index));
+    if (notebook_ != nullptr && index < pages_.size())
+        gtk_notebook_set_current_page(GTK_NOTEBOOK(notebook_), static_cast<gint>(index));
 }
 
 void CommonPropertySheet::Activate(std::size_t index) {
@@ -245,8 +248,11 @@ void CommonPropertySheet::Activate(std::size_t index) {
         Notify(page, PSN_SETACTIVE, 0);
         return;
     }
-    CPSUICBPARAM callback{sizeof(CPSUICBPARAM), CPSUICB_REASON_SETACTIVE, page.window, page.list.pOptItem,
-                          page.list.cOptItem, 0, page.list.pOptItem, {0}, page.list.UserData, 0};
+    CPSUICBPARAM callback{sizeof(CPSUICBPARAM), CPSUICB_REASON_SETACTIVE,
+                          page.window,          page.list.pOptItem,
+                          page.list.cOptItem,   0,
+                          page.list.pOptItem,   {0},
+                          page.list.UserData,   0};
     if (page.list.pfnCallBack != nullptr) page.list.pfnCallBack(&callback);
 }
 
@@ -261,10 +267,9 @@ void CommonPropertySheet::CreatePageWindow(Page& page) {
     const std::optional<std::vector<std::uint8_t>> image =
         ChildTemplate(page.description.hInstance, page.description.pszTemplate);
     if (!image) return;
-    page.window = winapi::CreateDialogFromTemplate(page.description.hInstance, image->data(),
-                                                   static_cast<DWORD>(image->size()), sheetWindow_,
-                                                   page.description.pfnDlgProc,
-                                                   reinterpret_cast<LPARAM>(&page.description), page.container);
+    page.window = winapi::CreateDialogFromTemplate(
+        page.description.hInstance, image->data(), static_cast<DWORD>(image->size()), sheetWindow_,
+        page.description.pfnDlgProc, reinterpret_cast<LPARAM>(&page.description), page.container);
     if (page.window == nullptr) return;
     RECT client{};
     GetClientRect(page.window, &client);
@@ -327,8 +332,11 @@ bool CommonPropertySheet::ApplyPages(bool closing) {
         Page& page = *pages_[i];
         if (page.window == nullptr) continue;
         if (page.isList) {
-            CPSUICBPARAM callback{sizeof(CPSUICBPARAM), CPSUICB_REASON_APPLYNOW, page.window, page.list.pOptItem,
-                                  page.list.cOptItem, 0, page.list.pOptItem, {0}, page.list.UserData, 0};
+            CPSUICBPARAM callback{sizeof(CPSUICBPARAM), CPSUICB_REASON_APPLYNOW,
+                                  page.window,          page.list.pOptItem,
+                                  page.list.cOptItem,   0,
+                                  page.list.pOptItem,   {0},
+                                  page.list.UserData,   0};
             if (page.list.pfnCallBack != nullptr) page.list.pfnCallBack(&callback);
             continue;
         }

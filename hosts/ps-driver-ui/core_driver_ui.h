@@ -55,13 +55,11 @@ public:
     HRESULT GetFeatureAttribute(POEMUIOBJ object, DWORD flags, const char* feature, const char* attribute,
                                 DWORD* dataType, BYTE* data, DWORD size, DWORD* needed) override;
     HRESULT GetOptionAttribute(POEMUIOBJ object, DWORD flags, const char* feature, const char* option,
-                               const char* attribute, DWORD* dataType, BYTE* data, DWORD size,
-                               DWORD* needed) override;
+                               const char* attribute, DWORD* dataType, BYTE* data, DWORD size, DWORD* needed) override;
     HRESULT EnumFeatures(POEMUIOBJ object, DWORD flags, char* features, DWORD size, DWORD* needed) override;
     HRESULT EnumOptions(POEMUIOBJ object, DWORD flags, const char* feature, char* options, DWORD size,
                         DWORD* needed) override;
-    HRESULT QuerySimulationSupport(HANDLE printer, DWORD level, BYTE* capabilities, DWORD size,
-                                   DWORD* needed) override;
+    HRESULT QuerySimulationSupport(HANDLE printer, DWORD level, BYTE* capabilities, DWORD size, DWORD* needed) override;
 
     POEMUIOBJ UiObject() { return &object_; }
     // The option keyword the DEVMODE selects for a feature; empty for an

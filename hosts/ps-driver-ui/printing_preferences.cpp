@@ -60,15 +60,25 @@ HRESULT PrintingPreferences::Open() {
 
     core_ = new CoreDriverUi(*ppd_);
     if (const HRESULT loaded = plugin_.Load(files->plugin, core_); FAILED(loaded)) return loaded;
-    OEMDMPARAM sizeQuery{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, nullptr, nullptr, nullptr, 0};
+    OEMDMPARAM sizeQuery{
+        sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, nullptr, nullptr, nullptr, 0};
     if (const HRESULT sized = plugin_.Plugin()->DevMode(OEMDM_SIZE, &sizeQuery); FAILED(sized)) return sized;
     devmode_ = std::make_unique<psdriver::DevmodeBuffer>(sizeQuery.cbBufSize);
     if (const HRESULT settled = SettleDevmode(); FAILED(settled)) return settled;
     core_->Attach(devmode_->CorePart());
 
     heap_ = HeapCreate(0, 0, 0);
-    parameters_ = OEMUIPSPARAM{sizeof(OEMUIPSPARAM), core_->UiObject(), printer_, printerName_.data(), plugin_.Module(),
-                               heap_, devmode_->Public(), devmode_->PluginPart().data(), nullptr, 0, nullptr};
+    parameters_ = OEMUIPSPARAM{sizeof(OEMUIPSPARAM),
+                               core_->UiObject(),
+                               printer_,
+                               printerName_.data(),
+                               plugin_.Module(),
+                               heap_,
+                               devmode_->Public(),
+                               devmode_->PluginPart().data(),
+                               nullptr,
+                               0,
+                               nullptr};
     return sheet_.Open([this](PROPSHEETUI_INFO& info, LPARAM param) { return OnSheet(info, param); }) ? S_OK : E_FAIL;
 }
 
@@ -77,13 +87,21 @@ HRESULT PrintingPreferences::Open() {
 HRESULT PrintingPreferences::SettleDevmode() {
     DEVMODEW& devmode = *devmode_->Public();
     std::fill(std::begin(devmode.dmDeviceName), std::end(devmode.dmDeviceName), u'\0');
-    std::copy_n(printerName_.begin(), std::min<std::size_t>(printerName_.size(), CCHDEVICENAME - 1), devmode.dmDeviceName);
+    std::copy_n(printerName_.begin(), std::min<std::size_t>(printerName_.size(), CCHDEVICENAME - 1),
+                devmode.dmDeviceName);
     SelectDefaults(*ppd_, devmode_->CorePart());
     TakePpdDefaults(*ppd_, devmode);
 
     IPrintOemUI2* plugin = plugin_.Plugin();
-    OEMDMPARAM param{sizeof(OEMDMPARAM), nullptr, printer_, plugin_.Module(), nullptr, devmode_->Public(),
-                     nullptr, devmode_->PluginPart().data(), static_cast<DWORD>(devmode_->PluginPart().size())};
+    OEMDMPARAM param{sizeof(OEMDMPARAM),
+                     nullptr,
+                     printer_,
+                     plugin_.Module(),
+                     nullptr,
+                     devmode_->Public(),
+                     nullptr,
+                     devmode_->PluginPart().data(),
+                     static_cast<DWORD>(devmode_->PluginPart().size())};
     std::optional<std::vector<std::uint8_t>> stored = ReadUserDevmode(printerName_);
     if (stored && !MatchesLayout(*stored, devmode_->Bytes().size())) stored = ConvertedByDriver(*stored);
     if (stored && MatchesLayout(*stored, devmode_->Bytes().size())) {
@@ -121,34 +139,34 @@ void PrintingPreferences::SaveDevmode() {
 LONG_PTR PrintingPreferences::OnSheet(PROPSHEETUI_INFO& info, LPARAM param) {
     IPrintOemUI2* plugin = plugin_.Plugin();
     switch (info.Reason) {
-        case PROPSHEETUI_REASON_INIT: {
-            OEMCUIPPARAM items{};
-            items.cbSize = sizeof(items);
-            items.poemuiobj = core_->UiObject();
-            items.hPrinter = printer_;
-            items.pPrinterName = printerName_.data();
-            items.hModule = plugin_.Module();
-            items.hOEMHeap = heap_;
-            items.pPublicDM = devmode_->Public();
-            items.pOEMDM = devmode_->PluginPart().data();
-            plugin->CommonUIProp(OEMCUIP_DOCPROP, &items);
-            plugin->HideStandardUI(OEMCUIP_DOCPROP);
-            pluginSheet_ = info;
-            pluginSheet_.lParamInit = reinterpret_cast<LPARAM>(&parameters_);
-            return info.Result = static_cast<ULONG_PTR>(CallPlugin(PROPSHEETUI_REASON_INIT, 0));
-        }
-        case PROPSHEETUI_REASON_SET_RESULT: {
-            const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_SET_RESULT, param);
-            if (result == CPSUI_OK) TakeOverResult();
-            return result;
-        }
-        case PROPSHEETUI_REASON_DESTROY: {
-            const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_DESTROY, 0);
-            if (saveWhenClosed_) SaveDevmode();
-            saveWhenClosed_ = false;
-            return result;
-        }
-        default: return 0;
+    case PROPSHEETUI_REASON_INIT: {
+        OEMCUIPPARAM items{};
+        items.cbSize = sizeof(items);
+        items.poemuiobj = core_->UiObject();
+        items.hPrinter = printer_;
+        items.pPrinterName = printerName_.data();
+        items.hModule = plugin_.Module();
+        items.hOEMHeap = heap_;
+        items.pPublicDM = devmode_->Public();
+        items.pOEMDM = devmode_->PluginPart().data();
+        plugin->CommonUIProp(OEMCUIP_DOCPROP, &items);
+        plugin->HideStandardUI(OEMCUIP_DOCPROP);
+        pluginSheet_ = info;
+        pluginSheet_.lParamInit = reinterpret_cast<LPARAM>(&parameters_);
+        return info.Result = static_cast<ULONG_PTR>(CallPlugin(PROPSHEETUI_REASON_INIT, 0));
+    }
+    case PROPSHEETUI_REASON_SET_RESULT: {
+        const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_SET_RESULT, param);
+        if (result == CPSUI_OK) TakeOverResult();
+        return result;
+    }
+    case PROPSHEETUI_REASON_DESTROY: {
+        const LONG_PTR result = CallPlugin(PROPSHEETUI_REASON_DESTROY, 0);
+        if (saveWhenClosed_) SaveDevmode();
+        saveWhenClosed_ = false;
+        return result;
+    }
+    default: return 0;
     }
 }
 

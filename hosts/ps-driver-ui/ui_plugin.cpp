@@ -9,7 +9,8 @@ UiPlugin::~UiPlugin() { Unload(); }
 HRESULT UiPlugin::Load(const std::u16string& path, IUnknown* driver) {
     module_ = LoadLibraryW(path.c_str());
     if (module_ == nullptr) return E_FAIL;
-    const auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(GetProcAddress(module_, "DllGetClassObject"));
+    const auto getClassObject =
+        reinterpret_cast<DllGetClassObjectFunction>(GetProcAddress(module_, "DllGetClassObject"));
     if (getClassObject == nullptr) return E_FAIL;
     IClassFactory* factory = nullptr;
     HRESULT result = getClassObject(CLSID_OEMUI, IID_IClassFactory, reinterpret_cast<void**>(&factory));

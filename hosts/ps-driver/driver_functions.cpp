@@ -184,8 +184,8 @@ BOOL DrvQueryAdvanceWidths(DHPDEV device, FONTOBJ* font, ULONG mode, HGLYPH* gly
     return TRUE;
 }
 
-BOOL DrvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* targetRect, POINTL*, POINTL*,
-               BRUSHOBJ*, POINTL*, ROP4) {
+BOOL DrvBitBlt(SURFOBJ* target, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL* targetRect, POINTL*, POINTL*, BRUSHOBJ*,
+               POINTL*, ROP4) {
     PsDriverSession* session = SessionOf(target);
     if (session == nullptr || targetRect == nullptr) return FALSE;
     const POINTL lowerLeft{targetRect->left, targetRect->bottom};

@@ -166,8 +166,8 @@ HRESULT PsDriverSession::Enable() {
                                                   sizeof gdiInfo_, &gdiInfo_, 0, nullptr, &driverData, &state);
         if (FAILED(result)) return result;
         device_.devobj.pdevOEM = state;
-        adjustmentResult_ = plugin->GetPDEVAdjustment(&device_.devobj, PDEV_ADJUST_PAPER_MARGIN_TYPE,
-                                                      &imageableArea_, sizeof imageableArea_, &adjustmentDone_);
+        adjustmentResult_ = plugin->GetPDEVAdjustment(&device_.devobj, PDEV_ADJUST_PAPER_MARGIN_TYPE, &imageableArea_,
+                                                      sizeof imageableArea_, &adjustmentDone_);
     }
     enabled_ = true;
     surface_.dhpdev = DeviceHandleOf(device_);
@@ -179,7 +179,8 @@ bool PsDriverSession::PrintDocument(const std::u16string& name, int pages) {
     if (!enabled_ || !spool_.Open(printer_, name)) return false;
     std::u16string documentName = name;
     pagesPrinted_ = 0;
-    if (const auto startDoc = Entry<PFN_DrvStartDoc>(INDEX_DrvStartDoc)) startDoc(&surface_, documentName.data(), spool_.JobId());
+    if (const auto startDoc = Entry<PFN_DrvStartDoc>(INDEX_DrvStartDoc))
+        startDoc(&surface_, documentName.data(), spool_.JobId());
     for (int page = 1; page <= pages; ++page) {
         if (const auto startPage = Entry<PFN_DrvStartPage>(INDEX_DrvStartPage)) startPage(&surface_);
         DrawPage(page);

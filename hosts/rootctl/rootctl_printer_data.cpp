@@ -55,7 +55,8 @@ DWORD ShowKey(HANDLE printer, const std::u16string& key) {
     DWORD count = 0;
     DWORD error = EnumPrinterDataExW(printer, key.c_str(), nullptr, 0, &needed, &count);
     std::vector<BYTE> buffer(needed);
-    if (error == ERROR_MORE_DATA) error = EnumPrinterDataExW(printer, key.c_str(), buffer.data(), needed, &needed, &count);
+    if (error == ERROR_MORE_DATA)
+        error = EnumPrinterDataExW(printer, key.c_str(), buffer.data(), needed, &needed, &count);
     if (error != ERROR_SUCCESS) return error;
     std::printf("[%s]\n", Narrow(key).c_str());
     for (DWORD i = 0; i < count; ++i) {

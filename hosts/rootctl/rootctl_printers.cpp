@@ -48,9 +48,10 @@ int ListPrinters(const Words& words) {
     if (!words.empty()) return Usage("printers");
     DWORD count = 0;
     DWORD error = ERROR_SUCCESS;
-    const std::vector<BYTE> buffer = Enumerated(
-        [](LPBYTE b, DWORD s, LPDWORD n, LPDWORD c) { return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, b, s, n, c); },
-        count, error);
+    const std::vector<BYTE> buffer =
+        Enumerated([](LPBYTE b, DWORD s, LPDWORD n,
+                      LPDWORD c) { return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, b, s, n, c); },
+                   count, error);
     if (error != ERROR_SUCCESS) return Fail("printers", error);
     for (DWORD i = 0; i < count; ++i) {
         const auto info = RecordAt<PRINTER_INFO_2W>(buffer, i);

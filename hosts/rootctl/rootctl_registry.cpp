@@ -70,7 +70,8 @@ LSTATUS ShowKey(const KeyPath& key, const std::string& shown) {
     for (DWORD index = 0;; ++index) {
         char16_t name[256];
         DWORD nameLength = 256;
-        const LSTATUS error = RegEnumKeyExW(opened.handle(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr);
+        const LSTATUS error =
+            RegEnumKeyExW(opened.handle(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr);
         if (error == ERROR_NO_MORE_ITEMS) break;
         if (error != ERROR_SUCCESS) return error;
         const std::u16string child(name, nameLength);
@@ -97,7 +98,8 @@ int Get(const Words& words) {
     DWORD size = 0;
     LSTATUS error = RegQueryValueExW(opened.handle(), value.c_str(), nullptr, &type, nullptr, &size);
     std::vector<BYTE> data(size);
-    if (error == ERROR_SUCCESS) error = RegQueryValueExW(opened.handle(), value.c_str(), nullptr, &type, data.data(), &size);
+    if (error == ERROR_SUCCESS)
+        error = RegQueryValueExW(opened.handle(), value.c_str(), nullptr, &type, data.data(), &size);
     if (error != ERROR_SUCCESS) return Fail("reg get", static_cast<DWORD>(error));
     std::printf("%s\t%s\n", TypeName(type).c_str(), ShowValue(type, data.data(), size).c_str());
     return 0;
@@ -137,7 +139,8 @@ int Registry(const Words& words) {
     const struct {
         const char* name;
         int (*run)(const Words&);
-    } actions[] = {{"list", List}, {"get", Get}, {"set", Set}, {"delete-value", DeleteValue}, {"delete-key", DeleteKey}};
+    } actions[] = {
+        {"list", List}, {"get", Get}, {"set", Set}, {"delete-value", DeleteValue}, {"delete-key", DeleteKey}};
     for (const auto& action : actions) {
         if (!words.empty() && words[0] == action.name) return action.run(Words(words.begin() + 1, words.end()));
     }

@@ -19,8 +19,9 @@ const struct {
     const char* name;
     DWORD type;
 } kTypes[] = {
-    {"none", REG_NONE},         {"sz", REG_SZ},       {"expand_sz", REG_EXPAND_SZ}, {"binary", REG_BINARY},
-    {"dword", REG_DWORD},       {"multi_sz", REG_MULTI_SZ}, {"qword", REG_QWORD},
+    {"none", REG_NONE},     {"sz", REG_SZ},       {"expand_sz", REG_EXPAND_SZ},
+    {"binary", REG_BINARY}, {"dword", REG_DWORD}, {"multi_sz", REG_MULTI_SZ},
+    {"qword", REG_QWORD},
 };
 
 void AppendText(std::vector<BYTE>& bytes, const std::u16string& text) {
@@ -143,8 +144,7 @@ std::optional<std::vector<BYTE>> ValueBytes(DWORD type, const std::vector<std::s
         if (!value || (size == 4 && *value > 0xFFFFFFFF)) return std::nullopt;
         return LittleEndian(*value, size);
     }
-    default:
-        return HexBytes(words);
+    default: return HexBytes(words);
     }
 }
 

@@ -22,8 +22,8 @@ bool CallColorDirectory(char16_t* buffer, DWORD& size) {
     return called;
 }
 
-using SpoolerFolderQuery = BOOL (*)(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer,
-                                    DWORD bufferSize, LPDWORD needed);
+using SpoolerFolderQuery = BOOL (*)(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE buffer, DWORD bufferSize,
+                                    LPDWORD needed);
 
 // A folder of the local spooler for the running environment: its size
 // asked first, then read into a buffer a character longer.

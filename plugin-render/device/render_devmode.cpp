@@ -42,10 +42,8 @@ BOOL HandleOemDevMode(DWORD mode, OEMDMPARAM* param, const OemPdev* state) {
         driver_shared::InitPrivateDevmode(param->pOEMDMOut);
         return TRUE;
     case OEMDM_CONVERT:
-    case OEMDM_MERGE:
-        return ConvertOrMerge(mode, *param, state);
-    default:
-        return FALSE;
+    case OEMDM_MERGE: return ConvertOrMerge(mode, *param, state);
+    default: return FALSE;
     }
 }
 

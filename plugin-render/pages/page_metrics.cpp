@@ -54,8 +54,7 @@ void ApplyFullBleed(GDIINFO& gdiInfo) {
 }
 
 // Clamps one direction: size, resolution and offset of the printable area.
-void ClampDirection(ULONG& size, ULONG& res, LONG& offset, LONG physicalSize, ULONG logPixels,
-                    std::int64_t largest) {
+void ClampDirection(ULONG& size, ULONG& res, LONG& offset, LONG physicalSize, ULONG logPixels, std::int64_t largest) {
     if (GdiLengthMicrometres(size) <= largest) return;
     size = NegativeMicrometres(largest);
     res = static_cast<ULONG>((std::int64_t{logPixels} * largest + kMicrometresPerInch / 2) / kMicrometresPerInch);
@@ -101,11 +100,10 @@ void ShapeGdiInfo(GDIINFO& gdiInfo, const settings::CoreData& record, const DEVM
     if (gdiInfo.ulLogPixelsY == 0) return;
 
     const PixelArea page = PrintablePageMicrometres(record);
-    const PixelArea pixels = MaxPrintableArea(gdiInfo.ulLogPixelsX, gdiInfo.ulLogPixelsY,
-                                              static_cast<std::uint32_t>(page.width),
-                                              static_cast<std::uint32_t>(page.height),
-                                              settings::Get<field::FullBleed>(record),
-                                              settings::Get<field::PageSize>(record));
+    const PixelArea pixels =
+        MaxPrintableArea(gdiInfo.ulLogPixelsX, gdiInfo.ulLogPixelsY, static_cast<std::uint32_t>(page.width),
+                         static_cast<std::uint32_t>(page.height), settings::Get<field::FullBleed>(record),
+                         settings::Get<field::PageSize>(record));
     std::int64_t width = pixels.width * kMicrometresPerInch / gdiInfo.ulLogPixelsX;
     std::int64_t height = pixels.height * kMicrometresPerInch / gdiInfo.ulLogPixelsY;
     if (settings::Get<field::Orientation>(record) == values::Orientation::kLand) std::swap(width, height);

@@ -24,8 +24,8 @@ std::string MakeDriverJobId(const JobEnvironment& environment) {
     const UtcTime now = environment.utcNow();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%02u%02u%02u%02u%02u%04u", now.month + 1u, static_cast<unsigned>(now.day),
-                  static_cast<unsigned>(now.hour), static_cast<unsigned>(now.minute),
-                  static_cast<unsigned>(now.second), static_cast<unsigned>(now.milliseconds));
+                  static_cast<unsigned>(now.hour), static_cast<unsigned>(now.minute), static_cast<unsigned>(now.second),
+                  static_cast<unsigned>(now.milliseconds));
     return id + stamp;
 }
 

@@ -27,7 +27,9 @@ void AppendRow(const TicketRow& row, const TicketInput& input, std::string& tick
 
 }  // namespace
 
-std::string Tenths(std::uint32_t length) { return settings::UInt32ToString(settings::RescaleUnsigned(length, 10000, 10)); }
+std::string Tenths(std::uint32_t length) {
+    return settings::UInt32ToString(settings::RescaleUnsigned(length, 10000, 10));
+}
 
 std::string SignedTenths(std::int32_t length) {
     return settings::Int32ToString(settings::RescaleSigned(length, 10000, 10));

@@ -24,13 +24,13 @@ constexpr std::array<std::string_view, 8> kStapleWords = {
 // leaves the word to the stitching.
 static_assert(values::Staple::kCount == 7);
 constexpr std::array<std::uint8_t, values::Staple::kCount> kStapleCodeOfJobStaple = {
-    0,   // None
-    2,   // 1StapleLeft
-    3,   // 1StapleRight
-    4,   // 1Staple
-    5,   // 2StaplesWide
-    6,   // 2StaplesNormal
-    7,   // 2StaplesNarrow
+    0,  // None
+    2,  // 1StapleLeft
+    3,  // 1StapleRight
+    4,  // 1Staple
+    5,  // 2StaplesWide
+    6,  // 2StaplesNormal
+    7,  // 2StaplesNarrow
 };
 
 // Punch codes 1 to 5.

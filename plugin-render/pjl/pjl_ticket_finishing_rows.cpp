@@ -39,7 +39,7 @@ TicketValue SheetsOffset(const TicketInput& input) {
 
 TicketValue ExternalFinisher(const TicketInput& input) {
     return FieldIs<field::ThirdPartyFinisherMode>(input.record, values::ThirdPartyFinisherMode::kTrue) ? "INLINE"
-                                                                                                     : "OFF";
+                                                                                                       : "OFF";
 }
 
 TicketValue Slit(const TicketInput& input) {
@@ -86,8 +86,9 @@ TicketValue CreaseLineCount(const TicketInput& input) {
 
 void CreasePositions(const TicketInput& input, std::string& ticket) {
     const settings::CoreData& record = input.record;
-    const std::uint32_t positions[] = {Get<field::CreasePosition1Value>(record), Get<field::CreasePosition2Value>(record),
-                                       Get<field::CreasePosition3Value>(record), Get<field::CreasePosition4Value>(record)};
+    const std::uint32_t positions[] = {
+        Get<field::CreasePosition1Value>(record), Get<field::CreasePosition2Value>(record),
+        Get<field::CreasePosition3Value>(record), Get<field::CreasePosition4Value>(record)};
     for (std::uint8_t i = 1; i <= CreaseLines(record); ++i) {
         AppendLine(ticket, "CREASEPOSITION" + settings::UInt8ToString(i), "M," + Tenths(positions[i - 1]),
                    PjlQuoting::Always);
@@ -98,9 +99,7 @@ bool PrinterShiftsImages(const settings::CoreData& record) {
     return FieldIs<field::ImageShiftType>(record, values::ImageShiftType::kPrinterSettings);
 }
 
-TicketValue ImageShift(const TicketInput& input) {
-    return PrinterShiftsImages(input.record) ? "ENGINE" : "CONTROLLER";
-}
+TicketValue ImageShift(const TicketInput& input) { return PrinterShiftsImages(input.record) ? "ENGINE" : "CONTROLLER"; }
 
 std::int32_t TenthsOf(std::int32_t length) { return settings::RescaleSigned(length, 10000, 10); }
 

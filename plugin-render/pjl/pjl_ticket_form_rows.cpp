@@ -74,9 +74,7 @@ bool ShiftsTabImages(const settings::CoreData& record) {
     return FieldIs<field::TabImageShift>(record, values::TabImageShift::kTrue);
 }
 
-TicketValue TabImageShift(const TicketInput& input) {
-    return std::string(OnOffWord(ShiftsTabImages(input.record)));
-}
+TicketValue TabImageShift(const TicketInput& input) { return std::string(OnOffWord(ShiftsTabImages(input.record))); }
 
 TicketValue TabImageShiftInfo(const TicketInput& input) {
     if (!ShiftsTabImages(input.record)) return std::nullopt;
@@ -84,14 +82,10 @@ TicketValue TabImageShiftInfo(const TicketInput& input) {
 }
 
 constexpr TicketRow kRows[] = {
-    {"DWERNOVERLAYALL", PjlQuoting::Rule, OverlayAll},
-    {"DWERNPREPENDJOB", PjlQuoting::Rule, PrependJob},
-    {"DWERNAPPENDJOB", PjlQuoting::Rule, AppendJob},
-    {{}, PjlQuoting::Always, nullptr, OverlayPages},
-    {"CHAPTERMODE", PjlQuoting::Rule, ChapterMode},
-    {"CHAPTER", PjlQuoting::Always, Chapters},
-    {"TABIMAGESHIFT", PjlQuoting::Rule, TabImageShift},
-    {"TABIMAGESHIFTINFO", PjlQuoting::Rule, TabImageShiftInfo},
+    {"DWERNOVERLAYALL", PjlQuoting::Rule, OverlayAll},  {"DWERNPREPENDJOB", PjlQuoting::Rule, PrependJob},
+    {"DWERNAPPENDJOB", PjlQuoting::Rule, AppendJob},    {{}, PjlQuoting::Always, nullptr, OverlayPages},
+    {"CHAPTERMODE", PjlQuoting::Rule, ChapterMode},     {"CHAPTER", PjlQuoting::Always, Chapters},
+    {"TABIMAGESHIFT", PjlQuoting::Rule, TabImageShift}, {"TABIMAGESHIFTINFO", PjlQuoting::Rule, TabImageShiftInfo},
 };
 
 }  // namespace

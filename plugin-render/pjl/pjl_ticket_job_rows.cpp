@@ -34,7 +34,8 @@ void HoldKeys(const TicketInput& input, std::string& ticket) {
     if (mode == values::WaitMode::kSecurePrint) {
         AppendLine(ticket, "HOLD", "ON", PjlQuoting::Rule);
         AppendLine(ticket, "TNJOBID", settings::GetText<field::WaitModeSecurePrintId>(record), PjlQuoting::Always);
-        AppendLine(ticket, "HOLDKEY2", settings::EncryptPasswordToHex(settings::GetText<field::WaitModePassword>(record)),
+        AppendLine(ticket, "HOLDKEY2",
+                   settings::EncryptPasswordToHex(settings::GetText<field::WaitModePassword>(record)),
                    PjlQuoting::Always);
         AppendLine(ticket, "HOLDTYPE", "PRIVATE", PjlQuoting::Rule);
         return;
@@ -81,7 +82,9 @@ TicketValue UserMediaName(const TicketInput& input) {
     return std::string(name);
 }
 
-TicketValue ToneCurve(const TicketInput& input) { return std::string(settings::GetText<field::ToneCurve>(input.record)); }
+TicketValue ToneCurve(const TicketInput& input) {
+    return std::string(settings::GetText<field::ToneCurve>(input.record));
+}
 
 TicketValue ScreenType(const TicketInput& input) {
     switch (Get<field::Screening>(input.record)) {

@@ -21,8 +21,8 @@ constexpr std::uint8_t kCustomPageSize = values::PageSize::kCount;
 constexpr std::uint8_t kCustomTargetPaperSize = values::TargetPaperSize::kCount;
 
 // By NUpCount index; index 0, one page per sheet, writes no line.
-constexpr std::array<std::string_view, values::NUpCount::kCount> kNupWords = {
-    "", "N2", "N2", "N4", "N4", "N6", "N6", "N8", "N8", "N9", "N9", "N16", "N16"};
+constexpr std::array<std::string_view, values::NUpCount::kCount> kNupWords = {"",   "N2", "N2", "N4", "N4",  "N6", "N6",
+                                                                              "N8", "N8", "N9", "N9", "N16", "N16"};
 
 // A text cut to `size` - 1 bytes as CopyUtf8Bounded cuts it.
 std::string BoundedUtf8(std::string_view text, std::size_t size) {
@@ -68,9 +68,7 @@ bool LandscapeSheet(const settings::CoreData& record) {
     return landscape != turned;
 }
 
-TicketValue Orientation(const TicketInput& input) {
-    return LandscapeSheet(input.record) ? "LANDSCAPE" : "PORTRAIT";
-}
+TicketValue Orientation(const TicketInput& input) { return LandscapeSheet(input.record) ? "LANDSCAPE" : "PORTRAIT"; }
 
 TicketValue NUp(const TicketInput& input) {
     const std::uint8_t count = settings::Get<field::NUpCount>(input.record);
@@ -98,14 +96,10 @@ TicketValue CustomPaperName(const TicketInput& input) {
 }
 
 constexpr TicketRow kRows[] = {
-    {"STRINGCODESET", PjlQuoting::Rule, CodeSet},
-    {"USERNAME", PjlQuoting::Always, UserName},
-    {"JOBNAME", PjlQuoting::Always, JobName},
-    {"ORIENTATION", PjlQuoting::Rule, Orientation},
-    {"INFONIN1", PjlQuoting::Rule, NUp},
-    {"BINDING", PjlQuoting::Rule, Binding},
-    {"TNCOETYPE", PjlQuoting::Rule, CoeType},
-    {"CUSTOMPAPERNAME0", PjlQuoting::Always, CustomPaperName},
+    {"STRINGCODESET", PjlQuoting::Rule, CodeSet}, {"USERNAME", PjlQuoting::Always, UserName},
+    {"JOBNAME", PjlQuoting::Always, JobName},     {"ORIENTATION", PjlQuoting::Rule, Orientation},
+    {"INFONIN1", PjlQuoting::Rule, NUp},          {"BINDING", PjlQuoting::Rule, Binding},
+    {"TNCOETYPE", PjlQuoting::Rule, CoeType},     {"CUSTOMPAPERNAME0", PjlQuoting::Always, CustomPaperName},
 };
 
 }  // namespace

@@ -23,7 +23,9 @@ constexpr std::uint8_t kBlankSheets = 2;
 constexpr std::uint16_t kFewestInsertedSheetsWritten = 2;
 constexpr std::int32_t kCustomTabPaper = 36;
 
-std::string SetKey(std::string_view key, std::uint32_t number) { return std::string(key) + settings::UInt32ToString(number); }
+std::string SetKey(std::string_view key, std::uint32_t number) {
+    return std::string(key) + settings::UInt32ToString(number);
+}
 
 // Takes ranges first-fit into page texts of at most 20 characters.
 std::vector<std::string> PageTextChunks(std::list<settings::PageRange> remaining) {
@@ -203,7 +205,8 @@ void AppendPerPageSets(const PerPageSetEntry& entry, std::string_view side, cons
     }
     std::list<settings::PageRange> sorted = pages.ranges;
     sorted.sort(settings::PageRangePrecedes);
-    for (const std::string& chunk : PageTextChunks(std::move(sorted))) AppendPerPageSet(entry, side, chunk, record, values);
+    for (const std::string& chunk : PageTextChunks(std::move(sorted)))
+        AppendPerPageSet(entry, side, chunk, record, values);
 }
 
 std::span<const TicketRow> PerPageTicketRows() { return kRows; }

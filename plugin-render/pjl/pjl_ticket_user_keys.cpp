@@ -58,8 +58,7 @@ void AppendRelayValues(const settings::CoreData& record, std::string& ticket) {
         AppendLine(ticket, Numbered("TNCERTFLEXCONTID", k), value.Name(), PjlQuoting::Always);
     }
     AppendLine(ticket, "TNCERTSELECTTYPE", "FLEX", PjlQuoting::Rule);
-    AppendLine(ticket, "TNCERTFLEXSCREENID", settings::GetText<field::RelayServerScreenId>(record),
-               PjlQuoting::Always);
+    AppendLine(ticket, "TNCERTFLEXSCREENID", settings::GetText<field::RelayServerScreenId>(record), PjlQuoting::Always);
 }
 
 }  // namespace
@@ -82,8 +81,8 @@ void AppendUserKeys(const TicketInput& input, std::string& ticket) {
     const bool server = authentication == values::UserAuthentication::kExternalServer && !isPublic;
     AppendLine(ticket, "TNCERTSERVTYPE", server ? "NUMBER" : "NONE", PjlQuoting::Rule);
     if (server) {
-        AppendLine(ticket, "TNCERTSERVNUM",
-                   settings::UInt32ToString(Get<field::UserAuthenticationServer>(record) + 1u), PjlQuoting::Rule);
+        AppendLine(ticket, "TNCERTSERVNUM", settings::UInt32ToString(Get<field::UserAuthenticationServer>(record) + 1u),
+                   PjlQuoting::Rule);
     }
     if (relay && !isPublic) AppendRelayValues(record, ticket);
 }

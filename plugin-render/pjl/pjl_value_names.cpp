@@ -13,18 +13,17 @@ namespace {
 constexpr std::string_view kNoSet = "NOSET";
 
 // Index 0 of each media list is NoSet.
-constexpr std::array<std::string_view, 10> kMediaTypeWords = {
-    kNoSet, "PAPER", "COATED", "COATED2", "BOND", "BOOK", "ROUGH", "INTERLEAVED", "ENVELOPE", "EMBOSSED"};
+constexpr std::array<std::string_view, 10> kMediaTypeWords = {kNoSet, "PAPER", "COATED",      "COATED2",  "BOND",
+                                                              "BOOK", "ROUGH", "INTERLEAVED", "ENVELOPE", "EMBOSSED"};
 constexpr std::array<std::string_view, 11> kMediaWeightWords = {
     kNoSet, "THIN2", "THIN", "NORMAL", "THICK", "THICK2", "THICK3", "THICK4", "THICK5", "THICK6", "THICK7"};
-constexpr std::array<std::string_view, 7> kMediaColorWords = {kNoSet,  "WHITE", "CLEAR", "YELLOW",
-                                                              "PINK",  "BLUE",  "GREEN"};
+constexpr std::array<std::string_view, 7> kMediaColorWords = {kNoSet, "WHITE", "CLEAR", "YELLOW",
+                                                              "PINK", "BLUE",  "GREEN"};
 
 // By tray id 0 to 18.
 constexpr std::array<std::string_view, 19> kTrayWords = {
-    "AUTO",    "TRAY1",   "TRAY2",   "TRAY3",   "TRAY4",   "TRAY5",   "TRAY6",
-    "TRAY7",   "TRAY8",   "TRAY9",   "TRAY10",  "TRAY11",  "FEEDER",  "PITRAY1",
-    "PITRAY2", "PITRAY3", "PITRAY4", "PITRAY5", "PBTRAY"};
+    "AUTO",   "TRAY1",  "TRAY2",  "TRAY3",   "TRAY4",   "TRAY5",   "TRAY6",   "TRAY7",   "TRAY8", "TRAY9",
+    "TRAY10", "TRAY11", "FEEDER", "PITRAY1", "PITRAY2", "PITRAY3", "PITRAY4", "PITRAY5", "PBTRAY"};
 
 struct RelayTypeWord {
     std::int32_t type;

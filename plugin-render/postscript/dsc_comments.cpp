@@ -9,9 +9,7 @@ namespace ostrak {
 
 namespace {
 
-bool IsAsciiAlphanumeric(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsAsciiAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string CommentValue(std::string_view value) {
     if (std::all_of(value.begin(), value.end(), IsAsciiAlphanumeric)) return std::string(value);

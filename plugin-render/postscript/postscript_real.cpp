@@ -14,8 +14,8 @@ constexpr int kFractionDigits = 16;
 std::string FormatPostScriptReal(double value) {
     // The largest double has 309 integer digits.
     std::array<char, 340> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
-                                      kFractionDigits);
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, kFractionDigits);
     return std::string(text.data(), result.ptr);
 }
 

@@ -7,7 +7,8 @@
 namespace ostrak {
 
 std::string_view PageTrailerHexString() {
-    static const std::string hex = "<" + settings::BytesToHex(kPageTrailerComment.data(), kPageTrailerComment.size()) + ">";
+    static const std::string hex =
+        "<" + settings::BytesToHex(kPageTrailerComment.data(), kPageTrailerComment.size()) + ">";
     return hex;
 }
 

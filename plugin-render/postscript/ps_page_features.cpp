@@ -69,8 +69,7 @@ std::string PointSizeArray(const std::optional<PageDimensions>& page, const sett
 std::string BuildPageFeatures(bool& headerWritten, const settings::CoreData& record) {
     const std::string call = PsCallIfKnown(headerWritten, "Dwern_NupP5", "");
     const std::optional<PageDimensions> page = DimensionsOfPage(record);
-    const bool blanks =
-        Get<field::BookletBlankInsertion>(record) == settings::values::BookletBlankInsertion::kTrue;
+    const bool blanks = Get<field::BookletBlankInsertion>(record) == settings::values::BookletBlankInsertion::kTrue;
     std::string text = PsFeaturePut(headerWritten, "HiResPageSize", PageSizeArray(page));
     text += PsFeaturePut(headerWritten, "HiResPageSizePpdPt", PointSizeArray(page, record));
     text += PsFeaturePut(headerWritten, "DWTNTolerance", "1");

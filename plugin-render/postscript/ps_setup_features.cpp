@@ -45,10 +45,12 @@ std::string BuildSetupFeatures(const settings::CoreData& record) {
     text += PsFeaturePut(header, "DWTNPBMode", PerfectBindModePsName(Get<field::PerfectBindMode>(record)));
     text += BuildPageFeatures(header, record);
     text += PsFeaturePut(header, "Gutter", Micrometres(Get<field::Gutter>(record)));
-    text += PsFeaturePut(header, "Creep", settings::Int32ToString(-settings::RescaleSigned(Get<field::Creep>(record), 10000, 1000)));
+    text += PsFeaturePut(header, "Creep",
+                         settings::Int32ToString(-settings::RescaleSigned(Get<field::Creep>(record), 10000, 1000)));
     text += PsFeaturePut(header, "Zoom", settings::UInt16ToString(Get<field::Zoom>(record)));
     text += PsFeaturePut(header, "Screening", ScreeningPsName(Get<field::Screening>(record)));
-    if (const std::string pages = BuildPpsArray(record); !pages.empty()) text += PsFeaturePut(header, "PPSArray", pages);
+    if (const std::string pages = BuildPpsArray(record); !pages.empty())
+        text += PsFeaturePut(header, "PPSArray", pages);
     text += PsFeaturePut(header, "DWTNPIFrontPages", settings::UInt16ToString(Get<field::PIFrontSheets>(record)));
     text += PsFeaturePut(header, "DWTNPIBackPages", settings::UInt16ToString(Get<field::PIBackSheets>(record)));
     if (Get<field::ImageShiftType>(record) == values::ImageShiftType::kDriverSettings) {

@@ -15,8 +15,8 @@ namespace {
 constexpr std::array<std::string_view, values::PerfectBindMode::kCount> kPerfectBindModeNames = {
     "/None", "/Blank", "/1in1P", "/1in1L", "/2in1", "/3in1"};
 
-constexpr std::array<std::string_view, values::Screening::kCount> kScreeningNames = {"/Photo", "/Text",
-                                                                                      "/TextPhoto", "/Dot"};
+constexpr std::array<std::string_view, values::Screening::kCount> kScreeningNames = {"/Photo", "/Text", "/TextPhoto",
+                                                                                     "/Dot"};
 
 constexpr std::array<std::string_view, values::NUpCount::kCount> kNupNames = {
     "/None", "/2f", "/2r", "/4f", "/4r", "/6f", "/6r", "/8f", "/8r", "/9f", "/9r", "/16f", "/16r"};

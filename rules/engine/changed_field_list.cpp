@@ -18,7 +18,8 @@ constexpr std::uint32_t kMediaFieldsPerTray = 4;
 constexpr std::uint8_t kLastInputSlot = 12;
 
 static_assert(field::MediaTypeTray1::kIndex == field::MediaTypeAuto::kIndex + kMediaFieldsPerTray);
-static_assert(field::MediaTypeRollFeeder::kIndex == field::MediaTypeAuto::kIndex + kLastInputSlot * kMediaFieldsPerTray);
+static_assert(field::MediaTypeRollFeeder::kIndex ==
+              field::MediaTypeAuto::kIndex + kLastInputSlot * kMediaFieldsPerTray);
 static_assert(field::MediaPrepunchedRollFeeder::kIndex == field::MediaTypeRollFeeder::kIndex + 3);
 static_assert(field::MediaColorTray3::kIndex == field::MediaTypeAuto::kIndex + 3 * kMediaFieldsPerTray + 2);
 

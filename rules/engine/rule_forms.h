@@ -39,7 +39,8 @@ void GuardedRule(settings::CoreData& record, ChangeTracker& tracker, Condition&&
 template <settings::NumberField Target>
 void GuardedRule(settings::CoreData& record, ChangeTracker& tracker,
                  std::initializer_list<typename Target::Value> whenHolds, SetterValue<Target> value) {
-    GuardedRule<Target>(record, tracker, [] { return true; }, whenHolds, value);
+    GuardedRule<Target>(
+        record, tracker, [] { return true; }, whenHolds, value);
 }
 
 // A guarded rule that sets the target to `value` from whatever other value

@@ -103,8 +103,7 @@ void AdoptStitcher(UnitWriter& units, std::uint8_t present, Unit changed) {
         return;
     }
     if (changed == Unit::SaddleStitcher) return;
-    if (AnyOfInstalled(units.Units(), kUnitsOnTheStitcher))
-        units.Store(Unit::SaddleStitcher, 2);
+    if (AnyOfInstalled(units.Units(), kUnitsOnTheStitcher)) units.Store(Unit::SaddleStitcher, 2);
     if (!units.Units().Installed(Unit::SaddleStitcher)) units.Store(Unit::SaddleStitcher, 1);
 }
 

@@ -51,8 +51,7 @@ bool SameCustomSize(const CoreData& a, const CoreData& b) noexcept {
 // The same paper given the same way, or given differently but the same.
 bool PaperEquivalent(const CoreData& a, const CoreData& b) {
     const bool givenAlike = StoredBytesEqual<f::PageSize>(a, b) && StoredBytesEqual<f::CustomPageSizeWidth>(a, b) &&
-                            StoredBytesEqual<f::CustomPageSizeHeight>(a, b) &&
-                            StoredTextsEqual<f::PageSizeName>(a, b);
+                            StoredBytesEqual<f::CustomPageSizeHeight>(a, b) && StoredTextsEqual<f::PageSizeName>(a, b);
     return givenAlike || SamePaperSize(a, b);
 }
 

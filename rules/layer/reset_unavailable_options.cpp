@@ -175,8 +175,7 @@ std::uint8_t TrayMediaValue(bool present, std::uint8_t value, std::uint8_t marke
 }
 
 template <class Type, class Weight, class Color, class Prepunched>
-void FitTrayMedia(CoreData& record, std::uint8_t tray, const InstallableOptions& installed,
-                  ChangedFieldList& changes) {
+void FitTrayMedia(CoreData& record, std::uint8_t tray, const InstallableOptions& installed, ChangedFieldList& changes) {
     namespace v = values;
     const bool present = !TrayUnavailable(tray, installed);
     ApplyWhenItDiffers<Type>(

@@ -18,8 +18,8 @@ namespace rules {
 
 void ChangePageSizeGroup(settings::CoreData& record, const PageSizeValue& value, ChangedFieldList* changes,
                          const InstallableOptions* installed) {
-    ChangePaperGroup<field::PageSizeName, field::PageSizeType, field::CustomPageSizeWidth,
-                     field::CustomPageSizeHeight, field::PageSize>(record, value, changes, installed);
+    ChangePaperGroup<field::PageSizeName, field::PageSizeType, field::CustomPageSizeWidth, field::CustomPageSizeHeight,
+                     field::PageSize>(record, value, changes, installed);
 }
 
 bool MediaTypeTray4ChoiceAllowed(const OptionValue<std::uint8_t>& value, const InstallableOptions* installed) noexcept {

@@ -30,9 +30,9 @@ static_assert(std::uint8_t{values::FrontCoverTray::kTray11} == std::uint8_t{valu
 // moves to the binder's tray; from "Tray9" to "Tray11" the paper feed
 // unit's trays stay.
 constexpr std::initializer_list<std::uint8_t> kEngineAndInserterBindTrays = {
-    values::PerfectBindTray::kTray1, values::PerfectBindTray::kTray2,  values::PerfectBindTray::kTray3,
-    values::PerfectBindTray::kTray4, values::PerfectBindTray::kTray5,  values::PerfectBindTray::kTray6,
-    values::PerfectBindTray::kTray7, values::PerfectBindTray::kTray8,  values::PerfectBindTray::kTray9,
+    values::PerfectBindTray::kTray1,  values::PerfectBindTray::kTray2,  values::PerfectBindTray::kTray3,
+    values::PerfectBindTray::kTray4,  values::PerfectBindTray::kTray5,  values::PerfectBindTray::kTray6,
+    values::PerfectBindTray::kTray7,  values::PerfectBindTray::kTray8,  values::PerfectBindTray::kTray9,
     values::PerfectBindTray::kTray10, values::PerfectBindTray::kTray11, values::PerfectBindTray::kPITray1,
     values::PerfectBindTray::kPITray2};
 constexpr std::initializer_list<std::uint8_t> kPaperFeedUnitBindTrays = {
@@ -55,9 +55,7 @@ public:
         return Tray() >= values::FrontCoverTray::kTray1 && Tray() <= values::FrontCoverTray::kTray8;
     }
     bool MultiLetterFold() const { return AnyTray() && Get<field::Fold>(record_) == values::Fold::kMultiLetterFold; }
-    bool BlankPerfectBinding() const {
-        return Get<field::PerfectBindMode>(record_) == values::PerfectBindMode::kBlank;
-    }
+    bool BlankPerfectBinding() const { return Get<field::PerfectBindMode>(record_) == values::PerfectBindMode::kBlank; }
 
 private:
     const CoreData& record_;
@@ -83,8 +81,8 @@ void CoverRulesAfterTheFold(CoreData& record, ChangeTracker& tracker, const Cove
          values::PerfectBindMode::k2In1, values::PerfectBindMode::k3In1},
         values::PerfectBindMode::kNone);
     GuardedRule<field::PerfectBindTray>(
-        record, tracker, [&] { return cover.EngineTray() && cover.BlankPerfectBinding(); },
-        kEngineAndInserterBindTrays, values::PerfectBindTray::kPBTray);
+        record, tracker, [&] { return cover.EngineTray() && cover.BlankPerfectBinding(); }, kEngineAndInserterBindTrays,
+        values::PerfectBindTray::kPBTray);
     GuardedRule<field::PerfectBindTray>(
         record, tracker, [&] { return cover.LowerEngineTray() && cover.BlankPerfectBinding(); },
         kPaperFeedUnitBindTrays, values::PerfectBindTray::kPBTray);

@@ -28,8 +28,8 @@ constexpr std::initializer_list<std::uint8_t> kAnglesOtherThan45 = {
 };
 static_assert(kAnglesOtherThan45.size() + 1 == values::ScreenAngle::kCount);
 
-constexpr std::initializer_list<std::uint8_t> kThinningLevels = {
-    values::Thinning::kLevel1, values::Thinning::kLevel2, values::Thinning::kLevel3, values::Thinning::kLevel4};
+constexpr std::initializer_list<std::uint8_t> kThinningLevels = {values::Thinning::kLevel1, values::Thinning::kLevel2,
+                                                                 values::Thinning::kLevel3, values::Thinning::kLevel4};
 
 constexpr std::initializer_list<std::uint8_t> kReducedQualities = {values::PrintQuality::kDraft,
                                                                    values::PrintQuality::kTonerSave};
@@ -80,8 +80,7 @@ void Rules<field::CopyProtection>(CoreData& record, std::uint8_t, ChangeTracker&
     const auto protection = [&] { return Get<field::CopyProtection>(record) == values::CopyProtection::kTrue; };
     GuardedRule<field::Resolution>(record, tracker, protection, {values::Resolution::k600dpi},
                                    values::Resolution::k1200dpi);
-    GuardedRule<field::SetNumberingMode>(record, tracker, protection,
-                                         {values::SetNumberingMode::kWatermarkForAllPages},
+    GuardedRule<field::SetNumberingMode>(record, tracker, protection, {values::SetNumberingMode::kWatermarkForAllPages},
                                          values::SetNumberingMode::kOff);
     GuardedRule<field::Tandem>(record, tracker, protection, {values::Tandem::kTrue}, values::Tandem::kFalse);
 }
@@ -115,8 +114,8 @@ void Rules<field::PrintQuality>(CoreData& record, std::uint8_t, ChangeTracker& t
 
 template <>
 void Rules<field::ImageDensity>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
-    GuardedRulePerOwnValue<field::ImageDensity, field::PrintQuality>(
-        record, tracker, kDensitiesOtherThanNormal, kReducedQualities, values::PrintQuality::kNormal);
+    GuardedRulePerOwnValue<field::ImageDensity, field::PrintQuality>(record, tracker, kDensitiesOtherThanNormal,
+                                                                     kReducedQualities, values::PrintQuality::kNormal);
 }
 
 }  // namespace rules

@@ -79,8 +79,7 @@ void OutwardMultiLetterFoldBesideASaddleStitcher(CoreData& record, ChangeTracker
 }
 
 template <class Cover>
-void MultiCenterFoldBesideASaddleStitcher(CoreData& record, ChangeTracker& tracker,
-                                          const InserterCover<Cover>& cover) {
+void MultiCenterFoldBesideASaddleStitcher(CoreData& record, ChangeTracker& tracker, const InserterCover<Cover>& cover) {
     GuardedRule<field::Fold>(
         record, tracker, [&] { return cover.SaddleStitcherKnown() && cover.KnownPostInserterTray(); },
         {values::Fold::kMultiCenterFold}, values::Fold::kNone);
@@ -149,9 +148,7 @@ void Rules<field::PIFrontCoverTray>(CoreData& record, std::uint8_t, ChangeTracke
     MultiCenterFoldBesideASaddleStitcher(record, tracker, cover);
     GuardedRule<field::Fold>(
         record, tracker,
-        [&] {
-            return cover.PostInserterTray() && cover.Holds<field::FoldDirection>(values::FoldDirection::kInside);
-        },
+        [&] { return cover.PostInserterTray() && cover.Holds<field::FoldDirection>(values::FoldDirection::kInside); },
         {values::Fold::kMultiLetterFold}, values::Fold::kNone);
     PostInserterFinishing(record, tracker, cover);
     GuardedRule<field::FoldDirection>(

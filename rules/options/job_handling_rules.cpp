@@ -105,9 +105,9 @@ void Rules<field::SetNumberingMode>(CoreData& record, std::uint8_t value, Change
     if (value == values::SetNumberingMode::kWatermarkForAllPages)
         GuardedRule<field::CopyProtection>(record, tracker, {values::CopyProtection::kTrue},
                                            values::CopyProtection::kFalse);
-    for (const std::uint8_t mode : {values::SetNumberingMode::kStampForAllPages,
-                                    values::SetNumberingMode::kStampFor1stPage,
-                                    values::SetNumberingMode::kWatermarkForAllPages})
+    for (const std::uint8_t mode :
+         {values::SetNumberingMode::kStampForAllPages, values::SetNumberingMode::kStampFor1stPage,
+          values::SetNumberingMode::kWatermarkForAllPages})
         GuardedRule<field::Tandem>(
             record, tracker, [&] { return Get<field::SetNumberingMode>(record) == mode; }, {values::Tandem::kTrue},
             values::Tandem::kFalse);

@@ -147,8 +147,7 @@ void Rules<field::Layout>(CoreData& record, std::uint8_t, ChangeTracker& tracker
 template <>
 void Rules<field::NUpCount>(CoreData& record, std::uint8_t, ChangeTracker& tracker) {
     GuardedRuleFromOther<field::Layout>(
-        record, tracker, [&] { return Get<field::NUpCount>(record) != values::NUpCount::k1; },
-        values::Layout::kNone);
+        record, tracker, [&] { return Get<field::NUpCount>(record) != values::NUpCount::k1; }, values::Layout::kNone);
     EnforcePaperRules(record, tracker);
 }
 

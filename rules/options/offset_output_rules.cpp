@@ -37,12 +37,12 @@ void WithdrawWhatOffsetExcludes(CoreData& record, ChangeTracker& tracker) {
                               values::Fold::kMultiCenterFold},
                              values::Fold::kNone);
     GuardedRule<field::RingBinding>(record, tracker, on, {values::RingBinding::kTrue}, values::RingBinding::kFalse);
-    GuardedRule<field::OutputBin>(
-        record, tracker, on,
-        {values::OutputBin::kStacker1Sub, values::OutputBin::kStacker2Sub, values::OutputBin::kStacker3Sub,
-         values::OutputBin::kMultiFoldSub, values::OutputBin::kSaddleSub, values::OutputBin::kBinderSub,
-         values::OutputBin::kStaplerSub},
-        values::OutputBin::kAuto);
+    GuardedRule<field::OutputBin>(record, tracker, on,
+                                  {values::OutputBin::kStacker1Sub, values::OutputBin::kStacker2Sub,
+                                   values::OutputBin::kStacker3Sub, values::OutputBin::kMultiFoldSub,
+                                   values::OutputBin::kSaddleSub, values::OutputBin::kBinderSub,
+                                   values::OutputBin::kStaplerSub},
+                                  values::OutputBin::kAuto);
 }
 
 template <class Offset>
@@ -50,11 +50,11 @@ void CheckPaperAndPerfectBinding(CoreData& record, ChangeTracker& tracker) {
     const auto on = Holds<Offset>(record, values::OffsetCopies::kTrue);
     ResolvePaperForFeature(record, tracker, settings::paper_feature::kOffsetOutput, kStandardTargetPapers,
                            PaperSwitchOff::None, on);
-    GuardedRule<field::PerfectBindMode>(
-        record, tracker, on,
-        {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
-         values::PerfectBindMode::k1In1Landscape, values::PerfectBindMode::k2In1, values::PerfectBindMode::k3In1},
-        values::PerfectBindMode::kNone);
+    GuardedRule<field::PerfectBindMode>(record, tracker, on,
+                                        {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
+                                         values::PerfectBindMode::k1In1Landscape, values::PerfectBindMode::k2In1,
+                                         values::PerfectBindMode::k3In1},
+                                        values::PerfectBindMode::kNone);
 }
 
 template <class Offset>

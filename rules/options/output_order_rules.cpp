@@ -138,8 +138,7 @@ void Rules<field::FaceUp>(CoreData& record, std::uint8_t, ChangeTracker& tracker
             values::FoldDirection::kOutside);
     GuardedRule<field::Fold>(record, tracker, faceUp, {values::Fold::kZFold1, values::Fold::kZFold2},
                              values::Fold::kNone);
-    GuardedRule<field::RingBinding>(record, tracker, faceUp, {values::RingBinding::kTrue},
-                                    values::RingBinding::kFalse);
+    GuardedRule<field::RingBinding>(record, tracker, faceUp, {values::RingBinding::kTrue}, values::RingBinding::kFalse);
     GuardedRule<field::PerfectBindMode>(record, tracker, faceUp, kPerfectBindModes, values::PerfectBindMode::kNone);
     GuardedRule<field::Fold>(
         record, tracker,

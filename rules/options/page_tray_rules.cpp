@@ -107,18 +107,18 @@ bool FoldBesidesZ(const CoreData& record) {
 using fold_groups::kMultiFolds;
 using fold_groups::kSheetFolds;
 constexpr ValueSet kAnyBinButAutoStaplerAndFinisher{
+    values::OutputBin::kStackerAuto,  values::OutputBin::kStacker1Main,  values::OutputBin::kStacker1Sub,
+    values::OutputBin::kStacker2Main, values::OutputBin::kStacker2Sub,   values::OutputBin::kStacker3Main,
+    values::OutputBin::kStacker3Sub,  values::OutputBin::kMultiFoldMain, values::OutputBin::kMultiFoldSub,
+    values::OutputBin::kSaddleSub,    values::OutputBin::kStaplerSub,    values::OutputBin::kBinderSub};
+constexpr ValueSet kBinsBesideInserter{
     values::OutputBin::kStackerAuto,  values::OutputBin::kStacker1Main, values::OutputBin::kStacker1Sub,
     values::OutputBin::kStacker2Main, values::OutputBin::kStacker2Sub,  values::OutputBin::kStacker3Main,
-    values::OutputBin::kStacker3Sub,  values::OutputBin::kMultiFoldMain, values::OutputBin::kMultiFoldSub,
-    values::OutputBin::kSaddleSub,    values::OutputBin::kStaplerSub,   values::OutputBin::kBinderSub};
-constexpr ValueSet kBinsBesideInserter{
-    values::OutputBin::kStackerAuto, values::OutputBin::kStacker1Main, values::OutputBin::kStacker1Sub,
-    values::OutputBin::kStacker2Main, values::OutputBin::kStacker2Sub, values::OutputBin::kStacker3Main,
-    values::OutputBin::kStacker3Sub, values::OutputBin::kSaddleSub,    values::OutputBin::kBinderSub};
-constexpr ValueSet kBinsBesidePunchUnit{
-    values::OutputBin::kStackerAuto,  values::OutputBin::kStacker1Main, values::OutputBin::kStacker1Sub,
-    values::OutputBin::kStacker2Main, values::OutputBin::kStacker2Sub,  values::OutputBin::kSaddleSub,
-    values::OutputBin::kBinderSub};
+    values::OutputBin::kStacker3Sub,  values::OutputBin::kSaddleSub,    values::OutputBin::kBinderSub};
+constexpr ValueSet kBinsBesidePunchUnit{values::OutputBin::kStackerAuto, values::OutputBin::kStacker1Main,
+                                        values::OutputBin::kStacker1Sub, values::OutputBin::kStacker2Main,
+                                        values::OutputBin::kStacker2Sub, values::OutputBin::kSaddleSub,
+                                        values::OutputBin::kBinderSub};
 
 bool BinIn(const CoreData& record, ValueSet bins) { return bins.Has(Get<field::OutputBin>(record)); }
 
@@ -166,9 +166,7 @@ bool FoldOfStreamPunchedPage(const CoreData& r, const PageEntry& e) {
 bool FoldBesidesZOfHolePunchedPage(const CoreData& r, const PageEntry& e) {
     return FoldBesidesZ(r) && PagePunchedWithHoles(e);
 }
-bool FoldBesidesZOfStapledPage(const CoreData& r, const PageEntry& e) {
-    return FoldBesidesZ(r) && PageStapled(r, e);
-}
+bool FoldBesidesZOfStapledPage(const CoreData& r, const PageEntry& e) { return FoldBesidesZ(r) && PageStapled(r, e); }
 bool MultiLetterFoldOfPageFromInserterOrFeeder(const CoreData& r, const PageEntry& e) {
     return Get<field::Fold>(r) == values::Fold::kMultiLetterFold && FromInserterOrFeederTray(e);
 }

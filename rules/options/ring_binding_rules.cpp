@@ -68,11 +68,11 @@ void WithdrawOutputOrderAndCovers(CoreData& record, ChangeTracker& tracker, auto
 }
 
 void WithdrawBindingAndSheetFinishing(CoreData& record, ChangeTracker& tracker, auto ringBound) {
-    GuardedRule<field::PerfectBindMode>(
-        record, tracker, ringBound,
-        {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
-         values::PerfectBindMode::k1In1Landscape, values::PerfectBindMode::k2In1, values::PerfectBindMode::k3In1},
-        values::PerfectBindMode::kNone);
+    GuardedRule<field::PerfectBindMode>(record, tracker, ringBound,
+                                        {values::PerfectBindMode::kBlank, values::PerfectBindMode::k1In1Portrait,
+                                         values::PerfectBindMode::k1In1Landscape, values::PerfectBindMode::k2In1,
+                                         values::PerfectBindMode::k3In1},
+                                        values::PerfectBindMode::kNone);
     GuardedRule<field::Slit>(record, tracker, ringBound, {values::Slit::kFirstOnly, values::Slit::kAll},
                              values::Slit::kOff);
     GuardedRule<field::Crease>(

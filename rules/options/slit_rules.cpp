@@ -45,36 +45,58 @@ constexpr ValueSet kPITrays{cover::kPITray1, cover::kPITray2};
 
 // What slitting excludes, before the margin rule.
 constexpr RuleRow kSlittingExcludes[] = {
-    {.when = kSlitOn, .target = kRuleTarget<field::Staple>, .fires = ValueSet::AllBut(staple::kNone, staple::kCount),
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::Staple>,
+     .fires = ValueSet::AllBut(staple::kNone, staple::kCount),
      .value = staple::kNone},
-    {.when = kSlitOn, .target = kRuleTarget<field::Punch>, .fires = ValueSet::AllBut(punch::kNone, punch::kCount),
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::Punch>,
+     .fires = ValueSet::AllBut(punch::kNone, punch::kCount),
      .value = punch::kNone},
-    {.when = kSlitOn, .target = kRuleTarget<field::Fold>,
-     .fires = {fold::kCenterFold, fold::kZFold1, fold::kZFold2, fold::kLetterFold, fold::kZigZag,
-               fold::kDoubleParallel, fold::kGateFold},
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::Fold>,
+     .fires = {fold::kCenterFold, fold::kZFold1, fold::kZFold2, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
+               fold::kGateFold},
      .value = fold::kNone},
-    {.when = {slit::kFirstOnly}, .target = kRuleTarget<field::Fold>, .fires = {fold::kMultiLetterFold},
+    {.when = {slit::kFirstOnly},
+     .target = kRuleTarget<field::Fold>,
+     .fires = {fold::kMultiLetterFold},
      .value = fold::kNone},
-    {.when = kSlitOn, .target = kRuleTarget<field::RingBinding>, .fires = {values::RingBinding::kTrue},
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::RingBinding>,
+     .fires = {values::RingBinding::kTrue},
      .value = values::RingBinding::kFalse},
-    {.when = kSlitOn, .target = kRuleTarget<field::PIFrontCoverTray>, .fires = kPITrays, .value = cover::kNone,
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::PIFrontCoverTray>,
+     .fires = kPITrays,
+     .value = cover::kNone,
      .units = &PostInserterInstalled},
-    {.when = kSlitOn, .target = kRuleTarget<field::PerfectBindMode>,
-     .fires = ValueSet::AllBut(mode::kNone, mode::kCount), .value = mode::kNone},
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::PerfectBindMode>,
+     .fires = ValueSet::AllBut(mode::kNone, mode::kCount),
+     .value = mode::kNone},
 };
 
 // After the margin rule: the stacker bins, then punching and stapling
 // tested once more, after the cascades of the rows before.
 constexpr RuleRow kSlittingExcludesAfterMargin[] = {
-    {.when = kSlitOn, .target = kRuleTarget<field::OutputBin>,
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::OutputBin>,
      .fires = {bin::kStackerAuto, bin::kStacker1Main, bin::kStacker2Main, bin::kStacker3Main, bin::kStacker1Sub,
                bin::kStacker2Sub, bin::kStacker3Sub},
      .value = bin::kAuto},
-    {.when = kSlitOn, .target = kRuleTarget<field::Punch>, .fires = ValueSet::AllBut(punch::kNone, punch::kCount),
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::Punch>,
+     .fires = ValueSet::AllBut(punch::kNone, punch::kCount),
      .value = punch::kNone},
-    {.when = kSlitOn, .target = kRuleTarget<field::Staple>, .fires = ValueSet::AllBut(staple::kNone, staple::kCount),
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::Staple>,
+     .fires = ValueSet::AllBut(staple::kNone, staple::kCount),
      .value = staple::kNone},
-    {.when = kSlitOn, .target = kRuleTarget<field::PIBackCoverTray>, .fires = kPITrays, .value = cover::kNone,
+    {.when = kSlitOn,
+     .target = kRuleTarget<field::PIBackCoverTray>,
+     .fires = kPITrays,
+     .value = cover::kNone,
      .units = &PostInserterInstalled},
 };
 
@@ -87,8 +109,8 @@ void ClearMarginUnlessSlittingAll(CoreData& record, ChangeTracker& tracker) {
 
 void FitSheetAndMediaToSlitting(CoreData& record, ChangeTracker& tracker) {
     for (const std::uint8_t value : {slit::kFirstOnly, slit::kAll})
-        ResolvePaperForFeature(record, tracker, paper_feature::kSlitting, kStandardTargetPapers,
-                               PaperSwitchOff::None, Holds<field::Slit>(record, value));
+        ResolvePaperForFeature(record, tracker, paper_feature::kSlitting, kStandardTargetPapers, PaperSwitchOff::None,
+                               Holds<field::Slit>(record, value));
     // Four-position stitching has paper rules of its own with and without
     // slitting; the stitching gives way where that leaves the sheet as it is.
     const auto fourPositionsWith = [&record](std::uint8_t slitValue) {

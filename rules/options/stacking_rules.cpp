@@ -57,13 +57,12 @@ void Rules<field::Rotate180>(CoreData& record, std::uint8_t, ChangeTracker& trac
     const auto turned = [&] { return Get<field::Rotate180>(record) == values::Rotate180::kTrue; };
     GuardedRule<field::ThirdPartyFinisherMode>(record, tracker, turned, {values::ThirdPartyFinisherMode::kTrue},
                                                values::ThirdPartyFinisherMode::kFalse);
-    GuardedRule<field::PerfectBindMode>(record, tracker, turned,
-                                        {mode::kBlank, mode::k1In1Portrait, mode::k1In1Landscape, mode::k2In1,
-                                         mode::k3In1},
-                                        mode::kNone);
+    GuardedRule<field::PerfectBindMode>(
+        record, tracker, turned, {mode::kBlank, mode::k1In1Portrait, mode::k1In1Landscape, mode::k2In1, mode::k3In1},
+        mode::kNone);
     GuardedRule<field::Staple>(record, tracker, turned,
-                               {staple::k1Staple, staple::k1StapleLeft, staple::k1StapleRight,
-                                staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide},
+                               {staple::k1Staple, staple::k1StapleLeft, staple::k1StapleRight, staple::k2StaplesNarrow,
+                                staple::k2StaplesNormal, staple::k2StaplesWide},
                                staple::kNone);
     GuardedRule<field::Punch>(record, tracker, turned,
                               {punch::k2Holes, punch::k3Holes, punch::k4Holes, punch::kGBCStreampunch}, punch::kNone);
@@ -73,8 +72,7 @@ void Rules<field::Rotate180>(CoreData& record, std::uint8_t, ChangeTracker& trac
                              fold::kNone);
     GuardedRule<field::Crease>(record, tracker, turned,
                                {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces}, crease::kOff);
-    GuardedRule<field::RingBinding>(record, tracker, turned, {values::RingBinding::kTrue},
-                                    values::RingBinding::kFalse);
+    GuardedRule<field::RingBinding>(record, tracker, turned, {values::RingBinding::kTrue}, values::RingBinding::kFalse);
 }
 
 }  // namespace rules

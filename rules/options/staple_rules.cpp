@@ -37,19 +37,19 @@ constexpr std::initializer_list<std::uint8_t> kStaplesTwoFirst = {
     values::Staple::k2StaplesNarrow, values::Staple::k2StaplesNormal, values::Staple::k2StaplesWide,
     values::Staple::k1Staple,        values::Staple::k1StapleLeft,    values::Staple::k1StapleRight};
 constexpr std::initializer_list<std::uint8_t> kStaplesIndexOrder = {
-    values::Staple::k1StapleLeft,   values::Staple::k1StapleRight,   values::Staple::k1Staple,
+    values::Staple::k1StapleLeft,  values::Staple::k1StapleRight,   values::Staple::k1Staple,
     values::Staple::k2StaplesWide, values::Staple::k2StaplesNormal, values::Staple::k2StaplesNarrow};
 
 constexpr std::initializer_list<std::uint8_t> kFoldsExcludedByStaples = {
-    values::Fold::kCenterFold,      values::Fold::kLetterFold, values::Fold::kZigZag,
-    values::Fold::kDoubleParallel,  values::Fold::kGateFold,   values::Fold::kMultiLetterFold,
+    values::Fold::kCenterFold,     values::Fold::kLetterFold, values::Fold::kZigZag,
+    values::Fold::kDoubleParallel, values::Fold::kGateFold,   values::Fold::kMultiLetterFold,
     values::Fold::kMultiCenterFold};
 
 constexpr std::initializer_list<std::uint8_t> kOutputBinsExcludedByStaples = {
-    values::OutputBin::kStackerAuto,   values::OutputBin::kStacker1Main, values::OutputBin::kStacker2Main,
-    values::OutputBin::kStacker3Main,  values::OutputBin::kStacker1Sub,  values::OutputBin::kStacker2Sub,
-    values::OutputBin::kStacker3Sub,   values::OutputBin::kMultiFoldMain, values::OutputBin::kMultiFoldSub,
-    values::OutputBin::kSaddleSub,     values::OutputBin::kStaplerSub,   values::OutputBin::kBinderSub};
+    values::OutputBin::kStackerAuto,  values::OutputBin::kStacker1Main,  values::OutputBin::kStacker2Main,
+    values::OutputBin::kStacker3Main, values::OutputBin::kStacker1Sub,   values::OutputBin::kStacker2Sub,
+    values::OutputBin::kStacker3Sub,  values::OutputBin::kMultiFoldMain, values::OutputBin::kMultiFoldSub,
+    values::OutputBin::kSaddleSub,    values::OutputBin::kStaplerSub,    values::OutputBin::kBinderSub};
 
 constexpr std::initializer_list<std::uint8_t> kCreases = {values::Crease::k1Piece, values::Crease::k2Pieces,
                                                           values::Crease::k3Pieces, values::Crease::k4Pieces};
@@ -74,10 +74,9 @@ void CornerStapleBindsAtTheTop(CoreData& record, ChangeTracker& tracker, std::ui
 // A single staple moves a top binding to a side edge: the right one when the
 // user changes a right corner staple into it, the left one otherwise.
 void SingleStapleBindsAtASide(CoreData& record, ChangeTracker& tracker, std::uint8_t previousStaple) {
-    GuardedRule<field::Binding>(record, tracker, Holds<Staple>(record, values::Staple::k1Staple),
-                                {values::Binding::kTop},
-                                previousStaple == values::Staple::k1StapleRight ? values::Binding::kRight
-                                                                                : values::Binding::kLeft);
+    GuardedRule<field::Binding>(
+        record, tracker, Holds<Staple>(record, values::Staple::k1Staple), {values::Binding::kTop},
+        previousStaple == values::Staple::k1StapleRight ? values::Binding::kRight : values::Binding::kLeft);
 }
 
 void WithdrawExcludedFinishing(CoreData& record, ChangeTracker& tracker) {
@@ -100,8 +99,7 @@ void WithdrawExcludedFinishing(CoreData& record, ChangeTracker& tracker) {
         values::PerfectBindMode::kNone);
     GuardedRulePerTargetValue<Staple, field::Slit>(record, tracker, kStaplesSingleFirst,
                                                    {values::Slit::kAll, values::Slit::kFirstOnly}, values::Slit::kOff);
-    GuardedRulePerOwnValue<Staple, field::Crease>(record, tracker, kStaplesSingleFirst, kCreases,
-                                                  values::Crease::kOff);
+    GuardedRulePerOwnValue<Staple, field::Crease>(record, tracker, kStaplesSingleFirst, kCreases, values::Crease::kOff);
     GuardedRulePerOwnValue<Staple, field::Rotate180>(record, tracker, kStaplesSingleFirst, {values::Rotate180::kTrue},
                                                      values::Rotate180::kFalse);
 }
@@ -115,8 +113,8 @@ void CheckPaperForStaples(CoreData& record, ChangeTracker& tracker) {
                                Holds<Staple>(record, staple));
     for (const std::uint8_t staple :
          {values::Staple::k2StaplesNarrow, values::Staple::k2StaplesNormal, values::Staple::k2StaplesWide})
-        ResolvePaperForFeature(record, tracker, paper_feature::kTwoStaples, kStandardTargetPapers,
-                               PaperSwitchOff::None, Holds<Staple>(record, staple));
+        ResolvePaperForFeature(record, tracker, paper_feature::kTwoStaples, kStandardTargetPapers, PaperSwitchOff::None,
+                               Holds<Staple>(record, staple));
     for (const std::uint8_t staple : kStaplesSingleFirst)
         for (const std::uint8_t zFold : {values::Fold::kZFold1, values::Fold::kZFold2})
             ResolvePaperForFeature(record, tracker, paper_feature::kStapledZFolding, kStandardTargetPapers,

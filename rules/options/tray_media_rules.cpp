@@ -59,15 +59,17 @@ const std::array<RefusedPair, 4>& RefusedPairsOfType(std::int32_t tray) {
 void ResetWeightRefusedWithType(CoreData& record, ChangeTracker& tracker, std::int32_t tray) {
     const TrayMediaTargets& fields = MediaFieldsOfTray(tray);
     for (const RefusedPair& pair : RefusedPairsOfType(tray))
-        SetWhenHolds(record, tracker, [&] { return fields.type.Read(record) == pair.type; }, fields.weight,
-                     pair.weights, weight::kNoSet);
+        SetWhenHolds(
+            record, tracker, [&] { return fields.type.Read(record) == pair.type; }, fields.weight, pair.weights,
+            weight::kNoSet);
 }
 
 void ResetTypeRefusedWithWeight(CoreData& record, ChangeTracker& tracker, std::int32_t tray) {
     const TrayMediaTargets& fields = MediaFieldsOfTray(tray);
     for (const RefusedPair& pair : kRefusedPairs)
-        SetWhenHolds(record, tracker, [&] { return pair.weights.Has(fields.weight.Read(record)); }, fields.type,
-                     {pair.type}, type::kNoSet);
+        SetWhenHolds(
+            record, tracker, [&] { return pair.weights.Has(fields.weight.Read(record)); }, fields.type, {pair.type},
+            type::kNoSet);
 }
 
 // The tray that feeds the covers must hold media that covers allow: the
@@ -88,11 +90,11 @@ void KeepEnvelopeJobsInTheUserBox(CoreData& record, ChangeTracker& tracker) {
     namespace wait = values::WaitMode;
     const settings::InstallableOptions* installed = tracker.Installed();
     for (const std::uint8_t output : {method::kPrint, method::kSaveInUBAndP, method::kForm})
-        for (const std::uint8_t waitMode : {wait::kNone, wait::kProofMode, wait::kProofMode1st, wait::kWait,
-                                            wait::kHoldPrint})
+        for (const std::uint8_t waitMode :
+             {wait::kNone, wait::kProofMode, wait::kProofMode1st, wait::kWait, wait::kHoldPrint})
             if (Get<field::MediaTypeTray4>(record) == type::kEnvelope && Get<field::WaitMode>(record) == waitMode &&
-                EnvelopeUnitMissing(installed) &&
-                !tracker.IsInProgress<field::OutputMethod>() && Get<field::OutputMethod>(record) == output)
+                EnvelopeUnitMissing(installed) && !tracker.IsInProgress<field::OutputMethod>() &&
+                Get<field::OutputMethod>(record) == output)
                 SetOutputMethod(record, method::kSaveInUB, tracker);
 }
 
@@ -129,19 +131,19 @@ void MediaPrepunchedRules(CoreData& record, ChangeTracker& tracker, std::int32_t
 
 // Makes Rules<field::MediaType<Tray>>, Rules<field::MediaWeight<Tray>> and Rules<field::MediaPrepunched<Tray>>
 // for each row of settings/paper/trays.def.
-#define SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source)                                                  \
-    template <>                                                                                       \
+#define SETTINGS_MEDIA_TYPE_AND_WEIGHT_RULES(source)                                                   \
+    template <>                                                                                        \
     void Rules<field::MediaType##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) {   \
-        MediaTypeRules(record, tracker, values::InputSlot::k##source);                                \
-    }                                                                                                 \
-    template <>                                                                                       \
+        MediaTypeRules(record, tracker, values::InputSlot::k##source);                                 \
+    }                                                                                                  \
+    template <>                                                                                        \
     void Rules<field::MediaWeight##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) { \
-        MediaWeightRules(record, tracker, values::InputSlot::k##source);                              \
+        MediaWeightRules(record, tracker, values::InputSlot::k##source);                               \
     }
 #define SETTINGS_MEDIA_PREPUNCHED_RULES(source)                                                            \
-    template <>                                                                                           \
+    template <>                                                                                            \
     void Rules<field::MediaPrepunched##source>(CoreData & record, std::uint8_t, ChangeTracker & tracker) { \
-        MediaPrepunchedRules(record, tracker, values::InputSlot::k##source);                              \
+        MediaPrepunchedRules(record, tracker, values::InputSlot::k##source);                               \
     }
 
 // The Auto tray's prepunched flag has no rules: its setter only records and stores.

@@ -25,9 +25,8 @@ std::int32_t PaperClassOf(const OutputPaper& paper) {
 
 }  // namespace
 
-bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst,
-                       std::uint32_t maxSecond, std::uint32_t width, std::uint32_t height,
-                       std::int32_t feedDirection) noexcept {
+bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst, std::uint32_t maxSecond,
+                       std::uint32_t width, std::uint32_t height, std::int32_t feedDirection) noexcept {
     if (width == 0 || height == 0) return false;
     if (feedDirection == 0)
         return CustomSizeInRange(minFirst, minSecond, maxFirst, maxSecond, width, height, kShortEdgeFirst) ||

@@ -21,9 +21,8 @@ bool AllowedForFeature(const settings::OutputPaper& paper, settings::PaperFeatur
 // that leads into the device (the height when fed long edge first, the width
 // otherwise); feed direction 0 accepts either turn. Bounds are inclusive; a
 // sheet without width or height is never in range.
-bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst,
-                       std::uint32_t maxSecond, std::uint32_t width, std::uint32_t height,
-                       std::int32_t feedDirection) noexcept;
+bool CustomSizeInRange(std::uint32_t minFirst, std::uint32_t minSecond, std::uint32_t maxFirst, std::uint32_t maxSecond,
+                       std::uint32_t width, std::uint32_t height, std::int32_t feedDirection) noexcept;
 
 // The sheet the record would have with another TargetPaperSize: the given
 // index in place of the record's, with no custom target size and no target

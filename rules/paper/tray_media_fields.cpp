@@ -18,8 +18,8 @@ namespace {
 
 // By the source's number.
 constexpr TrayMediaTargets kTrayMediaTargets[] = {
-#define TRAY(name)                                                                                     \
-    TrayMediaTargets{kRuleTarget<field::MediaType##name>, kRuleTarget<field::MediaWeight##name>,       \
+#define TRAY(name)                                                                               \
+    TrayMediaTargets{kRuleTarget<field::MediaType##name>, kRuleTarget<field::MediaWeight##name>, \
                      kRuleTarget<field::MediaColor##name>, kRuleTarget<field::MediaPrepunched##name>},
 #include "settings/paper/trays.def"
 };
@@ -41,10 +41,8 @@ void FitCoverTrayToItsMedia(CoreData& record, ChangeTracker& tracker, std::uint8
     if (MediaAllowedForFeature(settings::GetTrayMedia(source, record), media_feature::kPerfectBindCover,
                                tracker.Installed()))
         return;
-    if (!tracker.IsInProgress<field::PerfectBindTray>())
-        SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
-    else
-        ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
+    if (!tracker.IsInProgress<field::PerfectBindTray>()) SetPerfectBindTray(record, CoverTrayInsteadOf(cover), tracker);
+    else ClearMediaDescription(record, tracker, MediaFieldsOfTray(source));
 }
 
 void ClearMediaDescription(CoreData& record, ChangeTracker& tracker, const TrayMediaTargets& fields) {

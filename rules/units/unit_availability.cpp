@@ -110,7 +110,8 @@ bool OutputBinUnavailable(std::uint8_t bin, const InstallableOptions& installed)
     case kStaplerMain:
     case kStaplerSub: return !installed.Installed(Unit::Stapler);
     case kBinderSub: return !installed.Installed(Unit::Binder);
-    case kThirdPartyFinisherTray: return !installed.Installed(Unit::ThirdPartyFinisher) || !FinisherInstalled(installed);
+    case kThirdPartyFinisherTray:
+        return !installed.Installed(Unit::ThirdPartyFinisher) || !FinisherInstalled(installed);
     default: return !FinisherInstalled(installed);
     }
 }

@@ -73,21 +73,19 @@ constexpr UnitConfiguration UnitConfigurationFromCode(std::string_view code) {
 namespace unit_configuration_rows {
 
 inline constexpr std::array<std::string_view, kValidUnitConfigurationCount> kCodes = {
-    "-",     "F",      "F1",     "F2",     "F1T",    "F1B",    "SF1",    "SUF1",   "FT",     "FTB",
-    "SFTB",  "SFT",    "FB",     "SFB",    "SUFB",   "SF",     "SUF",    "1",      "2",      "3",
-    "2T",    "2B",     "S2",     "SP2",    "SPU2",   "SU2",    "SI2",    "SIP2",   "SIPU2",  "SIU2",
-    "1T",    "1TB",    "S1T",    "SP1T",   "SI1T",   "SIP1T",  "1B",     "S1B",    "SP1B",   "SPU1B",
-    "SU1B",  "SI1B",   "SIP1B",  "SIPU1B", "SIU1B",  "S1",     "SP1",    "SPU1",   "SU1",    "SI1",
-    "SIP1",  "SIPU1",  "SIU1",   "T",      "TB",     "STB",    "SPTB",   "SITB",   "SIPTB",  "ST",
-    "SPT",   "SIT",    "SIPT",   "B",      "SB",     "SPB",    "SPUB",   "SUB",    "SIB",    "SIPB",
-    "SIPUB", "SIUB",   "S",      "SP",     "SPU",    "SU",     "SI",     "SIP",    "SIPU",   "SIU",
-    "SMF",   "SUMF",   "SMFT",   "M1B",    "SM1",    "SPM1",   "SPUM1",  "SUM1",   "SIM1",   "SIPM1",
-    "SIPUM1", "SIUM1", "SMT",    "SPMT",   "SIMT",   "SIPMT",  "MB",     "SMB",    "SPMB",   "SPUMB",
-    "SUMB",  "SIMB",   "SIPMB",  "SIPUMB", "SIUMB",  "SM",     "SPM",    "SPUM",   "SUM",    "SIM",
-    "SIPM",  "SIPUM",  "SIUM",   "SRF",    "SURF",   "R1B",    "SR1",    "SPR1",   "SPUR1",  "SUR1",
-    "SIR1",  "SIPR1",  "SIPUR1", "SIUR1",  "SRT",    "SPRT",   "SIRT",   "SIPRT",  "RB",     "SRB",
-    "SPRB",  "SPURB",  "SURB",   "SIRB",   "SIPRB",  "SIPURB", "SIURB",  "SR",     "SPR",    "SPUR",
-    "SUR",   "SIR",    "SIPR",   "SIPUR",  "SIUR",   "1X",     "2X",
+    "-",    "F",     "F1",     "F2",     "F1T",   "F1B",   "SF1",    "SUF1",   "FT",    "FTB",  "SFTB",  "SFT",
+    "FB",   "SFB",   "SUFB",   "SF",     "SUF",   "1",     "2",      "3",      "2T",    "2B",   "S2",    "SP2",
+    "SPU2", "SU2",   "SI2",    "SIP2",   "SIPU2", "SIU2",  "1T",     "1TB",    "S1T",   "SP1T", "SI1T",  "SIP1T",
+    "1B",   "S1B",   "SP1B",   "SPU1B",  "SU1B",  "SI1B",  "SIP1B",  "SIPU1B", "SIU1B", "S1",   "SP1",   "SPU1",
+    "SU1",  "SI1",   "SIP1",   "SIPU1",  "SIU1",  "T",     "TB",     "STB",    "SPTB",  "SITB", "SIPTB", "ST",
+    "SPT",  "SIT",   "SIPT",   "B",      "SB",    "SPB",   "SPUB",   "SUB",    "SIB",   "SIPB", "SIPUB", "SIUB",
+    "S",    "SP",    "SPU",    "SU",     "SI",    "SIP",   "SIPU",   "SIU",    "SMF",   "SUMF", "SMFT",  "M1B",
+    "SM1",  "SPM1",  "SPUM1",  "SUM1",   "SIM1",  "SIPM1", "SIPUM1", "SIUM1",  "SMT",   "SPMT", "SIMT",  "SIPMT",
+    "MB",   "SMB",   "SPMB",   "SPUMB",  "SUMB",  "SIMB",  "SIPMB",  "SIPUMB", "SIUMB", "SM",   "SPM",   "SPUM",
+    "SUM",  "SIM",   "SIPM",   "SIPUM",  "SIUM",  "SRF",   "SURF",   "R1B",    "SR1",   "SPR1", "SPUR1", "SUR1",
+    "SIR1", "SIPR1", "SIPUR1", "SIUR1",  "SRT",   "SPRT",  "SIRT",   "SIPRT",  "RB",    "SRB",  "SPRB",  "SPURB",
+    "SURB", "SIRB",  "SIPRB",  "SIPURB", "SIURB", "SR",    "SPR",    "SPUR",   "SUR",   "SIR",  "SIPR",  "SIPUR",
+    "SIUR", "1X",    "2X",
 };
 
 constexpr std::array<UnitConfiguration, kValidUnitConfigurationCount> FromCodes() {

@@ -106,8 +106,8 @@ namespace v = settings::values;
 
 inline constexpr std::array kRows = {
     NeverGiven(kFieldsOf<f::MediaTypeAuto, f::MediaTypeTray1, f::MediaTypeTray2, f::MediaTypeTray3, f::MediaTypeTray5,
-                         f::MediaTypeTray6, f::MediaTypeTray7, f::MediaTypeTray8, f::MediaTypeTray9,
-                         f::MediaTypeTray10, f::MediaTypeTray11>,
+                         f::MediaTypeTray6, f::MediaTypeTray7, f::MediaTypeTray8, f::MediaTypeTray9, f::MediaTypeTray10,
+                         f::MediaTypeTray11>,
                ValueBits({v::MediaTypeAuto::kEnvelope})),
     NeverGiven(kFieldsOf<f::MediaWeightTray1, f::MediaWeightTray2, f::MediaWeightTray3, f::MediaWeightTray5,
                          f::MediaWeightTray6, f::MediaWeightTray8, f::MediaWeightTray9, f::MediaWeightTray11>,
@@ -123,9 +123,9 @@ inline constexpr std::array kRows = {
     DefaultOrOneOf(kFieldsOf<f::SlitMargin>, {Unit::TrimUnit}),
     DefaultOrOneOf(kFieldsOf<f::Crease>, {Unit::CreasingUnit}),
     DefaultOrOneOf(kFieldsOf<f::CreaseSide>, {Unit::CreasingUnit}),
-    DefaultOrOneOf(kFieldsOf<f::CreasePosition1Value, f::CreasePosition2Value, f::CreasePosition3Value,
-                             f::CreasePosition4Value>,
-                   {Unit::CreasingUnit}),
+    DefaultOrOneOf(
+        kFieldsOf<f::CreasePosition1Value, f::CreasePosition2Value, f::CreasePosition3Value, f::CreasePosition4Value>,
+        {Unit::CreasingUnit}),
     ByChoice(kFieldsOf<f::Fold>, ChoiceTest::kFold),
     DefaultOrOneOf(kFieldsOf<f::FoldDirection>, {Unit::MultiFolder, Unit::SaddleStitcher, Unit::SaddleUnit}),
     ByChoice(kFieldsOf<f::Stitch>, ChoiceTest::kStitch),

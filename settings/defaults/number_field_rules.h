@@ -13,15 +13,15 @@ namespace settings {
 template <NumberField F>
 struct NumberFieldRule;
 
-#define SETTINGS_NUMBER_RULE(name, defaultValue, minimum, maximum)                          \
-    template <>                                                                            \
-    struct NumberFieldRule<field::name> {                                                  \
-        using Value = field::name::Value;                                                  \
-        static constexpr bool kLocaleDefault = false;                                      \
-        static constexpr Value kDefault = defaultValue;                                    \
-        static constexpr Value kMin = minimum;                                             \
-        static constexpr Value kMax = maximum;                                             \
-        static_assert(kMin <= kDefault && kDefault <= kMax);                               \
+#define SETTINGS_NUMBER_RULE(name, defaultValue, minimum, maximum) \
+    template <>                                                    \
+    struct NumberFieldRule<field::name> {                          \
+        using Value = field::name::Value;                          \
+        static constexpr bool kLocaleDefault = false;              \
+        static constexpr Value kDefault = defaultValue;            \
+        static constexpr Value kMin = minimum;                     \
+        static constexpr Value kMax = maximum;                     \
+        static_assert(kMin <= kDefault && kDefault <= kMax);       \
     };
 
 #define SETTINGS_LOCALE_NUMBER_RULE(name, minimum, maximum) \

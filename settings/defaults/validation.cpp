@@ -20,7 +20,7 @@ bool RepairEnumField(CoreData& record, bool valid, std::uint32_t repair) {
 // table's value count: any media.
 template <class F>
 inline constexpr bool kIsTrayMediaField =
-    F::kIndex >= field::MediaTypeTray1::kIndex && F::kIndex <= field::MediaPrepunchedRollFeeder::kIndex;
+    F::kIndex >= field::MediaTypeTray1::kIndex&& F::kIndex <= field::MediaPrepunchedRollFeeder::kIndex;
 
 // A dimension of a custom size is set when it is not 0 and its own test,
 // which comes after the size's in field order, keeps it.
@@ -47,8 +47,8 @@ bool ValidateEnumField(CoreData& record) {
         const bool valid = IsStandardOrCustomSize<F, field::CustomPageSizeWidth, field::CustomPageSizeHeight>(record);
         return RepairEnumField<F>(record, valid, static_cast<std::uint32_t>(LocaleDefaultPageSize()));
     } else if constexpr (std::is_same_v<F, field::TargetPaperSize>) {
-        const bool valid = IsStandardOrCustomSize<F, field::CustomTargetPaperSizeWidth,
-                                                  field::CustomTargetPaperSizeHeight>(record);
+        const bool valid =
+            IsStandardOrCustomSize<F, field::CustomTargetPaperSizeWidth, field::CustomTargetPaperSizeHeight>(record);
         return RepairEnumField<F>(record, valid, 0);
     } else if constexpr (kIsTrayMediaField<F>) {
         return RepairEnumField<F>(record, index <= table.valueCount, 0);

@@ -11,7 +11,7 @@ namespace {
 
 std::uint64_t AddSaturated(std::uint64_t offset, std::uint64_t size) {
     return size > std::numeric_limits<std::uint64_t>::max() - offset ? std::numeric_limits<std::uint64_t>::max()
-                                                                      : offset + size;
+                                                                     : offset + size;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace settings {
 
 struct FileLanguage {
-    std::uint16_t id;             // Windows language identifier
-    std::u16string_view locale;   // run-time library locale name; empty: none
+    std::uint16_t id;            // Windows language identifier
+    std::u16string_view locale;  // run-time library locale name; empty: none
 };
 
 inline constexpr std::size_t kFileLanguageCount = 38;

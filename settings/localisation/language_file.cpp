@@ -119,8 +119,8 @@ LanguageFileTexts ParseLanguageFile(std::u16string text) {
         std::vector<LanguageFileTexts::Field> rowTexts;
         for (std::size_t column = 0; rowTexts.size() < languageCount && fields.Next(field); ++column) {
             if (column < columns.size() && columns[column]) {
-                rowTexts.push_back({static_cast<std::uint32_t>(field.data() - all.data()),
-                                    static_cast<std::uint32_t>(field.size())});
+                rowTexts.push_back(
+                    {static_cast<std::uint32_t>(field.data() - all.data()), static_cast<std::uint32_t>(field.size())});
             }
         }
         texts.rows_[static_cast<std::size_t>(row)] = std::move(rowTexts);

@@ -71,7 +71,8 @@ std::u16string ReadFileText(const char16_t* path) {
     if (!file.IsOpen()) return {};
     const std::optional<std::int64_t> size = FileSize(file.Handle());
     if (!size || !IsReadableLanguageFileSize(*size)) return {};
-    const std::optional<std::vector<std::uint8_t>> content = ReadContent(file.Handle(), static_cast<std::uint64_t>(*size));
+    const std::optional<std::vector<std::uint8_t>> content =
+        ReadContent(file.Handle(), static_cast<std::uint64_t>(*size));
     if (!content) return {};
     return DecipherLanguageFileText(content->data(), content->size());
 }

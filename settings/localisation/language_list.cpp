@@ -15,15 +15,29 @@ namespace {
 
 // The Windows id of each group, in flag order.
 constexpr LGRPID kGroupIds[kLanguageGroupCount] = {
-    LGRPID_ARABIC, LGRPID_ARMENIAN, LGRPID_BALTIC, LGRPID_CENTRAL_EUROPE, LGRPID_CYRILLIC, LGRPID_GEORGIAN,
-    LGRPID_GREEK,  LGRPID_HEBREW,   LGRPID_INDIC,  LGRPID_JAPANESE, LGRPID_KOREAN, LGRPID_SIMPLIFIED_CHINESE,
-    LGRPID_TRADITIONAL_CHINESE, LGRPID_THAI, LGRPID_TURKIC, LGRPID_VIETNAMESE, LGRPID_WESTERN_EUROPE,
+    LGRPID_ARABIC,
+    LGRPID_ARMENIAN,
+    LGRPID_BALTIC,
+    LGRPID_CENTRAL_EUROPE,
+    LGRPID_CYRILLIC,
+    LGRPID_GEORGIAN,
+    LGRPID_GREEK,
+    LGRPID_HEBREW,
+    LGRPID_INDIC,
+    LGRPID_JAPANESE,
+    LGRPID_KOREAN,
+    LGRPID_SIMPLIFIED_CHINESE,
+    LGRPID_TRADITIONAL_CHINESE,
+    LGRPID_THAI,
+    LGRPID_TURKIC,
+    LGRPID_VIETNAMESE,
+    LGRPID_WESTERN_EUROPE,
 };
 
 // The group each built-in language needs, by language index.
 constexpr LanguageGroupIndex kLanguageGroups[kFirstFileLanguageIndex] = {
-    kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope, kGroupWesternEurope,
-    kGroupTraditionalChinese, kGroupSimplifiedChinese, kGroupKorean,
+    kGroupWesternEurope, kGroupWesternEurope,      kGroupWesternEurope,     kGroupWesternEurope,
+    kGroupWesternEurope, kGroupTraditionalChinese, kGroupSimplifiedChinese, kGroupKorean,
 };
 
 BOOL NoteInstalledGroup(LGRPID group, LPWSTR, LPWSTR, DWORD, LONG_PTR param) {

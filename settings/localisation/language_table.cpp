@@ -46,8 +46,9 @@ std::int32_t BuiltInLanguageIndex(std::uint16_t languageId) {
     const std::uint16_t sub = SubLanguageOf(languageId);
     for (auto row = kBuiltInLanguages.begin(); row != kBuiltInLanguages.end(); ++row) {
         if (row->primaryLanguage != primary) continue;
-        const bool laterRowOfSameLanguage = std::any_of(
-            row + 1, kBuiltInLanguages.end(), [&](const BuiltInLanguage& later) { return later.primaryLanguage == primary; });
+        const bool laterRowOfSameLanguage =
+            std::any_of(row + 1, kBuiltInLanguages.end(),
+                        [&](const BuiltInLanguage& later) { return later.primaryLanguage == primary; });
         if (Accepts(*row, sub) || !laterRowOfSameLanguage) return row->languageIndex;
     }
     return kEnglishLanguageIndex;

@@ -14,8 +14,8 @@ namespace {
 
 // The built-in column of each built-in language index.
 constexpr int kLanguageColumns[kFirstFileLanguageIndex] = {
-    kColumnUsEnglish,          kColumnGerman,            kColumnFrench, kColumnItalian, kColumnSpanish,
-    kColumnTraditionalChinese, kColumnSimplifiedChinese, kColumnKorean,
+    kColumnUsEnglish,         kColumnGerman, kColumnFrench, kColumnItalian, kColumnSpanish, kColumnTraditionalChinese,
+    kColumnSimplifiedChinese, kColumnKorean,
 };
 
 LanguageFileTexts ReadOwnLanguageFile() {

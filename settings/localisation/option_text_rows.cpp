@@ -22,10 +22,14 @@ struct LabelException {
 
 // Fields whose label is not the row of their own name.
 constexpr LabelException kLabelExceptions[] = {
-    {37, text::L10N_LBL_DIVIDEOUTPUTPAGESUNIT}, {39, text::L10N_LBL_OFFSETCOPIESCOUNTUNIT},
-    {41, text::L10N_LBL_OFFSETPAGESCOUNTUNIT},  {60, text::L10N_LBL_MEDIATYPE},
-    {61, text::L10N_LBL_MEDIAWEIGHT},           {62, text::L10N_LBL_MEDIACOLOR},
-    {63, text::L10N_LBL_MEDIAPREPUNCHED},       {141, text::L10N_LBL_CHAPTER},
+    {37, text::L10N_LBL_DIVIDEOUTPUTPAGESUNIT},
+    {39, text::L10N_LBL_OFFSETCOPIESCOUNTUNIT},
+    {41, text::L10N_LBL_OFFSETPAGESCOUNTUNIT},
+    {60, text::L10N_LBL_MEDIATYPE},
+    {61, text::L10N_LBL_MEDIAWEIGHT},
+    {62, text::L10N_LBL_MEDIACOLOR},
+    {63, text::L10N_LBL_MEDIAPREPUNCHED},
+    {141, text::L10N_LBL_CHAPTER},
     {215, text::L10N_LBL_JIMONMODE},
 };
 
@@ -47,8 +51,9 @@ struct OptionLabelRows {
 };
 
 bool IsUnlabelled(std::int32_t featureId) {
-    return std::any_of(std::begin(kUnlabelledFeatureIds), std::end(kUnlabelledFeatureIds),
-                       [featureId](FeatureIdRange range) { return featureId >= range.first && featureId <= range.last; });
+    return std::any_of(
+        std::begin(kUnlabelledFeatureIds), std::end(kUnlabelledFeatureIds),
+        [featureId](FeatureIdRange range) { return featureId >= range.first && featureId <= range.last; });
 }
 
 std::string UpperCase(std::string_view name) {

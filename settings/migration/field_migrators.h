@@ -34,8 +34,8 @@ void Migrate(CoreData& record, const std::uint8_t* oldBytes, std::uint64_t oldLe
 
 template <class F>
     requires kMigrationNeedsOldSignature<F>
-void Migrate(CoreData& record, const std::uint8_t* oldBytes, std::uint64_t oldLength,
-             const FieldDescriptor& descriptor, std::uint32_t oldSignature) {
+void Migrate(CoreData& record, const std::uint8_t* oldBytes, std::uint64_t oldLength, const FieldDescriptor& descriptor,
+             std::uint32_t oldSignature) {
     const auto old = OldFieldBytes(oldBytes, oldLength, descriptor);
     if (!old) return;
     MigratePageExceptionTrays(record, kCoreDataFields[F::kIndex], descriptor, *old, oldSignature);

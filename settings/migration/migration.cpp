@@ -17,8 +17,8 @@ namespace {
 template <class F>
 void MigrateNamedField(CoreData& record, const std::uint8_t* oldBytes, std::uint64_t oldLength,
                        const ParsedSchemaDescription& old) {
-    const auto descriptor = FindFieldDescriptor(old.fields.begin(), old.fields.end(),
-                                                NormalizeName(std::string(F::kName).c_str()));
+    const auto descriptor =
+        FindFieldDescriptor(old.fields.begin(), old.fields.end(), NormalizeName(std::string(F::kName).c_str()));
     if (descriptor == old.fields.end()) return;
     if constexpr (kMigrationNeedsOldSignature<F>) Migrate<F>(record, oldBytes, oldLength, *descriptor, old.signature);
     else Migrate<F>(record, oldBytes, oldLength, *descriptor);

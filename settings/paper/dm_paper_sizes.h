@@ -22,8 +22,8 @@ std::optional<DmPaperSize> DmPaperSizeOf(std::int32_t code);
 // The standard paper (PageSize id 0 to 35) whose Windows paper code is
 // `code`; else, for a non-empty name, the paper of that name when the size
 // search (in 1/units mm) finds the same paper; else 36.
-std::int32_t FindPaperByDmPaper(std::int32_t code, std::u16string_view name, std::uint32_t width,
-                                std::uint32_t height, std::uint32_t unitsPerMillimetre);
+std::int32_t FindPaperByDmPaper(std::int32_t code, std::u16string_view name, std::uint32_t width, std::uint32_t height,
+                                std::uint32_t unitsPerMillimetre);
 
 // The standard paper that a DEVMODE's paper code, form name and size (in
 // 1/units mm) stand for. A code from 1 to 117 is looked up first; failing

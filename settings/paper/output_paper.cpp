@@ -28,14 +28,10 @@ constexpr std::int32_t kBindingTop = values::Binding::kTop;
 
 bool SetsPagesSideBySide(std::int32_t layout) { return layout >= 1 && layout <= kLastLayout; }
 
-std::int32_t EffectiveLayout(std::int32_t layout) {
-    return layout < 0 || layout > kLastLayout ? kLayoutNone : layout;
-}
+std::int32_t EffectiveLayout(std::int32_t layout) { return layout < 0 || layout > kLastLayout ? kLayoutNone : layout; }
 
 // NUpCount indices 1, 2, 5 to 8: 2, 6 and 8 pages per sheet, forward or reversed.
-bool NUpTurnsSheet(std::int32_t nUpCount) {
-    return nUpCount == 1 || nUpCount == 2 || (nUpCount >= 5 && nUpCount <= 8);
-}
+bool NUpTurnsSheet(std::int32_t nUpCount) { return nUpCount == 1 || nUpCount == 2 || (nUpCount >= 5 && nUpCount <= 8); }
 
 std::int32_t SheetOrientationOf(std::int32_t layout, std::int32_t nUpCount, std::int32_t orientation) {
     if (nUpCount < 0 || nUpCount > kLastNUpCount || orientation < 0 || orientation > 1) {
@@ -48,8 +44,8 @@ std::int32_t SheetOrientationOf(std::int32_t layout, std::int32_t nUpCount, std:
 std::int32_t ResolvedFeedDirection(std::int32_t feedDir, std::int32_t sheetOrientation, std::int32_t binding) {
     if (feedDir != kFeedDirAuto) return feedDir;
     const bool topBinding = binding == kBindingTop;
-    const bool shortEdgeFirst = (sheetOrientation == kSheetLandscape && !topBinding) ||
-                                (sheetOrientation == kSheetPortrait && topBinding);
+    const bool shortEdgeFirst =
+        (sheetOrientation == kSheetLandscape && !topBinding) || (sheetOrientation == kSheetPortrait && topBinding);
     return shortEdgeFirst ? kFeedShortEdge : kFeedLongEdge;
 }
 
@@ -97,8 +93,8 @@ void TakePageSheet(OutputPaper& paper, std::int32_t pageSize, SheetSize customPa
 
 }  // namespace
 
-void SheetPaperForLayout(std::int32_t layout, std::int32_t paperId, SheetSize customSize,
-                         std::int32_t* sheetPaperId, SheetSize* sheetSize) {
+void SheetPaperForLayout(std::int32_t layout, std::int32_t paperId, SheetSize customSize, std::int32_t* sheetPaperId,
+                         SheetSize* sheetSize) {
     if (sheetPaperId == nullptr && sheetSize == nullptr) return;
     const PaperSizeInfo* row = FindPaperSize(paperId);
     const bool custom = paperId == kCustomPaperId;
@@ -144,13 +140,12 @@ OutputPaper MakeOutputPaper(std::int32_t pageSize, std::uint32_t customPageWidth
 OutputPaper GetOutputPaper(const CoreData& record) {
     const std::string pageSizeName(GetText<field::PageSizeName>(record));
     const std::string targetPaperSizeName(GetText<field::TargetPaperSizeName>(record));
-    return MakeOutputPaper(Get<field::PageSize>(record), Get<field::CustomPageSizeWidth>(record),
-                           Get<field::CustomPageSizeHeight>(record), pageSizeName.c_str(),
-                           Get<field::PageSizeType>(record), Get<field::FeedDir>(record),
-                           Get<field::TargetPaperSize>(record), Get<field::CustomTargetPaperSizeWidth>(record),
-                           Get<field::CustomTargetPaperSizeHeight>(record), targetPaperSizeName.c_str(),
-                           Get<field::Layout>(record), Get<field::NUpCount>(record), Get<field::Orientation>(record),
-                           Get<field::Binding>(record));
+    return MakeOutputPaper(
+        Get<field::PageSize>(record), Get<field::CustomPageSizeWidth>(record), Get<field::CustomPageSizeHeight>(record),
+        pageSizeName.c_str(), Get<field::PageSizeType>(record), Get<field::FeedDir>(record),
+        Get<field::TargetPaperSize>(record), Get<field::CustomTargetPaperSizeWidth>(record),
+        Get<field::CustomTargetPaperSizeHeight>(record), targetPaperSizeName.c_str(), Get<field::Layout>(record),
+        Get<field::NUpCount>(record), Get<field::Orientation>(record), Get<field::Binding>(record));
 }
 
 }  // namespace settings

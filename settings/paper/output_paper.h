@@ -23,9 +23,9 @@ enum OutputPaperSource : std::int32_t {
 inline constexpr std::size_t kOutputPaperNameSize = 128;
 
 struct OutputPaper {
-    std::int32_t paperId = 36;  // 0 to 35, or 36 for a custom sheet
-    std::uint32_t width = 0;    // 1/1000 mm
-    std::uint32_t height = 0;   // 1/1000 mm
+    std::int32_t paperId = 36;             // 0 to 35, or 36 for a custom sheet
+    std::uint32_t width = 0;               // 1/1000 mm
+    std::uint32_t height = 0;              // 1/1000 mm
     char name[kOutputPaperNameSize] = {};  // UTF-8 from the record, always terminated
     std::int32_t feedDirection = 0;        // FeedDir: 1 LongEdge, 2 ShortEdge; Auto is resolved
     std::int32_t sheetOrientation = kSheetOrientationUnknown;
@@ -42,8 +42,8 @@ struct SheetSize {
 // the sheet is the paper's double size, the page turned. Fills only the
 // outputs given. An id other than 36 without a row leaves both untouched
 // under a layout; under None its id is given back and the size untouched.
-void SheetPaperForLayout(std::int32_t layout, std::int32_t paperId, SheetSize customSize,
-                         std::int32_t* sheetPaperId, SheetSize* sheetSize);
+void SheetPaperForLayout(std::int32_t layout, std::int32_t paperId, SheetSize customSize, std::int32_t* sheetPaperId,
+                         SheetSize* sheetSize);
 
 // Sizes are taken in 1/10000 mm; the names are UTF-8 or null.
 OutputPaper MakeOutputPaper(std::int32_t pageSize, std::uint32_t customPageWidth, std::uint32_t customPageHeight,

@@ -12,13 +12,12 @@ namespace settings {
 namespace {
 
 // Paper classes: the targetCode of each standard paper, 37 for custom.
-constexpr std::int32_t kA3 = 1, kA4 = 2, kA5 = 3, kB4 = 4, kB5 = 5, kISOB4 = 6, kISOB5 = 7, kSRA3 = 8,
-                       kSRA4 = 9, kTabloidExtra = 10, kTabloid = 11, k9x11 = 12, kLegal = 13, k8x13 = 14,
-                       kFanFoldGermanLegal = 15, k825x13 = 16, k8125x1325 = 17, kLetter = 18, kStatement = 19,
-                       kPostcard = 20, kTNA3W = 21, kTNA4W = 22, kTNA5W = 23, kTNB4W = 24, kTNB5W = 25,
-                       kTNISOB4W = 26, kTNISOB5W = 27, kTNTabloidExtraW = 28, kTNTabloidW = 29, kTNLetterW = 30,
-                       kTNStatementW = 31, kTNA4Tab1 = 32, kTNA4Tab2 = 33, kTNLetterTab = 34, k8K = 35,
-                       k16K = 36, kCustom = kCustomPaperClass;
+constexpr std::int32_t kA3 = 1, kA4 = 2, kA5 = 3, kB4 = 4, kB5 = 5, kISOB4 = 6, kISOB5 = 7, kSRA3 = 8, kSRA4 = 9,
+                       kTabloidExtra = 10, kTabloid = 11, k9x11 = 12, kLegal = 13, k8x13 = 14, kFanFoldGermanLegal = 15,
+                       k825x13 = 16, k8125x1325 = 17, kLetter = 18, kStatement = 19, kPostcard = 20, kTNA3W = 21,
+                       kTNA4W = 22, kTNA5W = 23, kTNB4W = 24, kTNB5W = 25, kTNISOB4W = 26, kTNISOB5W = 27,
+                       kTNTabloidExtraW = 28, kTNTabloidW = 29, kTNLetterW = 30, kTNStatementW = 31, kTNA4Tab1 = 32,
+                       kTNA4Tab2 = 33, kTNLetterTab = 34, k8K = 35, k16K = 36, kCustom = kCustomPaperClass;
 
 constexpr std::size_t kClassCount = kCustomPaperClass;
 
@@ -54,8 +53,8 @@ private:
     std::size_t count_ = 0;
 };
 
-constexpr Classes kWidePapers{kTNA3W,   kTNA4W,          kTNA5W,      kTNB4W,    kTNB5W,       kTNISOB4W,
-                          kTNISOB5W, kTNTabloidExtraW, kTNTabloidW, kTNLetterW, kTNStatementW};
+constexpr Classes kWidePapers{kTNA3W,    kTNA4W,           kTNA5W,      kTNB4W,     kTNB5W,       kTNISOB4W,
+                              kTNISOB5W, kTNTabloidExtraW, kTNTabloidW, kTNLetterW, kTNStatementW};
 constexpr Classes kTabPapers{kTNA4Tab1, kTNA4Tab2, kTNLetterTab};
 
 // What becomes of a class that no list of a table names.
@@ -102,16 +101,14 @@ constexpr PaperRuleRow kEmptyTable[] = {{0, 0, 0, 0, 0, 0}};
 constexpr RuleTable kPaperRules1 = BuildTable({.refused = {kPostcard}});
 constexpr RuleTable kPaperRules2 = BuildTable({.refused = {kStatement, kPostcard, kTNStatementW, kTNA4Tab2}});
 constexpr RuleTable kPaperRules3 = BuildTable({.refused = {kStatement, kPostcard, kTNStatementW}});
-constexpr RuleTable kPaperRules4 =
-    BuildTable({.allowed = {kA3, kA4, kA5, kB4, kB5, kSRA4, kTabloidExtra, kTabloid, kLegal, kLetter, kStatement, k8K,
-                            k16K, kCustom},
-                .unnamed = Unnamed::Refused});
+constexpr RuleTable kPaperRules4 = BuildTable({.allowed = {kA3, kA4, kA5, kB4, kB5, kSRA4, kTabloidExtra, kTabloid,
+                                                           kLegal, kLetter, kStatement, k8K, k16K, kCustom},
+                                               .unnamed = Unnamed::Refused});
 constexpr RuleTable kPaperRules5 = BuildTable({.allowed = {kA4, kLetter}, .unnamed = Unnamed::Refused});
-constexpr RuleTable kPaperRules6 = BuildTable({.refused = {kA5, kISOB5, k9x11, kStatement, kPostcard, kTNA5W,
-                                                           kTNISOB5W, kTNStatementW, kTNA4Tab1, kTNA4Tab2,
-                                                           kTNLetterTab}});
-constexpr RuleTable kPaperRules7 = BuildTable({.refused = {kA5, k9x11, kStatement, kPostcard, kTNA5W, kTNStatementW,
-                                                           kTNA4Tab1, kTNA4Tab2, kTNLetterTab}});
+constexpr RuleTable kPaperRules6 = BuildTable({.refused = {kA5, kISOB5, k9x11, kStatement, kPostcard, kTNA5W, kTNISOB5W,
+                                                           kTNStatementW, kTNA4Tab1, kTNA4Tab2, kTNLetterTab}});
+constexpr RuleTable kPaperRules7 = BuildTable(
+    {.refused = {kA5, k9x11, kStatement, kPostcard, kTNA5W, kTNStatementW, kTNA4Tab1, kTNA4Tab2, kTNLetterTab}});
 constexpr RuleTable kPaperRules8 = BuildTable({.refused = {kA5, kISOB5, k9x11, kStatement, kPostcard, kTNA5W,
                                                            kTNStatementW, kTNA4Tab1, kTNA4Tab2, kTNLetterTab}});
 constexpr RuleTable kPaperRules9 = BuildTable({
@@ -119,15 +116,15 @@ constexpr RuleTable kPaperRules9 = BuildTable({
     .refusedLongEdgeFirst = {kA3, kB4, kISOB4, kSRA3, kSRA4, kTabloidExtra, kTabloid, kLegal, k8x13,
                              kFanFoldGermanLegal, k825x13, k8125x1325, kTNA3W, kTNB4W, kTNISOB4W, kTNTabloidExtraW,
                              kTNTabloidW, k8K},
-    .refusedShortEdgeFirst = {kA5, kB5, kISOB5, k9x11, kStatement, kTNA5W, kTNB5W, kTNISOB5W, kTNStatementW,
-                              kTNA4Tab1, kTNA4Tab2, kTNLetterTab, k16K},
+    .refusedShortEdgeFirst = {kA5, kB5, kISOB5, k9x11, kStatement, kTNA5W, kTNB5W, kTNISOB5W, kTNStatementW, kTNA4Tab1,
+                              kTNA4Tab2, kTNLetterTab, k16K},
     .allowed = {kA4, kLetter, kTNA4W, kTNLetterW, kCustom},
     .unnamed = Unnamed::Impossible,
 });
 constexpr RuleTable kPaperRules10 = BuildTable({
     .refused = Classes{kSRA3, kTabloidExtra, kPostcard} + kWidePapers + kTabPapers + Classes{kCustom},
-    .refusedLongEdgeFirst = {kA3, kB4, kISOB4, kSRA4, kTabloid, kLegal, k8x13, kFanFoldGermanLegal, k825x13,
-                             k8125x1325, k8K},
+    .refusedLongEdgeFirst = {kA3, kB4, kISOB4, kSRA4, kTabloid, kLegal, k8x13, kFanFoldGermanLegal, k825x13, k8125x1325,
+                             k8K},
     .refusedShortEdgeFirst = {kA5, k9x11, kStatement},
     .allowed = {kA4, kB5, kISOB5, kLetter, k16K},
     .unnamed = Unnamed::Impossible,
@@ -157,9 +154,9 @@ constexpr RuleTable kPaperRules15 = BuildTable({
     .allowed = {kA4, kLetter},
     .unnamed = Unnamed::Refused,
 });
-constexpr RuleTable kPaperRules16 = BuildTable({.allowed = kWidePapers + Classes{kCustom}, .unnamed = Unnamed::Refused});
-constexpr RuleTable kPaperRules17 =
-    BuildTable({.refusedShortEdgeFirst = {kA4, kLetter}, .unnamed = Unnamed::Refused});
+constexpr RuleTable kPaperRules16 =
+    BuildTable({.allowed = kWidePapers + Classes{kCustom}, .unnamed = Unnamed::Refused});
+constexpr RuleTable kPaperRules17 = BuildTable({.refusedShortEdgeFirst = {kA4, kLetter}, .unnamed = Unnamed::Refused});
 constexpr RuleTable kPaperRules18 =
     BuildTable({.refusedShortEdgeFirst = {kA4, kLetter, kTNA4Tab1, kTNLetterTab}, .unnamed = Unnamed::Refused});
 constexpr RuleTable kPaperRules19 =
@@ -177,9 +174,9 @@ constexpr RuleTable kPaperRules20 = BuildTable({
 });
 constexpr RuleTable kPaperRules21 =
     BuildTable({.allowed = {kA3, kTabloid, kTNA3W, kTNTabloidW, kCustom}, .unnamed = Unnamed::Refused});
-constexpr RuleTable kPaperRules22 = BuildTable(
-    {.allowed = {kA3, kSRA3, kTabloidExtra, kTabloid, kTNA3W, kTNTabloidExtraW, kTNTabloidW, kCustom},
-     .unnamed = Unnamed::Refused});
+constexpr RuleTable kPaperRules22 =
+    BuildTable({.allowed = {kA3, kSRA3, kTabloidExtra, kTabloid, kTNA3W, kTNTabloidExtraW, kTNTabloidW, kCustom},
+                .unnamed = Unnamed::Refused});
 constexpr RuleTable kPaperRules23 = BuildTable({.refused = {kCustom}});
 constexpr RuleTable kPaperRules24 = BuildTable({.refused = kWidePapers + kTabPapers});
 constexpr RuleTable kPaperRules25 = BuildTable({

@@ -36,17 +36,33 @@ std::int32_t PageSizeFromTargetPaperSize(std::int32_t targetPaperSize) {
 
 std::int32_t WidePageSize(std::int32_t paperId) {
     switch (paperId) {
-    case 0: case 7: case 20: return 20;              // A3, SRA3, TNA3W
-    case 1: case 8: case 21: case 31: case 32: return 21;  // A4, SRA4, TNA4W, TNA4Tab1, TNA4Tab2
-    case 2: case 22: return 22;                      // A5, TNA5W
-    case 3: case 23: return 23;                      // B4, TNB4W
-    case 4: case 24: return 24;                      // B5, TNB5W
-    case 5: case 25: return 25;                      // ISOB4, TNISOB4W
-    case 6: case 26: return 26;                      // ISOB5, TNISOB5W
-    case 9: case 27: return 27;                      // TabloidExtra, TNTabloidExtraW
-    case 10: case 28: return 28;                     // Tabloid, TNTabloidW
-    case 17: case 29: case 33: return 29;            // Letter, TNLetterW, TNLetterTab
-    case 18: case 30: return 30;                     // Statement, TNStatementW
+    case 0:
+    case 7:
+    case 20: return 20;  // A3, SRA3, TNA3W
+    case 1:
+    case 8:
+    case 21:
+    case 31:
+    case 32: return 21;  // A4, SRA4, TNA4W, TNA4Tab1, TNA4Tab2
+    case 2:
+    case 22: return 22;  // A5, TNA5W
+    case 3:
+    case 23: return 23;  // B4, TNB4W
+    case 4:
+    case 24: return 24;  // B5, TNB5W
+    case 5:
+    case 25: return 25;  // ISOB4, TNISOB4W
+    case 6:
+    case 26: return 26;  // ISOB5, TNISOB5W
+    case 9:
+    case 27: return 27;  // TabloidExtra, TNTabloidExtraW
+    case 10:
+    case 28: return 28;  // Tabloid, TNTabloidW
+    case 17:
+    case 29:
+    case 33: return 29;  // Letter, TNLetterW, TNLetterTab
+    case 18:
+    case 30: return 30;  // Statement, TNStatementW
     default: return kCustomPaperId;
     }
 }

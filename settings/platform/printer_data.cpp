@@ -42,15 +42,15 @@ DWORD GetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWO
     return result;
 }
 
-DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName,
-                            DWORD* type, void* buffer, std::uint64_t size, std::uint64_t* needed) {
+DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName, DWORD* type,
+                            void* buffer, std::uint64_t size, std::uint64_t* needed) {
     if (!IsUsable(printer)) return ERROR_INVALID_PRINTER_NAME;
     if (!SizesFit(size, needed)) return ERROR_INCORRECT_SIZE;
     HeapArray<char16_t> key = MakeWideStringCopy(keyName);
     HeapArray<char16_t> name = MakeWideStringCopy(valueName);
     DWORD reported = 0;
-    const DWORD result = GetPrinterDataExW(printer->Handle(), key.data, name.data, type,
-                                           static_cast<LPBYTE>(buffer), static_cast<DWORD>(size), &reported);
+    const DWORD result = GetPrinterDataExW(printer->Handle(), key.data, name.data, type, static_cast<LPBYTE>(buffer),
+                                           static_cast<DWORD>(size), &reported);
     if (needed != nullptr) *needed = reported;
     return result;
 }

@@ -20,8 +20,8 @@ DWORD SetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWO
 // failure (ERROR_MORE_DATA: the size the buffer must have).
 DWORD GetPrinterDataValue(PrinterHandle* printer, const char16_t* valueName, DWORD* type, void* buffer,
                           std::uint64_t size, std::uint64_t* needed);
-DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName,
-                            DWORD* type, void* buffer, std::uint64_t size, std::uint64_t* needed);
+DWORD GetPrinterDataExValue(PrinterHandle* printer, const char16_t* keyName, const char16_t* valueName, DWORD* type,
+                            void* buffer, std::uint64_t size, std::uint64_t* needed);
 
 // Stores the value as a four-byte REG_DWORD (little-endian); the error code
 // as SetPrinterDataValue gives it.

@@ -12,14 +12,14 @@
 namespace settings {
 
 enum SiblingKind : std::uint32_t {
-    kSiblingUserInterfacePlugin = 0,  // "_ui.dll"
-    kSiblingHelpFile = 1,             // ".chm"
-    kSiblingRenderingPlugin = 2,      // "_ps.dll"
-    kSiblingUmpdModule = 3,           // "_umpd.dll", not delivered by this system
-    kSiblingUserInterfaceLibrary = 4, // ".dll"
-    kSiblingPclModule = 5,            // "_pcl.dll", not delivered by this system
-    kSiblingLanguageFile = 6,         // ".lng"
-    kSiblingNotifierModule = 7,       // "_n.dll"
+    kSiblingUserInterfacePlugin = 0,   // "_ui.dll"
+    kSiblingHelpFile = 1,              // ".chm"
+    kSiblingRenderingPlugin = 2,       // "_ps.dll"
+    kSiblingUmpdModule = 3,            // "_umpd.dll", not delivered by this system
+    kSiblingUserInterfaceLibrary = 4,  // ".dll"
+    kSiblingPclModule = 5,             // "_pcl.dll", not delivered by this system
+    kSiblingLanguageFile = 6,          // ".lng"
+    kSiblingNotifierModule = 7,        // "_n.dll"
 };
 
 // The full path of the sibling of `kind` of the module, in its long form,

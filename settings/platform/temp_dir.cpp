@@ -33,7 +33,8 @@ bool ReadCommonAppData(char16_t* buffer, std::uint32_t capacity, HANDLE) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kShellFoldersKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     DWORD size = (capacity - 1) * sizeof(char16_t);
-    const LSTATUS result = RegQueryValueExW(key, kCommonAppData, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    const LSTATUS result =
+        RegQueryValueExW(key, kCommonAppData, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }
@@ -41,7 +42,8 @@ bool ReadCommonAppData(char16_t* buffer, std::uint32_t capacity, HANDLE) {
 bool ReadSpoolDirectory(char16_t* buffer, std::uint32_t capacity, HANDLE printer) {
     DWORD needed = 0;
     return GetPrinterDataW(printer, const_cast<LPWSTR>(kDefaultSpoolDirectory), nullptr,
-                           reinterpret_cast<BYTE*>(buffer), (capacity - 1) * sizeof(char16_t), &needed) == ERROR_SUCCESS;
+                           reinterpret_cast<BYTE*>(buffer), (capacity - 1) * sizeof(char16_t),
+                           &needed) == ERROR_SUCCESS;
 }
 
 using Candidate = bool (*)(char16_t* buffer, std::uint32_t capacity, HANDLE printer);

@@ -11,8 +11,7 @@ constexpr std::uint16_t LoadBigEndian16(const std::uint8_t* p) {
 }
 
 constexpr std::uint32_t LoadBigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
 constexpr void StoreBigEndian16(std::uint8_t* p, std::uint16_t v) {
@@ -28,8 +27,7 @@ constexpr void StoreBigEndian32(std::uint8_t* p, std::uint32_t v) {
 }
 
 constexpr std::uint32_t LoadLittleEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) |
-           std::uint32_t{p[0]};
+    return (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[0]};
 }
 
 constexpr void StoreLittleEndian32(std::uint8_t* p, std::uint32_t v) {

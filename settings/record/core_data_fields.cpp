@@ -7,8 +7,8 @@ namespace settings {
 #define CORE_DATA_FIELD_WITH_VALUES(name) &k##name##Values
 #define CORE_DATA_FIELD_NO_VALUES(name) nullptr
 #define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list) \
-    FieldInfo{index, #name, offset, bytes, FieldKind::kind, FieldStorage::storage, scale,  \
-              CORE_DATA_FIELD_LIST(list, name)},
+    FieldInfo{                                                                  \
+        index, #name, offset, bytes, FieldKind::kind, FieldStorage::storage, scale, CORE_DATA_FIELD_LIST(list, name)},
 
 constexpr std::array<FieldInfo, kCoreDataFieldCount> kCoreDataFields{{
 #include "settings/record/core_data_fields.def"
@@ -23,8 +23,7 @@ constexpr bool StorageFitsKindAndSize(const FieldInfo& f) {
     case FieldKind::R:
         return f.scale > 0 && ((f.storage == FieldStorage::U16 && f.size == 2) ||
                                ((f.storage == FieldStorage::U32 || f.storage == FieldStorage::I32) && f.size == 4));
-    case FieldKind::A:
-        return f.storage == FieldStorage::Text || f.storage == FieldStorage::Bytes;
+    case FieldKind::A: return f.storage == FieldStorage::Text || f.storage == FieldStorage::Bytes;
     }
     return false;
 }

@@ -20,11 +20,26 @@ enum class FieldKind : char { S = 'S', R = 'R', A = 'A' };
 
 enum class FieldStorage : std::uint8_t { U8, U16, U32, I32, Text, Bytes };
 
-template <FieldStorage> struct FieldStorageType { using type = void; };
-template <> struct FieldStorageType<FieldStorage::U8> { using type = std::uint8_t; };
-template <> struct FieldStorageType<FieldStorage::U16> { using type = std::uint16_t; };
-template <> struct FieldStorageType<FieldStorage::U32> { using type = std::uint32_t; };
-template <> struct FieldStorageType<FieldStorage::I32> { using type = std::int32_t; };
+template <FieldStorage>
+struct FieldStorageType {
+    using type = void;
+};
+template <>
+struct FieldStorageType<FieldStorage::U8> {
+    using type = std::uint8_t;
+};
+template <>
+struct FieldStorageType<FieldStorage::U16> {
+    using type = std::uint16_t;
+};
+template <>
+struct FieldStorageType<FieldStorage::U32> {
+    using type = std::uint32_t;
+};
+template <>
+struct FieldStorageType<FieldStorage::I32> {
+    using type = std::int32_t;
+};
 
 template <FieldStorage Storage>
 constexpr bool StoredWidthMatches(std::uint32_t size) {
@@ -33,8 +48,8 @@ constexpr bool StoredWidthMatches(std::uint32_t size) {
     else return sizeof(Value) == size;
 }
 
-template <std::uint32_t Index, std::uint32_t Offset, std::uint32_t Size, FieldKind Kind,
-          FieldStorage Storage, std::uint32_t Scale>
+template <std::uint32_t Index, std::uint32_t Offset, std::uint32_t Size, FieldKind Kind, FieldStorage Storage,
+          std::uint32_t Scale>
 struct FieldSpec {
     static constexpr std::uint32_t kIndex = Index;
     static constexpr std::uint32_t kOffset = Offset;
@@ -50,9 +65,9 @@ struct FieldSpec {
 };
 
 namespace field {
-#define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list)              \
+#define CORE_DATA_FIELD(index, name, offset, bytes, kind, storage, scale, list)                    \
     struct name : FieldSpec<index, offset, bytes, FieldKind::kind, FieldStorage::storage, scale> { \
-        static constexpr std::string_view kName = #name;                                   \
+        static constexpr std::string_view kName = #name;                                           \
     };
 #include "settings/record/core_data_fields.def"
 }  // namespace field

@@ -8,9 +8,15 @@
 
 namespace settings::values {
 
-#define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) namespace field { enum : std::uint8_t {
+#define ENUM_TABLE(field, ppdKeyword, label, defaultIndex) \
+    namespace field {                                      \
+    enum : std::uint8_t {
 #define ENUM_VALUE(field, name, textId, ppdOption) k##name,
-#define ENUM_TABLE_END(field) kCount }; }
+#define ENUM_TABLE_END(field) \
+    kCount                    \
+    }                         \
+    ;                         \
+    }
 #define ENUM_SHARED_TABLE(field, shared, ppdKeyword, label, defaultIndex) namespace field = shared;
 #include "settings/record/enum_values.def"
 

@@ -44,12 +44,8 @@ void StoreHexBytes(std::uint8_t* block, std::size_t size, std::string_view value
 void StoreValueText(CoreData& record, const FieldInfo& field, std::string_view value) {
     std::uint8_t* bytes = record.Bytes() + field.offset;
     switch (field.kind) {
-    case FieldKind::S:
-        WriteFieldBits(record, field, field.values->IndexFromValueName(value));
-        break;
-    case FieldKind::R:
-        WriteFieldBits(record, field, NumberBits(field, value));
-        break;
+    case FieldKind::S: WriteFieldBits(record, field, field.values->IndexFromValueName(value)); break;
+    case FieldKind::R: WriteFieldBits(record, field, NumberBits(field, value)); break;
     case FieldKind::A:
         if (field.storage == FieldStorage::Text) StoreHexText(bytes, field.size, value);
         else StoreHexBytes(bytes, field.size, value);

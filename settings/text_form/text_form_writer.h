@@ -25,9 +25,9 @@ inline constexpr std::size_t kTextFormMaxSize = 56394;
 
 // The secret texts never reach the text form.
 template <class F>
-inline constexpr bool kIsAccessCodeField = std::is_same_v<F, field::WaitModePassword> ||
-                                           std::is_same_v<F, field::UserAuthenticationPassword> ||
-                                           std::is_same_v<F, field::AccountTrackPassword>;
+inline constexpr bool kIsAccessCodeField =
+    std::is_same_v<F, field::WaitModePassword> || std::is_same_v<F, field::UserAuthenticationPassword> ||
+    std::is_same_v<F, field::AccountTrackPassword>;
 
 // The value text of field F, by its kind.
 template <class F>

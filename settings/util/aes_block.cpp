@@ -77,8 +77,8 @@ constexpr WordTable BuildDecipherTable(const ByteTable& inverseBox, int column) 
     WordTable table{};
     for (unsigned x = 0; x < 256; ++x) {
         const std::uint8_t s = inverseBox[x];
-        table[x] = RotateRight32(
-            PackWord(GfMultiply(s, 14), GfMultiply(s, 9), GfMultiply(s, 13), GfMultiply(s, 11)), 8 * column);
+        table[x] = RotateRight32(PackWord(GfMultiply(s, 14), GfMultiply(s, 9), GfMultiply(s, 13), GfMultiply(s, 11)),
+                                 8 * column);
     }
     return table;
 }
@@ -96,8 +96,8 @@ constexpr std::array<WordTable, 4> kDecipherTables = {
     BuildDecipherTable(kInverseBox, 3)};
 
 // Round constants of the AES-256 key expansion, one per 8 key words.
-constexpr std::array<std::uint32_t, 7> kRoundConstants = {
-    0x01000000, 0x02000000, 0x04000000, 0x08000000, 0x10000000, 0x20000000, 0x40000000};
+constexpr std::array<std::uint32_t, 7> kRoundConstants = {0x01000000, 0x02000000, 0x04000000, 0x08000000,
+                                                          0x10000000, 0x20000000, 0x40000000};
 
 constexpr std::size_t kKeyWords = kAesKeySize / 4;
 
@@ -166,8 +166,7 @@ void StoreState(const State& state, std::uint8_t* block) {
 
 // One table round. `shift` picks the source column of each row: +row for
 // ShiftRows when enciphering, -row (that is, 4 - row) for InvShiftRows.
-State TableRound(const State& s, const std::array<WordTable, 4>& tables, const std::uint32_t* roundKey,
-                 int shift) {
+State TableRound(const State& s, const std::array<WordTable, 4>& tables, const std::uint32_t* roundKey, int shift) {
     State next;
     for (int column = 0; column < 4; ++column) {
         next[column] = tables[0][ByteOf(s[column], 0)] ^ tables[1][ByteOf(s[(column + shift) % 4], 1)] ^
@@ -180,10 +179,10 @@ State TableRound(const State& s, const std::array<WordTable, 4>& tables, const s
 State FinalRound(const State& s, const ByteTable& box, const std::uint32_t* roundKey, int shift) {
     State next;
     for (int column = 0; column < 4; ++column) {
-        next[column] = PackWord(box[ByteOf(s[column], 0)], box[ByteOf(s[(column + shift) % 4], 1)],
-                                box[ByteOf(s[(column + 2 * shift) % 4], 2)],
-                                box[ByteOf(s[(column + 3 * shift) % 4], 3)]) ^
-                       roundKey[column];
+        next[column] =
+            PackWord(box[ByteOf(s[column], 0)], box[ByteOf(s[(column + shift) % 4], 1)],
+                     box[ByteOf(s[(column + 2 * shift) % 4], 2)], box[ByteOf(s[(column + 3 * shift) % 4], 3)]) ^
+            roundKey[column];
     }
     return next;
 }
@@ -191,8 +190,8 @@ State FinalRound(const State& s, const ByteTable& box, const std::uint32_t* roun
 constexpr int kEncipherShift = 1;
 constexpr int kDecipherShift = 3;
 
-void RunCipher(const std::uint32_t* roundKeys, int rounds, const std::array<WordTable, 4>& tables,
-               const ByteTable& box, int shift, const std::uint8_t* input, std::uint8_t* output) {
+void RunCipher(const std::uint32_t* roundKeys, int rounds, const std::array<WordTable, 4>& tables, const ByteTable& box,
+               int shift, const std::uint8_t* input, std::uint8_t* output) {
     State state = LoadState(input, roundKeys);
     for (int round = 1; round < rounds; ++round) {
         state = TableRound(state, tables, roundKeys + 4 * round, shift);
@@ -212,8 +211,8 @@ AesKeySchedule BuildAesKeySchedule(const std::uint8_t key[kAesKeySize]) {
 
 void AesEncipherBlock(const AesKeySchedule& schedule, const std::uint8_t input[kAesBlockSize],
                       std::uint8_t output[kAesBlockSize]) {
-    RunCipher(schedule.encipherKeys.data(), schedule.rounds, kEncipherTables, kSubstitutionBox, kEncipherShift,
-              input, output);
+    RunCipher(schedule.encipherKeys.data(), schedule.rounds, kEncipherTables, kSubstitutionBox, kEncipherShift, input,
+              output);
 }
 
 void AesDecipherBlock(const AesKeySchedule& schedule, const std::uint8_t input[kAesBlockSize],

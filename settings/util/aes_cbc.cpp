@@ -49,9 +49,9 @@ std::uint64_t AesCbcProcessedSize(std::int32_t length) {
     return blockCount * kAesBlockSize;
 }
 
-bool AesCbcCipher(const std::uint8_t* input, std::size_t inputCapacity, std::int32_t length,
-                  std::uint8_t* output, std::size_t outputCapacity, const std::uint8_t key[kAesKeySize],
-                  const std::uint8_t iv[kAesBlockSize], std::uint32_t mode) {
+bool AesCbcCipher(const std::uint8_t* input, std::size_t inputCapacity, std::int32_t length, std::uint8_t* output,
+                  std::size_t outputCapacity, const std::uint8_t key[kAesKeySize], const std::uint8_t iv[kAesBlockSize],
+                  std::uint32_t mode) {
     if (mode != kAesCbcEncipher && mode != kAesCbcDecipher) {
         return false;
     }

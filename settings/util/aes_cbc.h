@@ -22,8 +22,8 @@ std::uint64_t AesCbcProcessedSize(std::int32_t length);
 // Writes nothing and returns false for any other mode, a negative length, a
 // null buffer, or a buffer whose capacity is below the processed size.
 // `input` and `output` may be the same buffer.
-bool AesCbcCipher(const std::uint8_t* input, std::size_t inputCapacity, std::int32_t length,
-                  std::uint8_t* output, std::size_t outputCapacity, const std::uint8_t key[kAesKeySize],
-                  const std::uint8_t iv[kAesBlockSize], std::uint32_t mode);
+bool AesCbcCipher(const std::uint8_t* input, std::size_t inputCapacity, std::int32_t length, std::uint8_t* output,
+                  std::size_t outputCapacity, const std::uint8_t key[kAesKeySize], const std::uint8_t iv[kAesBlockSize],
+                  std::uint32_t mode);
 
 }  // namespace settings

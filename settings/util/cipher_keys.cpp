@@ -37,9 +37,7 @@ void StoreBigEndian16(std::uint16_t value, std::uint8_t* p) {
     p[1] = static_cast<std::uint8_t>(value);
 }
 
-std::uint16_t LoadBigEndian16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
+std::uint16_t LoadBigEndian16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
 
 std::uint16_t NextLanguageValue(std::uint16_t value, const LanguageKeyMaterial& material) {
     std::uint64_t step = std::uint64_t{value} * material.multiplier + material.addend;

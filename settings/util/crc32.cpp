@@ -54,8 +54,8 @@ void Crc32Accumulator::Update(const void* bytes, std::uint64_t length) {
     const std::uint8_t* const end = p + length;
     for (; first != 0; --first) crc = Step(crc, *p++);
     while (p != end) {
-        const std::uint32_t low = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
-                                         std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+        const std::uint32_t low = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                         std::uint32_t{p[3]} << 24);
         crc = kSlicedTables[7][low & 0xFF] ^ kSlicedTables[6][(low >> 8) & 0xFF] ^
               kSlicedTables[5][(low >> 16) & 0xFF] ^ kSlicedTables[4][low >> 24] ^ kSlicedTables[3][p[4]] ^
               kSlicedTables[2][p[5]] ^ kSlicedTables[1][p[6]] ^ kSlicedTables[0][p[7]];

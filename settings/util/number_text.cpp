@@ -20,9 +20,7 @@ std::string DecimalText(T value) {
     return std::string(digits.data(), result.ptr);
 }
 
-bool IsFormattedInputSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsFormattedInputSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The sign and the digit run at the start of a text, the magnitude saturated
 // at the unsigned 64-bit maximum.

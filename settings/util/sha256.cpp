@@ -60,9 +60,8 @@ void StoreBigEndian32(std::uint32_t value, std::uint8_t* p) {
 
 // One round. Instead of shifting the eight working variables, the caller
 // rotates the roles of the arguments: the new `a` lands in `h`, the new `e` in `d`.
-inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e,
-                  std::uint32_t f, std::uint32_t g, std::uint32_t& h, std::uint32_t roundConstant,
-                  std::uint32_t scheduleWord) {
+inline void Round(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t& d, std::uint32_t e, std::uint32_t f,
+                  std::uint32_t g, std::uint32_t& h, std::uint32_t roundConstant, std::uint32_t scheduleWord) {
     const std::uint32_t t1 = h + BigSigma1(e) + Choose(e, f, g) + roundConstant + scheduleWord;
     const std::uint32_t t2 = BigSigma0(a) + Majority(a, b, c);
     d += t1;

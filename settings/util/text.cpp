@@ -60,9 +60,7 @@ bool IsNameCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool IsTrimmedSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 }  // namespace
 
@@ -87,8 +85,8 @@ char* CopyUtf8Bounded(char* array, const char* source, std::size_t size) {
         return array;
     }
     const std::size_t limit = size - 1;
-    const std::size_t copied = IsValidUtf8(source) ? CopyWholeCharacters(array, source, limit)
-                                                   : CopyMaskingNonAscii(array, source, limit);
+    const std::size_t copied =
+        IsValidUtf8(source) ? CopyWholeCharacters(array, source, limit) : CopyMaskingNonAscii(array, source, limit);
     std::memset(array + copied, 0, size - copied);
     return array;
 }

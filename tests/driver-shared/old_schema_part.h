@@ -27,7 +27,8 @@ struct OldSchemaRecord {
 inline OldSchemaRecord MakeOldSchemaRecord() {
     OldSchemaRecord old;
     old.bytes.assign(settings::kCoreDataHeaderSize, 0);
-    const std::string text = "1 " + settings::IntegerToHex(kOldSignature) + " 13 orientation:1:1:9:0:S:port:land "
+    const std::string text = "1 " + settings::IntegerToHex(kOldSignature) +
+                             " 13 orientation:1:1:9:0:S:port:land "
                              "pagesize:1:1:10:0:S:a3:a4 nupcount:1:1:11:0:S:1:2 retiredoption:1:1:12:0:S:off:on ";
     old.bytes.insert(old.bytes.end(), {1, 0, 1, 1});
     old.description = settings::Base64EncodeString(text);

@@ -18,7 +18,8 @@ protected:
 
     IClassFactory* factory() {
         IClassFactory* factory = nullptr;
-        EXPECT_EQ(module.GetClassObject()(CLSID_OEMRENDER, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+        EXPECT_EQ(module.GetClassObject()(CLSID_OEMRENDER, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+                  S_OK);
         return factory;
     }
 

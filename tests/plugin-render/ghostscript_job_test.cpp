@@ -28,7 +28,8 @@ settings::CoreData HostileRecord() {
     for (const settings::FieldInfo& info : settings::kCoreDataFields) {
         if (info.storage != settings::FieldStorage::Text) continue;
         std::uint8_t* text = record.Bytes() + info.offset;
-        for (std::uint32_t i = 0; i + 1 < info.size; ++i) text[i] = static_cast<std::uint8_t>(kHostile[i % kHostile.size()]);
+        for (std::uint32_t i = 0; i + 1 < info.size; ++i)
+            text[i] = static_cast<std::uint8_t>(kHostile[i % kHostile.size()]);
         text[info.size - 1] = 0;
     }
     Set<field::PageSizeType>(record, values::PageSizeType::kFromEngine);

@@ -109,8 +109,8 @@ CoreData FinishingRecord() {
 
     settings::PageException blankFirst = PageEntry(1, 5, {});
     blankFirst.insertCount = 2;
-    settings::PageException oneSided = PageEntry(3, 3, Pages({{1, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13},
-                                                              {15, 15}, {17, 17}, {19, 19}, {21, 21}}));
+    settings::PageException oneSided = PageEntry(
+        3, 3, Pages({{1, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {17, 17}, {19, 19}, {21, 21}}));
     oneSided.staple = 5;
     oneSided.punch = 2;
     oneSided.setEnd = 1;
@@ -236,7 +236,8 @@ CoreData RepeatLayoutRecord() {
     relay.back().SetDateTime({2025, 12, 31, 23, 59, -5, 0});
     relay.push_back(RelayValue(settings::kRelaySelectionValue, "DEPT"));
     relay.back().SetSelectionId("D07");
-    EXPECT_TRUE(settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
+    EXPECT_TRUE(
+        settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
     SetText<field::RelayServerScreenId>(record, "LOGIN-A");
     return record;
 }
@@ -271,7 +272,8 @@ CoreData TabEntriesRecord() {
     Set<field::UserAuthentication>(record, values::UserAuthentication::kRelayServer);
     Set<field::UserAuthenticationPublic>(record, values::UserAuthenticationPublic::kTrue);
     std::vector<settings::RelayServerSetting> relay{RelayValue(settings::kRelayTextValue, "USERID")};
-    EXPECT_TRUE(settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
+    EXPECT_TRUE(
+        settings::EncodeRelayServerSettings(relay, settings::FieldBytes<field::RelayServerSettings>(record).data()));
     return record;
 }
 

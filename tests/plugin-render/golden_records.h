@@ -17,7 +17,8 @@ namespace render_test {
 template <settings::TextField F>
 void SetText(settings::CoreData& record, std::string_view text) {
     const std::string copy(text);
-    settings::CopyBoundedString(reinterpret_cast<char*>(settings::FieldBytes<F>(record).data()), copy.c_str(), F::kSize);
+    settings::CopyBoundedString(reinterpret_cast<char*>(settings::FieldBytes<F>(record).data()), copy.c_str(),
+                                F::kSize);
 }
 
 settings::PageRangeList Pages(std::initializer_list<settings::PageRange> ranges);

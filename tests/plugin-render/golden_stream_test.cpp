@@ -40,12 +40,14 @@ testing::AssertionResult SameLines(const std::string& actual, const std::string&
     for (;;) {
         const std::size_t actualEnd = actual.find("\r\n", at);
         const std::size_t expectedEnd = expected.find("\r\n", at);
-        const std::string actualLine = actual.substr(at, actualEnd == std::string::npos ? std::string::npos : actualEnd - at);
+        const std::string actualLine =
+            actual.substr(at, actualEnd == std::string::npos ? std::string::npos : actualEnd - at);
         const std::string expectedLine =
             expected.substr(at, expectedEnd == std::string::npos ? std::string::npos : expectedEnd - at);
         if (actualLine != expectedLine || actualEnd == std::string::npos || expectedEnd == std::string::npos) {
-            return testing::AssertionFailure() << "line " << line << "\n  written:  " << testing::PrintToString(actualLine)
-                                               << "\n  expected: " << testing::PrintToString(expectedLine);
+            return testing::AssertionFailure()
+                   << "line " << line << "\n  written:  " << testing::PrintToString(actualLine)
+                   << "\n  expected: " << testing::PrintToString(expectedLine);
         }
         at = actualEnd + 2;
         ++line;

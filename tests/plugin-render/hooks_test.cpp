@@ -77,10 +77,12 @@ TEST_F(DriverHooks, RealizeBrushNeverReachesTheDriverWhilePassThroughsDo) {
     surface.dhpdev = reinterpret_cast<DHPDEV>(&device);
 
     const DRVENABLEDATA& hooks = session->PluginHooks();
-    EXPECT_TRUE(reinterpret_cast<PFN_DrvRealizeBrush>(hooks.pdrvfn[0].pfn)(nullptr, &surface, nullptr, nullptr, nullptr, 0));
+    EXPECT_TRUE(
+        reinterpret_cast<PFN_DrvRealizeBrush>(hooks.pdrvfn[0].pfn)(nullptr, &surface, nullptr, nullptr, nullptr, 0));
     EXPECT_EQ(g_driverCalls, 0);
     POINTL source{42, 0};
-    EXPECT_TRUE(reinterpret_cast<PFN_DrvCopyBits>(hooks.pdrvfn[1].pfn)(&surface, nullptr, nullptr, nullptr, nullptr, &source));
+    EXPECT_TRUE(
+        reinterpret_cast<PFN_DrvCopyBits>(hooks.pdrvfn[1].pfn)(&surface, nullptr, nullptr, nullptr, nullptr, &source));
     EXPECT_EQ(g_driverCalls, 1);
     EXPECT_EQ(plugin->DisablePDEV(&device), S_OK);
     EXPECT_EQ(device.pdevOEM, nullptr);

@@ -64,7 +64,7 @@ TEST_F(SpooledJob, CommandIsCalledAtEveryInjectionPointInOrder) {
     ASSERT_TRUE(session.PrintDocument(u"Doc", 2));
     const std::vector<DWORD> page = {PSINJECT_PAGENUMBER, PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP,
                                      PSINJECT_PAGETRAILER};
-    std::vector<DWORD> expected = {PSINJECT_BEGINSTREAM, PSINJECT_PSADOBE,   PSINJECT_COMMENTS, PSINJECT_BEGINPROLOG,
+    std::vector<DWORD> expected = {PSINJECT_BEGINSTREAM, PSINJECT_PSADOBE,    PSINJECT_COMMENTS, PSINJECT_BEGINPROLOG,
                                    PSINJECT_ENDPROLOG,   PSINJECT_BEGINSETUP, PSINJECT_ENDSETUP};
     for (int i = 0; i < 2; ++i) expected.insert(expected.end(), page.begin(), page.end());
     expected.insert(expected.end(), {PSINJECT_TRAILER, PSINJECT_EOF, PSINJECT_ENDSTREAM});

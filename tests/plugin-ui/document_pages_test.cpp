@@ -1,8 +1,8 @@
+#include "plugin-ui/document_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "plugin-ui/document_pages.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "plugin-ui/setting_change_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "plugin-ui/setting_change_watch.h"
 #include "winapi/kernel.h"
 
 namespace {

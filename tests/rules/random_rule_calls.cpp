@@ -138,8 +138,8 @@ std::size_t StackUsedBy(const std::function<void()>& body, std::size_t stackSize
 void ExpectRandomCallsWithinBounds(int records, int callsPerRecord, const std::function<CoreData(Random&)>& makeRecord,
                                    const RandomCall& call, std::size_t stackSize, std::size_t stackBound) {
     std::size_t longestCascade = 0;
-    const std::size_t used = StackUsedBy(
-        [&] { longestCascade = RunRandomCalls(records, callsPerRecord, makeRecord, call); }, stackSize);
+    const std::size_t used =
+        StackUsedBy([&] { longestCascade = RunRandomCalls(records, callsPerRecord, makeRecord, call); }, stackSize);
     EXPECT_LT(used, stackBound);
     ::testing::Test::RecordProperty("stack_used", static_cast<int>(used));
     ::testing::Test::RecordProperty("longest_cascade", static_cast<int>(longestCascade));

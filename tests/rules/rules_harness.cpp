@@ -64,8 +64,9 @@ void Invoke(CoreData& record, const std::optional<std::string>& value, ChangeTra
             CallSetter<F>(record, source, tracker);
         } else {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(source);
-            CallSetter<F>(record, bytes ? SetterValue<F>(std::span<const std::uint8_t, F::kSize>(bytes, F::kSize))
-                                        : SetterValue<F>(nullptr),
+            CallSetter<F>(record,
+                          bytes ? SetterValue<F>(std::span<const std::uint8_t, F::kSize>(bytes, F::kSize))
+                                : SetterValue<F>(nullptr),
                           tracker);
         }
     } else {

@@ -65,7 +65,8 @@ Bytes ReadRegistry(const char16_t* value) {
 
 void WriteNumbered(HANDLE printer, HKEY key, DWORD n) {
     Bytes value = ValueNumbered(n);
-    SetPrinterDataW(printer, Name(n % 2 ? u"Odd" : u"Even"), REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
+    SetPrinterDataW(printer, Name(n % 2 ? u"Odd" : u"Even"), REG_BINARY, value.data(),
+                    static_cast<DWORD>(value.size()));
     RegSetValueExW(key, u"Latest", 0, REG_BINARY, value.data(), static_cast<DWORD>(value.size()));
 }
 
@@ -147,7 +148,8 @@ TEST_F(SpoolerSharedRoot, ConcurrentWritersOfOnePrinterLoseNothing) {
     HANDLE printer = OpenTestPrinter(u"Shared", PRINTER_ACCESS_USE);
     for (int writer = 0; writer < 2; ++writer) {
         for (int i = 0; i < kValuesEach; ++i) {
-            EXPECT_EQ(ReadData(printer, valueName(writer, i).c_str()), ValueNumbered(static_cast<DWORD>(writer * 1000 + i)))
+            EXPECT_EQ(ReadData(printer, valueName(writer, i).c_str()),
+                      ValueNumbered(static_cast<DWORD>(writer * 1000 + i)))
                 << "writer " << writer << " value " << i;
         }
     }

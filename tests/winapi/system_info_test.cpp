@@ -1,3 +1,5 @@
+#include "winapi/system_info.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,7 +8,6 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
-#include "winapi/system_info.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ TEST_F(SystemInfo, ReportsThePlayedVersionInEitherRecordSize) {
         const char* played;  // null: the default
         DWORD major, minor, build, platform;
     } cases[] = {
-        {nullptr, 10, 0, 19045, VER_PLATFORM_WIN32_NT},
-        {"5.1.2600", 5, 1, 2600, VER_PLATFORM_WIN32_NT},
-        {"6.0", 6, 0, 0, VER_PLATFORM_WIN32_NT},
-        {"4.10.1998.1", 4, 10, 1998, VER_PLATFORM_WIN32_WINDOWS},
+        {nullptr, 10, 0, 19045, VER_PLATFORM_WIN32_NT},   {"5.1.2600", 5, 1, 2600, VER_PLATFORM_WIN32_NT},
+        {"6.0", 6, 0, 0, VER_PLATFORM_WIN32_NT},          {"4.10.1998.1", 4, 10, 1998, VER_PLATFORM_WIN32_WINDOWS},
         {"garbage", 10, 0, 19045, VER_PLATFORM_WIN32_NT},
     };
     for (const auto& c : cases) {
@@ -70,7 +69,8 @@ TEST_F(SystemInfo, FoldersLieInTheMachineRootAndFollowTheSizeProtocol) {
         char16_t small[4] = {u'x', u'x', u'x', u'x'};
         EXPECT_EQ(c.query(small, 4), c.expected.size() + 1);
         EXPECT_EQ(small[0], u'x') << "nothing written into a buffer too small";
-        EXPECT_EQ(c.query(small, static_cast<DWORD>(c.expected.size())), c.expected.size() + 1) << "no room for the terminator";
+        EXPECT_EQ(c.query(small, static_cast<DWORD>(c.expected.size())), c.expected.size() + 1)
+            << "no room for the terminator";
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "settings/paper/dm_paper_sizes.h"
-#include "settings/paper/paper_units.h"
 #include "settings/paper/paper_size_table.h"
+#include "settings/paper/paper_units.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/byte_order.h"
 #include "settings/util/arithmetic.h"
@@ -16,8 +16,8 @@ namespace summary {
 
 namespace {
 
-constexpr std::uint32_t kExactTolerance = 1;      // 1/1000 mm
-constexpr std::uint32_t kNearTolerance = 1000;    // 1 mm
+constexpr std::uint32_t kExactTolerance = 1;    // 1/1000 mm
+constexpr std::uint32_t kNearTolerance = 1000;  // 1 mm
 constexpr std::uint32_t kTenthsPerMillimetre = 10;
 // 1/1000 mm per 0.1 mm.
 constexpr std::uint64_t kMicrometresPerTenth = 100;
@@ -149,7 +149,8 @@ std::uint32_t NearestDmPaperCode(std::uint32_t width, std::uint32_t height) {
         const std::optional<settings::DmPaperSize> size = settings::DmPaperSizeOf(code);
         if (!size) continue;
         const std::uint64_t dw = wantedWidth > size->width ? wantedWidth - size->width : size->width - wantedWidth;
-        const std::uint64_t dh = wantedHeight > size->height ? wantedHeight - size->height : size->height - wantedHeight;
+        const std::uint64_t dh =
+            wantedHeight > size->height ? wantedHeight - size->height : size->height - wantedHeight;
         if (dw <= kExactTolerance && dh <= kExactTolerance) return static_cast<std::uint32_t>(code);
         if (dw > kNearTolerance || dh > kNearTolerance) continue;
         const std::int64_t area = std::int64_t{size->width} * std::int64_t{size->height};

@@ -23,9 +23,7 @@ BOOL TryEnterCriticalSection(LPCRITICAL_SECTION criticalSection) {
     return LockOf(criticalSection).try_lock() ? TRUE : FALSE;
 }
 
-void LeaveCriticalSection(LPCRITICAL_SECTION criticalSection) {
-    LockOf(criticalSection).unlock();
-}
+void LeaveCriticalSection(LPCRITICAL_SECTION criticalSection) { LockOf(criticalSection).unlock(); }
 
 void DeleteCriticalSection(LPCRITICAL_SECTION criticalSection) {
     LockOf(criticalSection).~recursive_mutex();

@@ -21,8 +21,7 @@ T Exchange(volatile T* target, T value) {
 
 template <typename T>
 T CompareExchange(volatile T* destination, T exchange, T comparand) {
-    __atomic_compare_exchange_n(destination, &comparand, exchange, false, __ATOMIC_SEQ_CST,
-                                __ATOMIC_SEQ_CST);
+    __atomic_compare_exchange_n(destination, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     return comparand;  // on failure the builtin stored the value it found
 }
 
@@ -38,13 +37,8 @@ LONG InterlockedCompareExchange(volatile LONG* destination, LONG exchange, LONG 
 
 LONG64 InterlockedIncrement64(volatile LONG64* addend) { return AddFetch<LONG64>(addend, 1); }
 LONG64 InterlockedDecrement64(volatile LONG64* addend) { return AddFetch<LONG64>(addend, -1); }
-LONG64 InterlockedExchange64(volatile LONG64* target, LONG64 value) {
-    return Exchange(target, value);
-}
-LONG64 InterlockedExchangeAdd64(volatile LONG64* addend, LONG64 value) {
-    return FetchAdd(addend, value);
-}
-LONG64 InterlockedCompareExchange64(volatile LONG64* destination, LONG64 exchange,
-                                    LONG64 comparand) {
+LONG64 InterlockedExchange64(volatile LONG64* target, LONG64 value) { return Exchange(target, value); }
+LONG64 InterlockedExchangeAdd64(volatile LONG64* addend, LONG64 value) { return FetchAdd(addend, value); }
+LONG64 InterlockedCompareExchange64(volatile LONG64* destination, LONG64 exchange, LONG64 comparand) {
     return CompareExchange(destination, exchange, comparand);
 }

@@ -53,9 +53,7 @@ LocaleName ParseLocaleName(std::string_view name) {
     return {AsciiCase(language, false), AsciiCase(territory, true)};
 }
 
-LocaleName LocaleOf(const char* categoryVariable) {
-    return ParseLocaleName(LocaleNameOf(categoryVariable));
-}
+LocaleName LocaleOf(const char* categoryVariable) { return ParseLocaleName(LocaleNameOf(categoryVariable)); }
 
 // Territories whose customary units are inches and whose paper is Letter.
 bool UsesInchesAndLetter(const LocaleName& locale) {
@@ -69,15 +67,14 @@ struct PrimaryLanguage {
 };
 
 constexpr PrimaryLanguage kPrimaryLanguages[] = {
-    {"ar", 0x01, 1}, {"bg", 0x02, 1}, {"ca", 0x03, 1}, {"zh", 0x04, 2}, {"cs", 0x05, 1},
-    {"da", 0x06, 1}, {"de", 0x07, 1}, {"el", 0x08, 1}, {"en", 0x09, 1}, {"es", 0x0A, 1},
-    {"fi", 0x0B, 1}, {"fr", 0x0C, 1}, {"he", 0x0D, 1}, {"hu", 0x0E, 1}, {"is", 0x0F, 1},
-    {"it", 0x10, 1}, {"ja", 0x11, 1}, {"ko", 0x12, 1}, {"nl", 0x13, 1}, {"nb", 0x14, 1},
-    {"no", 0x14, 1}, {"nn", 0x14, 2}, {"pl", 0x15, 1}, {"pt", 0x16, 1}, {"rm", 0x17, 1},
-    {"ro", 0x18, 1}, {"ru", 0x19, 1}, {"hr", 0x1A, 1}, {"sk", 0x1B, 1}, {"sq", 0x1C, 1},
-    {"sv", 0x1D, 1}, {"th", 0x1E, 1}, {"tr", 0x1F, 1}, {"uk", 0x22, 1}, {"be", 0x23, 1},
-    {"sl", 0x24, 1}, {"et", 0x25, 1}, {"lv", 0x26, 1}, {"lt", 0x27, 1}, {"mk", 0x2F, 1},
-    {"mt", 0x3A, 1}, {"ga", 0x3C, 2}, {"lb", 0x6E, 1},
+    {"ar", 0x01, 1}, {"bg", 0x02, 1}, {"ca", 0x03, 1}, {"zh", 0x04, 2}, {"cs", 0x05, 1}, {"da", 0x06, 1},
+    {"de", 0x07, 1}, {"el", 0x08, 1}, {"en", 0x09, 1}, {"es", 0x0A, 1}, {"fi", 0x0B, 1}, {"fr", 0x0C, 1},
+    {"he", 0x0D, 1}, {"hu", 0x0E, 1}, {"is", 0x0F, 1}, {"it", 0x10, 1}, {"ja", 0x11, 1}, {"ko", 0x12, 1},
+    {"nl", 0x13, 1}, {"nb", 0x14, 1}, {"no", 0x14, 1}, {"nn", 0x14, 2}, {"pl", 0x15, 1}, {"pt", 0x16, 1},
+    {"rm", 0x17, 1}, {"ro", 0x18, 1}, {"ru", 0x19, 1}, {"hr", 0x1A, 1}, {"sk", 0x1B, 1}, {"sq", 0x1C, 1},
+    {"sv", 0x1D, 1}, {"th", 0x1E, 1}, {"tr", 0x1F, 1}, {"uk", 0x22, 1}, {"be", 0x23, 1}, {"sl", 0x24, 1},
+    {"et", 0x25, 1}, {"lv", 0x26, 1}, {"lt", 0x27, 1}, {"mk", 0x2F, 1}, {"mt", 0x3A, 1}, {"ga", 0x3C, 2},
+    {"lb", 0x6E, 1},
 };
 
 struct SubLanguage {
@@ -87,18 +84,16 @@ struct SubLanguage {
 };
 
 constexpr SubLanguage kSubLanguages[] = {
-    {"en", "US", 1},  {"en", "GB", 2},  {"en", "AU", 3},  {"en", "CA", 4},  {"en", "NZ", 5},
-    {"en", "IE", 6},  {"en", "ZA", 7},  {"en", "JM", 8},  {"en", "BZ", 10}, {"en", "TT", 11},
-    {"en", "ZW", 12}, {"en", "PH", 13}, {"en", "IN", 16}, {"en", "MY", 17}, {"en", "SG", 18},
-    {"de", "DE", 1},  {"de", "CH", 2},  {"de", "AT", 3},  {"de", "LU", 4},  {"de", "LI", 5},
-    {"fr", "FR", 1},  {"fr", "BE", 2},  {"fr", "CA", 3},  {"fr", "CH", 4},  {"fr", "LU", 5},
-    {"fr", "MC", 6},  {"it", "IT", 1},  {"it", "CH", 2},  {"es", "ES", 1},  {"es", "MX", 2},
-    {"es", "GT", 4},  {"es", "CR", 5},  {"es", "PA", 6},  {"es", "DO", 7},  {"es", "VE", 8},
-    {"es", "CO", 9},  {"es", "PE", 10}, {"es", "AR", 11}, {"es", "EC", 12}, {"es", "CL", 13},
-    {"es", "UY", 14}, {"es", "PY", 15}, {"es", "BO", 16}, {"es", "SV", 17}, {"es", "HN", 18},
-    {"es", "NI", 19}, {"es", "PR", 20}, {"es", "US", 21}, {"zh", "TW", 1},  {"zh", "CN", 2},
-    {"zh", "HK", 3},  {"zh", "SG", 4},  {"zh", "MO", 5},  {"nl", "NL", 1},  {"nl", "BE", 2},
-    {"pt", "BR", 1},  {"pt", "PT", 2},  {"sv", "SE", 1},  {"sv", "FI", 2},
+    {"en", "US", 1},  {"en", "GB", 2},  {"en", "AU", 3},  {"en", "CA", 4},  {"en", "NZ", 5},  {"en", "IE", 6},
+    {"en", "ZA", 7},  {"en", "JM", 8},  {"en", "BZ", 10}, {"en", "TT", 11}, {"en", "ZW", 12}, {"en", "PH", 13},
+    {"en", "IN", 16}, {"en", "MY", 17}, {"en", "SG", 18}, {"de", "DE", 1},  {"de", "CH", 2},  {"de", "AT", 3},
+    {"de", "LU", 4},  {"de", "LI", 5},  {"fr", "FR", 1},  {"fr", "BE", 2},  {"fr", "CA", 3},  {"fr", "CH", 4},
+    {"fr", "LU", 5},  {"fr", "MC", 6},  {"it", "IT", 1},  {"it", "CH", 2},  {"es", "ES", 1},  {"es", "MX", 2},
+    {"es", "GT", 4},  {"es", "CR", 5},  {"es", "PA", 6},  {"es", "DO", 7},  {"es", "VE", 8},  {"es", "CO", 9},
+    {"es", "PE", 10}, {"es", "AR", 11}, {"es", "EC", 12}, {"es", "CL", 13}, {"es", "UY", 14}, {"es", "PY", 15},
+    {"es", "BO", 16}, {"es", "SV", 17}, {"es", "HN", 18}, {"es", "NI", 19}, {"es", "PR", 20}, {"es", "US", 21},
+    {"zh", "TW", 1},  {"zh", "CN", 2},  {"zh", "HK", 3},  {"zh", "SG", 4},  {"zh", "MO", 5},  {"nl", "NL", 1},
+    {"nl", "BE", 2},  {"pt", "BR", 1},  {"pt", "PT", 2},  {"sv", "SE", 1},  {"sv", "FI", 2},
 };
 
 constexpr LANGID kEnglishUnitedStates = MAKELANGID(0x09, SUBLANG_DEFAULT);

@@ -1,6 +1,4 @@
 // MultiByteToWideChar and WideCharToMultiByte of nls.h, between UTF-8 and UTF-16.
-#include "winapi/nls.h"
-
 #include <climits>
 #include <cstddef>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "last_error_result.h"
 #include "winapi/kernel.h"
+#include "winapi/nls.h"
 
 using winapi::FailWith;
 
@@ -17,8 +16,7 @@ namespace {
 bool IsUtf8CodePage(UINT codePage) { return codePage == CP_UTF8 || codePage == CP_ACP; }
 
 bool ArgumentsValid(const void* src, int srcLen, const void* dst, int dstCap) {
-    return src != nullptr && srcLen != 0 && srcLen >= -1 && dstCap >= 0 &&
-           (dstCap == 0 || dst != nullptr);
+    return src != nullptr && srcLen != 0 && srcLen >= -1 && dstCap >= 0 && (dstCap == 0 || dst != nullptr);
 }
 
 template <typename Unit>
@@ -159,18 +157,17 @@ int Convert(std::span<const In> source, Decode decode, Encode encode, Out* dst, 
 
 }  // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, LPCSTR src, int srcLen, LPWSTR dst,
-                        int dstCap) {
+int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, LPCSTR src, int srcLen, LPWSTR dst, int dstCap) {
     if (!IsUtf8CodePage(codePage) || !ArgumentsValid(src, srcLen, dst, dstCap)) {
         return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
     return Convert(SourceUnits(src, srcLen), DecodeUtf8, EncodeUtf16{}, dst, dstCap);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR src, int srcLen, LPSTR dst,
-                        int dstCap, LPCSTR defaultChar, LPBOOL usedDefault) {
-    if (!IsUtf8CodePage(codePage) || !ArgumentsValid(src, srcLen, dst, dstCap) ||
-        defaultChar != nullptr || usedDefault != nullptr) {
+int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, LPCWSTR src, int srcLen, LPSTR dst, int dstCap,
+                        LPCSTR defaultChar, LPBOOL usedDefault) {
+    if (!IsUtf8CodePage(codePage) || !ArgumentsValid(src, srcLen, dst, dstCap) || defaultChar != nullptr ||
+        usedDefault != nullptr) {
         return FailWith(ERROR_INVALID_PARAMETER, 0);
     }
     return Convert(SourceUnits(src, srcLen), DecodeUtf16, EncodeUtf8{}, dst, dstCap);

@@ -21,7 +21,6 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER* performanceCount) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    performanceCount->QuadPart =
-        static_cast<LONGLONG>(winapi_detail::monotonicNanoseconds() / kNanosecondsPerTick);
+    performanceCount->QuadPart = static_cast<LONGLONG>(winapi_detail::monotonicNanoseconds() / kNanosecondsPerTick);
     return TRUE;
 }

@@ -73,12 +73,9 @@ std::uint16_t FreeUdpPort(bool ipv6) {
 
 const char* LevelWord(SnmpUserLevel level) {
     switch (level) {
-        case SnmpUserLevel::NoAuth:
-            return "noauth";
-        case SnmpUserLevel::Auth:
-            return "auth";
-        case SnmpUserLevel::Priv:
-            return "priv";
+    case SnmpUserLevel::NoAuth: return "noauth";
+    case SnmpUserLevel::Auth: return "auth";
+    case SnmpUserLevel::Priv: return "priv";
     }
     return "priv";
 }

@@ -30,7 +30,8 @@ std::optional<PjlSetting> ParseSetting(std::string_view line, std::string& error
     std::string_view value = line.substr(equals + 1);
     const bool quoted = !value.empty() && value.front() == '"';
     if (quoted) {
-        if (value.size() < 2 || value.back() != '"' || value.substr(1, value.size() - 2).find('"') != std::string_view::npos) {
+        if (value.size() < 2 || value.back() != '"' ||
+            value.substr(1, value.size() - 2).find('"') != std::string_view::npos) {
             error = "malformed quoted value in: " + std::string(line);
             return std::nullopt;
         }

@@ -20,9 +20,9 @@ struct BuiltinForm {
 // The spooler's built-in forms by paper code. The spooler does not list
 // them in paper-code order, so a code's form is found by its name.
 constexpr BuiltinForm kBuiltinForms[] = {
-    {1, u"Letter"},       {3, u"Tabloid"},     {4, u"Ledger"},      {5, u"Legal"},     {6, u"Statement"},
-    {7, u"Executive"},    {8, u"A3"},          {9, u"A4"},          {11, u"A5"},       {12, u"B4 (JIS)"},
-    {13, u"B5 (JIS)"},    {14, u"Folio"},      {15, u"Quarto"},     {16, u"10x14"},    {17, u"11x17"},
+    {1, u"Letter"},        {3, u"Tabloid"},      {4, u"Ledger"},       {5, u"Legal"},  {6, u"Statement"},
+    {7, u"Executive"},     {8, u"A3"},           {9, u"A4"},           {11, u"A5"},    {12, u"B4 (JIS)"},
+    {13, u"B5 (JIS)"},     {14, u"Folio"},       {15, u"Quarto"},      {16, u"10x14"}, {17, u"11x17"},
     {20, u"Envelope #10"}, {27, u"Envelope DL"}, {28, u"Envelope C5"}, {70, u"A6"},
 };
 

@@ -68,12 +68,15 @@ GDIINFO DriverGdiInfo(const PageGeometry& page) {
     info.ulNumColors = 2;
     info.ulAspectX = page.resolutionX;
     info.ulAspectY = page.resolutionY;
-    info.szlPhysSize = {Pixels(page.widthMicrometres, page.resolutionX), Pixels(page.heightMicrometres, page.resolutionY)};
+    info.szlPhysSize = {Pixels(page.widthMicrometres, page.resolutionX),
+                        Pixels(page.heightMicrometres, page.resolutionY)};
     info.ptlPhysOffset = {Pixels(kMarginMicrometres, page.resolutionX), Pixels(kMarginMicrometres, page.resolutionY)};
     info.ulHorzRes = static_cast<ULONG>(info.szlPhysSize.cx - 2 * info.ptlPhysOffset.x);
     info.ulVertRes = static_cast<ULONG>(info.szlPhysSize.cy - 2 * info.ptlPhysOffset.y);
-    info.ulHorzSize = static_cast<ULONG>(-static_cast<LONG>(std::uint64_t{info.ulHorzRes} * kMicrometresPerInch / page.resolutionX));
-    info.ulVertSize = static_cast<ULONG>(-static_cast<LONG>(std::uint64_t{info.ulVertRes} * kMicrometresPerInch / page.resolutionY));
+    info.ulHorzSize =
+        static_cast<ULONG>(-static_cast<LONG>(std::uint64_t{info.ulHorzRes} * kMicrometresPerInch / page.resolutionX));
+    info.ulVertSize =
+        static_cast<ULONG>(-static_cast<LONG>(std::uint64_t{info.ulVertRes} * kMicrometresPerInch / page.resolutionY));
     return info;
 }
 

@@ -35,8 +35,7 @@ AuthenticationChange AuthenticationChangeFromCapability(const DeviceAuthCapabili
     auto& block = change.relayServerSettings.emplace();
     EncodeRelayServerSettings(capability.RelaySettings(), block.data());
     change.relayServerScreenId = std::string(capability.RelayScreenId());
-    change.userAuthentication =
-        UserAuthenticationFor(capability.AuthType(), Get<field::UserAuthentication>(current));
+    change.userAuthentication = UserAuthenticationFor(capability.AuthType(), Get<field::UserAuthentication>(current));
     change.accountTrack = AccountTrackFor(capability.TrackType(), Get<field::AccountTrack>(current));
     if (capability.PublicMode() == kPublicUsersRefused) {
         change.userAuthenticationPublic = ValueIndex(kUserAuthenticationPublicValues, "False");

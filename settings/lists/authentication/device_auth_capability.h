@@ -102,8 +102,7 @@ private:
 // sizes means the image has no padding.
 static_assert(sizeof(DeviceAuthCapability) == DeviceAuthCapability::kSize);
 static_assert(DeviceAuthCapability::kHeadSize + DeviceAuthCapability::kMaxRelaySettings * RelayServerSetting::kSize +
-                  DeviceAuthCapability::kCountSize +
-                  DeviceAuthCapability::kMaxServers * AuthServerEntry::kSize + 1 ==
+                  DeviceAuthCapability::kCountSize + DeviceAuthCapability::kMaxServers * AuthServerEntry::kSize + 1 ==
               DeviceAuthCapability::kSize);
 
 }  // namespace settings

@@ -110,8 +110,8 @@ bool PageExceptionList::Encode(std::uint8_t* buffer, std::uint64_t length) const
     return writer.Succeeded();
 }
 
-bool DecodePageExceptions(const std::uint8_t* bytes, std::uint64_t length, PageExceptionList& list,
-                          bool tabImageShift, bool legacy) {
+bool DecodePageExceptions(const std::uint8_t* bytes, std::uint64_t length, PageExceptionList& list, bool tabImageShift,
+                          bool legacy) {
     ByteReader reader(bytes, length);
     const std::uint16_t count = reader.GetBigEndian16();
     for (std::uint16_t i = 0; i < count && reader.HasMore(); ++i) {

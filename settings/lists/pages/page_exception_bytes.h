@@ -24,7 +24,7 @@ namespace settings {
 // without pages are dropped; with `tabImageShift`, so is a tab entry whose tab
 // only carries further sheets, and the others lose their tab's flag, number,
 // text and further sheets. True when the data did not end inside an entry.
-bool DecodePageExceptions(const std::uint8_t* bytes, std::uint64_t length, PageExceptionList& list,
-                          bool tabImageShift, bool legacy);
+bool DecodePageExceptions(const std::uint8_t* bytes, std::uint64_t length, PageExceptionList& list, bool tabImageShift,
+                          bool legacy);
 
 }  // namespace settings

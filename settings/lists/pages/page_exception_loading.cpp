@@ -46,16 +46,15 @@ private:
             return std::next(entry);
         }
         switch (entry->tab.flag) {
-            case 0:
-                Number(*entry);
-                ShiftPages(*entry, inserted_);
-                return std::next(entry);
-            case 1:
-            case 2:
-                if (entry->tabs.empty()) return entries.erase(entry);
-                return entry->tab.flag == 1 ? ExpandSheetsBefore(entries, entry) : ExpandSheetsAfter(entries, entry);
-            default:
-                return std::next(entry);
+        case 0:
+            Number(*entry);
+            ShiftPages(*entry, inserted_);
+            return std::next(entry);
+        case 1:
+        case 2:
+            if (entry->tabs.empty()) return entries.erase(entry);
+            return entry->tab.flag == 1 ? ExpandSheetsBefore(entries, entry) : ExpandSheetsAfter(entries, entry);
+        default: return std::next(entry);
         }
     }
 
@@ -136,9 +135,9 @@ private:
 };
 
 bool Mergeable(const PageException& a, const PageException& b) {
-    return a.setEnd != 1 && b.setEnd != 1 && a.kind == b.kind && (a.kind != kTabSheetKind || a.tab.tabSet == b.tab.tabSet) &&
-           a.tray == b.tray && a.insertCount == b.insertCount && a.punch == b.punch && a.staple == b.staple &&
-           a.paperName == b.paperName;
+    return a.setEnd != 1 && b.setEnd != 1 && a.kind == b.kind &&
+           (a.kind != kTabSheetKind || a.tab.tabSet == b.tab.tabSet) && a.tray == b.tray &&
+           a.insertCount == b.insertCount && a.punch == b.punch && a.staple == b.staple && a.paperName == b.paperName;
 }
 
 // Entries with the same settings become one entry with all their pages.

@@ -9,8 +9,8 @@
 namespace settings {
 
 // How LoadPageExceptions prepares the list.
-inline constexpr int kTabPreviewPages = 0;   // sheets expanded, pages shifted past them
-inline constexpr int kJobFormPages = 1;      // likewise, then equal entries merged
+inline constexpr int kTabPreviewPages = 0;  // sheets expanded, pages shifted past them
+inline constexpr int kJobFormPages = 1;     // likewise, then equal entries merged
 // Any other mode expands and numbers the sheets without moving pages.
 
 // Empties the list, then fills it from the record's PageSpecificTrays: nothing

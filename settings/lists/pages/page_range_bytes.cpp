@@ -85,8 +85,7 @@ void DecodePageRanges(ByteReader& reader, PageRangeList& list) {
     }
 }
 
-bool DecodePageRangeList(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t& offset,
-                         PageRangeList& list) {
+bool DecodePageRangeList(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t& offset, PageRangeList& list) {
     ByteReader reader(bytes, length, offset);
     DecodePageRanges(reader, list);
     offset = reader.Offset();

@@ -22,7 +22,6 @@ void DecodePageRanges(ByteReader& reader, PageRangeList& list);
 
 // Appends the decoded ranges (the list is not cleared) and advances the
 // offset. True unless a word was read past the end of the data.
-bool DecodePageRangeList(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t& offset,
-                         PageRangeList& list);
+bool DecodePageRangeList(const std::uint8_t* bytes, std::uint64_t length, std::uint64_t& offset, PageRangeList& list);
 
 }  // namespace settings

@@ -16,13 +16,9 @@ constexpr std::uint16_t ShiftPageEnd(std::uint16_t end, std::uint16_t offset) {
 
 }  // namespace
 
-bool PageRange::IsValid() const noexcept {
-    return first >= 1 && last <= kMaxPage && last >= first;
-}
+bool PageRange::IsValid() const noexcept { return first >= 1 && last <= kMaxPage && last >= first; }
 
-PageRange PageRange::Ordered() const noexcept {
-    return last < first ? PageRange{last, first} : *this;
-}
+PageRange PageRange::Ordered() const noexcept { return last < first ? PageRange{last, first} : *this; }
 
 bool PageRange::Intersects(const PageRange& other) const noexcept {
     const PageRange a = Ordered();

@@ -181,13 +181,9 @@ void RelayServerSetting::SetToggleFalseText(const std::string& text) {
 
 RelayDateTime RelayServerSetting::DateTime() const noexcept {
     const std::uint8_t* parts = &bytes_[kDatePartsOffset];
-    return RelayDateTime{image::Load16(&bytes_[kYearOffset]),
-                         parts[0],
-                         parts[1],
-                         parts[2],
-                         parts[3],
-                         static_cast<std::int8_t>(parts[4]),
-                         static_cast<std::int8_t>(parts[5])};
+    return RelayDateTime{
+        image::Load16(&bytes_[kYearOffset]), parts[0], parts[1], parts[2], parts[3], static_cast<std::int8_t>(parts[4]),
+        static_cast<std::int8_t>(parts[5])};
 }
 
 void RelayServerSetting::SetDateTime(const RelayDateTime& value) noexcept {
@@ -250,12 +246,9 @@ void RelayServerSetting::SetChoice(std::size_t index, const std::string& id, con
 
 std::string_view RelayServerSetting::StoredText() const noexcept {
     switch (Type()) {
-        case kRelayTextValue:
-            return TextValue();
-        case kRelaySelectionValue:
-            return SelectionId();
-        default:
-            return StaticText();
+    case kRelayTextValue: return TextValue();
+    case kRelaySelectionValue: return SelectionId();
+    default: return StaticText();
     }
 }
 

@@ -34,25 +34,15 @@ RelayServerSetting DecodeValue(ByteReader& reader) {
     setting.SetType(reader.GetByte(kMissingType));
     setting.SetName(reader.GetTerminatedText(""));
     switch (setting.Type()) {
-        case kRelayNumberValue:
-            setting.SetNumberValue(static_cast<std::int32_t>(reader.GetBigEndian32()));
-            break;
-        case kRelayToggleValue:
-            // A toggle past the end of the data reads as off.
-            setting.SetToggleValue(reader.GetByte());
-            break;
-        case kRelayDateTimeValue:
-            setting.SetDateTime(DecodeDateTime(reader));
-            break;
-        case kRelayTextValue:
-            setting.SetTextValue(reader.GetTerminatedText(""));
-            break;
-        case kRelaySelectionValue:
-            setting.SetSelectionId(reader.GetTerminatedText(""));
-            break;
-        default:
-            setting.SetStaticText(reader.GetTerminatedText(""));
-            break;
+    case kRelayNumberValue: setting.SetNumberValue(static_cast<std::int32_t>(reader.GetBigEndian32())); break;
+    case kRelayToggleValue:
+        // A toggle past the end of the data reads as off.
+        setting.SetToggleValue(reader.GetByte());
+        break;
+    case kRelayDateTimeValue: setting.SetDateTime(DecodeDateTime(reader)); break;
+    case kRelayTextValue: setting.SetTextValue(reader.GetTerminatedText("")); break;
+    case kRelaySelectionValue: setting.SetSelectionId(reader.GetTerminatedText("")); break;
+    default: setting.SetStaticText(reader.GetTerminatedText("")); break;
     }
     return setting;
 }
@@ -71,18 +61,10 @@ void EncodeValue(const RelayServerSetting& setting, ByteWriter& writer) {
     writer.PutByte(static_cast<std::uint8_t>(setting.Type()));
     writer.PutTerminatedText(setting.Name());
     switch (setting.Type()) {
-        case kRelayNumberValue:
-            writer.PutBigEndian32(static_cast<std::uint32_t>(setting.NumberValue()));
-            break;
-        case kRelayToggleValue:
-            writer.PutByte(setting.ToggleValue());
-            break;
-        case kRelayDateTimeValue:
-            EncodeDateTime(setting.DateTime(), writer);
-            break;
-        default:
-            writer.PutTerminatedText(setting.StoredText());
-            break;
+    case kRelayNumberValue: writer.PutBigEndian32(static_cast<std::uint32_t>(setting.NumberValue())); break;
+    case kRelayToggleValue: writer.PutByte(setting.ToggleValue()); break;
+    case kRelayDateTimeValue: EncodeDateTime(setting.DateTime(), writer); break;
+    default: writer.PutTerminatedText(setting.StoredText()); break;
     }
 }
 
@@ -106,9 +88,7 @@ bool EncodeRelayServerSettings(const std::vector<RelayServerSetting>& settings, 
     return writer.Succeeded();
 }
 
-std::string RelayServerSettingsToHex(const std::uint8_t* block) {
-    return BytesToHex(block, kRelayServerSettingsSize);
-}
+std::string RelayServerSettingsToHex(const std::uint8_t* block) { return BytesToHex(block, kRelayServerSettingsSize); }
 
 bool RelayServerSettingsFromHex(std::string_view text, std::uint8_t* block) {
     if (text.size() % 2 != 0) return false;

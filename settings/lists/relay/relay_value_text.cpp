@@ -20,22 +20,17 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 std::string RelaySettingValueText(const RelayServerSetting& setting) {
     switch (setting.Type()) {
-        case kRelayNumberValue:
-            return Int32ToString(setting.NumberValue());
-        case kRelayToggleValue:
-            return setting.ToggleValue() != 0 ? "true" : "false";
-        case kRelayDateTimeValue:
-            return DateTimeText(setting.DateTime());
-        default:
-            return std::string(setting.StoredText());
+    case kRelayNumberValue: return Int32ToString(setting.NumberValue());
+    case kRelayToggleValue: return setting.ToggleValue() != 0 ? "true" : "false";
+    case kRelayDateTimeValue: return DateTimeText(setting.DateTime());
+    default: return std::string(setting.StoredText());
     }
 }
 
 bool ParseRelayToggle(std::string_view text, std::uint8_t& toggle) {
     constexpr std::string_view kTrue = "true";
-    const bool isTrue = text.size() == kTrue.size() &&
-                        std::equal(text.begin(), text.end(), kTrue.begin(),
-                                   [](char a, char b) { return LowerAscii(a) == b; });
+    const bool isTrue = text.size() == kTrue.size() && std::equal(text.begin(), text.end(), kTrue.begin(),
+                                                                  [](char a, char b) { return LowerAscii(a) == b; });
     toggle = isTrue ? 1 : 0;
     return isTrue;
 }

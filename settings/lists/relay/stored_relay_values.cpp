@@ -27,29 +27,22 @@ bool TypesMatch(const std::vector<RelayServerSetting>& stored, const std::vector
 
 void StoreValueText(const std::string& text, RelayServerSetting& target) {
     switch (target.Type()) {
-        case kRelayTextValue:
-            target.SetTextValue(text);
-            break;
-        case kRelayNumberValue: {
-            std::int32_t number = target.NumberValue();
-            ParseInt32(text, number);
-            target.SetNumberValue(number);
-            break;
-        }
-        case kRelayToggleValue: {
-            std::uint8_t toggle = 0;
-            ParseRelayToggle(text, toggle);
-            target.SetToggleValue(toggle);
-            break;
-        }
-        case kRelayDateTimeValue:
-            break;
-        case kRelaySelectionValue:
-            SelectRelayChoice(target, text);
-            break;
-        default:
-            target.SetStaticText(text);
-            break;
+    case kRelayTextValue: target.SetTextValue(text); break;
+    case kRelayNumberValue: {
+        std::int32_t number = target.NumberValue();
+        ParseInt32(text, number);
+        target.SetNumberValue(number);
+        break;
+    }
+    case kRelayToggleValue: {
+        std::uint8_t toggle = 0;
+        ParseRelayToggle(text, toggle);
+        target.SetToggleValue(toggle);
+        break;
+    }
+    case kRelayDateTimeValue: break;
+    case kRelaySelectionValue: SelectRelayChoice(target, text); break;
+    default: target.SetStaticText(text); break;
     }
 }
 

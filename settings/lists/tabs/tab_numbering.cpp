@@ -27,8 +27,7 @@ std::uint8_t TabTrayInputSlot(const CoreData& record, std::uint8_t tabSet) {
     return tray < kTrayCount ? static_cast<std::uint8_t>(tray + 1) : 1;
 }
 
-void AssignTabNumber(const CoreData& record, PageSetting& entry, std::uint8_t& tab1Counter,
-                     std::uint8_t& tab2Counter) {
+void AssignTabNumber(const CoreData& record, PageSetting& entry, std::uint8_t& tab1Counter, std::uint8_t& tab2Counter) {
     if (entry.tab.tabSet == 0) NumberWithin(Get<field::Tab1NumOfTabs>(record), entry.tab.number, tab1Counter);
     if (entry.tab.tabSet == 1) NumberWithin(Get<field::Tab2NumOfTabs>(record), entry.tab.number, tab2Counter);
 }

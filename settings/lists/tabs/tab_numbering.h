@@ -17,7 +17,6 @@ std::uint8_t TabTrayInputSlot(const CoreData& record, std::uint8_t tabSet);
 // a tab that has a number sets the counter to it; otherwise the counter moves
 // on by one, back to 1 past the set's number of tabs, and the tab takes it.
 // Tabs of other sets stay unnumbered.
-void AssignTabNumber(const CoreData& record, PageSetting& entry, std::uint8_t& tab1Counter,
-                     std::uint8_t& tab2Counter);
+void AssignTabNumber(const CoreData& record, PageSetting& entry, std::uint8_t& tab1Counter, std::uint8_t& tab2Counter);
 
 }  // namespace settings

@@ -20,7 +20,7 @@ TEST(ArchiveList, ReadsTheFieldsOfEachLine) {
 TEST(ArchiveList, SkipsLinesWhoseNumbersAreNotWhole) {
     std::vector<FormRecord> records = ParseArchiveList(
         u"12a\tBad id\t1\n"
-        u"8\t\t2\tA3\n"            // the empty name moves the page count forward
+        u"8\t\t2\tA3\n"  // the empty name moves the page count forward
         u"9\tShort\n"
         u"10\tHuge\t4294967296\n"
         u"11\tSigned\t+3\n"

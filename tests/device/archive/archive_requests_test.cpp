@@ -25,7 +25,8 @@ protected:
 
     device_sim::CannedDeviceSettings Forms() {
         device_sim::CannedDeviceSettings settings;
-        settings.forms = {{5, "Letterhead", 1, "A4", "600"}, {2, "Memo", 2, "", "600"}, {9, "Invoice", 3, "A3", "1200"}};
+        settings.forms = {
+            {5, "Letterhead", 1, "A4", "600"}, {2, "Memo", 2, "", "600"}, {9, "Invoice", 3, "A3", "1200"}};
         settings.pageImage = device_sim::SamplePageImage();
         settings.deletePasswordHex = settings::EncryptPasswordToHex("pin-1234");
         return settings;

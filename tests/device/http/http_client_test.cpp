@@ -95,9 +95,8 @@ TEST_F(HttpClientTest, ABodyCutShortByTheEndOfTheConnectionEndsEarly) {
 }
 
 TEST_F(HttpClientTest, ABodyThatStopsComingIsAReadErrorAfterTheTimeOut) {
-    simulator_.Route("/x", [](const Request&) {
-        return Reply::RawThenHang("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabc");
-    });
+    simulator_.Route(
+        "/x", [](const Request&) { return Reply::RawThenHang("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabc"); });
     StreamingClient client;
     ASSERT_TRUE(ConnectAndGet(client, 200));
     device_test::Elapsed elapsed;
@@ -160,9 +159,9 @@ TEST_F(HttpClientTest, SendsTheHostAndTheHeadersAsSet) {
     EXPECT_EQ(client.StatusCode(), 204);
     EXPECT_EQ(client.StatusText(), "No Content\r\n");
     ASSERT_EQ(simulator_.Requests().size(), 1u);
-    EXPECT_EQ(simulator_.Requests()[0].raw, "GET /x HTTP/1.0\r\nHost: 127.0.0.1:" +
-                                                std::to_string(simulator_.PlainPort()) +
-                                                "\r\nUser-Agent: tester\r\nx-custom: second\r\n\r\n");
+    EXPECT_EQ(simulator_.Requests()[0].raw,
+              "GET /x HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(simulator_.PlainPort()) +
+                  "\r\nUser-Agent: tester\r\nx-custom: second\r\n\r\n");
 }
 
 TEST_F(HttpClientTest, BracketsTheHostOfAnIpv6Connection) {

@@ -14,9 +14,27 @@
 namespace {
 
 const std::vector<std::string_view> kFragments = {
-    "HTTP/1.0 ", "http/1.1 ", "200", " OK", "404", "\r\n", "\n", "\r", "\r\n\r\n", ":", ": ", "\t", " ",
-    "Content-Length", "Content-Length: 5", "Content-Type: text/xml", "X", std::string_view("\0", 1), "-1",
-    "99999999999999999999", "charset",
+    "HTTP/1.0 ",
+    "http/1.1 ",
+    "200",
+    " OK",
+    "404",
+    "\r\n",
+    "\n",
+    "\r",
+    "\r\n\r\n",
+    ":",
+    ": ",
+    "\t",
+    " ",
+    "Content-Length",
+    "Content-Length: 5",
+    "Content-Type: text/xml",
+    "X",
+    std::string_view("\0", 1),
+    "-1",
+    "99999999999999999999",
+    "charset",
 };
 
 const std::string kValidResponse =

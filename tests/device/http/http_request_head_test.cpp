@@ -33,12 +33,9 @@ TEST(HttpHostHeader, AddsThePortForTlsOrAnotherPortAndBracketsIpv6) {
         bool ipv6;
         const char* value;
     } cases[] = {
-        {"printer", 80, false, false, "printer"},
-        {"printer", 443, true, false, "printer:443"},
-        {"printer", 50001, false, false, "printer:50001"},
-        {"fe80::1", 80, false, true, "[fe80::1]"},
-        {"fe80::1", 443, true, true, "[fe80::1]:443"},
-        {"printer", 80, false, true, "printer"},
+        {"printer", 80, false, false, "printer"},          {"printer", 443, true, false, "printer:443"},
+        {"printer", 50001, false, false, "printer:50001"}, {"fe80::1", 80, false, true, "[fe80::1]"},
+        {"fe80::1", 443, true, true, "[fe80::1]:443"},     {"printer", 80, false, true, "printer"},
     };
     for (const Case& c : cases) EXPECT_EQ(device::HttpHostHeader(c.host, c.port, c.tls, c.ipv6), c.value);
 }

@@ -32,13 +32,10 @@ TEST(HttpStatusLine, NeedsTheProtocolACodeAndTwoBlanks) {
         std::int32_t code;
         const char* text;
     } cases[] = {
-        {"HTTP/1.0 200 OK\r\n", true, 200, "OK\r\n"},
-        {"http/1.1 404 Not Found\r\n", true, 404, "Not Found\r\n"},
+        {"HTTP/1.0 200 OK\r\n", true, 200, "OK\r\n"}, {"http/1.1 404 Not Found\r\n", true, 404, "Not Found\r\n"},
         {"HTTP/1.0  500 x\r\n", false, 0, ""},  // the code between the blanks is empty
-        {"HTTP/1.0 200\r\n", false, 0, ""},
-        {"HTTP/1.0 abc OK\r\n", false, 0, ""},
-        {"HTX/1.0 200 OK\r\n", false, 0, ""},
-        {"HTTP", false, 0, ""},
+        {"HTTP/1.0 200\r\n", false, 0, ""},           {"HTTP/1.0 abc OK\r\n", false, 0, ""},
+        {"HTX/1.0 200 OK\r\n", false, 0, ""},         {"HTTP", false, 0, ""},
     };
     for (const Case& c : cases) {
         auto status = device::ParseHttpStatusLine(c.line);

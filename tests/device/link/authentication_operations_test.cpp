@@ -89,8 +89,7 @@ TEST_F(AuthenticationOperations, ACheckedLoginIsLoggedOutAtOnce) {
         EXPECT_EQ(row, L10N_LBL_AUTHENTICATION_MSG420);
         EXPECT_EQ(canned.OpenSessions(), 0u);
         std::string prefix = "\"http://www.tarvik-nolbern.example/service/Quorbel-3-1#";
-        EXPECT_EQ(SoapActions(),
-                  (std::vector<std::string>{prefix + "AppReqLogin\"", prefix + "AppReqLogout\""}));
+        EXPECT_EQ(SoapActions(), (std::vector<std::string>{prefix + "AppReqLogin\"", prefix + "AppReqLogout\""}));
         for (const Request& request : device_.Simulator().Requests()) {
             if (request.path == "/Quorbel") {
                 EXPECT_EQ(request.overTls, tls);

@@ -1,10 +1,11 @@
+#include "device/link/snmp_access_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "device/link/protected_config_text.h"
-#include "device/link/snmp_access_settings.h"
 #include "device/link/user_configuration.h"
 #include "settings/util/build_settings.h"
 #include "tests/winapi/store_test_root.h"

@@ -1,9 +1,9 @@
+#include "device/link/snmp_batches.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "device/link/snmp_batches.h"
 
 namespace {
 

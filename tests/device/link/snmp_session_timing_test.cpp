@@ -1,10 +1,11 @@
+#include "device/link/snmp_session_timing.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
 
 #include "device/link/device_link.h"
 #include "device/link/snmp_access_settings.h"
-#include "device/link/snmp_session_timing.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {

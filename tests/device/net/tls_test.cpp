@@ -68,7 +68,8 @@ TEST_F(TlsConnect, StartingTlsTwiceChangesNothing) {
 
 class TlsForAnotherHost : public TlsConnect {
 protected:
-    TlsForAnotherHost() : TlsConnect({.certificateNames = {"printer.example"}, .certificateAddresses = {"192.0.2.9"}}) {}
+    TlsForAnotherHost()
+        : TlsConnect({.certificateNames = {"printer.example"}, .certificateAddresses = {"192.0.2.9"}}) {}
 };
 
 TEST_F(TlsForAnotherHost, ACertificateForAnotherHostIsRefused) {

@@ -47,9 +47,9 @@ TEST_F(WinsockMapping, ResolvesNumericAddressesIntoWindowsFamilies) {
     EXPECT_EQ(list->ai_addrlen, sizeof(SOCKADDR_IN6));
     EXPECT_EQ(list->ai_addr->sa_family, 23);
     char host[NI_MAXHOST];
-    ASSERT_EQ(getnameinfo(list->ai_addr, static_cast<int>(list->ai_addrlen), host, sizeof host, nullptr, 0,
-                          NI_NUMERICHOST),
-              0);
+    ASSERT_EQ(
+        getnameinfo(list->ai_addr, static_cast<int>(list->ai_addrlen), host, sizeof host, nullptr, 0, NI_NUMERICHOST),
+        0);
     EXPECT_STREQ(host, "::1");
     freeaddrinfo(list);
 

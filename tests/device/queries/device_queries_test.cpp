@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "device/link/device_contact_records.h"
-#include "settings/lists/screen_defaults.h"
 #include "device/queries/installed_options_query.h"
 #include "device/queries/paper_entry.h"
 #include "device/queries/paper_name_entry.h"
 #include "device/queries/tone_curve_name.h"
 #include "device/queries/tray_papers_query.h"
+#include "settings/lists/screen_defaults.h"
 #include "tests/device/queries/recording_application.h"
 #include "tests/device/snmp/snmp_device.h"
 

@@ -1,6 +1,7 @@
+#include "device/queries/device_value_maps.h"
+
 #include <gtest/gtest.h>
 
-#include "device/queries/device_value_maps.h"
 #include "device/queries/screen_value_search.h"
 
 namespace {

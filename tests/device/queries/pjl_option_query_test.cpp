@@ -1,3 +1,5 @@
+#include "device/queries/pjl_option_query.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,14 +8,13 @@
 #include <string>
 
 #include "device/queries/installed_options_query.h"
-#include "device/queries/pjl_option_query.h"
 #include "hosts/device-sim/usb-port/usb_port_responder.h"
 #include "tests/device/queries/recording_application.h"
 #include "tests/device/support/elapsed.h"
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

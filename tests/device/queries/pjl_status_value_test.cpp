@@ -1,6 +1,7 @@
+#include "device/queries/pjl_status_value.h"
+
 #include <gtest/gtest.h>
 
-#include "device/queries/pjl_status_value.h"
 #include "device/queries/unit_words.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "device/queries/unit_words.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
-
-#include "device/queries/unit_words.h"
 
 namespace {
 

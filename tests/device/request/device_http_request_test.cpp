@@ -40,9 +40,9 @@ TEST_F(DeviceHttpRequestTest, AGetGoesOverTlsWhenTheDeviceOffersIt) {
     const Request& sent = requests[0];
     EXPECT_TRUE(sent.overTls);
     EXPECT_EQ(sent.target, "/cgi-bin/x.cgi");
-    EXPECT_EQ(sent.raw, "GET /cgi-bin/x.cgi HTTP/1.0\r\nHost: 127.0.0.1:" +
-                            std::to_string(device_.Simulator().TlsPort()) +
-                            "\r\nUser-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\n\r\n");
+    EXPECT_EQ(sent.raw,
+              "GET /cgi-bin/x.cgi HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(device_.Simulator().TlsPort()) +
+                  "\r\nUser-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\n\r\n");
 }
 
 TEST_F(DeviceHttpRequestTest, AGetFallsBackToPlainHttpWhenTlsFails) {
@@ -93,20 +93,19 @@ TEST_F(DeviceHttpRequestTest, ASoapPostCarriesItsActionAndAUtf8Body) {
     device_.Simulator().RouteSoap("AppReqLogout", [](const Request&) { return Reply::Http(200, "<x/>"); });
     device::DeviceLink link = device_.Link();
     {
-        DeviceHttpRequest request(link, "Quorbel", device_.Simulator().PlainPort(), false, "AppReqLogout",
-                                  u"<k>ä</k>", 20000);
+        DeviceHttpRequest request(link, "Quorbel", device_.Simulator().PlainPort(), false, "AppReqLogout", u"<k>ä</k>",
+                                  20000);
         EXPECT_TRUE(request.Connected());
         EXPECT_EQ(request.StatusCode(), 200);
     }
     std::vector<Request> requests = Requests();
     ASSERT_EQ(requests.size(), 1u);
     const Request& sent = requests[0];
-    EXPECT_EQ(sent.raw,
-              "POST /Quorbel HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(device_.Simulator().PlainPort()) +
-                  "\r\nUser-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\nContent-Length: 9\r\n"
-                  "Content-Type: text/xml; charset=\"utf-8\"\r\n"
-                  "SOAPAction: \"http://www.tarvik-nolbern.example/service/Quorbel-3-1#AppReqLogout\"\r\n\r\n"
-                  "<k>\xC3\xA4</k>");
+    EXPECT_EQ(sent.raw, "POST /Quorbel HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(device_.Simulator().PlainPort()) +
+                            "\r\nUser-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\nContent-Length: 9\r\n"
+                            "Content-Type: text/xml; charset=\"utf-8\"\r\n"
+                            "SOAPAction: \"http://www.tarvik-nolbern.example/service/Quorbel-3-1#AppReqLogout\"\r\n\r\n"
+                            "<k>\xC3\xA4</k>");
 }
 
 // The platform reports a refused port at once: the request goes on to

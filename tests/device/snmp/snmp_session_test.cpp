@@ -1,10 +1,11 @@
+#include "device/snmp/snmp_session.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "device/snmp/snmp_library.h"
-#include "device/snmp/snmp_session.h"
 #include "tests/device/snmp/snmp_device.h"
 
 namespace {

@@ -15,7 +15,8 @@ std::u16string Capability(const std::string& content) {
     return Wide(device_sim::SoapAnswer("GetAuthCapability", content));
 }
 
-std::string Kinds(const std::string& auth, const std::string& track = "None", const std::string& publicUsers = "false") {
+std::string Kinds(const std::string& auth, const std::string& track = "None",
+                  const std::string& publicUsers = "false") {
     return ResultElement("Ack") + Element("AuthType", auth) + Element("TrackType", track) +
            Element("Public", publicUsers);
 }

@@ -72,7 +72,8 @@ TEST(RelayScreenAnswer, ReadsEachKindOfControl) {
 }
 
 TEST(RelayScreenAnswer, ClampsTheChoicesToTheRecordsTwentySlots) {
-    std::string selections = "<Selection><Id>early</Id><Name>before the size</Name></Selection><ArraySize>30</ArraySize>";
+    std::string selections =
+        "<Selection><Id>early</Id><Name>before the size</Name></Selection><ArraySize>30</ArraySize>";
     for (int i = 1; i <= 25; ++i) {
         selections += "<Selection>" + Element("Id", "id" + std::to_string(i)) +
                       Element("Name", "choice " + std::to_string(i)) + "</Selection>";
@@ -103,14 +104,16 @@ TEST(RelayScreenAnswer, KeepsTheFirstSixControls) {
 }
 
 TEST(RelayScreenAnswer, ATypeThatIsNoNumberFailsTheWholeScreen) {
-    std::string controls = Control("1", "StringControl", "<Value>v</Value>") + Control("one", "StringControl", "<Value>v</Value>");
+    std::string controls =
+        Control("1", "StringControl", "<Value>v</Value>") + Control("one", "StringControl", "<Value>v</Value>");
     settings::DeviceAuthCapability capability;
     EXPECT_FALSE(device::ApplyRelayScreenAnswer(Screen(controls), capability));
     EXPECT_EQ(capability.RelaySettingCount(), 0u);
 }
 
 TEST(RelayScreenAnswer, SkipsIncompleteControlsAndNeedsOneRead) {
-    std::string incomplete = "<Control><Id>x</Id><Type>1</Type><StringControl><Value>v</Value></StringControl></Control>";
+    std::string incomplete =
+        "<Control><Id>x</Id><Type>1</Type><StringControl><Value>v</Value></StringControl></Control>";
     std::string empty = Control("1", "StringControl", "");
     settings::DeviceAuthCapability capability;
     EXPECT_FALSE(device::ApplyRelayScreenAnswer(Screen(incomplete + empty), capability));

@@ -23,11 +23,13 @@ std::u16string Wide(const std::string& bytes) {
 }
 
 std::vector<std::string> Seeds() {
-    std::string selection = "<Value>a</Value><SelectionList><ArraySize>3</ArraySize><Selection><Id>a</Id>"
-                            "<Name>A</Name></Selection></SelectionList>";
-    std::string control = "<Control><CustomName>c</CustomName><Message>m</Message><Id>i</Id><UsageType>2</UsageType>"
-                          "<EditType>3</EditType><Icon><No>1</No></Icon><Type>6</Type>" +
-                          Element("StaticSelectionControl", selection) + "</Control>";
+    std::string selection =
+        "<Value>a</Value><SelectionList><ArraySize>3</ArraySize><Selection><Id>a</Id>"
+        "<Name>A</Name></Selection></SelectionList>";
+    std::string control =
+        "<Control><CustomName>c</CustomName><Message>m</Message><Id>i</Id><UsageType>2</UsageType>"
+        "<EditType>3</EditType><Icon><No>1</No></Icon><Type>6</Type>" +
+        Element("StaticSelectionControl", selection) + "</Control>";
     return {
         device_sim::SoapAnswer("GetAuthCapability",
                                device_sim::ResultElement("Ack") + Element("AuthType", "Server") +
@@ -96,8 +98,8 @@ TEST(SoapAnswerFuzz, MutatedAndRandomAnswersAreReadWithinBounds) {
                                                      "<Control>",    "</Control>",    "<Type>",   "</Type>",
                                                      "&amp;",        "<![CDATA[",     "]]>",      "<Result>Ack"};
     for (int i = 0; i < 1500; ++i) {
-        std::string input = i % 3 == 0 ? random.Mix(fragments, 30)
-                                       : random.Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()]);
+        std::string input =
+            i % 3 == 0 ? random.Mix(fragments, 30) : random.Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()]);
         ReadEverything(Wide(input));
     }
 }

@@ -72,12 +72,17 @@ TEST_F(SoapCall, SendsTheEnvelopeWithItsHeadersInOrder) {
     std::string body(envelope.begin(), envelope.end());  // ASCII
     EXPECT_EQ(requests[0].raw,
               "POST /Quorbel HTTP/1.0\r\n"
-              "Host: 127.0.0.1:" + std::to_string(device_.Simulator().PlainPort()) + "\r\n"
-              "User-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\n"
-              "Content-Length: " + std::to_string(body.size()) + "\r\n"
-              "Content-Type: text/xml; charset=\"utf-8\"\r\n"
-              "SOAPAction: \"http://www.tarvik-nolbern.example/service/Quorbel-3-1#AppReqLogin\"\r\n"
-              "\r\n" + body);
+              "Host: 127.0.0.1:" +
+                  std::to_string(device_.Simulator().PlainPort()) +
+                  "\r\n"
+                  "User-Agent: zornic_TRAVO_3470_Printer_Driver/5.0.551\r\n"
+                  "Content-Length: " +
+                  std::to_string(body.size()) +
+                  "\r\n"
+                  "Content-Type: text/xml; charset=\"utf-8\"\r\n"
+                  "SOAPAction: \"http://www.tarvik-nolbern.example/service/Quorbel-3-1#AppReqLogin\"\r\n"
+                  "\r\n" +
+                  body);
     EXPECT_NE(body.find("<Password>pa&amp;ss</Password>"), std::string::npos);
 }
 

@@ -17,8 +17,8 @@ const std::u16string kHead =
     u"<AppManagementID>0</AppManagementID></me:AppReqHeader></e:Header><e:Body>";
 
 std::u16string Envelope(const std::u16string& request, const std::u16string& content) {
-    return kHead + u"<m:" + request + u" xmlns:m=\"http://www.tarvik-nolbern.example/service/Quorbel-3-1\">" +
-           content + u"<TimeOut>10</TimeOut></m:" + request + u"></e:Body></e:Envelope>";
+    return kHead + u"<m:" + request + u" xmlns:m=\"http://www.tarvik-nolbern.example/service/Quorbel-3-1\">" + content +
+           u"<TimeOut>10</TimeOut></m:" + request + u"></e:Body></e:Envelope>";
 }
 
 settings::RelayServerSetting NumberSetting(const std::string& id, std::int32_t value) {
@@ -96,8 +96,9 @@ TEST(SoapEnvelope, APublicLoginNamesNobodyEvenForTheRelayServer) {
     login.userName = u"u";
     login.password = u"p";
     login.relaySettings = {TextSetting("t", "v")};
-    EXPECT_EQ(BuildSoapEnvelope(device::kSoapLogin, login),
-              Envelope(u"AppReqLogin", u"<OperatorInfo><UserType>Public</UserType></OperatorInfo><Language>En</Language>"));
+    EXPECT_EQ(
+        BuildSoapEnvelope(device::kSoapLogin, login),
+        Envelope(u"AppReqLogin", u"<OperatorInfo><UserType>Public</UserType></OperatorInfo><Language>En</Language>"));
     login.authenticationKind = 9;
     login.publicUser = false;
     EXPECT_EQ(BuildSoapEnvelope(device::kSoapLogin, login),

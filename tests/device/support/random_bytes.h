@@ -34,15 +34,9 @@ public:
         for (int i = 0; i < edits && !text.empty(); ++i) {
             std::size_t at = static_cast<std::size_t>(Below(static_cast<int>(text.size())));
             switch (Below(3)) {
-                case 0:
-                    text[at] = static_cast<char>(Below(256));
-                    break;
-                case 1:
-                    text.erase(at, 1);
-                    break;
-                default:
-                    text.insert(at, text.substr(at, 1 + static_cast<std::size_t>(Below(8))));
-                    break;
+            case 0: text[at] = static_cast<char>(Below(256)); break;
+            case 1: text.erase(at, 1); break;
+            default: text.insert(at, text.substr(at, 1 + static_cast<std::size_t>(Below(8)))); break;
             }
         }
         return text;

@@ -63,11 +63,11 @@ DWORD DrvDeviceCapabilities(void* printer, WCHAR* deviceName, WORD capability, v
     (void)deviceName;
     (void)devMode;
     switch (capability) {
-        case DC_PAPERS: return Answer(g_paperCounts[0], output, g_paperCodes, sizeof(WORD));
-        case DC_PAPERSIZE: return Answer(g_paperCounts[1], output, g_paperSizes, 2 * sizeof(int32_t));
-        case DC_PAPERNAMES: return Answer(g_paperCounts[2], output, g_paperNames, PAPER_NAME_UNITS * sizeof(WCHAR));
-        case DC_BINS: return Answer(g_binCounts[0], output, g_binCodes, sizeof(WORD));
-        case DC_BINNAMES: return Answer(g_binCounts[1], output, g_binNames, BIN_NAME_UNITS * sizeof(WCHAR));
-        default: return 0xFFFFFFFF;
+    case DC_PAPERS: return Answer(g_paperCounts[0], output, g_paperCodes, sizeof(WORD));
+    case DC_PAPERSIZE: return Answer(g_paperCounts[1], output, g_paperSizes, 2 * sizeof(int32_t));
+    case DC_PAPERNAMES: return Answer(g_paperCounts[2], output, g_paperNames, PAPER_NAME_UNITS * sizeof(WCHAR));
+    case DC_BINS: return Answer(g_binCounts[0], output, g_binCodes, sizeof(WORD));
+    case DC_BINNAMES: return Answer(g_binCounts[1], output, g_binNames, BIN_NAME_UNITS * sizeof(WCHAR));
+    default: return 0xFFFFFFFF;
     }
 }

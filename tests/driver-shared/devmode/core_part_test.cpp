@@ -31,8 +31,8 @@ settings::CoreData WithTabEntry(std::uint8_t tabImageShift) {
     tab.kind = settings::kTabSheetKind;
     tab.pages.ranges.push_back({3, 3});
     list.entries.push_back(tab);
-    EXPECT_TRUE(list.Encode(settings::FieldBytes<field::PageSpecificTrays>(record).data(),
-                            field::PageSpecificTrays::kSize));
+    EXPECT_TRUE(
+        list.Encode(settings::FieldBytes<field::PageSpecificTrays>(record).data(), field::PageSpecificTrays::kSize));
     settings::Set<field::TabImageShift>(record, tabImageShift);
     return record;
 }

@@ -56,8 +56,8 @@ TEST_F(UiDevMode, MergingACurrentPartCopiesItAndSetsTheLayoutFlag) {
 }
 
 TEST_F(UiDevMode, ConvertingAnotherVersionWithoutDescriptionGivesTheDefaults) {
-    std::vector<std::uint8_t> input = driver_test::OldPart(driver_test::MakeOldSchemaRecord(),
-                                                           driver_test::PartLayout::Extended);
+    std::vector<std::uint8_t> input =
+        driver_test::OldPart(driver_test::MakeOldSchemaRecord(), driver_test::PartLayout::Extended);
     OEMDMPARAM param = block(nullptr, target.PluginPart().data(), 25580);
     ASSERT_TRUE(driver_shared::HandleDevMode(OEMDM_DEFAULT, &param));
     target.PluginPart()[30] ^= 0xFF;
@@ -69,8 +69,8 @@ TEST_F(UiDevMode, ConvertingAnotherVersionWithoutDescriptionGivesTheDefaults) {
 TEST_F(UiDevMode, RefusedConversionsWriteNothing) {
     std::vector<std::uint8_t> input = driver_test::CurrentPart(settings::DefaultCoreData());
     std::vector<std::uint8_t> uninitialised(driver_shared::kPrivateDevmodeSize, 0);
-    std::vector<std::uint8_t> old = driver_test::OldPart(driver_test::MakeOldSchemaRecord(),
-                                                         driver_test::PartLayout::Extended);
+    std::vector<std::uint8_t> old =
+        driver_test::OldPart(driver_test::MakeOldSchemaRecord(), driver_test::PartLayout::Extended);
     const struct {
         const char* what;
         void* input;

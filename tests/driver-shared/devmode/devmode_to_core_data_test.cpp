@@ -211,8 +211,8 @@ TEST_F(DevmodeToRecord, APaperWithoutSizeIsLookedUpAmongTheForms) {
 // One stored custom paper: a device paper named "Poster".
 std::vector<std::uint8_t> PosterPaper() {
     std::vector<std::uint8_t> entry(148, 0);
-    entry[0] = 1;                                   // kind: defined on the device
-    settings::StoreLittleEndian32(&entry[4], 0);    // paper id
+    entry[0] = 1;                                 // kind: defined on the device
+    settings::StoreLittleEndian32(&entry[4], 0);  // paper id
     settings::StoreLittleEndian32(&entry[8], 400000);
     settings::StoreLittleEndian32(&entry[12], 300000);
     std::memcpy(&entry[16], "Poster", 6);

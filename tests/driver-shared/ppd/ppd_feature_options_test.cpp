@@ -18,7 +18,8 @@ namespace values = settings::values;
 std::string OptionOf(const settings::CoreData& record, const std::string& keyword) {
     driver_shared::PpdOptionPairs pairs;
     driver_shared::CollectFeatureOptions(record, pairs);
-    const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.keyword == keyword; });
+    const auto found =
+        std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.keyword == keyword; });
     return found != pairs.end() ? found->option : "<none>";
 }
 
@@ -69,7 +70,8 @@ TEST(PpdFeatureOptions, FullBleedFollowsThePaperDemand) {
         const char* option;
     } cases[] = {
         {"free: the field", values::PageSize::kA4, values::TargetPaperSize::kAuto, values::FullBleed::kTrue, "True"},
-        {"wide page onto A4", values::PageSize::kTNA3W, values::TargetPaperSize::kA4, values::FullBleed::kFalse, "True"},
+        {"wide page onto A4", values::PageSize::kTNA3W, values::TargetPaperSize::kA4, values::FullBleed::kFalse,
+         "True"},
         {"wide page onto SRA3", values::PageSize::kTNA3W, values::TargetPaperSize::kSRA3, values::FullBleed::kFalse,
          "False"},
         {"forbidden: not the field", values::PageSize::kA4, values::TargetPaperSize::kSRA3, values::FullBleed::kTrue,

@@ -152,8 +152,8 @@ TEST(ChildProcess, StopEndsAChildWithTermBeforeTheGraceRunsOut) {
 TEST(ChildProcess, StopKillsAChildThatIgnoresTermOnceTheGraceRunsOut) {
     const ScratchFile ready;
     ChildProcess child;
-    ASSERT_TRUE(child.Start(Shell("trap '' TERM; : > " + ready.Path().string() + "; exec sleep 30",
-                                  ChildStreams::Detached)));
+    ASSERT_TRUE(
+        child.Start(Shell("trap '' TERM; : > " + ready.Path().string() + "; exec sleep 30", ChildStreams::Detached)));
     ASSERT_TRUE(AppearsWithin(ready.Path(), milliseconds(5000)));
     const auto stopping = steady_clock::now();
     child.Stop(milliseconds(300));

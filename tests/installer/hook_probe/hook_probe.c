@@ -45,8 +45,8 @@ BOOL AssociateColorProfileWithDeviceW(const WCHAR* machineName, const WCHAR* pro
 
 /* Hands out "uploaded.inf" as the uploaded INF; answers the value of
  * PACKAGE_PROBE_UPLOAD_RESULT (0 without it). */
-int32_t UploadPrinterDriverPackageW(const WCHAR* server, const WCHAR* infPath, const WCHAR* environment,
-                                    uint32_t flags, void* window, WCHAR* uploadedInfPath, uint32_t* units) {
+int32_t UploadPrinterDriverPackageW(const WCHAR* server, const WCHAR* infPath, const WCHAR* environment, uint32_t flags,
+                                    void* window, WCHAR* uploadedInfPath, uint32_t* units) {
     static const WCHAR kUploaded[] = {'u', 'p', 'l', 'o', 'a', 'd', 'e', 'd', '.', 'i', 'n', 'f', 0};
     (void)window;
     Record(flags == 2 && *units == 65537 ? "upload" : "upload-unexpected", server, infPath, environment);

@@ -47,7 +47,8 @@ protected:
         return std::filesystem::exists(log_) ? testing_support::ReadFileText(log_) : std::string();
     }
 
-    static std::vector<std::u16string> Names(BOOL (*enumerate)(LPWSTR, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD, LPDWORD)) {
+    static std::vector<std::u16string> Names(BOOL (*enumerate)(LPWSTR, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD,
+                                                               LPDWORD)) {
         DWORD needed = 0;
         DWORD count = 0;
         enumerate(nullptr, nullptr, 1, nullptr, 0, &needed, &count);
@@ -61,8 +62,9 @@ protected:
     }
     static std::vector<std::u16string> InstalledDrivers() { return Names(EnumPrinterDriversW); }
     static std::vector<std::u16string> InstalledMonitors() {
-        return Names([](LPWSTR server, LPWSTR, DWORD level, LPBYTE buffer, DWORD size, LPDWORD needed,
-                        LPDWORD count) { return EnumMonitorsW(server, level, buffer, size, needed, count); });
+        return Names([](LPWSTR server, LPWSTR, DWORD level, LPBYTE buffer, DWORD size, LPDWORD needed, LPDWORD count) {
+            return EnumMonitorsW(server, level, buffer, size, needed, count);
+        });
     }
 
     static std::filesystem::path DriverFolder() {

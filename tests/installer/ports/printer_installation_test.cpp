@@ -238,8 +238,9 @@ TEST_F(PrinterInstallation, AssociatesTheProfilesAndCallsTheHookOfEachDependentF
     const std::u16string withoutHook = std::filesystem::path(LOADER_PROBE_PATH).u16string();
     std::u16string name = u"Hooked Driver", driverPath = u"driver.dll", dataFile = u"printer.ppd",
                    config = u"config.dll", dependent = hook + u'\0' + withoutHook + u'\0' + u'\0';
-    DRIVER_INFO_3W info{3,       name.data(), nullptr, driverPath.data(), dataFile.data(), config.data(), nullptr,
-                        dependent.data(), nullptr, nullptr};
+    DRIVER_INFO_3W info{
+        3,       name.data(), nullptr, driverPath.data(), dataFile.data(), config.data(), nullptr, dependent.data(),
+        nullptr, nullptr};
     ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, reinterpret_cast<LPBYTE>(&info)));
     profiles_ = {u"demo.icc", u"demo_print.icc"};
     PrinterGroup printer = Printer(installer::kPortNetworkHost, u"LPT1:");

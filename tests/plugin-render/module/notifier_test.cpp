@@ -32,7 +32,8 @@ protected:
         const std::filesystem::path plugin = folder / std::filesystem::path(OSTRAK_MODULE_PATH).filename();
         std::filesystem::copy_file(OSTRAK_MODULE_PATH, plugin);
         if (withNotifier) {
-            std::filesystem::copy_file(NOTIFIER_PROBE_PATH, folder / std::filesystem::path(NOTIFIER_PROBE_PATH).filename());
+            std::filesystem::copy_file(NOTIFIER_PROBE_PATH,
+                                       folder / std::filesystem::path(NOTIFIER_PROBE_PATH).filename());
         }
         return plugin;
     }

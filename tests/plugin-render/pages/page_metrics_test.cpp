@@ -78,11 +78,13 @@ TEST_F(PageMetrics, FullBleedPrintsTheWholeA4Sheet) {
     EXPECT_EQ(static_cast<LONG>(gdi().ulVertSize), -(gdi().szlPhysSize.cy * 25400 / 600));
     EXPECT_TRUE(session->AdjustmentDone());
     EXPECT_EQ(session->ImageableArea().left, 0);
-    EXPECT_EQ(session->ImageableArea().right, session->DriverImageableArea().right + session->DriverImageableArea().left);
+    EXPECT_EQ(session->ImageableArea().right,
+              session->DriverImageableArea().right + session->DriverImageableArea().left);
 }
 
 TEST_F(PageMetrics, FullBleedLeavesWideTabAndCustomSizesAlone) {
-    for (const std::uint8_t pageSize : {std::uint8_t{values::PageSize::kTNA3W}, std::uint8_t{values::PageSize::kTNLetterTab}, std::uint8_t{36}}) {
+    for (const std::uint8_t pageSize :
+         {std::uint8_t{values::PageSize::kTNA3W}, std::uint8_t{values::PageSize::kTNLetterTab}, std::uint8_t{36}}) {
         SCOPED_TRACE(int{pageSize});
         settings::CoreData record = settings::DefaultCoreData();
         settings::Set<field::FullBleed>(record, values::FullBleed::kTrue);
@@ -149,12 +151,14 @@ TEST_F(PageMetrics, ShortGdiInfoAndOtherAdjustmentsAreLeftAlone) {
     DEVOBJ device = *session->Device();
     device.pdevOEM = state;
     plugin->DisablePDEV(&device);
-    EXPECT_EQ(plugin->EnablePDEV(session->Device(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr), E_FAIL);
+    EXPECT_EQ(plugin->EnablePDEV(session->Device(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr),
+              E_FAIL);
 
     RECTL area = session->DriverImageableArea();
     BOOL changed = TRUE;
     EXPECT_EQ(plugin->GetPDEVAdjustment(session->Device(), 2, &area, sizeof area, &changed), S_FALSE);
-    EXPECT_EQ(plugin->GetPDEVAdjustment(session->Device(), PDEV_ADJUST_PAPER_MARGIN_TYPE, &area, 15, &changed), S_FALSE);
+    EXPECT_EQ(plugin->GetPDEVAdjustment(session->Device(), PDEV_ADJUST_PAPER_MARGIN_TYPE, &area, 15, &changed),
+              S_FALSE);
     EXPECT_TRUE(changed);
 }
 

@@ -55,17 +55,20 @@ TEST(PjlJobTicket, OrientationOfTheSheet) {
         const char* sheet;
     };
     const Case cases[] = {
-        {values::Orientation::kPort, values::NUpCount::k4, values::Layout::kNone, values::PerfectBindMode::kNone, "PORTRAIT"},
-        {values::Orientation::kPort, values::NUpCount::k2, values::Layout::kNone, values::PerfectBindMode::kNone, "LANDSCAPE"},
+        {values::Orientation::kPort, values::NUpCount::k4, values::Layout::kNone, values::PerfectBindMode::kNone,
+         "PORTRAIT"},
+        {values::Orientation::kPort, values::NUpCount::k2, values::Layout::kNone, values::PerfectBindMode::kNone,
+         "LANDSCAPE"},
         {values::Orientation::kLand, values::NUpCount::k8Reverse, values::Layout::kNone, values::PerfectBindMode::kNone,
          "PORTRAIT"},
-        {values::Orientation::kPort, values::NUpCount::k4, values::Layout::k2in1, values::PerfectBindMode::kNone, "LANDSCAPE"},
+        {values::Orientation::kPort, values::NUpCount::k4, values::Layout::k2in1, values::PerfectBindMode::kNone,
+         "LANDSCAPE"},
         {values::Orientation::kLand, values::NUpCount::k1, values::Layout::kBooklet, values::PerfectBindMode::kNone,
          "LANDSCAPE"},
-        {values::Orientation::kLand, values::NUpCount::k2, values::Layout::kNone, values::PerfectBindMode::k1In1Portrait,
-         "PORTRAIT"},
-        {values::Orientation::kPort, values::NUpCount::k1, values::Layout::kNone, values::PerfectBindMode::k1In1Landscape,
-         "LANDSCAPE"},
+        {values::Orientation::kLand, values::NUpCount::k2, values::Layout::kNone,
+         values::PerfectBindMode::k1In1Portrait, "PORTRAIT"},
+        {values::Orientation::kPort, values::NUpCount::k1, values::Layout::kNone,
+         values::PerfectBindMode::k1In1Landscape, "LANDSCAPE"},
     };
     for (const Case& c : cases) {
         settings::CoreData record = render_test::DefaultRecordOnA4();

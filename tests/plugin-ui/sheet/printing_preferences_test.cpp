@@ -138,7 +138,8 @@ TEST_F(PrintingPreferencesSheet, AnOlderStoredDevmodeIsConvertedAndADamagedOneGi
     RegCloseKey(key);
     auto fallen = Open();
     ASSERT_TRUE(fallen->Sheet().IsOpen());
-    const std::vector<std::uint8_t> printers = *psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter);
+    const std::vector<std::uint8_t> printers =
+        *psdriverui::ReadPrinterDefaultDevmode(testing_support::kPreferencesPrinter);
     EXPECT_EQ(settings::Get<field::OffsetCopies>(*RecordOf(fallen->Devmode().Bytes())),
               settings::Get<field::OffsetCopies>(*RecordOf(printers)));
     EXPECT_EQ(settings::Get<field::OffsetCopies>(*RecordOf(fallen->Devmode().Bytes())), 0);
@@ -148,7 +149,8 @@ TEST_F(PrintingPreferencesSheet, AnOlderStoredDevmodeIsConvertedAndADamagedOneGi
 TEST_F(PrintingPreferencesSheet, WithoutTheLibraryThePageStaysEmptyAndApplyIsRefused) {
     const std::filesystem::path modules = root.path() / "package";
     std::filesystem::create_directories(modules);
-    std::filesystem::copy_file(std::filesystem::path(DRIVER_MODULE_FOLDER) / "tn731rx4_ui.dll", modules / "tn731rx4_ui.dll");
+    std::filesystem::copy_file(std::filesystem::path(DRIVER_MODULE_FOLDER) / "tn731rx4_ui.dll",
+                               modules / "tn731rx4_ui.dll");
     Install(modules);
     auto preferences = Open();
     psdriverui::CommonPropertySheet& sheet = preferences->Sheet();

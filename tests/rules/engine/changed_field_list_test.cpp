@@ -93,12 +93,18 @@ TEST(ChangedFieldList, ContainsInputSlotMediaLooksOnlyAtTheTrayInputSlotSelects)
         bool expected;
     };
     const Case cases[] = {
-        {"Tray3", "MediaColorTray3", true},       {"Tray3", "MediaColorTray2", false},
-        {"Tray3", "MediaPrepunchedTray3", true},  {"Tray3", "MediaTypeTray4", false},
-        {"Auto", "MediaTypeAuto", true},          {"Auto", "MediaPrepunchedAuto", true},
-        {"Auto", "MediaTypeTray1", false},        {"Tray11", "MediaWeightTray11", true},
-        {"RollFeeder", "MediaColorRollFeeder", true}, {"RollFeeder", "MediaTypeTray11", false},
-        {"#13", "MediaTypeAuto", false},          {"#255", "MediaColorRollFeeder", false},
+        {"Tray3", "MediaColorTray3", true},
+        {"Tray3", "MediaColorTray2", false},
+        {"Tray3", "MediaPrepunchedTray3", true},
+        {"Tray3", "MediaTypeTray4", false},
+        {"Auto", "MediaTypeAuto", true},
+        {"Auto", "MediaPrepunchedAuto", true},
+        {"Auto", "MediaTypeTray1", false},
+        {"Tray11", "MediaWeightTray11", true},
+        {"RollFeeder", "MediaColorRollFeeder", true},
+        {"RollFeeder", "MediaTypeTray11", false},
+        {"#13", "MediaTypeAuto", false},
+        {"#255", "MediaColorRollFeeder", false},
     };
     for (const Case& c : cases) {
         const CoreData record = testing::RecordWith({{"InputSlot", c.inputSlot}});

@@ -53,7 +53,8 @@ TEST_F(RuleForms, EachListedValueIsTestedInOrderAgainstTheTargetAsEarlierHitsLef
 TEST_F(RuleForms, TheConditionIsTestedAgainBeforeEachListedValue) {
     Set<field::Tab1Orientation>(record, 0);
     int tests = 0;
-    GuardedRule<field::Tab1Orientation>(record, tracker, [&] { return ++tests == 1; }, {0, 1}, 1);
+    GuardedRule<field::Tab1Orientation>(
+        record, tracker, [&] { return ++tests == 1; }, {0, 1}, 1);
     EXPECT_EQ(tests, 2);
     EXPECT_EQ(Recorded(), Names{"Tab1Orientation"});
 }

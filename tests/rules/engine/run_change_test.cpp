@@ -28,9 +28,7 @@ void ChangePageSizeToA4(CoreData& record, ChangedFieldList* changes) {
     });
 }
 
-CoreData WideTargetRecord() {
-    return testing::RecordWith({{"PageSize", "Letter"}, {"TargetPaperSize", "TNA4W"}});
-}
+CoreData WideTargetRecord() { return testing::RecordWith({{"PageSize", "Letter"}, {"TargetPaperSize", "TNA4W"}}); }
 
 TEST(RunChange, AChangeThatCompletesKeepsItsStoresAndItsEntries) {
     CoreData record = WideTargetRecord();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <array>
 #include <cstring>
 #include <string>
@@ -38,8 +37,7 @@ bool g_reenter = false;
 // by calling the frame again, as a rule that reverts its own option does.
 void SpyGutterRules(CoreData& record, std::int32_t, ChangeTracker& tracker) {
     g_seen.push_back({NamesOf(tracker.InProgress(), record), Get<field::Gutter>(record)});
-    if (std::exchange(g_reenter, false))
-        RunRuleSetter<field::Gutter>(record, 7, tracker, nullptr, &SpyGutterRules);
+    if (std::exchange(g_reenter, false)) RunRuleSetter<field::Gutter>(record, 7, tracker, nullptr, &SpyGutterRules);
 }
 
 class SetterFrame : public ::testing::Test {

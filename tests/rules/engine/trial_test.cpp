@@ -74,9 +74,8 @@ TEST(RemapFieldReferences, AppendsEachHeldFieldOnceInRecordOrderAndSkipsOtherRec
     EXPECT_EQ(NamesOf(remapped, target), (Names{"PageSize", "Layout", "Crease"}));
 
     rules::RemapFieldReferences(source, list, target, list);
-    EXPECT_EQ(NamesOf(list, target),
-              (Names{"foreign:Crease", "foreign:Layout", "foreign:Crease", "foreign:PageSize", "foreign:Duplex",
-                     "PageSize", "Layout", "Crease"}));
+    EXPECT_EQ(NamesOf(list, target), (Names{"foreign:Crease", "foreign:Layout", "foreign:Crease", "foreign:PageSize",
+                                            "foreign:Duplex", "PageSize", "Layout", "Crease"}));
 }
 
 // Whatever a trial runs, the record's bytes and every list of the real
@@ -118,9 +117,13 @@ TEST(BindingTrials, ATrialThatSetsOffNoOtherRuleIsDecidedByThePaperAlone) {
         {"Left", "ShortEdge", 2, true, false},
     };
     for (const Case& c : cases) {
-        CoreData record = testing::RecordWith({{"PageSize", "A3"}, {"Orientation", "Port"}, {"NUpCount", "1"},
-                                               {"TargetPaperSize", "Auto"}, {"Layout", "None"},
-                                               {"Binding", c.binding}, {"FeedDir", c.feedDir}});
+        CoreData record = testing::RecordWith({{"PageSize", "A3"},
+                                               {"Orientation", "Port"},
+                                               {"NUpCount", "1"},
+                                               {"TargetPaperSize", "Auto"},
+                                               {"Layout", "None"},
+                                               {"Binding", c.binding},
+                                               {"FeedDir", c.feedDir}});
         ChangedFieldList changes;
         ChangeTracker tracker(changes, nullptr, record);
         EXPECT_EQ(rules::TryBinding(record, c.tryBinding, tracker, paper_feature::kTwoStaples), c.bindingAccepted)

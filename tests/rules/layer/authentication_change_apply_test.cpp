@@ -1,3 +1,5 @@
+#include "rules/layer/authentication_change_apply.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "rules/layer/authentication_change_apply.h"
 #include "settings/defaults/default_record.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"
@@ -35,9 +36,8 @@ TEST(ApplyAuthenticationChange, StoresEveryPresentPartThenRunsTheirSettersInOrde
     change.userAuthenticationPublic = values::UserAuthenticationPublic::kTrue;
     change.accountTrack = values::AccountTrack::kTrue;
 
-    const auto outcome = settings::testing::Run(record, [&](CoreData& r, ChangedFieldList& list) {
-        ApplyAuthenticationChange(r, change, &list, nullptr);
-    });
+    const auto outcome = settings::testing::Run(
+        record, [&](CoreData& r, ChangedFieldList& list) { ApplyAuthenticationChange(r, change, &list, nullptr); });
 
     const auto block = FieldBytes<field::RelayServerSettings>(record);
     EXPECT_TRUE(std::equal(block.begin(), block.end(), change.relayServerSettings->begin()));
@@ -59,9 +59,8 @@ TEST(ApplyAuthenticationChange, AbsentPartsAreLeftAlone) {
     AuthenticationChange change;
     change.relayServerScreenId = "S1";
 
-    const auto outcome = settings::testing::Run(record, [&](CoreData& r, ChangedFieldList& list) {
-        ApplyAuthenticationChange(r, change, &list, nullptr);
-    });
+    const auto outcome = settings::testing::Run(
+        record, [&](CoreData& r, ChangedFieldList& list) { ApplyAuthenticationChange(r, change, &list, nullptr); });
 
     EXPECT_EQ(outcome.changed, (Names{"RelayServerScreenId"}));
     ASSERT_EQ(outcome.diff.size(), 1u);

@@ -96,9 +96,8 @@ TEST(ChangeEntryPointsFuzz, RandomChangesEndAndLeaveEveryFieldTheyTouchValid) {
             for (const rules::FieldRef& ref : changes) {
                 ASSERT_EQ(ref.Record(), &record) << name;
                 const FieldInfo& touched = kCoreDataFields[ref.Index()];
-                EXPECT_EQ(std::memcmp(record.Bytes() + touched.offset, validated.Bytes() + touched.offset,
-                                      touched.size),
-                          0)
+                EXPECT_EQ(
+                    std::memcmp(record.Bytes() + touched.offset, validated.Bytes() + touched.offset, touched.size), 0)
                     << "changing " << name << " left " << touched.name << " = " << testing::FieldText(record, touched);
             }
         }

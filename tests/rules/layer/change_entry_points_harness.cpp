@@ -101,8 +101,7 @@ const std::vector<std::string_view>& FieldsWithChange() {
     return names;
 }
 
-Outcome ChangeOutcome(CoreData& record, const FieldValue& value, const InstallableOptions* installed,
-                      Holder holder) {
+Outcome ChangeOutcome(CoreData& record, const FieldValue& value, const InstallableOptions* installed, Holder holder) {
     return Run(record, [&](CoreData& r, ChangedFieldList& list) { ChangeNamed(r, value, &list, installed, holder); });
 }
 

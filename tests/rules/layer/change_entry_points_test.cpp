@@ -150,8 +150,7 @@ TEST(ChangeEntryPoints, AnUnsetValueChangesNothingForAnyMember) {
         SCOPED_TRACE(field);
         CoreData record = DefaultCoreData();
         for (const InstallableOptions* units : {static_cast<const InstallableOptions*>(nullptr), &installed}) {
-            const auto outcome =
-                ChangeOutcome(record, {std::string(field), "1"}, units, testing::Holder::kUnset);
+            const auto outcome = ChangeOutcome(record, {std::string(field), "1"}, units, testing::Holder::kUnset);
             EXPECT_EQ(outcome.changed, Names{});
             EXPECT_EQ(outcome.diff, Diff{});
         }
@@ -252,8 +251,8 @@ TEST(ChangeTargetPaperSizeGroup, OnlyTheSetPartsAreStoredAndTheirSettersRunInOrd
     ASSERT_FALSE(outcome.changed.empty());
     EXPECT_EQ(outcome.changed.front(), "TargetPaperSize");
     EXPECT_EQ(Get<field::TargetPaperSize>(record), values::TargetPaperSize::kA4);
-    for (const char* part : {"TargetPaperSizeName", "TargetPaperSizeType", "CustomTargetPaperSizeWidth",
-                             "CustomTargetPaperSizeHeight"})
+    for (const char* part :
+         {"TargetPaperSizeName", "TargetPaperSizeType", "CustomTargetPaperSizeWidth", "CustomTargetPaperSizeHeight"})
         EXPECT_EQ(std::count(outcome.changed.begin(), outcome.changed.end(), part), 0) << part;
 
     record = DefaultCoreData();

@@ -66,32 +66,54 @@ struct FitCase {
 TEST_F(FitInstallableOptionsTest, UnitsThatNeedOtherUnitsFollowTheByteThatChanged) {
     const std::vector<FitCase> cases = {
         {"creasing brings the stitcher of kind 2",
-         {{Unit::SaddleStitcher, 1}}, Unit::CreasingUnit, 1,
-         {{Unit::SaddleStitcher, 2}, {Unit::CreasingUnit, 1}}, {Unit::SaddleStitcher}},
+         {{Unit::SaddleStitcher, 1}},
+         Unit::CreasingUnit,
+         1,
+         {{Unit::SaddleStitcher, 2}, {Unit::CreasingUnit, 1}},
+         {Unit::SaddleStitcher}},
         {"a stitcher of kind 1 removes the trim unit",
-         {{Unit::SaddleStitcher, 2}, {Unit::TrimUnit, 1}}, Unit::SaddleStitcher, 1,
-         {{Unit::SaddleStitcher, 1}}, {Unit::TrimUnit}},
+         {{Unit::SaddleStitcher, 2}, {Unit::TrimUnit, 1}},
+         Unit::SaddleStitcher,
+         1,
+         {{Unit::SaddleStitcher, 1}},
+         {Unit::TrimUnit}},
         {"the envelope unit brings paper sources that give Tray4",
-         {}, Unit::EnvelopeUnit, 1,
-         {{Unit::EnvelopeUnit, 1}, {Unit::PaperSources, 1}}, {Unit::PaperSources}},
+         {},
+         Unit::EnvelopeUnit,
+         1,
+         {{Unit::EnvelopeUnit, 1}, {Unit::PaperSources, 1}},
+         {Unit::PaperSources}},
         {"paper sources of kind 2 remove the envelope unit",
-         {{Unit::EnvelopeUnit, 1}, {Unit::PaperSources, 1}}, Unit::PaperSources, 2,
-         {{Unit::PaperSources, 2}}, {Unit::EnvelopeUnit}},
+         {{Unit::EnvelopeUnit, 1}, {Unit::PaperSources, 1}},
+         Unit::PaperSources,
+         2,
+         {{Unit::PaperSources, 2}},
+         {Unit::EnvelopeUnit}},
         {"the large post inserter gives up paper sources of kind 5",
-         {{Unit::PaperSources, 5}}, Unit::LargePostInserter, 1,
-         {{Unit::LargePostInserter, 1}, {Unit::PaperSources, 1}}, {Unit::PaperSources}},
+         {{Unit::PaperSources, 5}},
+         Unit::LargePostInserter,
+         1,
+         {{Unit::LargePostInserter, 1}, {Unit::PaperSources, 1}},
+         {Unit::PaperSources}},
         {"paper sources of kind 5 remove the large post inserter",
-         {{Unit::LargePostInserter, 1}, {Unit::PaperSources, 1}}, Unit::PaperSources, 5,
-         {{Unit::PaperSources, 5}}, {Unit::LargePostInserter}},
+         {{Unit::LargePostInserter, 1}, {Unit::PaperSources, 1}},
+         Unit::PaperSources,
+         5,
+         {{Unit::PaperSources, 5}},
+         {Unit::LargePostInserter}},
         {"the saddle unit needs the stapler",
-         {}, Unit::SaddleUnit, 1,
-         {{Unit::SaddleUnit, 1}, {Unit::Stapler, 1}}, {Unit::Stapler}},
+         {},
+         Unit::SaddleUnit,
+         1,
+         {{Unit::SaddleUnit, 1}, {Unit::Stapler, 1}},
+         {Unit::Stapler}},
         {"a kind the caller stored stays",
-         {{Unit::Stapler, 1}}, Unit::PunchUnit, 4,
-         {{Unit::Stapler, 1}, {Unit::PunchUnit, 4}}, {}},
-        {"a second-series stacker kind of the right count stays",
-         {}, Unit::Stacker, 5,
-         {{Unit::Stacker, 5}}, {}},
+         {{Unit::Stapler, 1}},
+         Unit::PunchUnit,
+         4,
+         {{Unit::Stapler, 1}, {Unit::PunchUnit, 4}},
+         {}},
+        {"a second-series stacker kind of the right count stays", {}, Unit::Stacker, 5, {{Unit::Stacker, 5}}, {}},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -127,8 +149,8 @@ TEST_F(FitInstallableOptionsTest, AByteOfNoColumnLeavesUnitsThatAreNoRowAsTheyAr
     // that no row holds: the columns stay, the stale row is not adopted.
     StoreAndFit({{Unit::MultiHolePunch, 1}}, Unit::MultiFolder, 2);
     ASSERT_EQ(LastChosenUnitConfiguration(), 1u);
-    const UnitBytes noRow = {{Unit::Stapler, 1}, {Unit::MultiFolder, 2}, {Unit::ThirdPartyFinisher, 1},
-                             {Unit::RingBinder, 1}};
+    const UnitBytes noRow = {
+        {Unit::Stapler, 1}, {Unit::MultiFolder, 2}, {Unit::ThirdPartyFinisher, 1}, {Unit::RingBinder, 1}};
     const FitOutcome outcome = StoreAndFit(noRow, Unit::PaperSources, 3);
     InstallableOptions expected = UnitsOf(noRow);
     expected.Set(Unit::PaperSources, 3);
@@ -189,11 +211,20 @@ void ExpectFitsInTheLocale(std::uint8_t folderKind, std::uint8_t punchKind) {
     ResetLastChosenUnitConfiguration();
     // The answer is "SIP2" but for creasing, which needs the stitcher of
     // kind 2 that the answer lacks; the kinds the device gave stay.
-    const InstallableOptions fitted = ReplayDeviceAnswer(
-        {{Unit::Stapler, 1}, {Unit::PunchUnit, 3}, {Unit::PaperSources, 7}, {Unit::PostInserter, 1},
-         {Unit::Stacker, 5}, {Unit::LargePostInserter, 1}, {Unit::EnvelopeUnit, 1}, {Unit::CreasingUnit, 1}});
-    EXPECT_EQ(fitted, UnitsOf({{Unit::Stapler, 1}, {Unit::PunchUnit, 3}, {Unit::PaperSources, 7},
-                               {Unit::PostInserter, 1}, {Unit::Stacker, 5}, {Unit::LargePostInserter, 1},
+    const InstallableOptions fitted = ReplayDeviceAnswer({{Unit::Stapler, 1},
+                                                          {Unit::PunchUnit, 3},
+                                                          {Unit::PaperSources, 7},
+                                                          {Unit::PostInserter, 1},
+                                                          {Unit::Stacker, 5},
+                                                          {Unit::LargePostInserter, 1},
+                                                          {Unit::EnvelopeUnit, 1},
+                                                          {Unit::CreasingUnit, 1}});
+    EXPECT_EQ(fitted, UnitsOf({{Unit::Stapler, 1},
+                               {Unit::PunchUnit, 3},
+                               {Unit::PaperSources, 7},
+                               {Unit::PostInserter, 1},
+                               {Unit::Stacker, 5},
+                               {Unit::LargePostInserter, 1},
                                {Unit::EnvelopeUnit, 1}}));
     const InstallableOptions asAFolder = ReplayDeviceAnswer({{Unit::MultiFolder, 2}, {Unit::Stapler, 1}});
     EXPECT_EQ(asAFolder, UnitsOf({{Unit::MultiFolder, 2}, {Unit::Stapler, 1}}));

@@ -1,5 +1,3 @@
-#include "rules/layer/fold_group_change.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "rules/layer/change_entry_points.h"
+#include "rules/layer/fold_group_change.h"
 #include "rules/units/fold_value_allowed.h"
 #include "settings/record/core_data_fields.h"
 #include "settings/record/enum_values.h"

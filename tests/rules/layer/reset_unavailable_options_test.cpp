@@ -39,9 +39,12 @@ std::string Media(const CoreData& record, const char* kind, int tray) {
 TEST(ResetUnavailableOptions, AbsentTraysHoldTheNotGivenMarkersAndPresentTraysComeIntoRange) {
     // Paper sources of kind 1: Tray1 to Tray5.
     const InstallableOptions installed = UnitsWith({{Unit::PaperSources, 1}});
-    CoreData record = testing::RecordWith({{"MediaTypeTray2", "#10"}, {"MediaWeightTray2", "#11"},
-                                           {"MediaColorTray2", "#7"}, {"MediaPrepunchedTray2", "#2"},
-                                           {"MediaTypeTray9", "Plain"}, {"MediaColorRollFeeder", "White"}});
+    CoreData record = testing::RecordWith({{"MediaTypeTray2", "#10"},
+                                           {"MediaWeightTray2", "#11"},
+                                           {"MediaColorTray2", "#7"},
+                                           {"MediaPrepunchedTray2", "#2"},
+                                           {"MediaTypeTray9", "Plain"},
+                                           {"MediaColorRollFeeder", "White"}});
     ChangedFieldList changes;
     // Only tray media changed: nothing counts as reset.
     EXPECT_TRUE(ResetUnavailableOptions(installed, record, &changes));

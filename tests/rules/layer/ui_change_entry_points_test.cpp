@@ -44,8 +44,8 @@ struct Tray4Case {
 
 TEST(UiChangeEntryPoints, Tray4TakesOnlyEnvelopesWithTheEnvelopeUnitAndNoneWithSourcesOfKind2) {
     const std::vector<Tray4Case> cases = {
-        {"Envelope", 1, 1, true}, {"#10", 1, 1, true},       {"Plain", 1, 1, false},   {"Embossed", 3, 1, false},
-        {"Envelope", 2, 0, false}, {"Plain", 2, 0, true},    {"Envelope", 3, 0, true}, {"NoSet", 0, 0, true},
+        {"Envelope", 1, 1, true},  {"#10", 1, 1, true},   {"Plain", 1, 1, false},   {"Embossed", 3, 1, false},
+        {"Envelope", 2, 0, false}, {"Plain", 2, 0, true}, {"Envelope", 3, 0, true}, {"NoSet", 0, 0, true},
     };
     for (const Tray4Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " with sources " + std::to_string(c.paperSources));

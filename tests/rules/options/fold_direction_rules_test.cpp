@@ -42,7 +42,10 @@ TEST(SetFoldDirection, ADirectionAgainstTheFoldEndsTheFoldUnlessTheFoldIsBeingSe
 TEST(SetFoldDirection, TheOutputOrderCoversAndCreaseSideFollowTheDirectionOfAMultiLetterFold) {
     const RuleCase cases[] = {
         {.title = "outside turns the output face down, ends N-to-1 and creases two pieces from the back",
-         .start = {{"Fold", "MultiLetterFold"}, {"Crease", "2Pieces"}, {"CreaseSide", "Front"}, {"FaceUp", "True"},
+         .start = {{"Fold", "MultiLetterFold"},
+                   {"Crease", "2Pieces"},
+                   {"CreaseSide", "Front"},
+                   {"FaceUp", "True"},
                    {"NTo1", "True"}},
          .call = {"FoldDirection", "Outside"},
          .diff = {{"FaceUp", "True", "False"}, {"NTo1", "True", "False"}, {"FoldDirection", "Inside", "Outside"}},
@@ -55,7 +58,9 @@ TEST(SetFoldDirection, TheOutputOrderCoversAndCreaseSideFollowTheDirectionOfAMul
          .changed = {"FoldDirection", "FaceUp", "NTo1"},
          .alsoInProgress = {"Crease", "CreaseSide"}},
         {.title = "inside takes off every front cover, from the engine's trays and the inserter's feeder trays",
-         .start = {{"Fold", "MultiLetterFold"}, {"FoldDirection", "Outside"}, {"FrontCoverTray", "Tray2"},
+         .start = {{"Fold", "MultiLetterFold"},
+                   {"FoldDirection", "Outside"},
+                   {"FrontCoverTray", "Tray2"},
                    {"PIFrontCoverTray", "PFUTray1"}},
          .call = {"FoldDirection", "Inside"},
          .diff = {{"FoldDirection", "Outside", "Inside"},

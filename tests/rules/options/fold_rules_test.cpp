@@ -22,14 +22,29 @@ using testing::RuleCase;
 // A job with every option on that some fold switches off, in values that
 // some fold clears, and a crease side that fits its output order.
 const std::vector<FieldValue> kEverythingOn = {
-    {"PageSize", "A4"},         {"Staple", "1Staple"},         {"Punch", "GBCStreampunch"},
-    {"Stitch", "2Positions"},   {"Trim", "True"},              {"RingBinding", "True"},
-    {"FaceUp", "False"},        {"NTo1", "True"},              {"Collate", "Group"},
-    {"OffsetCopies", "True"},   {"OffsetPages", "True"},       {"PIFrontCoverTray", "PFUTray1"},
-    {"FrontCoverTray", "Tray2"}, {"PIBackCoverTray", "PFUTray2"}, {"BackCoverTray", "Tray3"},
-    {"ChapterMode", "True"},    {"OutputBin", "MultiFoldSub"}, {"PerfectBindMode", "Blank"},
-    {"Crease", "3Pieces"},      {"CreaseSide", "Back"},        {"Slit", "FirstOnly"},
-    {"Rotate180", "True"},      {"FoldDirection", "Inside"},
+    {"PageSize", "A4"},
+    {"Staple", "1Staple"},
+    {"Punch", "GBCStreampunch"},
+    {"Stitch", "2Positions"},
+    {"Trim", "True"},
+    {"RingBinding", "True"},
+    {"FaceUp", "False"},
+    {"NTo1", "True"},
+    {"Collate", "Group"},
+    {"OffsetCopies", "True"},
+    {"OffsetPages", "True"},
+    {"PIFrontCoverTray", "PFUTray1"},
+    {"FrontCoverTray", "Tray2"},
+    {"PIBackCoverTray", "PFUTray2"},
+    {"BackCoverTray", "Tray3"},
+    {"ChapterMode", "True"},
+    {"OutputBin", "MultiFoldSub"},
+    {"PerfectBindMode", "Blank"},
+    {"Crease", "3Pieces"},
+    {"CreaseSide", "Back"},
+    {"Slit", "FirstOnly"},
+    {"Rotate180", "True"},
+    {"FoldDirection", "Inside"},
 };
 
 // One row of the summary of the fold rules: from the job with everything
@@ -55,12 +70,24 @@ struct FoldSummary {
 void PrintTo(const FoldSummary& row, std::ostream* os) { *os << row.name; }
 
 const std::vector<FieldValue> kSheetFoldOff = {
-    {"Staple", "None"},           {"Punch", "None"},          {"Stitch", "None"},
-    {"Trim", "False"},            {"RingBinding", "False"},   {"FaceUp", "True"},
-    {"NTo1", "False"},            {"OffsetCopies", "False"},  {"OffsetPages", "False"},
-    {"PIFrontCoverTray", "None"}, {"FrontCoverTray", "None"}, {"PIBackCoverTray", "None"},
-    {"BackCoverTray", "None"},    {"ChapterMode", "False"},   {"PerfectBindMode", "None"},
-    {"Crease", "Off"},            {"Slit", "Off"},            {"Rotate180", "False"},
+    {"Staple", "None"},
+    {"Punch", "None"},
+    {"Stitch", "None"},
+    {"Trim", "False"},
+    {"RingBinding", "False"},
+    {"FaceUp", "True"},
+    {"NTo1", "False"},
+    {"OffsetCopies", "False"},
+    {"OffsetPages", "False"},
+    {"PIFrontCoverTray", "None"},
+    {"FrontCoverTray", "None"},
+    {"PIBackCoverTray", "None"},
+    {"BackCoverTray", "None"},
+    {"ChapterMode", "False"},
+    {"PerfectBindMode", "None"},
+    {"Crease", "Off"},
+    {"Slit", "Off"},
+    {"Rotate180", "False"},
 };
 
 std::vector<FieldValue> With(std::vector<FieldValue> values, const std::vector<FieldValue>& more) {
@@ -72,22 +99,45 @@ const std::vector<FieldValue> kEnvelopeInTray1 = {{"MediaTypeTray1", "Envelope"}
 const std::vector<FieldValue> kZFoldStart = {
     {"FoldDirection", "Outside"}, {"FaceUp", "True"}, {"PerfectBindSlit", "True"}, {"PerfectBindCrease", "Spine"}};
 const std::vector<FieldValue> kZFoldOff = {
-    {"Punch", "None"},        {"Stitch", "None"},         {"Trim", "False"},          {"RingBinding", "False"},
-    {"FaceUp", "False"},      {"NTo1", "False"},          {"OutputBin", "Auto"},      {"Crease", "Off"},
-    {"Slit", "Off"},          {"PerfectBindSlit", "False"}, {"PerfectBindCrease", "None"}, {"Rotate180", "False"},
+    {"Punch", "None"},
+    {"Stitch", "None"},
+    {"Trim", "False"},
+    {"RingBinding", "False"},
+    {"FaceUp", "False"},
+    {"NTo1", "False"},
+    {"OutputBin", "Auto"},
+    {"Crease", "Off"},
+    {"Slit", "Off"},
+    {"PerfectBindSlit", "False"},
+    {"PerfectBindCrease", "None"},
+    {"Rotate180", "False"},
     {"FoldDirection", "Inside"},
 };
 const std::vector<FieldValue> kMultiFoldOff = {
-    {"Staple", "None"}, {"Punch", "None"},          {"RingBinding", "False"},     {"Collate", "Sort"},
-    {"OffsetCopies", "False"}, {"OffsetPages", "False"}, {"OutputBin", "Auto"}, {"PerfectBindMode", "None"},
-    {"Crease", "Off"},  {"Rotate180", "False"},
+    {"Staple", "None"},        {"Punch", "None"},        {"RingBinding", "False"}, {"Collate", "Sort"},
+    {"OffsetCopies", "False"}, {"OffsetPages", "False"}, {"OutputBin", "Auto"},    {"PerfectBindMode", "None"},
+    {"Crease", "Off"},         {"Rotate180", "False"},
 };
 
 const FoldSummary kFoldSummary[] = {
-    {"None", "None", {}, {{"Stitch", "None"}, {"Trim", "False"}, {"OutputBin", "Auto"}}, "A5", "Auto",
-     kEnvelopeInTray1, {"Fold", "None"}, "Tray1"},
-    {"CenterFold", "CenterFold", {}, With(kSheetFoldOff, {{"OutputBin", "Auto"}}), "A5", "A4", kEnvelopeInTray1,
-     {"Fold", "None"}, "Auto"},
+    {"None",
+     "None",
+     {},
+     {{"Stitch", "None"}, {"Trim", "False"}, {"OutputBin", "Auto"}},
+     "A5",
+     "Auto",
+     kEnvelopeInTray1,
+     {"Fold", "None"},
+     "Tray1"},
+    {"CenterFold",
+     "CenterFold",
+     {},
+     With(kSheetFoldOff, {{"OutputBin", "Auto"}}),
+     "A5",
+     "A4",
+     kEnvelopeInTray1,
+     {"Fold", "None"},
+     "Auto"},
     {"LetterFold", "LetterFold", {}, kSheetFoldOff, "A5", "A4", kEnvelopeInTray1, {"Fold", "None"}, "Auto"},
     {"ZigZag", "ZigZag", {}, kSheetFoldOff, "A5", "A4", kEnvelopeInTray1, {"Fold", "None"}, "Auto"},
     {"DoubleParallel", "DoubleParallel", {}, kSheetFoldOff, "A5", "A4", kEnvelopeInTray1, {"Fold", "None"}, "Auto"},
@@ -97,8 +147,13 @@ const FoldSummary kFoldSummary[] = {
     {"MultiLetterFoldCreased",
      "MultiLetterFold",
      {},
-     With(kMultiFoldOff, {{"Stitch", "None"}, {"Trim", "False"}, {"FaceUp", "True"}, {"PIFrontCoverTray", "None"},
-                          {"FrontCoverTray", "None"}, {"PIBackCoverTray", "None"}, {"BackCoverTray", "None"},
+     With(kMultiFoldOff, {{"Stitch", "None"},
+                          {"Trim", "False"},
+                          {"FaceUp", "True"},
+                          {"PIFrontCoverTray", "None"},
+                          {"FrontCoverTray", "None"},
+                          {"PIBackCoverTray", "None"},
+                          {"BackCoverTray", "None"},
                           {"Slit", "Off"}}),
      "A5",
      "A4",
@@ -108,8 +163,13 @@ const FoldSummary kFoldSummary[] = {
     {"MultiLetterFold",
      "MultiLetterFold",
      {{"Crease", "Off"}},
-     With(kMultiFoldOff, {{"Stitch", "None"}, {"Trim", "False"}, {"FaceUp", "True"}, {"PIFrontCoverTray", "None"},
-                          {"FrontCoverTray", "None"}, {"PIBackCoverTray", "None"}, {"BackCoverTray", "None"},
+     With(kMultiFoldOff, {{"Stitch", "None"},
+                          {"Trim", "False"},
+                          {"FaceUp", "True"},
+                          {"PIFrontCoverTray", "None"},
+                          {"FrontCoverTray", "None"},
+                          {"PIBackCoverTray", "None"},
+                          {"BackCoverTray", "None"},
                           {"Slit", "Off"}}),
      "A5",
      "A4",
@@ -169,9 +229,8 @@ TEST_P(FoldSummaryTest, ARefusedMediaTakesTheFallbackWhileTheTrayIsBeingSetAndEl
     const FoldSummary& row = GetParam();
     // With the saddle unit the multi folds without a crease refuse envelopes.
     const InstallableOptions units = testing::UnitsWith({{InstalledUnit::SaddleUnit, 1}});
-    const std::vector<FieldValue> start =
-        With(With({{"PageSize", "A4"}, {"InputSlot", "Tray1"}, {"MediaTypeTray1", "Plain"}}, row.start),
-             row.refusedMedia);
+    const std::vector<FieldValue> start = With(
+        With({{"PageSize", "A4"}, {"InputSlot", "Tray1"}, {"MediaTypeTray1", "Plain"}}, row.start), row.refusedMedia);
 
     CoreData whileTraySet = testing::RecordWith(start);
     testing::Change(whileTraySet, {"Fold", row.fold}, &units, {"InputSlot"});
@@ -237,13 +296,12 @@ TEST(SetFold, TheOrderOfTheRulesAndTheFieldsInProgressDecide) {
 }
 
 TEST(SetFold, TheBinderSubTrayTakesSheetFoldsOnlyWithoutStackerAndSaddleStitcher) {
-    const RuleCase toAuto{"the binder's sub tray gives way",
-                          {{"PageSize", "A4"}, {"OutputBin", "BinderSub"}},
-                          {"Fold", "CenterFold"},
-                          {{"OutputBin", "BinderSub", "Auto"},
-                           {"FaceUp", "False", "True"},
-                           {"Fold", "None", "CenterFold"}},
-                          {"Fold", "FaceUp", "OutputBin"}};
+    const RuleCase toAuto{
+        "the binder's sub tray gives way",
+        {{"PageSize", "A4"}, {"OutputBin", "BinderSub"}},
+        {"Fold", "CenterFold"},
+        {{"OutputBin", "BinderSub", "Auto"}, {"FaceUp", "False", "True"}, {"Fold", "None", "CenterFold"}},
+        {"Fold", "FaceUp", "OutputBin"}};
     RuleCase stays = toAuto;
     stays.title = "the binder's sub tray stays";
     stays.diff = {{"FaceUp", "False", "True"}, {"Fold", "None", "CenterFold"}};
@@ -283,22 +341,21 @@ TEST(SetFold, TheInserterTraysLoseMultiFoldCoversBesideASaddleStitcher) {
 }
 
 TEST(SetFold, ARefusedMediaOnAFreeTrayMovesTheJobToTheAutoTrayAndClearsWhatTheFoldRefusesThere) {
-    const RuleCase base{
-        "the Auto tray's envelope and heavy weight are cleared, its colour stays",
-        {{"PageSize", "A4"},
-         {"Duplex", "False"},
-         {"FaceUp", "True"},
-         {"InputSlot", "Tray1"},
-         {"MediaTypeTray1", "Envelope"},
-         {"MediaTypeAuto", "Envelope"},
-         {"MediaWeightAuto", "Thick7"},
-         {"MediaColorAuto", "White"}},
-        {"Fold", "CenterFold"},
-        {{"InputSlot", "Tray1", "Auto"},
-         {"Fold", "None", "CenterFold"},
-         {"MediaTypeAuto", "Envelope", "NoSet"},
-         {"MediaWeightAuto", "Thick7", "NoSet"}},
-        {"Fold", "InputSlot", "MediaTypeAuto", "MediaWeightAuto"}};
+    const RuleCase base{"the Auto tray's envelope and heavy weight are cleared, its colour stays",
+                        {{"PageSize", "A4"},
+                         {"Duplex", "False"},
+                         {"FaceUp", "True"},
+                         {"InputSlot", "Tray1"},
+                         {"MediaTypeTray1", "Envelope"},
+                         {"MediaTypeAuto", "Envelope"},
+                         {"MediaWeightAuto", "Thick7"},
+                         {"MediaColorAuto", "White"}},
+                        {"Fold", "CenterFold"},
+                        {{"InputSlot", "Tray1", "Auto"},
+                         {"Fold", "None", "CenterFold"},
+                         {"MediaTypeAuto", "Envelope", "NoSet"},
+                         {"MediaWeightAuto", "Thick7", "NoSet"}},
+                        {"Fold", "InputSlot", "MediaTypeAuto", "MediaWeightAuto"}};
     ExpectCase(base);
 
     RuleCase typeInProgress = base;

@@ -25,14 +25,10 @@ TEST(FormResolutionSetters, AFormOfAKnownResolutionSetsResolutionOnceFromEitherS
     const Case cases[] = {
         {"#4294967295", "#1", "600dpi", "600dpi"},  // no form chosen
         {"#7", "#0", "600dpi", "600dpi"},           // the form's resolution already
-        {"#7", "#1", "1200dpi", "1200dpi"},
-        {"#0", "#0", "600dpi", "600dpi"},
-        {"#7", "#1", "600dpi", "1200dpi"},
-        {"#7", "#0", "1200dpi", "600dpi"},
-        {"#0", "#1", "600dpi", "1200dpi"},
-        {"#7", "#2", "600dpi", "600dpi"},
-        {"#7", "#2", "1200dpi", "1200dpi"},
-        {"#7", "#255", "600dpi", "600dpi"},
+        {"#7", "#1", "1200dpi", "1200dpi"},        {"#0", "#0", "600dpi", "600dpi"},
+        {"#7", "#1", "600dpi", "1200dpi"},         {"#7", "#0", "1200dpi", "600dpi"},
+        {"#0", "#1", "600dpi", "1200dpi"},         {"#7", "#2", "600dpi", "600dpi"},
+        {"#7", "#2", "1200dpi", "1200dpi"},        {"#7", "#255", "600dpi", "600dpi"},
     };
     for (const char* form : {"JobForm", "Prepend", "Append"}) {
         const std::string formResolution = std::string(form) + "Resolution";
@@ -43,11 +39,10 @@ TEST(FormResolutionSetters, AFormOfAKnownResolutionSetsResolutionOnceFromEitherS
                     {{form, c.form}, {formResolution, c.formResolution}, {"Resolution", c.resolution}});
                 for (int call = 0; call < 2; ++call) {
                     const testing::Outcome outcome = testing::Change(record, change);
-                    const std::string what = change.field + " " + c.form + " " + c.formResolution + " " +
-                                             c.resolution + " call " + std::to_string(call);
+                    const std::string what = change.field + " " + c.form + " " + c.formResolution + " " + c.resolution +
+                                             " call " + std::to_string(call);
                     const bool switches = call == 0 && std::string(c.resolution) != c.resolutionAfter;
-                    EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Resolution")), c.resolutionAfter)
-                        << what;
+                    EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Resolution")), c.resolutionAfter) << what;
                     EXPECT_EQ(outcome.changed, (switches ? Names{change.field, "Resolution"} : Names{change.field}))
                         << what;
                 }

@@ -23,8 +23,12 @@ TEST(SetHeaderPage, EnvelopesInTheInputTrayMoveTheJobOrWithdrawTheHeaderSheet) {
         // The input tray's own rules meet the Auto tray's envelopes first:
         // they end two-sided and face-down printing.
         {"envelopes in the Auto tray as well are cleared; its other media values stay",
-         {{"InputSlot", "Tray2"}, {"MediaTypeTray2", "Envelope"}, {"MediaTypeAuto", "Envelope"},
-          {"MediaWeightAuto", "Thick"}, {"MediaColorAuto", "Blue"}, {"MediaPrepunchedAuto", "True"}},
+         {{"InputSlot", "Tray2"},
+          {"MediaTypeTray2", "Envelope"},
+          {"MediaTypeAuto", "Envelope"},
+          {"MediaWeightAuto", "Thick"},
+          {"MediaColorAuto", "Blue"},
+          {"MediaPrepunchedAuto", "True"}},
          {"HeaderPage", "Auto"},
          {{"InputSlot", "Tray2", "Auto"},
           {"Duplex", "True", "False"},

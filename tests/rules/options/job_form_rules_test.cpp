@@ -24,15 +24,22 @@ TEST(FormSetters, AFormEndsTheFormOutput) {
     for (const char* field : {"JobForm", "Append", "Prepend"}) {
         const std::string resolutionField = std::string(field) + "Resolution";
         const RuleCase cases[] = {
-            {"a form", {{"OutputMethod", "Form"}, {resolutionField, "#1"}}, {field, "#7"},
-             {{field, kNoForm, "#7"}, {"OutputMethod", "Form", "Print"}}, {field, "OutputMethod"}},
+            {"a form",
+             {{"OutputMethod", "Form"}, {resolutionField, "#1"}},
+             {field, "#7"},
+             {{field, kNoForm, "#7"}, {"OutputMethod", "Form", "Print"}},
+             {field, "OutputMethod"}},
             {"no form changes nothing else",
              {{"OutputMethod", "Form"}, {field, "#7"}, {resolutionField, "#0"}},
              {field, kNoForm},
              {{field, "#7", kNoForm}},
              {field}},
-            {"the form output being set stays", {{"OutputMethod", "Form"}, {resolutionField, "#1"}}, {field, "#7"},
-             {{field, kNoForm, "#7"}}, {field}, Names{"OutputMethod"}},
+            {"the form output being set stays",
+             {{"OutputMethod", "Form"}, {resolutionField, "#1"}},
+             {field, "#7"},
+             {{field, kNoForm, "#7"}},
+             {field},
+             Names{"OutputMethod"}},
         };
         testing::ExpectCases(cases);
     }
@@ -48,12 +55,16 @@ std::string PageFormsText(const std::string& block) {
 
 TEST(SetPageSpecificForms, AssignedFormsEndTheFormOutput) {
     const RuleCase cases[] = {
-        {"an assignment", {{"OutputMethod", "Form"}}, {"PageSpecificForms", KOneAssignment},
+        {"an assignment",
+         {{"OutputMethod", "Form"}},
+         {"PageSpecificForms", KOneAssignment},
          {{"PageSpecificForms", PageFormsText(""), PageFormsText(KOneAssignment)}, {"OutputMethod", "Form", "Print"}},
          {"PageSpecificForms", "OutputMethod"}},
         {"a null source clears the block and keeps the form output",
-         {{"OutputMethod", "Form"}, {"PageSpecificForms", KOneAssignment}}, {"PageSpecificForms", std::nullopt},
-         {{"PageSpecificForms", PageFormsText(KOneAssignment), PageFormsText("")}}, {"PageSpecificForms"}},
+         {{"OutputMethod", "Form"}, {"PageSpecificForms", KOneAssignment}},
+         {"PageSpecificForms", std::nullopt},
+         {{"PageSpecificForms", PageFormsText(KOneAssignment), PageFormsText("")}},
+         {"PageSpecificForms"}},
     };
     testing::ExpectCases(cases);
 }
@@ -76,17 +87,22 @@ TEST(SetPageSpecificForms, TheBlockGivenAsAWholeIsCopiedAndItsOwnBytesChangeNoth
 
 TEST(FormPageCountAndPattern, AFormOfMoreThanTwoPagesIsPrintedOnce) {
     const RuleCase cases[] = {
-        {"three pages", {}, {"JobFormPageCount", "3"},
+        {"three pages",
+         {},
+         {"JobFormPageCount", "3"},
          {{"JobFormPageCount", "0", "3"}, {"FormPrintPattern", "Repeated", "Once"}},
          {"JobFormPageCount", "FormPrintPattern"}},
         {"two pages repeat", {}, {"JobFormPageCount", "2"}, {{"JobFormPageCount", "0", "2"}}, {"JobFormPageCount"}},
-        {"repeating a long form drops it", {{"JobForm", "#7"}, {"JobFormPageCount", "5"}, {"FormPrintPattern", "Once"}},
+        {"repeating a long form drops it",
+         {{"JobForm", "#7"}, {"JobFormPageCount", "5"}, {"FormPrintPattern", "Once"}},
          {"FormPrintPattern", "Repeated"},
          {{"JobForm", "#7", kNoForm}, {"FormPrintPattern", "Once", "Repeated"}},
          {"FormPrintPattern", "JobForm"}},
         {"repeating a short form keeps it",
          {{"JobForm", "#7"}, {"JobFormPageCount", "2"}, {"FormPrintPattern", "Once"}},
-         {"FormPrintPattern", "Repeated"}, {{"FormPrintPattern", "Once", "Repeated"}}, {"FormPrintPattern"}},
+         {"FormPrintPattern", "Repeated"},
+         {{"FormPrintPattern", "Once", "Repeated"}},
+         {"FormPrintPattern"}},
     };
     testing::ExpectCases(cases);
 }

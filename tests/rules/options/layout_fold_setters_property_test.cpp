@@ -24,11 +24,28 @@ constexpr int kRecords = 400;
 constexpr int kCallsPerRecord = 3;
 
 constexpr std::string_view kSetters[] = {
-    "Duplex",        "InputSlot",        "PageSpecificTrays", "PerfectBindTrim",       "PerfectBindTrimSpine",
-    "PerfectBindDuplex", "Layout",       "NUpCount",          "Orientation",           "Binding",
-    "PrintedSideFirst", "PrintedSideLast", "ChapterMode",     "BookletBlankInsertion", "PrintPosition",
-    "ShiftFrontBack", "DivideOutput",    "Fold",              "FoldDirection",         "Stitch",
-    "Trim",          "SquareFold",
+    "Duplex",
+    "InputSlot",
+    "PageSpecificTrays",
+    "PerfectBindTrim",
+    "PerfectBindTrimSpine",
+    "PerfectBindDuplex",
+    "Layout",
+    "NUpCount",
+    "Orientation",
+    "Binding",
+    "PrintedSideFirst",
+    "PrintedSideLast",
+    "ChapterMode",
+    "BookletBlankInsertion",
+    "PrintPosition",
+    "ShiftFrontBack",
+    "DivideOutput",
+    "Fold",
+    "FoldDirection",
+    "Stitch",
+    "Trim",
+    "SquareFold",
 };
 
 using testing::Random;

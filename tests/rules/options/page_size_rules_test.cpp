@@ -21,9 +21,15 @@ TEST(SetPageSize, ANarrowPageSizeGivesUpAWideTargetPaper) {
         Names changed;
     };
     const Case cases[] = {
-        {"A4", "TNA4W", "True", {{"PageSize", "Letter", "A4"}, {"TargetPaperSize", "TNA4W", "Auto"}},
+        {"A4",
+         "TNA4W",
+         "True",
+         {{"PageSize", "Letter", "A4"}, {"TargetPaperSize", "TNA4W", "Auto"}},
          {"PageSize", "TargetPaperSize"}},
-        {"A4", "TNLetterW", "True", {{"PageSize", "Letter", "A4"}, {"TargetPaperSize", "TNLetterW", "Auto"}},
+        {"A4",
+         "TNLetterW",
+         "True",
+         {{"PageSize", "Letter", "A4"}, {"TargetPaperSize", "TNLetterW", "Auto"}},
          {"PageSize", "TargetPaperSize"}},
         {"A4", "A3", "False", {{"PageSize", "Letter", "A4"}}, {"PageSize"}},
         {"TNA3W", "TNA4W", "False", {{"PageSize", "Letter", "TNA3W"}}, {"PageSize"}},
@@ -41,7 +47,8 @@ TEST(SetPageSize, ANarrowPageSizeGivesUpAWideTargetPaper) {
 }
 
 TEST(SetPageSize, AWideTargetPaperInProgressStays) {
-    CoreData record = testing::RecordWith({{"PageSize", "Letter"}, {"TargetPaperSize", "TNA4W"}, {"FullBleed", "True"}});
+    CoreData record =
+        testing::RecordWith({{"PageSize", "Letter"}, {"TargetPaperSize", "TNA4W"}, {"FullBleed", "True"}});
     const testing::Outcome outcome = testing::Change(record, {"PageSize", "A4"}, nullptr, {"TargetPaperSize"});
     EXPECT_EQ(outcome.diff, (Diff{{"PageSize", "Letter", "A4"}}));
     EXPECT_EQ(outcome.changed, Names{"PageSize"});

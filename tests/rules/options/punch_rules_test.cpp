@@ -14,8 +14,8 @@ using testing::RuleCase;
 
 TEST(SetPunch, EveryPunchWithdrawsTheExcludedOptions) {
     const ExcludedOption excluded[] = {
-        {"Layout", "Booklet", "None"},       {"Layout", "AdhBinding", "None"}, {"Fold", "CenterFold", "None"},
-        {"Fold", "MultiLetterFold", "None"}, {"RingBinding", "True", "False"}, {"NTo1", "True", "False"},
+        {"Layout", "Booklet", "None"},       {"Layout", "AdhBinding", "None"},    {"Fold", "CenterFold", "None"},
+        {"Fold", "MultiLetterFold", "None"}, {"RingBinding", "True", "False"},    {"NTo1", "True", "False"},
         {"FaceUp", "True", "False"},         {"PerfectBindMode", "2In1", "None"}, {"Slit", "All", "Off"},
         {"Crease", "1Piece", "Off"},         {"Rotate180", "True", "False"},
     };
@@ -24,12 +24,14 @@ TEST(SetPunch, EveryPunchWithdrawsTheExcludedOptions) {
 }
 
 TEST(SetPunch, OnlyTheStreamPunchExcludesStaplesAndZFolds) {
-    const ExcludedOption withStreamPunch[] = {
-        {"Staple", "1Staple", "None"}, {"Staple", "2StaplesNormal", "None"}, {"Fold", "ZFold1", "None"},
-        {"Fold", "ZFold2", "None"}};
-    const ExcludedOption withHoles[] = {
-        {"Staple", "1Staple", "1Staple"}, {"Staple", "2StaplesNormal", "2StaplesNormal"}, {"Fold", "ZFold1", "ZFold1"},
-        {"Fold", "ZFold2", "ZFold2"}};
+    const ExcludedOption withStreamPunch[] = {{"Staple", "1Staple", "None"},
+                                              {"Staple", "2StaplesNormal", "None"},
+                                              {"Fold", "ZFold1", "None"},
+                                              {"Fold", "ZFold2", "None"}};
+    const ExcludedOption withHoles[] = {{"Staple", "1Staple", "1Staple"},
+                                        {"Staple", "2StaplesNormal", "2StaplesNormal"},
+                                        {"Fold", "ZFold1", "ZFold1"},
+                                        {"Fold", "ZFold2", "ZFold2"}};
     ExpectExcludedOptions({"Punch", "GBCStreampunch"}, withStreamPunch);
     ExpectExcludedOptions({"Punch", "2Holes"}, withHoles);
 }
@@ -37,20 +39,46 @@ TEST(SetPunch, OnlyTheStreamPunchExcludesStaplesAndZFolds) {
 TEST(SetPunch, WithAPunchUnitTheStackerSaddleAndBinderTraysGiveWay) {
     const InstallableOptions punchUnit = testing::UnitsWith({{InstalledUnit::PunchUnit, 2}});
     const RuleCase cases[] = {
-        {"three holes with a punch unit", {{"OutputBin", "Stacker2Main"}}, {"Punch", "3Holes"},
-         {{"OutputBin", "Stacker2Main", "Auto"}, {"Punch", "None", "3Holes"}}, {"Punch", "OutputBin"}, std::nullopt,
+        {"three holes with a punch unit",
+         {{"OutputBin", "Stacker2Main"}},
+         {"Punch", "3Holes"},
+         {{"OutputBin", "Stacker2Main", "Auto"}, {"Punch", "None", "3Holes"}},
+         {"Punch", "OutputBin"},
+         std::nullopt,
          punchUnit},
-        {"the binder tray with a punch unit", {{"OutputBin", "BinderSub"}}, {"Punch", "2Holes"},
-         {{"OutputBin", "BinderSub", "Auto"}, {"Punch", "None", "2Holes"}}, {"Punch", "OutputBin"}, std::nullopt,
+        {"the binder tray with a punch unit",
+         {{"OutputBin", "BinderSub"}},
+         {"Punch", "2Holes"},
+         {{"OutputBin", "BinderSub", "Auto"}, {"Punch", "None", "2Holes"}},
+         {"Punch", "OutputBin"},
+         std::nullopt,
          punchUnit},
-        {"the third stacker stays", {{"OutputBin", "Stacker3Main"}}, {"Punch", "3Holes"},
-         {{"Punch", "None", "3Holes"}}, {"Punch"}, std::nullopt, punchUnit},
-        {"no known units", {{"OutputBin", "Stacker2Main"}}, {"Punch", "3Holes"}, {{"Punch", "None", "3Holes"}},
+        {"the third stacker stays",
+         {{"OutputBin", "Stacker3Main"}},
+         {"Punch", "3Holes"},
+         {{"Punch", "None", "3Holes"}},
+         {"Punch"},
+         std::nullopt,
+         punchUnit},
+        {"no known units",
+         {{"OutputBin", "Stacker2Main"}},
+         {"Punch", "3Holes"},
+         {{"Punch", "None", "3Holes"}},
          {"Punch"}},
-        {"no punch unit", {{"OutputBin", "Stacker2Main"}}, {"Punch", "3Holes"}, {{"Punch", "None", "3Holes"}},
-         {"Punch"}, std::nullopt, testing::UnitsWith({})},
-        {"the stream punch never changes the tray", {{"OutputBin", "Stacker2Main"}}, {"Punch", "GBCStreampunch"},
-         {{"Punch", "None", "GBCStreampunch"}}, {"Punch"}, std::nullopt, punchUnit},
+        {"no punch unit",
+         {{"OutputBin", "Stacker2Main"}},
+         {"Punch", "3Holes"},
+         {{"Punch", "None", "3Holes"}},
+         {"Punch"},
+         std::nullopt,
+         testing::UnitsWith({})},
+        {"the stream punch never changes the tray",
+         {{"OutputBin", "Stacker2Main"}},
+         {"Punch", "GBCStreampunch"},
+         {{"Punch", "None", "GBCStreampunch"}},
+         {"Punch"},
+         std::nullopt,
+         punchUnit},
     };
     testing::ExpectCases(cases);
 }
@@ -59,13 +87,26 @@ TEST(SetPunch, PrepunchedPaperRefusesThePunch) {
     const InstallableOptions punchUnit = testing::UnitsWith({{InstalledUnit::PunchUnit, 1}});
     const std::vector<testing::FieldValue> prepunched = {{"InputSlot", "Tray2"}, {"MediaPrepunchedTray2", "True"}};
     const RuleCase cases[] = {
-        {"the tray being set: the punch gives way", prepunched, {"Punch", "2Holes"}, {}, {"Punch", "Punch"},
-         Names{"InputSlot"}, punchUnit},
-        {"the punch being set: the job moves to the Auto tray", prepunched, {"Punch", "2Holes"},
-         {{"InputSlot", "Tray2", "Auto"}, {"Punch", "None", "2Holes"}}, {"Punch", "InputSlot"}, std::nullopt,
+        {"the tray being set: the punch gives way",
+         prepunched,
+         {"Punch", "2Holes"},
+         {},
+         {"Punch", "Punch"},
+         Names{"InputSlot"},
          punchUnit},
-        {"without a punching unit prepunched paper is no limit", prepunched, {"Punch", "2Holes"},
-         {{"Punch", "None", "2Holes"}}, {"Punch"}, Names{"InputSlot"}},
+        {"the punch being set: the job moves to the Auto tray",
+         prepunched,
+         {"Punch", "2Holes"},
+         {{"InputSlot", "Tray2", "Auto"}, {"Punch", "None", "2Holes"}},
+         {"Punch", "InputSlot"},
+         std::nullopt,
+         punchUnit},
+        {"without a punching unit prepunched paper is no limit",
+         prepunched,
+         {"Punch", "2Holes"},
+         {{"Punch", "None", "2Holes"}},
+         {"Punch"},
+         Names{"InputSlot"}},
     };
     testing::ExpectCases(cases);
 }

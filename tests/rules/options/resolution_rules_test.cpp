@@ -62,8 +62,8 @@ TEST(SetResolution, TheExchangedAngleRunsTheScreenAngleRules) {
     CoreData record = TwoScreeningSets();
     testing::SetRaw(record, {"Thinning", "Level2"});
     const testing::Outcome outcome = testing::Change(record, {"Resolution", "1200dpi"});
-    EXPECT_EQ(outcome.changed, (Names{"Resolution", "Screening", "ScreenFreq", "ScreenAngle", "Thinning", "ScreenDot",
-                                      "ToneCurve"}));
+    EXPECT_EQ(outcome.changed,
+              (Names{"Resolution", "Screening", "ScreenFreq", "ScreenAngle", "Thinning", "ScreenDot", "ToneCurve"}));
     EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("Thinning")), "None");
     EXPECT_EQ(testing::FieldText(record, testing::FieldNamed("OtherScreenAngle")), "45");
 }
@@ -71,10 +71,18 @@ TEST(SetResolution, TheExchangedAngleRunsTheScreenAngleRules) {
 TEST(SetResolution, OnlyAUsersChangeToAnotherValueExchanges) {
     const RuleCase cases[] = {
         {"the value it already has", {{"Resolution", "1200dpi"}}, {"Resolution", "1200dpi"}, {}, {"Resolution"}},
-        {"set by copy protection's rule", {{"Resolution", "600dpi"}}, {"Resolution", "1200dpi"},
-         {{"Resolution", "600dpi", "1200dpi"}}, {"Resolution"}, Names{"CopyProtection"}},
-        {"set by smoothing's rule", {}, {"Resolution", "600dpi"}, {{"Resolution", "1200dpi", "600dpi"}},
-         {"Resolution"}, Names{"Smoothing"}},
+        {"set by copy protection's rule",
+         {{"Resolution", "600dpi"}},
+         {"Resolution", "1200dpi"},
+         {{"Resolution", "600dpi", "1200dpi"}},
+         {"Resolution"},
+         Names{"CopyProtection"}},
+        {"set by smoothing's rule",
+         {},
+         {"Resolution", "600dpi"},
+         {{"Resolution", "1200dpi", "600dpi"}},
+         {"Resolution"},
+         Names{"Smoothing"}},
     };
     testing::ExpectCases(cases);
 }
@@ -93,19 +101,28 @@ TEST(SetResolution, DropsWhatTheNewResolutionExcludes) {
     changedTo600.insert(changedTo600.end(), {"CopyProtection", "Prepend"});
     const RuleCase cases[] = {
         {"1200 dpi: smoothing and a 600 dpi job form go, a 1200 dpi form stays",
-         with({{"Resolution", "600dpi"}, {"Smoothing", "Light"}, {"JobForm", "#7"}, {"JobFormResolution", "#0"},
-               {"Append", "#3"}, {"AppendResolution", "#1"}, {"PrependResolution", "#0"}}),
+         with({{"Resolution", "600dpi"},
+               {"Smoothing", "Light"},
+               {"JobForm", "#7"},
+               {"JobFormResolution", "#0"},
+               {"Append", "#3"},
+               {"AppendResolution", "#1"},
+               {"PrependResolution", "#0"}}),
          {"Resolution", "1200dpi"},
          {{"Resolution", "600dpi", "1200dpi"}, {"Smoothing", "Light", "None"}, {"JobForm", "#7", "#4294967295"}},
          changedTo1200},
         {"600 dpi: copy protection and a 1200 dpi form go, no form is never cleared",
-         with({{"CopyProtection", "True"}, {"Prepend", "#9"}, {"PrependResolution", "#1"},
-               {"JobFormResolution", "#1"}}),
+         with(
+             {{"CopyProtection", "True"}, {"Prepend", "#9"}, {"PrependResolution", "#1"}, {"JobFormResolution", "#1"}}),
          {"Resolution", "600dpi"},
          {{"Resolution", "1200dpi", "600dpi"}, {"Prepend", "#9", "#4294967295"}, {"CopyProtection", "True", "False"}},
          changedTo600},
-        {"a form in progress stays", {{"JobForm", "#7"}, {"JobFormResolution", "#0"}}, {"Resolution", "1200dpi"}, {},
-         {"Resolution"}, Names{"JobForm"}},
+        {"a form in progress stays",
+         {{"JobForm", "#7"}, {"JobFormResolution", "#0"}},
+         {"Resolution", "1200dpi"},
+         {},
+         {"Resolution"},
+         Names{"JobForm"}},
     };
     testing::ExpectCases(cases);
 }

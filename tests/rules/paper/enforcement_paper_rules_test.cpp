@@ -1,12 +1,11 @@
 // The paper enforcement pass, one row per test of the pass that can fire,
 // the remedies in their order, and full bleed following the paper.
-#include "rules/paper/paper_enforcement.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "rules/paper/paper_enforcement.h"
 #include "tests/rules/paper/paper_pass_harness.h"
 #include "tests/rules/rules_harness.h"
 

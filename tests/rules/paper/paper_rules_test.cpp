@@ -34,13 +34,19 @@ TEST(AllowedForFeature, ListedPapersAreRefusedAlwaysOrInOneFeedDirection) {
         bool allowed;
     };
     const Case cases[] = {
-        {page::kA4, kTwoStaples, kLongEdge, true},     {page::kA4, kTwoStaples, kShortEdge, true},
-        {page::kA3, kTwoStaples, kLongEdge, false},    {page::kA3, kTwoStaples, kShortEdge, true},
-        {page::kA5, kTwoStaples, kLongEdge, true},     {page::kA5, kTwoStaples, kShortEdge, false},
-        {page::kPostcard, kTwoStaples, kLongEdge, false}, {page::kPostcard, kTwoStaples, kShortEdge, false},
+        {page::kA4, kTwoStaples, kLongEdge, true},
+        {page::kA4, kTwoStaples, kShortEdge, true},
+        {page::kA3, kTwoStaples, kLongEdge, false},
+        {page::kA3, kTwoStaples, kShortEdge, true},
+        {page::kA5, kTwoStaples, kLongEdge, true},
+        {page::kA5, kTwoStaples, kShortEdge, false},
+        {page::kPostcard, kTwoStaples, kLongEdge, false},
+        {page::kPostcard, kTwoStaples, kShortEdge, false},
         {page::kA3, kTwoStaples, 0, true},
-        {page::kA4, kOffCenterPrintPosition, kLongEdge, false}, {page::kTNA4W, kOffCenterPrintPosition, kLongEdge, true},
-        {page::kA4, 33, kLongEdge, true},              {page::kPostcard, -1, kLongEdge, true},
+        {page::kA4, kOffCenterPrintPosition, kLongEdge, false},
+        {page::kTNA4W, kOffCenterPrintPosition, kLongEdge, true},
+        {page::kA4, 33, kLongEdge, true},
+        {page::kPostcard, -1, kLongEdge, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AllowedForFeature(Sheet(c.paper, c.feed), c.code, nullptr), c.allowed)

@@ -2,13 +2,12 @@
 // system, the trials that let a candidate pass, and the answer when none
 // does. The locale decides only for sheets without a unit system; those
 // cases run in processes of their own, one per locale.
-#include "rules/paper/target_paper_search.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "rules/paper/paper_media_steps.h"
+#include "rules/paper/target_paper_search.h"
 #include "settings/platform/locale_defaults.h"
 #include "settings/record/enum_values.h"
 #include "tests/rules/paper/paper_pass_harness.h"

@@ -42,8 +42,14 @@ void ExpectRows(bool (*predicate)(std::uint8_t, const InstallableOptions&), cons
 TEST(TrayUnavailable, EachPaperSourceKindProvidesItsTrays) {
     const std::set<int> upTo5 = {0, 1, 2, 3, 4, 5}, upTo8 = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<std::set<int>> provided = {
-        {0, 1, 2}, upTo5, upTo5, upTo8, upTo8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-        {0, 1, 2, 3, 4, 5, 12}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12},
+        {0, 1, 2},
+        upTo5,
+        upTo5,
+        upTo8,
+        upTo8,
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {0, 1, 2, 3, 4, 5, 12},
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 12},
     };
     for (std::uint8_t kind = 0; kind < provided.size(); ++kind) {
         const InstallableOptions installed = With({{Unit::PaperSources, kind}});
@@ -118,8 +124,24 @@ TEST(PICoverTrayUnavailable, InserterTraysNeedTheFolderOrInserterAndTheLargeTray
 }
 
 TEST(OutputBinUnavailable, EachBinNeedsItsUnit) {
-    enum : std::uint8_t { Auto, StackerAuto, S1Main, S1Sub, S2Main, S2Sub, S3Main, S3Sub, FoldMain, FoldSub,
-                          SaddleSub, StaplerMain, StaplerSub, BinderSub, ThirdParty, Beyond };
+    enum : std::uint8_t {
+        Auto,
+        StackerAuto,
+        S1Main,
+        S1Sub,
+        S2Main,
+        S2Sub,
+        S3Main,
+        S3Sub,
+        FoldMain,
+        FoldSub,
+        SaddleSub,
+        StaplerMain,
+        StaplerSub,
+        BinderSub,
+        ThirdParty,
+        Beyond
+    };
     const Units folder = {{Unit::MultiFolder, 1}};
     ExpectRows(rules::OutputBinUnavailable,
                {

@@ -28,18 +28,21 @@ TEST(ValidUnitConfigurations, HoldsDistinctRowsOfZerosAndOnesWithAStackerCountUp
 TEST(ValidUnitConfigurations, RowsReadAsTheirCodesInColumnOrder) {
     // S I P U M R F count T B X
     EXPECT_EQ(kValidUnitConfigurations[0], (UnitConfiguration{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(kValidUnitConfigurations[5], (UnitConfiguration{0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0}));  // F1B
-    EXPECT_EQ(kValidUnitConfigurations[28], (UnitConfiguration{1, 1, 1, 1, 0, 0, 0, 2, 0, 0, 0}));  // SIPU2
-    EXPECT_EQ(kValidUnitConfigurations[82], (UnitConfiguration{1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0}));  // SMFT
+    EXPECT_EQ(kValidUnitConfigurations[5], (UnitConfiguration{0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0}));    // F1B
+    EXPECT_EQ(kValidUnitConfigurations[28], (UnitConfiguration{1, 1, 1, 1, 0, 0, 0, 2, 0, 0, 0}));   // SIPU2
+    EXPECT_EQ(kValidUnitConfigurations[82], (UnitConfiguration{1, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0}));   // SMFT
     EXPECT_EQ(kValidUnitConfigurations[135], (UnitConfiguration{1, 1, 1, 1, 0, 1, 0, 0, 0, 1, 0}));  // SIPURB
     EXPECT_EQ(kValidUnitConfigurations[145], (UnitConfiguration{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1}));  // 1X
     EXPECT_EQ(kValidUnitConfigurations[146], (UnitConfiguration{0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1}));  // 2X
 }
 
 TEST(UnitConfigurationOf, ReadsKindsAsPresenceAndTheStitcherGroupFromAnyOfItsUnits) {
-    const InstallableOptions installed =
-        testing::UnitsWith({{Unit::PunchUnit, 3}, {Unit::MultiFolder, 2}, {Unit::Stacker, 5}, {Unit::TrimUnit, 1},
-                            {Unit::PaperSources, 7}, {Unit::EnvelopeUnit, 1}});
+    const InstallableOptions installed = testing::UnitsWith({{Unit::PunchUnit, 3},
+                                                             {Unit::MultiFolder, 2},
+                                                             {Unit::Stacker, 5},
+                                                             {Unit::TrimUnit, 1},
+                                                             {Unit::PaperSources, 7},
+                                                             {Unit::EnvelopeUnit, 1}});
     EXPECT_EQ(rules::UnitConfigurationOf(installed), (UnitConfiguration{0, 0, 1, 0, 0, 0, 1, 2, 1, 0, 0}));
     EXPECT_EQ(rules::UnitConfigurationOf(testing::UnitsWith({{Unit::Stacker, 7}})), UnitConfiguration{});
 }

@@ -1,10 +1,11 @@
+#include "settings/lists/byte_cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "settings/lists/byte_cursor.h"
 #include "settings/lists/terminated_text.h"
 
 namespace settings {
@@ -96,12 +97,9 @@ TEST(ReadTerminatedText, TextOrDefault) {
         std::uint64_t after;
     };
     const Case cases[] = {
-        {0, "ab", 3},
-        {2, "", 3},
-        {3, "c", 5},
-        {5, "dflt", 7},   // no NUL before the end
-        {7, "dflt", 7},   // at the end
-        {20, "dflt", 20}, // past the end: the offset stays
+        {0, "ab", 3},     {2, "", 3}, {3, "c", 5}, {5, "dflt", 7},  // no NUL before the end
+        {7, "dflt", 7},                                             // at the end
+        {20, "dflt", 20},                                           // past the end: the offset stays
     };
     for (const Case& c : cases) {
         std::uint64_t offset = c.offset;

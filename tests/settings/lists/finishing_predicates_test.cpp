@@ -28,8 +28,7 @@ TEST(PageSettingsPossible, NeedsSortedOutputWithoutAWholeJobFold) {
     };
     const Case cases[] = {
         {0, 0, true},  {2, 0, true},  {3, 0, true},  {8, 0, true},  {9, 0, true},  // none, Z folds, multi-sheet folds
-        {1, 0, false}, {4, 0, false}, {5, 0, false}, {6, 0, false}, {7, 0, false},
-        {0, 1, false},  // grouped
+        {1, 0, false}, {4, 0, false}, {5, 0, false}, {6, 0, false}, {7, 0, false}, {0, 1, false},  // grouped
     };
     for (const Case& c : cases) {
         CoreData record = PlainJob();
@@ -39,9 +38,7 @@ TEST(PageSettingsPossible, NeedsSortedOutputWithoutAWholeJobFold) {
     }
 }
 
-TEST(TabInsertionPossible, HoldsForAPlainJob) {
-    EXPECT_TRUE(TabInsertionPossible(PlainJob()));
-}
+TEST(TabInsertionPossible, HoldsForAPlainJob) { EXPECT_TRUE(TabInsertionPossible(PlainJob())); }
 
 TEST(TabInsertionPossible, EachFinishingThatExcludesTabsMakesItFalse) {
     struct Case {

@@ -87,9 +87,8 @@ inline std::vector<std::uint8_t> EncipherLanguageText(std::u16string_view text, 
         settings::DerivePasswordKey(key.data(), iv.data());
     }
     std::vector<std::uint8_t> cipherText(plain.size());
-    EXPECT_TRUE(settings::AesCbcCipher(plain.data(), plain.size(), static_cast<std::int32_t>(length),
-                                       cipherText.data(), cipherText.size(), key.data(), iv.data(),
-                                       settings::kAesCbcEncipher));
+    EXPECT_TRUE(settings::AesCbcCipher(plain.data(), plain.size(), static_cast<std::int32_t>(length), cipherText.data(),
+                                       cipherText.size(), key.data(), iv.data(), settings::kAesCbcEncipher));
     return cipherText;
 }
 

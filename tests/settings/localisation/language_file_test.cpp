@@ -46,10 +46,14 @@ TEST(ParseLanguageFile, AcceptsOnlyWellFormedCodesOfFileLanguages) {
         bool accepted;
     };
     const Case cases[] = {
-        {u"0x0415", true},  {u"0X0405", true},    {u"   0x0406", true}, {u"0413", true},
-        {u"0x00000419", true}, {u"0x041c", true}, {u"0x0409", false}, {u"", false},
-        {u"0x", false},     {u"0xZZ", false},     {u"0x0415x", false},  {u"0x0415 ", false},
-        {u"\v0x0415", false}, {u"+0x0415", false}, {u"0x 0415", false}, {u"0x0415\r", false},
+        {u"0x0415", true},       {u"0X0405", true},
+        {u"   0x0406", true},    {u"0413", true},
+        {u"0x00000419", true},   {u"0x041c", true},
+        {u"0x0409", false},      {u"", false},
+        {u"0x", false},          {u"0xZZ", false},
+        {u"0x0415x", false},     {u"0x0415 ", false},
+        {u"\v0x0415", false},    {u"+0x0415", false},
+        {u"0x 0415", false},     {u"0x0415\r", false},
         {u"\uFF10x0415", false}, {u"0x10000000000000415", false},
     };
     LanguageFileSource source;
@@ -129,11 +133,11 @@ TEST(ParseLanguageFile, TheFirstLineNamingTheCodeKeyDefinesTheColumns) {
 TEST(ParseLanguageFile, LinesAreReadByTheirKeys) {
     LanguageFileSource source = PolishCzechAndEnglishSource();
     source.extraLines =
-        u"L10N_LBL_PAGESIZE\tlast\tlater\n"           // a repeated key: the last line counts
-        u"L10N_LBL_OUTPUTBIN\tonly\n"                 // fields missing at the end stay empty
-        u"L10N_LBL_LAYOUT\ta\tb\tc\td\n"              // the skipped column and what follows it
-        u"L10N_OPT_LANGUAGE_ID\tid\tid\n"             // rows from 1,273 on never come from the file
-        u"l10n_lbl_duplex\tlower\tcase\n"             // keys are matched exactly
+        u"L10N_LBL_PAGESIZE\tlast\tlater\n"  // a repeated key: the last line counts
+        u"L10N_LBL_OUTPUTBIN\tonly\n"        // fields missing at the end stay empty
+        u"L10N_LBL_LAYOUT\ta\tb\tc\td\n"     // the skipped column and what follows it
+        u"L10N_OPT_LANGUAGE_ID\tid\tid\n"    // rows from 1,273 on never come from the file
+        u"l10n_lbl_duplex\tlower\tcase\n"    // keys are matched exactly
         u"L10N_LBL_DUPLEX \tspace\tafter\n"
         u"L10N_NO_SUCH_ROW\tnone\tnone\n"
         u"\tempty\tkey\n";
@@ -164,8 +168,8 @@ TEST(LanguageFileReading, OnlySizesFromTwoBytesToBelowOneHundredMebibytesAreRead
         bool read;
     };
     const Case cases[] = {
-        {-1, false}, {0, false}, {1, false}, {2, true}, {16, true}, {104'857'599, true}, {104'857'600, false},
-        {std::int64_t{1} << 40, false},
+        {-1, false}, {0, false},          {1, false},           {2, true},
+        {16, true},  {104'857'599, true}, {104'857'600, false}, {std::int64_t{1} << 40, false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsReadableLanguageFileSize(c.size), c.read) << c.size;
 }
@@ -178,7 +182,8 @@ TEST(LanguageFileReading, DeciphersEncipheredTextsOfEveryLengthUpToTheirTerminat
         bytes.insert(bytes.end(), 2, 0);  // as read from the file
         EXPECT_EQ(DecipherLanguageFileText(bytes.data(), bytes.size()), text) << "length " << length;
 
-        std::vector<std::uint8_t> wrong = localisation_testing::EncipherLanguageText(text, localisation_testing::FileKey::Wrong);
+        std::vector<std::uint8_t> wrong =
+            localisation_testing::EncipherLanguageText(text, localisation_testing::FileKey::Wrong);
         wrong.insert(wrong.end(), 2, 0);
         if (length > 0) {
             EXPECT_NE(DecipherLanguageFileText(wrong.data(), wrong.size()), text);

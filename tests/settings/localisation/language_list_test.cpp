@@ -25,8 +25,8 @@ TEST(LanguageList, TheChecksumCoversTheLanguageNamesAndTheInstalledGroups) {
 }
 
 TEST(LanguageList, FileLanguagesAndUnknownIndicesAreAlwaysAvailable) {
-    for (std::int32_t language : {8, 9, 1000, std::numeric_limits<std::int32_t>::max(), -1,
-                                  std::numeric_limits<std::int32_t>::min()}) {
+    for (std::int32_t language :
+         {8, 9, 1000, std::numeric_limits<std::int32_t>::max(), -1, std::numeric_limits<std::int32_t>::min()}) {
         EXPECT_TRUE(IsLanguageAvailable(language)) << language;
     }
 }

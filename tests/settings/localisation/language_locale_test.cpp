@@ -48,9 +48,12 @@ TEST(CrtLocale, SetsInstalledLocalesByTheirRunTimeNamesAndChangesNothingOtherwis
         const char* posixLocale;  // null: a name the run-time library does not know
     };
     const Case cases[] = {
-        {u"us", "en_US.UTF-8"}, {u"deu", "de_DE.UTF-8"}, {u"FRA", "fr_FR.UTF-8"}, {u"cht", "zh_TW.UTF-8"},
-        {u"chs", "zh_CN.UTF-8"}, {u"plk", "pl_PL.UTF-8"}, {u"grc", "el_GR.UTF-8"}, {u"non", "nn_NO.UTF-8"},
-        {u"sve", "sv_SE.UTF-8"}, {u"C", "C"},           {u"german", nullptr},     {u"de_DE.UTF-8", nullptr},
+        {u"us", "en_US.UTF-8"},  {u"deu", "de_DE.UTF-8"},
+        {u"FRA", "fr_FR.UTF-8"}, {u"cht", "zh_TW.UTF-8"},
+        {u"chs", "zh_CN.UTF-8"}, {u"plk", "pl_PL.UTF-8"},
+        {u"grc", "el_GR.UTF-8"}, {u"non", "nn_NO.UTF-8"},
+        {u"sve", "sv_SE.UTF-8"}, {u"C", "C"},
+        {u"german", nullptr},    {u"de_DE.UTF-8", nullptr},
         {u"xx", nullptr},
     };
     for (const Case& c : cases) {

@@ -134,11 +134,13 @@ TEST(DISABLED_LanguageFileProcess, AddsTheLanguagesOfAValidFile) {
     std::vector<std::u16string> names = localisation_testing::BuiltinLanguageNames();
     names.push_back(CellText(2, 0));
     names.push_back(CellText(2, 1));
-    EXPECT_EQ(LanguageListChecksum(), localisation_testing::ExpectedLanguageListChecksum(names, InstalledLanguageGroups()));
+    EXPECT_EQ(LanguageListChecksum(),
+              localisation_testing::ExpectedLanguageListChecksum(names, InstalledLanguageGroups()));
     EXPECT_TRUE(IsLanguageAvailable(9));
 
     // The file is read once: a changed file takes effect in the next process.
-    file.Write(localisation_testing::EncipherLanguageText(localisation_testing::LanguageFileSource({u"0x0406"}).Text()));
+    file.Write(
+        localisation_testing::EncipherLanguageText(localisation_testing::LanguageFileSource({u"0x0406"}).Text()));
     LoadLanguageFile();
     EXPECT_EQ(LanguageCount(), 10);
     EXPECT_EQ(GetLocalizedText(8, 115), CellText(115, 0));

@@ -48,9 +48,18 @@ TEST(MediaWeightRowForUnit, TakesUnitZeroForUnknownUnitsAndRefusesOtherRows) {
         std::int64_t result;
     };
     const Case cases[] = {
-        {206, 3, 209},  {885, 0, 885},  {966, 11, 876}, {216, -1, 206},
-        {985, std::numeric_limits<std::int32_t>::max(), 885}, {12, 0, -1}, {205, 0, -1},
-        {217, 0, -1},   {875, 0, -1},   {986, 0, -1},   {-1, 0, -1},   {std::numeric_limits<std::int64_t>::max(), 0, -1},
+        {206, 3, 209},
+        {885, 0, 885},
+        {966, 11, 876},
+        {216, -1, 206},
+        {985, std::numeric_limits<std::int32_t>::max(), 885},
+        {12, 0, -1},
+        {205, 0, -1},
+        {217, 0, -1},
+        {875, 0, -1},
+        {986, 0, -1},
+        {-1, 0, -1},
+        {std::numeric_limits<std::int64_t>::max(), 0, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(MediaWeightRowForUnit(c.row, c.unit), c.result) << c.row << ", " << c.unit;
 }

@@ -28,9 +28,27 @@ TEST(GetOptionTextRow, GivesTheLabelRowsOfFieldsAndTheQuickPrintButtons) {
         std::int64_t row;
     };
     const Case cases[] = {
-        {1, 544},   {2, 115},   {26, 376},  {56, 98},   {37, 605},  {39, 607},  {41, 609}, {60, 195},
-        {61, 200},  {62, 202},  {63, 228},  {141, 805}, {215, 1093}, {0, -1},   {3, -1},   {64, -1},
-        {111, -1},  {236, -1},  {237, -1},  {-1, -1},   {std::numeric_limits<std::int32_t>::min(), -1},
+        {1, 544},
+        {2, 115},
+        {26, 376},
+        {56, 98},
+        {37, 605},
+        {39, 607},
+        {41, 609},
+        {60, 195},
+        {61, 200},
+        {62, 202},
+        {63, 228},
+        {141, 805},
+        {215, 1093},
+        {0, -1},
+        {3, -1},
+        {64, -1},
+        {111, -1},
+        {236, -1},
+        {237, -1},
+        {-1, -1},
+        {std::numeric_limits<std::int32_t>::min(), -1},
         {std::numeric_limits<std::int32_t>::max(), -1},
     };
     for (const Case& c : cases) EXPECT_EQ(GetOptionTextRow(nullptr, c.featureId), c.row) << c.featureId;
@@ -46,9 +64,9 @@ TEST(GetOptionTextRow, OneHundredFiftyOptionsHaveALabel) {
 
 TEST(GetOptionTextRow, WithTheApplicationExactlySevenLabelsHaveStandAloneVariants) {
     const std::map<std::int32_t, std::int64_t> expected = {
-        {FeatureIdOf("CreasePosition1Value"), 102}, {FeatureIdOf("CreasePosition2Value"), 103},
-        {FeatureIdOf("CreasePosition3Value"), 104}, {FeatureIdOf("CreasePosition4Value"), 105},
-        {FeatureIdOf("FrontCoverPaperName"), 1199}, {FeatureIdOf("BackCoverPaperName"), 1200},
+        {FeatureIdOf("CreasePosition1Value"), 102},  {FeatureIdOf("CreasePosition2Value"), 103},
+        {FeatureIdOf("CreasePosition3Value"), 104},  {FeatureIdOf("CreasePosition4Value"), 105},
+        {FeatureIdOf("FrontCoverPaperName"), 1199},  {FeatureIdOf("BackCoverPaperName"), 1200},
         {FeatureIdOf("PerfectBindPaperName"), 1202},
     };
     EXPECT_EQ(FeatureIdOf("CreasePosition1Value"), 56);

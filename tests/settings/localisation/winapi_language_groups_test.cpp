@@ -1,5 +1,3 @@
-#include "winapi/language_groups.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "winapi/kernel.h"
+#include "winapi/language_groups.h"
 #include "winapi/locale.h"
 
 namespace {

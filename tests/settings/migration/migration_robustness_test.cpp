@@ -68,7 +68,9 @@ void Mutate(std::string& text, Noise& noise) {
     const std::uint32_t at = noise.Below(static_cast<std::uint32_t>(text.size() + 1));
     switch (noise.Below(5)) {
     case 0: text.resize(at); break;
-    case 1: if (at < text.size()) text[at] = noise.Pick(kDescriptionCharacters); break;
+    case 1:
+        if (at < text.size()) text[at] = noise.Pick(kDescriptionCharacters);
+        break;
     case 2: text.insert(at, 1, noise.Pick(kDescriptionCharacters)); break;
     case 3: text.insert(at, kHugeNumbers[noise.Below(std::size(kHugeNumbers))]); break;
     case 4: {

@@ -277,7 +277,8 @@ TEST(MigrateCoreData, RenumbersTraysOnlyForTheLegacySchemas) {
         const bool legacy = signature == 0x04848DF7u || signature == 0x70244905u;
         CoreData record = PreparedRecord();
         Migrate(record, OlderSchema(signature));
-        EXPECT_EQ(TraysOf(record), legacy ? (std::vector<std::uint8_t>{8, 12, 16}) : (std::vector<std::uint8_t>{8, 9, 13}))
+        EXPECT_EQ(TraysOf(record),
+                  legacy ? (std::vector<std::uint8_t>{8, 12, 16}) : (std::vector<std::uint8_t>{8, 9, 13}))
             << std::hex << signature;
     }
 }

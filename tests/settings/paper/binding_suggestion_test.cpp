@@ -17,11 +17,13 @@ TEST(AlternateBinding, SideBecomesTopAndTopTheSideOfTheStapleOrNUpOrder) {
         std::int32_t nUpCount;
         std::int32_t expected;
     };
-    const Case cases[] = {
-        {kLeft, 0, 0, kTop}, {kRight, 2, 2, kTop},
-        {kTop, 1, 2, kLeft}, {kTop, 2, 0, kRight},  // one staple left or right decides
-        {kTop, 0, 2, kRight}, {kTop, 0, 12, kRight}, {kTop, 0, 3, kLeft}, {kTop, 0, 0, kLeft}, {kTop, 3, 14, kLeft},
-    };
+    const Case cases[] =
+        {
+            {kLeft, 0, 0, kTop},  {kRight, 2, 2, kTop},  {kTop, 1, 2, kLeft},
+            {kTop, 2, 0, kRight},  // one staple left or right decides
+            {kTop, 0, 2, kRight}, {kTop, 0, 12, kRight}, {kTop, 0, 3, kLeft},
+            {kTop, 0, 0, kLeft},  {kTop, 3, 14, kLeft},
+        };
     for (const Case& c : cases) {
         EXPECT_EQ(AlternateBinding(c.binding, c.staple, c.nUpCount), c.expected)
             << c.binding << ", " << c.staple << ", " << c.nUpCount;

@@ -66,8 +66,11 @@ TEST(MakeOutputPaper, ACustomPageOfAStandardSizeBecomesThatPaperUnlessBuiltIn) {
     ExpectSheet(found, kA4, 209903, 297039, kSheetFromPageSize);
     EXPECT_STREQ(found.name, "My A4");
 
-    const OutputPaper builtIn = Job{.pageSize = kCustom, .customWidth = 2100000, .customHeight = 2970000,
-                                    .pageSizeName = "My A4", .pageSizeType = 2}
+    const OutputPaper builtIn = Job{.pageSize = kCustom,
+                                    .customWidth = 2100000,
+                                    .customHeight = 2970000,
+                                    .pageSizeName = "My A4",
+                                    .pageSizeType = 2}
                                     .Sheet();
     ExpectSheet(builtIn, kCustom, 210000, 297000, kSheetFromPageSize);
     EXPECT_STREQ(builtIn.name, "My A4");
@@ -78,8 +81,12 @@ TEST(MakeOutputPaper, ACustomPageOfAStandardSizeBecomesThatPaperUnlessBuiltIn) {
 }
 
 TEST(MakeOutputPaper, ACustomPageUnderALayoutIsTurnedAndDoubledWithoutItsName) {
-    const OutputPaper paper = Job{.pageSize = kCustom, .customWidth = 1000000, .customHeight = 1500000,
-                                  .pageSizeName = "Half", .pageSizeType = 2, .layout = kLayout2in1}
+    const OutputPaper paper = Job{.pageSize = kCustom,
+                                  .customWidth = 1000000,
+                                  .customHeight = 1500000,
+                                  .pageSizeName = "Half",
+                                  .pageSizeType = 2,
+                                  .layout = kLayout2in1}
                                   .Sheet();
     ExpectSheet(paper, kCustom, 150000, 200000, kSheetFromPageSize);
     EXPECT_STREQ(paper.name, "");
@@ -114,14 +121,22 @@ TEST(MakeOutputPaper, TurnsTheSheetForLayoutsAndTwoSixOrEightPagesPerSheet) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {kLayoutNone, 0, kPort, kSheetPortrait},   {kLayoutNone, 0, kLand, kSheetLandscape},
-        {kLayout2in1, 0, kPort, kSheetLandscape},  {kLayout2in1, 3, kLand, kSheetPortrait},
-        {kLayoutNone, 1, kPort, kSheetLandscape},  {kLayoutNone, 2, kPort, kSheetLandscape},
-        {kLayoutNone, 5, kLand, kSheetPortrait},   {kLayoutNone, 8, kPort, kSheetLandscape},
-        {kLayoutNone, 3, kPort, kSheetPortrait},   {kLayoutNone, 4, kLand, kSheetLandscape},
-        {kLayoutNone, 9, kPort, kSheetPortrait},   {kLayoutNone, 12, kLand, kSheetLandscape},
-        {kLayoutNone, 13, kPort, kSheetOrientationUnknown}, {kLayoutNone, 0, 2, kSheetOrientationUnknown},
-        {kLayout2in1, -1, kPort, kSheetOrientationUnknown}, {12, 1, kPort, kSheetLandscape},
+        {kLayoutNone, 0, kPort, kSheetPortrait},
+        {kLayoutNone, 0, kLand, kSheetLandscape},
+        {kLayout2in1, 0, kPort, kSheetLandscape},
+        {kLayout2in1, 3, kLand, kSheetPortrait},
+        {kLayoutNone, 1, kPort, kSheetLandscape},
+        {kLayoutNone, 2, kPort, kSheetLandscape},
+        {kLayoutNone, 5, kLand, kSheetPortrait},
+        {kLayoutNone, 8, kPort, kSheetLandscape},
+        {kLayoutNone, 3, kPort, kSheetPortrait},
+        {kLayoutNone, 4, kLand, kSheetLandscape},
+        {kLayoutNone, 9, kPort, kSheetPortrait},
+        {kLayoutNone, 12, kLand, kSheetLandscape},
+        {kLayoutNone, 13, kPort, kSheetOrientationUnknown},
+        {kLayoutNone, 0, 2, kSheetOrientationUnknown},
+        {kLayout2in1, -1, kPort, kSheetOrientationUnknown},
+        {12, 1, kPort, kSheetLandscape},
     };
     for (const Case& c : cases) {
         const Job job{.layout = c.layout, .nUpCount = c.nUpCount, .orientation = c.orientation};
@@ -139,16 +154,15 @@ TEST(MakeOutputPaper, ResolvesAnAutoFeedByOrientationAndTopBinding) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {0, kPort, 0, kLeft, 1}, {0, kLand, 0, kLeft, 2}, {0, kPort, 0, kTop, 2}, {0, kLand, 0, kTop, 1},
-        {0, kPort, 1, kLeft, 2},  // 2-up turns the sheet to landscape
-        {0, kPort, 13, kTop, 1},  // unknown orientation
+        {0, kPort, 0, kLeft, 1}, {0, kLand, 0, kLeft, 2}, {0, kPort, 0, kTop, 2},
+        {0, kLand, 0, kTop, 1},  {0, kPort, 1, kLeft, 2},  // 2-up turns the sheet to landscape
+        {0, kPort, 13, kTop, 1},                           // unknown orientation
         {1, kLand, 0, kLeft, 1}, {2, kPort, 0, kLeft, 2}, {7, kPort, 0, kLeft, 7},
     };
     for (const Case& c : cases) {
         const Job job{.feedDir = c.feedDir, .nUpCount = c.nUpCount, .orientation = c.orientation, .binding = c.binding};
-        EXPECT_EQ(job.Sheet().feedDirection, c.expected)
-            << "feed " << c.feedDir << ", orientation " << c.orientation << ", N-up " << c.nUpCount << ", binding "
-            << c.binding;
+        EXPECT_EQ(job.Sheet().feedDirection, c.expected) << "feed " << c.feedDir << ", orientation " << c.orientation
+                                                         << ", N-up " << c.nUpCount << ", binding " << c.binding;
     }
 }
 

@@ -17,14 +17,14 @@ TEST(FindPaperIdByName, FindsAPaperByItsNameInAnyLanguage) {
     };
     const Case cases[] = {
         {u"A4", 1},
-        {u"Letter Tab", 33},         // English
-        {u"Lettre \u00E0 onglets", 33},  // French
-        {u"\uB808\uD130 \uD0ED \uC6A9\uC9C0", 33},  // Korean
-        {u"Carta", 17},              // Spanish
+        {u"Letter Tab", 33},                            // English
+        {u"Lettre \u00E0 onglets", 33},                 // French
+        {u"\uB808\uD130 \uD0ED \uC6A9\uC9C0", 33},      // Korean
+        {u"Carta", 17},                                 // Spanish
         {u"\u30EC\u30BF\u30FC\u30BF\u30D6\u7D19", 36},  // Japanese: no language index reads that column
-        {u"letter tab", 36},         // letter case matters
-        {u"", 36},                   // no paper has an empty name
-        {u"\xD800", 36},             // cannot be converted, so empty
+        {u"letter tab", 36},                            // letter case matters
+        {u"", 36},                                      // no paper has an empty name
+        {u"\xD800", 36},                                // cannot be converted, so empty
         {u"Poster", 36},
     };
     for (const Case& c : cases) EXPECT_EQ(FindPaperIdByName(c.name), c.expected) << c.expected;
@@ -67,13 +67,9 @@ TEST(DISABLED_GermanUser, SpeaksGermanAndStillFindsEnglishNames) {
     EXPECT_EQ(FindPaperIdByName(u"Letter Tab"), 33);
 }
 
-TEST(DISABLED_GermanUserWithEnglishInterface, SpeaksTheInterfaceLanguage) {
-    EXPECT_EQ(DefaultLanguageIndex(), 0);
-}
+TEST(DISABLED_GermanUserWithEnglishInterface, SpeaksTheInterfaceLanguage) { EXPECT_EQ(DefaultLanguageIndex(), 0); }
 
-TEST(DISABLED_HongKongUser, ReadsTraditionalChinese) {
-    EXPECT_EQ(DefaultLanguageIndex(), 5);
-}
+TEST(DISABLED_HongKongUser, ReadsTraditionalChinese) { EXPECT_EQ(DefaultLanguageIndex(), 5); }
 
 }  // namespace
 }  // namespace settings

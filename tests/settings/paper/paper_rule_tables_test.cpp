@@ -98,7 +98,8 @@ TEST(PaperRuleTable, TwoStaplesRefuseByFeedDirection) {
 TEST(PaperRuleTable, CustomSheetsAreRefusedExactlyWhereATableListsThem) {
     for (PaperFeature code : {2, 12, 15, 16, 17, 18, 31}) EXPECT_EQ(RuleOf(code, kCustom), kPaperRefused) << code;
     EXPECT_EQ(RuleOf(paper_feature::kTwoHolePunch, kCustom, Units{.punchUnit = 1}), kPaperRefused);
-    for (PaperFeature code : {0, 1, 6, 7, 14, 19, 20, 21, 22, 23}) EXPECT_EQ(RuleOf(code, kCustom), std::nullopt) << code;
+    for (PaperFeature code : {0, 1, 6, 7, 14, 19, 20, 21, 22, 23})
+        EXPECT_EQ(RuleOf(code, kCustom), std::nullopt) << code;
 }
 
 TEST(PaperRuleTable, OffCenterPrintingTakesOnlyWideAndCustomSheets) {
@@ -132,8 +133,8 @@ TEST(PaperRuleTable, InstalledUnitsChooseTheTable) {
               (std::set<std::int32_t>{kStatement, kPostcard, kTNStatementW}));
     EXPECT_TRUE(ListedClasses(kStackerOutput, Units{.stacker = 7}).empty());
 
-    for (PaperFeature code : {paper_feature::kMultiCenterFolding, paper_feature::kStitching,
-                              paper_feature::kMultiCenterFoldingCreased}) {
+    for (PaperFeature code :
+         {paper_feature::kMultiCenterFolding, paper_feature::kStitching, paper_feature::kMultiCenterFoldingCreased}) {
         EXPECT_EQ(RuleOf(code, kISOB5), kPaperRefused) << code;
         EXPECT_EQ(RuleOf(code, kISOB5, Units{.saddleStitcher = 1}), kPaperRefused) << code;
         EXPECT_EQ(RuleOf(code, kISOB5, Units{.saddleStitcher = 2}), std::nullopt) << code;
@@ -149,8 +150,7 @@ TEST(PaperRuleTable, APunchUnitOutranksAMultiFolder) {
     }
     EXPECT_TRUE(ListedClasses(paper_feature::kThreeHolePunch, Units{.punchUnit = 5}).empty());
     EXPECT_EQ(RuleOf(paper_feature::kFourHolePunch, kTNA4Tab1, Units{.punchUnit = 2}), kPaperRefused);
-    EXPECT_EQ(RuleOf(paper_feature::kFourHolePunch, kTNA4Tab1, Units{.multiFolder = 2}),
-              kPaperRefusedShortEdgeFirst);
+    EXPECT_EQ(RuleOf(paper_feature::kFourHolePunch, kTNA4Tab1, Units{.multiFolder = 2}), kPaperRefusedShortEdgeFirst);
 }
 
 TEST(PaperRuleTable, CodesOutsideTheFeaturesGetTheEmptyTable) {
@@ -160,7 +160,8 @@ TEST(PaperRuleTable, CodesOutsideTheFeaturesGetTheEmptyTable) {
 }
 
 TEST(PaperRuleTable, BindingSuggestionListsItsTwoFeedDirectionGroups) {
-    const std::set<std::int32_t> longEdgeRefused = {1, 21, 4, 24, 6, 26, 20, 8, 9, 10, 28, 11, 29, 13, 15, 16, 17, 14, 35};
+    const std::set<std::int32_t> longEdgeRefused = {1,  21, 4,  24, 6,  26, 20, 8,  9, 10,
+                                                    28, 11, 29, 13, 15, 16, 17, 14, 35};
     const std::set<std::int32_t> shortEdgeRefused = {3, 23, 12, 19, 31, 34, 32, 33};
     for (std::int32_t paperClass = 1; paperClass <= kCustom; ++paperClass) {
         std::optional<std::int32_t> expected;

@@ -14,14 +14,12 @@ TEST(MatchPaperSizePt, AcceptsOnePointEitherWayButNeverTurns) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {595, 842, 1},     // A4
-        {596, 843, 1},     // 1 pt off in both, bounds inclusive
-        {594, 841, 1},
-        {597, 842, 36},    // 2 pt off
-        {842, 595, 36},    // A4 turned
-        {648, 792, 11},    // "9x11"; "TNLetterTab" (647 x 792) is within 1 pt but farther by area
-        {647, 792, 33},
-        {612, 792, 17},    // Letter
+        {595, 842, 1},                   // A4
+        {596, 843, 1},                   // 1 pt off in both, bounds inclusive
+        {594, 841, 1},  {597, 842, 36},  // 2 pt off
+        {842, 595, 36},                  // A4 turned
+        {648, 792, 11},                  // "9x11"; "TNLetterTab" (647 x 792) is within 1 pt but farther by area
+        {647, 792, 33}, {612, 792, 17},  // Letter
         {100, 100, 36},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,8 @@ TEST(TrayIdFromPerfectBindTray, FindsTheFirstTrayWithThatIndex) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {0, 1}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {16, 17}, {17, 18},
-        {18, 0},  // one past the option's values: only Auto carries it
+        {0, 1},          {11, 12},        {12, 13}, {13, 14},
+        {14, 15},        {16, 17},        {17, 18}, {18, 0},  // one past the option's values: only Auto carries it
         {19, kNoTrayId}, {-1, kNoTrayId},
     };
     for (const Case& c : cases) EXPECT_EQ(TrayIdFromPerfectBindTray(c.index), c.expected) << c.index;
@@ -68,12 +68,11 @@ TEST(GetTrayMedia, ReadsTheTraysOwnFieldsAndTheAutoTraysForAnyOtherTray) {
     for (std::int32_t tray = 0; tray <= 12; ++tray) {
         EXPECT_EQ(GetTrayMedia(tray, record), (TrayMedia{tray, 20 + tray, 40 + tray, 60 + tray})) << tray;
     }
-    for (std::int32_t tray : {13, 18, -1, 255}) EXPECT_EQ(GetTrayMedia(tray, record), (TrayMedia{0, 20, 40, 60})) << tray;
+    for (std::int32_t tray : {13, 18, -1, 255})
+        EXPECT_EQ(GetTrayMedia(tray, record), (TrayMedia{0, 20, 40, 60})) << tray;
 }
 
-TEST(TrayMedia, AFreshValueHoldsTheValueCountsThatMeanAnyMedia) {
-    EXPECT_EQ(TrayMedia{}, (TrayMedia{10, 11, 7, 2}));
-}
+TEST(TrayMedia, AFreshValueHoldsTheValueCountsThatMeanAnyMedia) { EXPECT_EQ(TrayMedia{}, (TrayMedia{10, 11, 7, 2})); }
 
 }  // namespace
 }  // namespace settings

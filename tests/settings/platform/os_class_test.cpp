@@ -1,7 +1,7 @@
+#include "settings/platform/os_class.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
-#include "settings/platform/os_class.h"
 
 namespace {
 
@@ -19,9 +19,8 @@ TEST(OsClassFromVersion, FollowsThePlatformAndVersionTable) {
         DWORD platform, major, minor;
         std::int32_t osClass;
     } cases[] = {
-        {0, 6, 1, 0}, {1, 4, 10, 0}, {2, 3, 51, 1}, {2, 4, 0, 1},  {2, 5, 0, 2},  {2, 5, 1, 3},
-        {2, 5, 2, 3}, {2, 6, 0, 4},  {2, 6, 1, 5},  {2, 6, 2, 6},  {2, 6, 3, 7},  {2, 10, 0, 7},
-        {2, 7, 0, 7}, {3, 5, 1, 7},
+        {0, 6, 1, 0}, {1, 4, 10, 0}, {2, 3, 51, 1}, {2, 4, 0, 1}, {2, 5, 0, 2},  {2, 5, 1, 3}, {2, 5, 2, 3},
+        {2, 6, 0, 4}, {2, 6, 1, 5},  {2, 6, 2, 6},  {2, 6, 3, 7}, {2, 10, 0, 7}, {2, 7, 0, 7}, {3, 5, 1, 7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(settings::OsClassFromVersion(Version(c.platform, c.major, c.minor)), c.osClass)

@@ -1,6 +1,7 @@
+#include "settings/platform/printer_admin_access.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/platform/printer_admin_access.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {

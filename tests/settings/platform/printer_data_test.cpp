@@ -1,10 +1,11 @@
+#include "settings/platform/printer_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "settings/platform/printer_data.h"
 #include "settings/platform/printer_data_text.h"
 #include "settings/platform/printer_handle.h"
 #include "tests/winapi/store_test_root.h"
@@ -94,8 +95,9 @@ TEST_F(PrinterData, SpoolerAnswersComeThroughWithTheNeededSize) {
               ERROR_SUCCESS);
     Bytes names(64);
     DWORD type = 0;
-    ASSERT_EQ(settings::GetPrinterDataExValue(&printer, u"DsDriver", u"printBinNames", &type, names.data(), 64, &needed),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        settings::GetPrinterDataExValue(&printer, u"DsDriver", u"printBinNames", &type, names.data(), 64, &needed),
+        ERROR_SUCCESS);
     EXPECT_EQ(type, REG_MULTI_SZ);
     EXPECT_EQ(needed, 30u);
     EXPECT_EQ(std::memcmp(names.data(), bins.data(), 30), 0);
@@ -147,7 +149,9 @@ TEST_F(PrinterData, AValueExistsEvenWhenEmpty) {
 }
 
 TEST_F(PrinterData, TextsRoundTripAtAnyLength) {
-    const std::string shortText = "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x96\xA8";
+    const std::string shortText =
+        "Gr\xC3\xBC\xC3\x9F"
+        "e \xF0\x9F\x96\xA8";
     const std::string longText(1499, 'x');  // 3000 bytes as REG_SZ: more than the first read takes
     for (const std::string& text : {shortText, longText, std::string()}) {
         ASSERT_TRUE(settings::SetPrinterDataString(&printer, u"Text", text.c_str()));
@@ -165,7 +169,7 @@ TEST_F(PrinterData, TextsRoundTripAtAnyLength) {
 
 TEST_F(PrinterData, ReadsTextsOfEveryStoredShape) {
     const std::u16string oddLong = std::u16string(1600, u'y');
-    storeText(u"OddLong", REG_SZ, oddLong);  // 3200 bytes, no terminator stored
+    storeText(u"OddLong", REG_SZ, oddLong);         // 3200 bytes, no terminator stored
     store(u"OddBytes", REG_SZ, Bytes(3201, 0x41));  // an odd count: the last byte pairs with a zero
     store(u"Binary", REG_BINARY, {'a', 'b', 'c', 0, 'd', 'e'});
     storeText(u"Expand", REG_EXPAND_SZ, u"%TEMP%\\x");

@@ -1,10 +1,11 @@
+#include "settings/platform/printer_handle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "settings/platform/printer_data.h"
-#include "settings/platform/printer_handle.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
 #include "winapi/registry.h"
@@ -39,13 +40,29 @@ TEST(PrinterHandleOpen, FallsBackToLongerLocalNamesInSpoolerOrder) {
     } cases[] = {
         {"exact name", {{u"Lab", PrinterUserAccess::Full}, {u"Lab 2", PrinterUserAccess::Full}}, u"Lab", 0, u"Lab", 0},
         {"first longer name in order",
-         {{u"Lab B2", PrinterUserAccess::Full}, {u"Lab A1", PrinterUserAccess::Full}}, u"Lab", 0, u"Lab B2", 0},
-        {"case counts in the scan", {{u"lab west", PrinterUserAccess::Full}}, u"Lab", 0, nullptr,
+         {{u"Lab B2", PrinterUserAccess::Full}, {u"Lab A1", PrinterUserAccess::Full}},
+         u"Lab",
+         0,
+         u"Lab B2",
+         0},
+        {"case counts in the scan",
+         {{u"lab west", PrinterUserAccess::Full}},
+         u"Lab",
+         0,
+         nullptr,
          ERROR_INVALID_PRINTER_NAME},
-        {"full access refused, no longer name", {{u"Desk", PrinterUserAccess::Use}}, u"Desk", 1, nullptr,
+        {"full access refused, no longer name",
+         {{u"Desk", PrinterUserAccess::Use}},
+         u"Desk",
+         1,
+         nullptr,
          ERROR_ACCESS_DENIED},
         {"full access refused, a longer name opens",
-         {{u"Desk", PrinterUserAccess::Use}, {u"Desk Annex", PrinterUserAccess::Full}}, u"Desk", 1, u"Desk Annex", 0},
+         {{u"Desk", PrinterUserAccess::Use}, {u"Desk Annex", PrinterUserAccess::Full}},
+         u"Desk",
+         1,
+         u"Desk Annex",
+         0},
         {"mode 2 falls back to use access", {{u"Desk", PrinterUserAccess::Use}}, u"Desk", 2, u"Desk", 0},
         {"no access at all", {{u"Locked", PrinterUserAccess::None}}, u"Locked", 2, nullptr, ERROR_ACCESS_DENIED},
         {"null name", {{u"Any", PrinterUserAccess::None}}, nullptr, 0, nullptr, ERROR_ACCESS_DENIED},

@@ -1,9 +1,10 @@
+#include "settings/platform/sibling_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "settings/platform/sibling_files.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {
@@ -43,8 +44,8 @@ protected:
 
 TEST_F(SiblingFiles, EveryKindFromTheUserInterfacePlugin) {
     HMODULE module = install("drivers/ABC_ui.dll");
-    const char* expected[] = {"ABC_ui.dll", "ABC.chm", "ABC_ps.dll",  "ABC_umpd.dll",
-                              "ABC.dll",    "ABC_pcl.dll", "ABC.lng", "ABC_n.dll"};
+    const char* expected[] = {"ABC_ui.dll", "ABC.chm",     "ABC_ps.dll", "ABC_umpd.dll",
+                              "ABC.dll",    "ABC_pcl.dll", "ABC.lng",    "ABC_n.dll"};
     for (std::uint32_t kind = 0; kind < 8; ++kind) {
         EXPECT_EQ(sibling(module, kind), at(std::string("drivers/") + expected[kind])) << "kind " << kind;
     }

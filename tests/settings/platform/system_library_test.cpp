@@ -1,10 +1,11 @@
+#include "settings/platform/system_library.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "settings/platform/system_library.h"
 #include "tests/winapi/store_test_root.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "settings/platform/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "settings/platform/os_class.h"
-#include "settings/platform/temp_dir.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/registry.h"
 #include "winapi/spooler.h"
@@ -33,8 +34,9 @@ struct Scene {
 
     void setCommonAppData(const std::filesystem::path& folder) {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                                  0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE,
+                                  u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0, nullptr,
+                                  0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         const std::u16string text = folder.u16string();
         RegSetValueExW(key, u"Common AppData", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -57,7 +59,8 @@ struct Scene {
     // The folder found, or "(none) " and what the buffer holds.
     std::u16string find(std::int32_t osClass, bool withPrinter, std::uint32_t capacity = 1024) {
         std::u16string buffer(capacity, u'?');
-        const bool found = FindWritableTempDirForOsClass(buffer.data(), capacity, withPrinter ? printer : nullptr, osClass);
+        const bool found =
+            FindWritableTempDirForOsClass(buffer.data(), capacity, withPrinter ? printer : nullptr, osClass);
         return found ? std::u16string(buffer.c_str()) : u"(none) " + std::u16string(buffer.c_str());
     }
 
@@ -128,7 +131,8 @@ TEST_F(TempDir, AProbeLeavesNothingBehind) {
     EXPECT_TRUE(settings::ProbeWritableDir(folder.u16string().c_str()));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::ofstream(root / "file") << "x";
-    for (const std::filesystem::path& refused : {kUnwritable, root / "missing", root / "file", std::filesystem::path()}) {
+    for (const std::filesystem::path& refused :
+         {kUnwritable, root / "missing", root / "file", std::filesystem::path()}) {
         EXPECT_FALSE(settings::ProbeWritableDir(refused.u16string().c_str())) << refused;
     }
     EXPECT_FALSE(settings::ProbeWritableDir(nullptr));
@@ -152,15 +156,17 @@ TEST_F(TempDir, NamesAndPathsAreJoinedTheWindowsWay) {
         bool appended;
         std::u16string result;
     } cases[] = {
-        {u"", 3, true, u".\\"},     {u"", 2, false, u""},       {u"ab", 4, true, u"ab\\"},
-        {u"ab", 3, false, u"ab"},   {u"abc", 3, false, u"abc"},
+        {u"", 3, true, u".\\"},   {u"", 2, false, u""},       {u"ab", 4, true, u"ab\\"},
+        {u"ab", 3, false, u"ab"}, {u"abc", 3, false, u"abc"},
     };
     for (const auto& c : cases) {
         std::u16string buffer = c.text;
         buffer.resize(c.capacity, u'\0');
         EXPECT_EQ(settings::AppendPathSeparator(buffer.data(), c.capacity), c.appended) << c.capacity;
-        EXPECT_EQ(std::u16string(buffer.c_str(), std::min<std::size_t>(buffer.size(), std::char_traits<char16_t>::length(buffer.c_str()))),
-                  c.result);
+        EXPECT_EQ(
+            std::u16string(buffer.c_str(),
+                           std::min<std::size_t>(buffer.size(), std::char_traits<char16_t>::length(buffer.c_str()))),
+            c.result);
     }
 }
 

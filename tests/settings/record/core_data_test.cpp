@@ -1,9 +1,10 @@
+#include "settings/record/core_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string_view>
 
-#include "settings/record/core_data.h"
 #include "settings/record/core_data_fields.h"
 
 namespace settings {

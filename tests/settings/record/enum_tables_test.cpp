@@ -1,3 +1,5 @@
+#include "settings/record/enum_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,7 +10,6 @@
 
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/core_data_fields.h"
-#include "settings/record/enum_tables.h"
 #include "settings/record/enum_values.h"
 
 namespace settings {

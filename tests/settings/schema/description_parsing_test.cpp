@@ -97,10 +97,9 @@ TEST(FieldDescriptorParser, FlagEndsTrueOnlyWhenItWasTrueAndEveryTokenParsed) {
 }
 
 TEST(FindFieldDescriptor, FindsTheFirstExactName) {
-    const std::vector<FieldDescriptor> list = {Descriptor("zoom", 2, 1, 9, false, "R", 1),
-                                               Descriptor("PageSize", 1, 1, 11, false, "S"),
-                                               Descriptor("pagesize", 1, 1, 12, false, "S"),
-                                               Descriptor("pagesize", 1, 1, 13, false, "S")};
+    const std::vector<FieldDescriptor> list = {
+        Descriptor("zoom", 2, 1, 9, false, "R", 1), Descriptor("PageSize", 1, 1, 11, false, "S"),
+        Descriptor("pagesize", 1, 1, 12, false, "S"), Descriptor("pagesize", 1, 1, 13, false, "S")};
     const auto found = FindFieldDescriptor(list.begin(), list.end(), "pagesize");
     ASSERT_NE(found, list.end());
     EXPECT_EQ(found->offset, 12u);

@@ -105,7 +105,8 @@ TEST(SchemaDescription, ParsesBackToTheFieldTable) {
 }
 
 TEST(EnumValueList, NormalisesEachNameInIndexOrder) {
-    const EnumEntry entries[] = {{kNoText, "Port", nullptr}, {kNoText, "", nullptr}, {kNoText, "Land-Scape_2", nullptr}};
+    const EnumEntry entries[] = {
+        {kNoText, "Port", nullptr}, {kNoText, "", nullptr}, {kNoText, "Land-Scape_2", nullptr}};
     const EnumTable table{nullptr, kNoText, 3, 0, entries};
     EXPECT_EQ(EnumValueList(table), ":port::landscape_2");
     const EnumTable empty{nullptr, kNoText, 0, 0, nullptr};

@@ -82,9 +82,7 @@ TEST(SchemaSignature, RacingFirstCallersAllGetTheComputedValue) {
     for (std::uint32_t value : seen) EXPECT_EQ(value, ComputeSchemaSignature(kCoreDataFields));
 }
 
-TEST(SchemaSignature, VersionTextCarriesTheSignatureInHex) {
-    EXPECT_EQ(CoreDataVersionText(), "5.0.551:0x7B19438E");
-}
+TEST(SchemaSignature, VersionTextCarriesTheSignatureInHex) { EXPECT_EQ(CoreDataVersionText(), "5.0.551:0x7B19438E"); }
 
 std::size_t IndexOf(std::string_view name) {
     for (const FieldInfo& f : kCoreDataFields)
@@ -116,8 +114,8 @@ TEST(SchemaSignature, FollowsNamesShapesAndValueListsButNotCaseOffsetsOrSignedne
         {"swap two values", [](Fields& f) { f[IndexOf("Orientation")].values = &swappedOrientationTable; }, true},
         {"add a value to a text field's list",
          [](Fields& f) { f[IndexOf("ToneCurve")].values = &longerToneCurveTable; }, true},
-        {"change letter case and punctuation of a name",
-         [](Fields& f) { f[IndexOf("PageSize")].name = "PAGE-size"; }, false},
+        {"change letter case and punctuation of a name", [](Fields& f) { f[IndexOf("PageSize")].name = "PAGE-size"; },
+         false},
         {"change only signedness", [](Fields& f) { f[IndexOf("Gutter")].storage = FieldStorage::U32; }, false},
         {"move an offset", [](Fields& f) { f[IndexOf("Zoom")].offset += 1; }, false},
     };

@@ -201,18 +201,12 @@ TEST(CoreDataFromText, AnyTextGivesAValidRecord) {
             for (int e = 0; e < edits; ++e) {
                 const std::size_t at = random() % (text.size() + 1);
                 switch (random() % 4) {
-                    case 0:
-                        if (at < text.size()) text[at] = alphabet[random() % sizeof alphabet];
-                        break;
-                    case 1:
-                        text.insert(at, 1, alphabet[random() % sizeof alphabet]);
-                        break;
-                    case 2:
-                        text.erase(at, random() % 64);
-                        break;
-                    default:
-                        text.insert(at, text.substr(random() % text.size(), random() % 256));
-                        break;
+                case 0:
+                    if (at < text.size()) text[at] = alphabet[random() % sizeof alphabet];
+                    break;
+                case 1: text.insert(at, 1, alphabet[random() % sizeof alphabet]); break;
+                case 2: text.erase(at, random() % 64); break;
+                default: text.insert(at, text.substr(random() % text.size(), random() % 256)); break;
                 }
             }
         }

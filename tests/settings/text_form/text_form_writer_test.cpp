@@ -20,10 +20,20 @@ using testing::SetBytes;
 using testing::SplitLines;
 
 const char* const kFieldsWithoutValues[] = {
-    "FrontCoverMediaType", "FrontCoverMediaWeight", "FrontCoverMediaColor", "FrontCoverMediaPrepunched",
-    "BackCoverMediaType",  "BackCoverMediaWeight",  "BackCoverMediaColor",  "BackCoverMediaPrepunched",
-    "JobForm",             "JobFormResolution",     "Prepend",              "PrependResolution",
-    "Append",              "AppendResolution",
+    "FrontCoverMediaType",
+    "FrontCoverMediaWeight",
+    "FrontCoverMediaColor",
+    "FrontCoverMediaPrepunched",
+    "BackCoverMediaType",
+    "BackCoverMediaWeight",
+    "BackCoverMediaColor",
+    "BackCoverMediaPrepunched",
+    "JobForm",
+    "JobFormResolution",
+    "Prepend",
+    "PrependResolution",
+    "Append",
+    "AppendResolution",
 };
 
 // One line per field, in field order, named as the field table names them.
@@ -45,11 +55,12 @@ TEST(CoreDataToText, ZeroRecordGivesEveryLineInFieldOrder) {
     const std::string text = CoreDataToText(zero);
     ExpectWellFormed(text);
     EXPECT_EQ(text.size(), 55088u);
-    const std::string head = "PageSize=A3\nCustomPageSizeWidth=0\nCustomPageSizeHeight=0\nPageSizeType=NotFromEngine\n"
-                             "PageSizeName=" + std::string(256, '0') + "\nOrientation=Port\n";
+    const std::string head =
+        "PageSize=A3\nCustomPageSizeWidth=0\nCustomPageSizeHeight=0\nPageSizeType=NotFromEngine\n"
+        "PageSizeName=" +
+        std::string(256, '0') + "\nOrientation=Port\n";
     EXPECT_EQ(text.compare(0, head.size(), head), 0);
-    for (const char* name : kFieldsWithoutValues)
-        EXPECT_EQ(LineOf(text, name), std::string(name) + "=.#*_\"//0");
+    for (const char* name : kFieldsWithoutValues) EXPECT_EQ(LineOf(text, name), std::string(name) + "=.#*_\"//0");
 }
 
 TEST(CoreDataToText, WorkedExampleLinesAppearInOrder) {
@@ -89,19 +100,26 @@ TEST(CoreDataToText, WritesStoredValuesUnclampedAndUnvalidated) {
         {[](CoreData& r) { SetBits(r, "PageSize", 36); }, "PageSize", "PageSize=.#*_\"//36"},
         {[](CoreData& r) { SetBits(r, "PageSize", 200); }, "PageSize", "PageSize=.#*_\"//200"},
         {[](CoreData& r) { SetBits(r, "JobForm", 0xFFFFFFFF); }, "JobForm", "JobForm=.#*_\"//4294967295"},
-        {[](CoreData& r) { SetBytes(r, "Gutter", {0xFF, 0xFF, 0x3C, 0xB0}); }, "Gutter", "Gutter=-50000"},
+        {[](CoreData& r) {
+             SetBytes(r, "Gutter", {0xFF, 0xFF, 0x3C, 0xB0});
+         },
+         "Gutter", "Gutter=-50000"},
         {[](CoreData& r) { SetBits(r, "CustomPageSizeWidth", 0xFFFFFFFF); }, "CustomPageSizeWidth",
          "CustomPageSizeWidth=4294967295"},
         {[](CoreData& r) { SetBits(r, "Zoom", 0xFFFF); }, "Zoom", "Zoom=65535"},
         {[](CoreData& r) { SetBits(r, "NUpCount", 1); }, "NUpCount", "NUpCount=2"},
-        {[](CoreData& r) { SetBytes(r, "Tab1FontName", {'A', 'r', 'i', 'a', 'l', 0, 'z', 'z'}); }, "Tab1FontName",
-         "Tab1FontName=" + arialWithTail},
+        {[](CoreData& r) {
+             SetBytes(r, "Tab1FontName", {'A', 'r', 'i', 'a', 'l', 0, 'z', 'z'});
+         },
+         "Tab1FontName", "Tab1FontName=" + arialWithTail},
         {[](CoreData& r) { SetBytes(r, "RelayServerScreenId", std::vector<std::uint8_t>(17, 0xAB)); },
-         "RelayServerScreenId", "RelayServerScreenId=" + [] {
-             std::string hex;
-             for (int i = 0; i < 17; ++i) hex += "AB";
-             return hex;
-         }()},
+         "RelayServerScreenId",
+         "RelayServerScreenId=" +
+             [] {
+                 std::string hex;
+                 for (int i = 0; i < 17; ++i) hex += "AB";
+                 return hex;
+             }()},
     };
     for (const Case& c : cases) {
         CoreData record;

@@ -1,9 +1,9 @@
+#include "settings/util/arithmetic.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "settings/util/arithmetic.h"
 
 namespace settings {
 namespace {
@@ -35,8 +35,9 @@ TEST(GreatestCommonDivisor, EuclidWithEdgeValues) {
         std::uint32_t a, b, expected;
     };
     const Case cases[] = {
-        {12, 18, 6}, {18, 12, 6}, {7, 0, 7}, {0, 5, 5}, {1, 1000, 1}, {1000, 1, 1}, {17, 5, 1}, {10000, 1000, 1000},
-        {kU32Max, kU32Max, kU32Max},
+        {12, 18, 6}, {18, 12, 6},         {7, 0, 7},
+        {0, 5, 5},   {1, 1000, 1},        {1000, 1, 1},
+        {17, 5, 1},  {10000, 1000, 1000}, {kU32Max, kU32Max, kU32Max},
     };
     for (const Case& c : cases) EXPECT_EQ(GreatestCommonDivisor(c.a, c.b), c.expected) << c.a << ", " << c.b;
 }

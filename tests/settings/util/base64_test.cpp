@@ -1,3 +1,5 @@
+#include "settings/util/base64.h"
+
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -5,8 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "settings/util/base64.h"
 
 namespace settings {
 namespace {
@@ -26,8 +26,8 @@ Bytes DecodeAll(const std::string& text, bool& ok) {
 // breaks.
 std::string ReferenceEncode(const Bytes& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
@@ -52,16 +52,11 @@ TEST(Base64Decode, CasesOfLengthPaddingAndCapacity) {
         Bytes stored;  // the buffer afterwards, 0x55 where untouched
     };
     const Case cases[] = {
-        {"QQ==", 2, true, {0x41, 0x55}},
-        {"QQ==\r\n", 2, true, {0x41, 0x55}},
-        {"Q Q=\n=", 2, true, {0x41, 0x55}},
-        {"QUJD", 2, true, {0x41, 0x42}},
-        {"QUI=", 3, true, {0x41, 0x42, 0x55}},
-        {"", 1, true, {0x55}},
-        {"QQ", 2, false, {0x55, 0x55}},
-        {"QUJDRA", 4, false, {0x41, 0x42, 0x43, 0x55}},
-        {"\r\n\r\n", 1, true, {0x55}},
-        {"\r\nQQ\r\n", 1, false, {0x55}},
+        {"QQ==", 2, true, {0x41, 0x55}},       {"QQ==\r\n", 2, true, {0x41, 0x55}},
+        {"Q Q=\n=", 2, true, {0x41, 0x55}},    {"QUJD", 2, true, {0x41, 0x42}},
+        {"QUI=", 3, true, {0x41, 0x42, 0x55}}, {"", 1, true, {0x55}},
+        {"QQ", 2, false, {0x55, 0x55}},        {"QUJDRA", 4, false, {0x41, 0x42, 0x43, 0x55}},
+        {"\r\n\r\n", 1, true, {0x55}},         {"\r\nQQ\r\n", 1, false, {0x55}},
     };
     for (const Case& c : cases) {
         Bytes buffer(c.stored.size(), 0x55);

@@ -23,8 +23,7 @@ inline Bytes Aes256Cbc(const std::uint8_t* key, const std::uint8_t* iv, const By
     Bytes result(data.size());
     int written = 0;
     int finalWritten = 0;
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, iv, encipher ? 1 : 0) != 1 ||
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, iv, encipher ? 1 : 0) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1 ||
         EVP_CipherUpdate(context.get(), result.data(), &written, data.data(), static_cast<int>(data.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), result.data() + written, &finalWritten) != 1 ||

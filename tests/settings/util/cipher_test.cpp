@@ -1,5 +1,3 @@
-#include "settings/util/aes_cbc.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "settings/util/aes_cbc.h"
 #include "tests/settings/util/cipher_oracle.h"
 
 namespace settings {
@@ -73,8 +72,8 @@ TEST(AesCbcCipher, AgreesWithOpenSslOnEveryLengthUpTo64) {
             EXPECT_EQ(ivCopy, iv) << where;
 
             Bytes inPlace = input;
-            ASSERT_TRUE(AesCbcCipher(inPlace.data(), inPlace.size(), length, inPlace.data(), inPlace.size(),
-                                     key.data(), iv.data(), mode))
+            ASSERT_TRUE(AesCbcCipher(inPlace.data(), inPlace.size(), length, inPlace.data(), inPlace.size(), key.data(),
+                                     iv.data(), mode))
                 << where;
             EXPECT_EQ(inPlace, expected) << where << " in place";
         }

@@ -1,3 +1,5 @@
+#include "settings/util/crc32.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 #include "settings/record/enum_table.h"
 #include "settings/schema/schema_signature.h"
-#include "settings/util/crc32.h"
 
 namespace settings {
 namespace {

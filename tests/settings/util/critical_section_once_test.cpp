@@ -68,8 +68,7 @@ TEST(InitCriticalSectionOnce, LaterCallersLeaveAnInitialisedSectionAlone) {
     EnterCriticalSection(&settings::InitCriticalSectionOnce(cs, state));
     // Initialising again would replace the held lock with a free one.
     const BOOL otherThreadGotIt = std::async(std::launch::async, [&] {
-                                      CRITICAL_SECTION& lock =
-                                          settings::InitCriticalSectionOnce(cs, state);
+                                      CRITICAL_SECTION& lock = settings::InitCriticalSectionOnce(cs, state);
                                       const BOOL entered = TryEnterCriticalSection(&lock);
                                       if (entered) LeaveCriticalSection(&lock);
                                       return entered;

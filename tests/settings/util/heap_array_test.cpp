@@ -1,11 +1,11 @@
+#include "settings/util/heap_array.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
-
-#include "settings/util/heap_array.h"
 
 namespace settings {
 namespace {

@@ -1,11 +1,11 @@
+#include "settings/util/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
-
-#include "settings/util/number_text.h"
 
 namespace settings {
 namespace {
@@ -108,7 +108,9 @@ TEST(ParseNarrowNumbers, SaturateAtTypeLimits) {
     ExpectNarrowParses(ParseUInt16, u16, std::uint16_t{9});
 
     const NarrowCase<std::uint32_t> u32[] = {
-        {"4294967296", true, 4294967295u}, {"4294967295", true, 4294967295u}, {"z", false, 0},
+        {"4294967296", true, 4294967295u},
+        {"4294967295", true, 4294967295u},
+        {"z", false, 0},
     };
     ExpectNarrowParses(ParseUInt32, u32, std::uint32_t{9});
 

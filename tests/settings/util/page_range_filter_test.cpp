@@ -1,8 +1,8 @@
+#include "settings/util/page_range_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "settings/util/page_range_filter.h"
 
 namespace settings {
 namespace {

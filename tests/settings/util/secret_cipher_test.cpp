@@ -109,8 +109,7 @@ TEST(EncryptPasswordToHex, SizesAndRoundTrip) {
         ASSERT_EQ(HexToBytes(hex, cipherText.data(), cipherText.size()), cipherText.size());
         Bytes plainText(cipherText.size(), kUntouched);
         ASSERT_TRUE(AesCbcCipher(cipherText.data(), cipherText.size(), static_cast<std::int32_t>(c.length),
-                                 plainText.data(), plainText.size(), key.key.data(), key.iv.data(),
-                                 kAesCbcDecipher));
+                                 plainText.data(), plainText.size(), key.key.data(), key.iv.data(), kAesCbcDecipher));
         EXPECT_EQ(plainText, PaddedToBlocks(textBytes)) << "length " << c.length;
     }
 }

@@ -35,9 +35,7 @@ TEST(Sha256, PublishedExamples) {
     }
 }
 
-TEST(Sha256, EmptyMessageNeedsNoBytes) {
-    EXPECT_EQ(DigestOf(nullptr, 0), DigestOf("", 0));
-}
+TEST(Sha256, EmptyMessageNeedsNoBytes) { EXPECT_EQ(DigestOf(nullptr, 0), DigestOf("", 0)); }
 
 // Lengths around the padding edges (55, 56, 64) and over several blocks.
 TEST(Sha256, AgreesWithOpenSslOnEveryLengthUpTo200) {

@@ -1,9 +1,9 @@
+#include "settings/util/stopwatch.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
-
-#include "settings/util/stopwatch.h"
 
 namespace settings {
 namespace {

@@ -1,10 +1,10 @@
+#include "settings/util/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-#include "settings/util/text.h"
 
 namespace settings {
 namespace {
@@ -60,7 +60,9 @@ TEST(CopyUtf8Bounded, CutsOnlyBetweenCharactersAndMasksInvalidText) {
         {"A\xC3\xA9", 4, "A\xC3\xA9\0"s},
         {"\xF0\x9F\x98\x80", 4, "\0\0\0\0"s},
         {"\xF0\x9F\x98\x80Z", 5, "\xF0\x9F\x98\x80\0"s},
-        {"A\xFF" "B", 8, "A?B\0\0\0\0\0"s},
+        {"A\xFF"
+         "B",
+         8, "A?B\0\0\0\0\0"s},
         {"\xC3\xA9x\xFF", 3, "??\0"s},  // ill-formed as a whole, so copied bytewise
         {"abc", 1, "\0"s},
         {nullptr, 3, "\0\0\0"s},
@@ -71,7 +73,9 @@ TEST(CopyUtf8Bounded, CutsOnlyBetweenCharactersAndMasksInvalidText) {
 }
 
 TEST(CopyUtf8Bounded, NeverSplitsACharacterAtAnySize) {
-    const char* source = "a\xC3\xA9\xE2\x82\xAC" "b\xF0\x9F\x98\x80\xC3\xA9";
+    const char* source =
+        "a\xC3\xA9\xE2\x82\xAC"
+        "b\xF0\x9F\x98\x80\xC3\xA9";
     for (std::size_t size = 1; size <= std::strlen(source) + 2; ++size) {
         const std::string array = CopyResult(CopyUtf8Bounded, source, size);
         const std::string copied = array.c_str();
@@ -170,8 +174,7 @@ TEST(NormalizeName, KeepsNameCharactersLowerCased) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Page-Size 2", "pagesize2"}, {"Tab1_Font", "tab1_font"}, {"-- .!", ""},
-        {"\xC3\x89X", "x"},           {nullptr, ""},
+        {"Page-Size 2", "pagesize2"}, {"Tab1_Font", "tab1_font"}, {"-- .!", ""}, {"\xC3\x89X", "x"}, {nullptr, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(NormalizeName(c.name), c.expected);
 }

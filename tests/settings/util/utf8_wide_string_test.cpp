@@ -1,16 +1,18 @@
+#include "settings/util/utf8_wide_string.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "settings/util/utf8_wide_string.h"
-
 namespace settings {
 namespace {
 
 // "Größe €" and a character outside the basic plane.
-constexpr const char* kUtf8 = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC\xF0\x9F\x98\x80";
+constexpr const char* kUtf8 =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xE2\x82\xAC\xF0\x9F\x98\x80";
 constexpr const char16_t* kWide = u"Gr\u00F6\u00DFe \u20AC\U0001F600";
 
 TEST(Utf8WideString, HoldsBothFormsFromEitherSide) {

@@ -1,9 +1,9 @@
+#include "settings/util/wide_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "settings/util/wide_text.h"
 
 namespace settings {
 namespace {
@@ -11,14 +11,18 @@ namespace {
 using namespace std::string_literals;
 
 // "Größe €" and a character outside the basic plane.
-constexpr const char* kUtf8 = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC\xF0\x9F\x98\x80";
+constexpr const char* kUtf8 =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xE2\x82\xAC\xF0\x9F\x98\x80";
 constexpr const char16_t* kWide = u"Gr\u00F6\u00DFe \u20AC\U0001F600";
 
 TEST(WideToUtf8Text, ConvertsUpToTheFirstNulAndGivesNothingForAnIllFormedText) {
     EXPECT_EQ(WideToUtf8Text(kWide), kUtf8);
     EXPECT_EQ(WideToUtf8Text(u"ab\0cd"s), "ab");
     EXPECT_EQ(WideToUtf8Text(u""), "");
-    EXPECT_EQ(WideToUtf8Text(u"a\xD800" u"b"), "");
+    EXPECT_EQ(WideToUtf8Text(u"a\xD800"
+                             u"b"),
+              "");
     EXPECT_EQ(WideToUtf8Text(u"a\xD800\0b"s), "");
     EXPECT_EQ(WideToUtf8Text(u"a\0\xD800"s), "a");
 }

@@ -1,9 +1,10 @@
+#include "ui/interface/dev_mode_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "settings/platform/locale_defaults.h"
-#include "ui/interface/dev_mode_summary.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ TEST(DevModeSummary, DefaultsToTheLocalesPaperFromTheFormSource) {
 }
 
 TEST(NearestDmPaperCode, TakesAnExactSizeFirstThenTheClosestAreaWithinAMillimetre) {
-    EXPECT_EQ(summary::NearestDmPaperCode(2100, 2970), 9u);      // A4
-    EXPECT_EQ(summary::NearestDmPaperCode(2159, 2794), 1u);      // Letter, the lowest of its codes
-    EXPECT_EQ(summary::NearestDmPaperCode(2105, 2975), 9u);      // within 1 mm of A4
-    EXPECT_EQ(summary::NearestDmPaperCode(2120, 2970), 256u);    // 2 mm off
+    EXPECT_EQ(summary::NearestDmPaperCode(2100, 2970), 9u);    // A4
+    EXPECT_EQ(summary::NearestDmPaperCode(2159, 2794), 1u);    // Letter, the lowest of its codes
+    EXPECT_EQ(summary::NearestDmPaperCode(2105, 2975), 9u);    // within 1 mm of A4
+    EXPECT_EQ(summary::NearestDmPaperCode(2120, 2970), 256u);  // 2 mm off
 }
 
 }  // namespace
@@ -75,14 +76,14 @@ TEST(NearestDmPaperCode, ExactSizesThenTheNearestAreaWithinAMillimetreElseNone) 
         std::uint32_t code;
     };
     const Case cases[] = {
-        {2100, 2970, 9},     // A4, exact
-        {2970, 2100, 77},    // A4 rotated has its own code
-        {2105, 2975, 9},     // 0.5 mm off A4 each way
-        {2110, 2980, 9},     // 1 mm off: still near
-        {2111, 2970, 256},   // beyond 1 mm
-        {1100, 2200, 27},    // DL and code 100 share the size: the first code
-        {2160, 2795, 1},     // near Letter, which four codes share: the lowest
-        {0, 0, 48},          // the two codes without a size
+        {2100, 2970, 9},    // A4, exact
+        {2970, 2100, 77},   // A4 rotated has its own code
+        {2105, 2975, 9},    // 0.5 mm off A4 each way
+        {2110, 2980, 9},    // 1 mm off: still near
+        {2111, 2970, 256},  // beyond 1 mm
+        {1100, 2200, 27},   // DL and code 100 share the size: the first code
+        {2160, 2795, 1},    // near Letter, which four codes share: the lowest
+        {0, 0, 48},         // the two codes without a size
         {99999, 99999, 256},
     };
     for (const Case& c : cases) {
@@ -98,12 +99,9 @@ TEST(DevModeSummaryPaper, ADeviceCustomPaperOrAUserSizeCarriesItsSizeRoundedHalf
         std::uint32_t length;
     };
     const Case cases[] = {
-        {Entry(0, 9, 210000, 297000, "A4"), 0x10202, 0, 0},
-        {Entry(1, 0, 210049, 297049), 0x1020E, 2100, 2970},
-        {Entry(1, 0, 210050, 297050), 0x1020E, 2101, 2971},
-        {Entry(0, 256, 100000, 150000), 0x1020E, 1000, 1500},
-        {Entry(2, 0x7FFF, 100000, 150000), 0x10202, 0, 0},
-        {Entry(2, 0, 4294967295u, 1), 0x1020E, 42949673, 0},
+        {Entry(0, 9, 210000, 297000, "A4"), 0x10202, 0, 0}, {Entry(1, 0, 210049, 297049), 0x1020E, 2100, 2970},
+        {Entry(1, 0, 210050, 297050), 0x1020E, 2101, 2971}, {Entry(0, 256, 100000, 150000), 0x1020E, 1000, 1500},
+        {Entry(2, 0x7FFF, 100000, 150000), 0x10202, 0, 0},  {Entry(2, 0, 4294967295u, 1), 0x1020E, 42949673, 0},
     };
     for (const Case& c : cases) {
         summary::DevModeSummary block;

@@ -113,12 +113,12 @@ TEST_F(KestrumEmbedding, RefusesEveryBadArgumentWithoutStartingTheToolkit) {
     };
     const Call good{host.Page(), kDataFile, kPrinter, 2, settings::kCoreDataSize, &record, 158, &summary};
     const std::vector<std::function<void(Call&)>> breakOne{
-        [](Call& c) { c.page = nullptr; },         [&](Call& c) { c.page = gone; },
-        [](Call& c) { c.dataFile = nullptr; },     [](Call& c) { c.printer = nullptr; },
-        [](Call& c) { c.record = nullptr; },       [](Call& c) { c.summary = nullptr; },
-        [](Call& c) { c.pageKind = -1; },          [](Call& c) { c.pageKind = 5; },
-        [](Call& c) { c.recordSize = 25556; },     [](Call& c) { c.recordSize = 25558; },
-        [](Call& c) { c.summarySize = 157; },      [](Call& c) { c.summarySize = 159; },
+        [](Call& c) { c.page = nullptr; },     [&](Call& c) { c.page = gone; },
+        [](Call& c) { c.dataFile = nullptr; }, [](Call& c) { c.printer = nullptr; },
+        [](Call& c) { c.record = nullptr; },   [](Call& c) { c.summary = nullptr; },
+        [](Call& c) { c.pageKind = -1; },      [](Call& c) { c.pageKind = 5; },
+        [](Call& c) { c.recordSize = 25556; }, [](Call& c) { c.recordSize = 25558; },
+        [](Call& c) { c.summarySize = 157; },  [](Call& c) { c.summarySize = 159; },
     };
     for (std::size_t i = 0; i < breakOne.size(); ++i) {
         Call call = good;
@@ -320,8 +320,8 @@ TEST_F(KestrumEmbedding, UnknownInstalledUnitsAreStoredAsKnownWhenTheDeviceDoesN
 TEST(KestrumExports, TheLanguageFilePathIsExportedByThe32BitBuildOnly) {
     KestrumModule library{ModulePath()};
     ASSERT_NE(library.module, nullptr);
-    const auto lngFileName = reinterpret_cast<kestrum::GetLngFileNameFunction>(
-        GetProcAddress(library.module, kestrum::kGetLngFileNameName));
+    const auto lngFileName =
+        reinterpret_cast<kestrum::GetLngFileNameFunction>(GetProcAddress(library.module, kestrum::kGetLngFileNameName));
     if (sizeof(void*) == 8) {
         EXPECT_EQ(lngFileName, nullptr);
         return;

@@ -28,7 +28,8 @@ public:
         container_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_container_add(GTK_CONTAINER(window_), container_);
         gtk_widget_show_all(window_);
-        sheet_ = CreateWindowExW(0, kSheetClass, u"sheet", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+        sheet_ =
+            CreateWindowExW(0, kSheetClass, u"sheet", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
         SetWindowLongPtrW(sheet_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         page_ = NewPage(container_);
         Pump(std::chrono::milliseconds(50));
@@ -75,8 +76,8 @@ public:
     // What the X server shows of the window, as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path) const {
         GdkWindow* shown = gtk_widget_get_window(window_);
-        GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown),
-                                                        gdk_window_get_height(shown));
+        GdkPixbuf* picture =
+            gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
         if (picture == nullptr) return false;
         const gboolean saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
         g_object_unref(picture);

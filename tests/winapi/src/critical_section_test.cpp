@@ -17,11 +17,13 @@ protected:
     void TearDown() override { DeleteCriticalSection(&section); }
 
     BOOL tryEnterFromOtherThread() {
-        return std::async(std::launch::async, [this] {
-                   const BOOL entered = TryEnterCriticalSection(&section);
-                   if (entered) LeaveCriticalSection(&section);
-                   return entered;
-               }).get();
+        return std::async(std::launch::async,
+                          [this] {
+                              const BOOL entered = TryEnterCriticalSection(&section);
+                              if (entered) LeaveCriticalSection(&section);
+                              return entered;
+                          })
+            .get();
     }
 
     CRITICAL_SECTION section{};

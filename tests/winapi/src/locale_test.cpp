@@ -60,10 +60,12 @@ TEST_F(LocaleEnvironment, UnitedStatesCanadaAndPuertoRicoMeasureInInchesOnLetter
         const char16_t* paper;
     };
     const Case cases[] = {
-        {"en_US.UTF-8", u"1", u"1"}, {"en_CA", u"1", u"1"},         {"fr_CA.UTF-8", u"1", u"1"},
-        {"es_US.UTF-8", u"1", u"1"}, {"es_PR", u"1", u"1"},         {"en_us.utf8", u"1", u"1"},
-        {"en_GB.UTF-8", u"0", u"9"}, {"de_DE.UTF-8@euro", u"0", u"9"}, {"es_MX", u"0", u"9"},
-        {"C", u"0", u"9"},           {"POSIX", u"0", u"9"},         {"C.UTF-8", u"0", u"9"},
+        {"en_US.UTF-8", u"1", u"1"}, {"en_CA", u"1", u"1"},
+        {"fr_CA.UTF-8", u"1", u"1"}, {"es_US.UTF-8", u"1", u"1"},
+        {"es_PR", u"1", u"1"},       {"en_us.utf8", u"1", u"1"},
+        {"en_GB.UTF-8", u"0", u"9"}, {"de_DE.UTF-8@euro", u"0", u"9"},
+        {"es_MX", u"0", u"9"},       {"C", u"0", u"9"},
+        {"POSIX", u"0", u"9"},       {"C.UTF-8", u"0", u"9"},
         {"en", u"0", u"9"},          {"USA", u"0", u"9"},
     };
     for (const Case& c : cases) {

@@ -37,11 +37,9 @@ std::u16string ToUtf16(const std::string& utf8) {
 
 std::string ToUtf8(const std::u16string& utf16) {
     const int srcLen = static_cast<int>(utf16.size());
-    const int needed =
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), srcLen, nullptr, 0, nullptr, nullptr);
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), srcLen, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(needed), '?');
-    const int written = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), srcLen, out.data(), needed,
-                                            nullptr, nullptr);
+    const int written = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), srcLen, out.data(), needed, nullptr, nullptr);
     EXPECT_EQ(written, needed);
     return out;
 }
@@ -62,18 +60,14 @@ TEST(NlsConversion, MinusOneConvertsAndCountsTheTerminator) {
         const int units = static_cast<int>(pair.utf16.size()) + 1;
         EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, pair.utf8.c_str(), -1, nullptr, 0), units);
         std::vector<WCHAR> wide(static_cast<std::size_t>(units) + 1, u'?');
-        ASSERT_EQ(MultiByteToWideChar(CP_UTF8, 0, pair.utf8.c_str(), -1, wide.data(), units),
-                  units);
+        ASSERT_EQ(MultiByteToWideChar(CP_UTF8, 0, pair.utf8.c_str(), -1, wide.data(), units), units);
         EXPECT_EQ(std::u16string(wide.data()), pair.utf16);
         EXPECT_EQ(wide[static_cast<std::size_t>(units)], u'?') << "wrote past the count";
 
         const int bytes = static_cast<int>(pair.utf8.size()) + 1;
-        EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, pair.utf16.c_str(), -1, nullptr, 0, nullptr,
-                                      nullptr),
-                  bytes);
+        EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, pair.utf16.c_str(), -1, nullptr, 0, nullptr, nullptr), bytes);
         std::vector<char> narrow(static_cast<std::size_t>(bytes) + 1, '?');
-        ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, pair.utf16.c_str(), -1, narrow.data(), bytes,
-                                      nullptr, nullptr),
+        ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, pair.utf16.c_str(), -1, narrow.data(), bytes, nullptr, nullptr),
                   bytes);
         EXPECT_EQ(std::string(narrow.data()), pair.utf8);
         EXPECT_EQ(narrow[static_cast<std::size_t>(bytes)], '?') << "wrote past the count";
@@ -122,7 +116,9 @@ TEST(NlsConversion, IllFormedUtf8FailsWhateverTheFlags) {
         {"above U+10FFFF", "\xF4\x90\x80\x80"},
         {"bad continuation", "\xE2\x28\xA1"},
         {"bad last continuation", "\xF0\x9F\x96\x41"},
-        {"continuation missing before ascii", "\xC3" "A"},
+        {"continuation missing before ascii",
+         "\xC3"
+         "A"},
         {"sequence cut by the end", "ok\xE2\x82"},
         {"sequence cut by the terminator", std::string("\xC3\0", 2)},
     };
@@ -155,7 +151,9 @@ TEST(NlsConversion, LoneSurrogatesFailWhateverTheFlags) {
         std::u16string units;
     } cases[] = {
         {"high at the end", u"a\xD83D"},
-        {"high before ascii", u"\xD83D" "a"},
+        {"high before ascii",
+         u"\xD83D"
+         "a"},
         {"high before high", u"\xD83D\xD83D\xDDA8"},
         {"high before the terminator", std::u16string(u"\xD83D\0", 2)},
         {"low alone", u"\xDDA8"},
@@ -168,15 +166,11 @@ TEST(NlsConversion, LoneSurrogatesFailWhateverTheFlags) {
             char narrow[16] = {};
 
             SetLastError(ERROR_SUCCESS);
-            EXPECT_EQ(WideCharToMultiByte(CP_UTF8, flags, c.units.data(), srcLen, nullptr, 0,
-                                          nullptr, nullptr),
-                      0);
+            EXPECT_EQ(WideCharToMultiByte(CP_UTF8, flags, c.units.data(), srcLen, nullptr, 0, nullptr, nullptr), 0);
             EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
 
             SetLastError(ERROR_SUCCESS);
-            EXPECT_EQ(WideCharToMultiByte(CP_UTF8, flags, c.units.data(), srcLen, narrow, 16,
-                                          nullptr, nullptr),
-                      0);
+            EXPECT_EQ(WideCharToMultiByte(CP_UTF8, flags, c.units.data(), srcLen, narrow, 16, nullptr, nullptr), 0);
             EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
         }
     }
@@ -190,42 +184,25 @@ TEST(NlsConversion, BadArgumentsFailWithInvalidParameter) {
         const char* name;
         int (*call)(WCHAR* wide, char* narrow, BOOL* usedDefault);
     } cases[] = {
-        {"null source", [](WCHAR* w, char*, BOOL*) {
-             return MultiByteToWideChar(CP_UTF8, 0, nullptr, -1, w, 4);
-         }},
-        {"zero length", [](WCHAR* w, char*, BOOL*) {
-             return MultiByteToWideChar(CP_UTF8, 0, "a", 0, w, 4);
-         }},
-        {"length below -1", [](WCHAR* w, char*, BOOL*) {
-             return MultiByteToWideChar(CP_UTF8, 0, "a", -2, w, 4);
-         }},
-        {"negative capacity", [](WCHAR* w, char*, BOOL*) {
-             return MultiByteToWideChar(CP_UTF8, 0, "a", -1, w, -1);
-         }},
-        {"capacity without buffer", [](WCHAR*, char*, BOOL*) {
-             return MultiByteToWideChar(CP_UTF8, 0, "a", -1, nullptr, 4);
-         }},
-        {"other code page", [](WCHAR* w, char*, BOOL*) {
-             return MultiByteToWideChar(1252, 0, "a", -1, w, 4);
-         }},
-        {"wide null source", [](WCHAR*, char* n, BOOL*) {
-             return WideCharToMultiByte(CP_UTF8, 0, nullptr, -1, n, 4, nullptr, nullptr);
-         }},
-        {"wide zero length", [](WCHAR*, char* n, BOOL*) {
-             return WideCharToMultiByte(CP_UTF8, 0, u"a", 0, n, 4, nullptr, nullptr);
-         }},
-        {"wide capacity without buffer", [](WCHAR*, char*, BOOL*) {
-             return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, nullptr, 4, nullptr, nullptr);
-         }},
-        {"wide other code page", [](WCHAR*, char* n, BOOL*) {
-             return WideCharToMultiByte(1252, 0, u"a", -1, n, 4, nullptr, nullptr);
-         }},
-        {"default char given", [](WCHAR*, char* n, BOOL*) {
-             return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, n, 4, "?", nullptr);
-         }},
-        {"used default given", [](WCHAR*, char* n, BOOL* used) {
-             return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, n, 4, nullptr, used);
-         }},
+        {"null source", [](WCHAR* w, char*, BOOL*) { return MultiByteToWideChar(CP_UTF8, 0, nullptr, -1, w, 4); }},
+        {"zero length", [](WCHAR* w, char*, BOOL*) { return MultiByteToWideChar(CP_UTF8, 0, "a", 0, w, 4); }},
+        {"length below -1", [](WCHAR* w, char*, BOOL*) { return MultiByteToWideChar(CP_UTF8, 0, "a", -2, w, 4); }},
+        {"negative capacity", [](WCHAR* w, char*, BOOL*) { return MultiByteToWideChar(CP_UTF8, 0, "a", -1, w, -1); }},
+        {"capacity without buffer",
+         [](WCHAR*, char*, BOOL*) { return MultiByteToWideChar(CP_UTF8, 0, "a", -1, nullptr, 4); }},
+        {"other code page", [](WCHAR* w, char*, BOOL*) { return MultiByteToWideChar(1252, 0, "a", -1, w, 4); }},
+        {"wide null source",
+         [](WCHAR*, char* n, BOOL*) { return WideCharToMultiByte(CP_UTF8, 0, nullptr, -1, n, 4, nullptr, nullptr); }},
+        {"wide zero length",
+         [](WCHAR*, char* n, BOOL*) { return WideCharToMultiByte(CP_UTF8, 0, u"a", 0, n, 4, nullptr, nullptr); }},
+        {"wide capacity without buffer",
+         [](WCHAR*, char*, BOOL*) { return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, nullptr, 4, nullptr, nullptr); }},
+        {"wide other code page",
+         [](WCHAR*, char* n, BOOL*) { return WideCharToMultiByte(1252, 0, u"a", -1, n, 4, nullptr, nullptr); }},
+        {"default char given",
+         [](WCHAR*, char* n, BOOL*) { return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, n, 4, "?", nullptr); }},
+        {"used default given",
+         [](WCHAR*, char* n, BOOL* used) { return WideCharToMultiByte(CP_UTF8, 0, u"a", -1, n, 4, nullptr, used); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

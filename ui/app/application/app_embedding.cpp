@@ -101,7 +101,8 @@ void PrinterDriverApp::LoadSettings(const summary::DevModeSummary* summary, cons
         // neither its control nor the next job keeps it.
         rules::ResetUnavailableOptions(engine_.Installed(), live, nullptr);
         for (const settings::FieldInfo& field : settings::kCoreDataFields) every.push_back(live.Bytes() + field.offset);
-    } else if (summary != nullptr && driverKind_ == kPostScriptDriverKind && UpdateSummaryPaperEntry(summary_, papers_)) {
+    } else if (summary != nullptr && driverKind_ == kPostScriptDriverKind &&
+               UpdateSummaryPaperEntry(summary_, papers_)) {
         every.push_back(engine_.FieldAddress<settings::field::PageSize>());
         every.push_back(engine_.FieldAddress<settings::field::TargetPaperSize>());
     }

@@ -190,8 +190,6 @@ wxAppConsole* CreatePrinterDriverApp() {
 
 const wxClassInfo* PrinterDriverAppClass() { return wxCLASSINFO(PrinterDriverApp); }
 
-EmbeddingApp* RunningEmbeddingApp() {
-    return static_cast<PrinterDriverApp*>(OwnRunningApp(PrinterDriverAppClass()));
-}
+EmbeddingApp* RunningEmbeddingApp() { return static_cast<PrinterDriverApp*>(OwnRunningApp(PrinterDriverAppClass())); }
 
 }  // namespace kestrum

@@ -79,7 +79,8 @@ struct FieldValue {
 
     rules::SetterValue<F> ForSetter() const {
         if constexpr (F::kStorage == settings::FieldStorage::Text) return text.c_str();
-        else if constexpr (F::kStorage == settings::FieldStorage::Bytes) return reinterpret_cast<const char*>(block.data());
+        else if constexpr (F::kStorage == settings::FieldStorage::Bytes)
+            return reinterpret_cast<const char*>(block.data());
         else return number;
     }
 
@@ -96,7 +97,8 @@ struct FieldValue {
 
     static FieldValue Of(const CoreData& record) {
         FieldValue value;
-        if constexpr (F::kStorage == settings::FieldStorage::Text) value.text = std::string(settings::GetText<F>(record));
+        if constexpr (F::kStorage == settings::FieldStorage::Text)
+            value.text = std::string(settings::GetText<F>(record));
         else if constexpr (F::kStorage == settings::FieldStorage::Bytes) {
             const auto bytes = settings::FieldBytes<F>(record);
             std::copy(bytes.begin(), bytes.end(), value.block.begin());
@@ -137,21 +139,21 @@ template <class F, StoredForm Form, Entry E>
 void TransferGlobal(wxConfigBase& config, std::int32_t mode, GlobalSettingsApp* app, CoreData* record,
                     const char* valueName) {
     switch (mode) {
-        case kGlobalLoad: {
-            wxString stored;
-            if (!config.Read(valueName, &stored)) return;
-            const std::optional<std::string> text = DecodeStored<Form>(Narrow(stored));
-            if (!text) return;
-            if (const std::optional<FieldValue<F>> value = ParseStored<F, Form>(*text)) Deliver<F, E>(*value, app, record);
-            return;
+    case kGlobalLoad: {
+        wxString stored;
+        if (!config.Read(valueName, &stored)) return;
+        const std::optional<std::string> text = DecodeStored<Form>(Narrow(stored));
+        if (!text) return;
+        if (const std::optional<FieldValue<F>> value = ParseStored<F, Form>(*text)) Deliver<F, E>(*value, app, record);
+        return;
+    }
+    case kGlobalStore:
+        if (const std::optional<std::string> encoded = EncodeField<F, Form>(app->LiveSettings())) {
+            config.Write(valueName, wxString::FromUTF8(encoded->c_str()));
         }
-        case kGlobalStore:
-            if (const std::optional<std::string> encoded = EncodeField<F, Form>(app->LiveSettings())) {
-                config.Write(valueName, wxString::FromUTF8(encoded->c_str()));
-            }
-            return;
-        case kGlobalCopy: FieldValue<F>::Of(app->LiveSettings()).CopyInto(*record); return;
-        default: Deliver<F, E>(FieldValue<F>::Of(settings::DefaultCoreData()), app, record); return;
+        return;
+    case kGlobalCopy: FieldValue<F>::Of(app->LiveSettings()).CopyInto(*record); return;
+    default: Deliver<F, E>(FieldValue<F>::Of(settings::DefaultCoreData()), app, record); return;
     }
 }
 
@@ -181,12 +183,12 @@ constexpr std::array<GlobalSetting, 6> kPrinterGroupSettings{{
 
 bool PreconditionsHold(std::int32_t mode, const GlobalSettingsApp* app, const CoreData* record) {
     switch (mode) {
-        case kGlobalLoad:
-        case kGlobalReset:
-        case kGlobalResetAlike: return app != nullptr || record != nullptr;
-        case kGlobalStore: return app != nullptr;
-        case kGlobalCopy: return app != nullptr && record != nullptr;
-        default: return false;
+    case kGlobalLoad:
+    case kGlobalReset:
+    case kGlobalResetAlike: return app != nullptr || record != nullptr;
+    case kGlobalStore: return app != nullptr;
+    case kGlobalCopy: return app != nullptr && record != nullptr;
+    default: return false;
     }
 }
 

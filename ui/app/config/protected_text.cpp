@@ -28,7 +28,8 @@ std::optional<std::string> ProtectText(const std::string& text) {
     plain.push_back(0);
     DATA_BLOB in{static_cast<DWORD>(plain.size()), plain.data()};
     LocalBlob sealed;
-    const BOOL done = CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed.blob);
+    const BOOL done =
+        CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &sealed.blob);
     std::memset(plain.data(), 0, plain.size());
     if (!done) return std::nullopt;
     return settings::Base64Encode(sealed.blob.pbData, sealed.blob.cbData);

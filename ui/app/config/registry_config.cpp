@@ -94,11 +94,10 @@ bool EnumerateName(HANDLE transaction, const std::u16string& keyPath, bool group
     if (index < 0 || !key.Open(keyPath, KEY_READ)) return false;
     std::vector<char16_t> buffer(16384);
     DWORD length = static_cast<DWORD>(buffer.size());
-    const LSTATUS status =
-        groups ? RegEnumKeyExW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr, nullptr, nullptr,
-                               nullptr)
-               : RegEnumValueW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr, nullptr, nullptr,
-                               nullptr);
+    const LSTATUS status = groups ? RegEnumKeyExW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr,
+                                                  nullptr, nullptr, nullptr)
+                                  : RegEnumValueW(key.Get(), static_cast<DWORD>(index), buffer.data(), &length, nullptr,
+                                                  nullptr, nullptr, nullptr);
     if (status != ERROR_SUCCESS) return false;
     name = FromUtf16(std::u16string_view(buffer.data(), length));
     return true;

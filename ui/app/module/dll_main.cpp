@@ -13,10 +13,10 @@ constexpr DWORD kThreadDetach = 3;
 
 extern "C" __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     switch (reason) {
-        case DLL_PROCESS_ATTACH: kestrum::SetModuleHandle(module); break;
-        case kThreadDetach: OPENSSL_thread_stop(); break;
-        case DLL_PROCESS_DETACH: kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass()); break;
-        default: break;
+    case DLL_PROCESS_ATTACH: kestrum::SetModuleHandle(module); break;
+    case kThreadDetach: OPENSSL_thread_stop(); break;
+    case DLL_PROCESS_DETACH: kestrum::ShutDownOwnFramework(kestrum::PrinterDriverAppClass()); break;
+    default: break;
     }
     return TRUE;
 }

@@ -11,11 +11,8 @@ namespace {
 // The handlers of the control library, created by their class names: the
 // library links the application core, not the other way round.
 constexpr const char* kControlHandlerClasses[] = {
-    "wxImageXmlHandler",
-    "DwCcPasswordCtrlXmlHandler",
-    "DwCcSpinCtrlXmlHandler",
-    "DwCcListCtrlXmlHandler",
-    "PdCcTabListBoxXmlHandler",
+    "wxImageXmlHandler",      "DwCcPasswordCtrlXmlHandler", "DwCcSpinCtrlXmlHandler",
+    "DwCcListCtrlXmlHandler", "PdCcTabListBoxXmlHandler",
 };
 
 void AddControlHandler(wxXmlResource& resources, const char* className) {

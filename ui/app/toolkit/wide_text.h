@@ -2,10 +2,10 @@
 // (UTF-16).
 #pragma once
 
+#include <wx/string.h>
+
 #include <string>
 #include <string_view>
-
-#include <wx/string.h>
 
 namespace kestrum {
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "settings/util/arithmetic.h"
-#include "settings/util/wide_integer.h"
 #include "settings/util/text.h"
+#include "settings/util/wide_integer.h"
 
 namespace kestrum {
 
@@ -49,7 +49,8 @@ std::int32_t FixedPointNumber::ToScaledInt(std::uint64_t multiplier) const {
     // would turn many fraction digits into a wrong number.
     if (fraction != 0 && fractionDigits <= kMaxDecimalDigits) {
         const std::uint64_t power = settings::IntegerPower(10, fractionDigits);
-        const settings::UInt128 rounded = settings::AddWideSaturated(settings::MultiplyWide(multiplier, fraction), power / 2);
+        const settings::UInt128 rounded =
+            settings::AddWideSaturated(settings::MultiplyWide(multiplier, fraction), power / 2);
         magnitude = SaturatingAdd(magnitude, settings::NarrowSaturated(settings::DivideWide(rounded, power)));
     }
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();

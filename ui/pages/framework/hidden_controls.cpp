@@ -8,17 +8,11 @@
 
 namespace kestrum {
 
-PdCcChoice* CreateHiddenChoice(wxWindow* parent) {
-    return CreateHiddenChoiceOf<PdCcChoice>(parent);
-}
+PdCcChoice* CreateHiddenChoice(wxWindow* parent) { return CreateHiddenChoiceOf<PdCcChoice>(parent); }
 
-PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) {
-    return CreateHiddenChoiceOf<PdCcWeightChoice>(parent);
-}
+PdCcWeightChoice* CreateHiddenWeightChoice(wxWindow* parent) { return CreateHiddenChoiceOf<PdCcWeightChoice>(parent); }
 
-PdCcFormChoice* CreateHiddenFormChoice(wxWindow* parent) {
-    return CreateHiddenChoiceOf<PdCcFormChoice>(parent);
-}
+PdCcFormChoice* CreateHiddenFormChoice(wxWindow* parent) { return CreateHiddenChoiceOf<PdCcFormChoice>(parent); }
 
 PdCcCheckBox* CreateHiddenCheckBox(wxWindow* parent) {
     return CreateHiddenControl<PdCcCheckBox>(parent, [parent](PdCcCheckBox& check) {

@@ -194,8 +194,7 @@ void TabsPpsPanel::SetUpList() {
 
 void TabsPpsPanel::SetUpSections() {
     if (sections_ == nullptr) return;
-    if (const wxValidator* validator = GetSharedTextValidator(kPageListKind))
-        sections_->SetValidator(*validator);
+    if (const wxValidator* validator = GetSharedTextValidator(kPageListKind)) sections_->SetValidator(*validator);
     sections_->SetMaxLength(kMaxSectionsTextLength);
     settings::PageRangeList pages;
     model_.CollectSectionPages(pages);

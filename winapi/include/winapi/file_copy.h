@@ -16,8 +16,8 @@ using LPPROGRESS_ROUTINE = DWORD (*)(LARGE_INTEGER totalSize, LARGE_INTEGER tran
 // COPY_FILE_COPY_SYMLINK a symbolic link is copied as a link; without it
 // the file it points to is copied. A progress routine is not supported
 // (ERROR_INVALID_PARAMETER). The copy appears whole or not at all.
-BOOL CopyFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, LPPROGRESS_ROUTINE progress, LPVOID data,
-                 LPBOOL cancel, DWORD flags);
+BOOL CopyFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, LPPROGRESS_ROUTINE progress, LPVOID data, LPBOOL cancel,
+                 DWORD flags);
 
 // The name "<path>\<up to 3 characters of prefix><hex number>.TMP" into a
 // buffer of MAX_PATH characters ("/" instead of "\" after a path written

@@ -82,16 +82,15 @@ inline constexpr DWORD FILE_END = 2;
 // on an existing file succeed and set the last error to
 // ERROR_ALREADY_EXISTS. With FILE_FLAG_DELETE_ON_CLOSE the file goes away
 // when its handle is closed. A folder cannot be opened (ERROR_ACCESS_DENIED).
-HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
-                   LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
-                   DWORD flagsAndAttributes, HANDLE templateFile);
+HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECURITY_ATTRIBUTES securityAttributes,
+                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
 
 // Reading at the end of the file succeeds with 0 bytes read. Without
 // GENERIC_READ (GENERIC_WRITE for WriteFile) on the handle: ERROR_ACCESS_DENIED.
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD numberOfBytesToRead, LPDWORD numberOfBytesRead,
               LPOVERLAPPED overlapped);
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD numberOfBytesToWrite,
-               LPDWORD numberOfBytesWritten, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD numberOfBytesToWrite, LPDWORD numberOfBytesWritten,
+               LPOVERLAPPED overlapped);
 BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER fileSize);
 // Moves the file position from the begin, the current position or the end;
 // a position before the begin fails with ERROR_NEGATIVE_SEEK. The new

@@ -229,9 +229,9 @@ using PFN_DrvStretchBlt = BOOL (*)(SURFOBJ* destination, SURFOBJ* source, SURFOB
                                    XLATEOBJ* translate, COLORADJUSTMENT* colorAdjustment, POINTL* halftoneOrigin,
                                    RECTL* destinationRect, RECTL* sourceRect, POINTL* maskPoint, ULONG mode);
 using PFN_DrvStretchBltROP = BOOL (*)(SURFOBJ* destination, SURFOBJ* source, SURFOBJ* mask, CLIPOBJ* clip,
-                                      XLATEOBJ* translate, COLORADJUSTMENT* colorAdjustment,
-                                      POINTL* halftoneOrigin, RECTL* destinationRect, RECTL* sourceRect,
-                                      POINTL* maskPoint, ULONG mode, BRUSHOBJ* brush, DWORD rop4);
+                                      XLATEOBJ* translate, COLORADJUSTMENT* colorAdjustment, POINTL* halftoneOrigin,
+                                      RECTL* destinationRect, RECTL* sourceRect, POINTL* maskPoint, ULONG mode,
+                                      BRUSHOBJ* brush, DWORD rop4);
 using PFN_DrvPlgBlt = BOOL (*)(SURFOBJ* target, SURFOBJ* source, SURFOBJ* mask, CLIPOBJ* clip, XLATEOBJ* translate,
                                COLORADJUSTMENT* colorAdjustment, POINTL* brushOrigin, POINTFIX* corners,
                                RECTL* sourceRect, POINTL* maskPoint, ULONG mode);
@@ -246,10 +246,10 @@ using PFN_DrvGradientFill = BOOL (*)(SURFOBJ* destination, CLIPOBJ* clip, XLATEO
 using PFN_DrvTextOut = BOOL (*)(SURFOBJ* surface, STROBJ* string, FONTOBJ* font, CLIPOBJ* clip, RECTL* extraRect,
                                 RECTL* opaqueRect, BRUSHOBJ* foreground, BRUSHOBJ* opaque, POINTL* brushOrigin,
                                 MIX mix);
-using PFN_DrvStrokePath = BOOL (*)(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* transform,
-                                   BRUSHOBJ* brush, POINTL* brushOrigin, LINEATTRS* lineAttributes, MIX mix);
-using PFN_DrvFillPath = BOOL (*)(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, BRUSHOBJ* brush,
-                                 POINTL* brushOrigin, MIX mix, FLONG options);
+using PFN_DrvStrokePath = BOOL (*)(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* transform, BRUSHOBJ* brush,
+                                   POINTL* brushOrigin, LINEATTRS* lineAttributes, MIX mix);
+using PFN_DrvFillPath = BOOL (*)(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, BRUSHOBJ* brush, POINTL* brushOrigin,
+                                 MIX mix, FLONG options);
 using PFN_DrvStrokeAndFillPath = BOOL (*)(SURFOBJ* surface, PATHOBJ* path, CLIPOBJ* clip, XFORMOBJ* transform,
                                           BRUSHOBJ* stroke, LINEATTRS* lineAttributes, BRUSHOBJ* fill,
                                           POINTL* brushOrigin, MIX fillMix, FLONG options);

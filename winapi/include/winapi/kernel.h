@@ -62,5 +62,4 @@ LONG64 InterlockedIncrement64(volatile LONG64* addend);
 LONG64 InterlockedDecrement64(volatile LONG64* addend);
 LONG64 InterlockedExchange64(volatile LONG64* target, LONG64 value);
 LONG64 InterlockedExchangeAdd64(volatile LONG64* addend, LONG64 value);
-LONG64 InterlockedCompareExchange64(volatile LONG64* destination, LONG64 exchange,
-                                    LONG64 comparand);
+LONG64 InterlockedCompareExchange64(volatile LONG64* destination, LONG64 exchange, LONG64 comparand);

@@ -72,21 +72,18 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, P
 // Creates the key and any missing keys above it; `disposition` tells
 // whether it was there already. Needs KEY_CREATE_SUB_KEY on `key`. The
 // class, options and security attributes are accepted and not kept.
-LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
-                        REGSAM desired, const LPSECURITY_ATTRIBUTES securityAttributes,
-                        PHKEY result, LPDWORD disposition);
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM desired,
+                        const LPSECURITY_ATTRIBUTES securityAttributes, PHKEY result, LPDWORD disposition);
 
 LSTATUS RegCloseKey(HKEY key);
 
 // A null or empty value name is the key's default value. A missing value
 // gives ERROR_FILE_NOT_FOUND; a handle without KEY_QUERY_VALUE
 // ERROR_ACCESS_DENIED.
-LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                         LPDWORD dataSize);
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
 
 // Needs KEY_SET_VALUE on the handle (else ERROR_ACCESS_DENIED).
-LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
-                       DWORD dataSize);
+LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName);
 
@@ -120,17 +117,16 @@ LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey);
 // terminator on return; a buffer too small gives ERROR_MORE_DATA. An index
 // at or past the end gives ERROR_NO_MORE_ITEMS. The class comes back empty
 // and the write time as 0.
-LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
-                      LPWSTR keyClass, LPDWORD classLength, PFILETIME lastWriteTime);
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved, LPWSTR keyClass,
+                      LPDWORD classLength, PFILETIME lastWriteTime);
 
 // The values in the order they were first set, with the name as in
 // RegEnumKeyExW and the data by the size-query protocol.
-LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength,
-                      LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
+                      LPBYTE data, LPDWORD dataSize);
 
 // Counts and the longest name (in characters, without terminator) and
 // value (in bytes); any output may be null.
-LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD reserved,
-                         LPDWORD subKeys, LPDWORD maxSubKeyLength, LPDWORD maxClassLength,
-                         LPDWORD values, LPDWORD maxValueNameLength, LPDWORD maxValueLength,
-                         LPDWORD securityDescriptorSize, PFILETIME lastWriteTime);
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD reserved, LPDWORD subKeys,
+                         LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength,
+                         LPDWORD maxValueLength, LPDWORD securityDescriptorSize, PFILETIME lastWriteTime);

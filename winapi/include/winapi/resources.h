@@ -26,9 +26,7 @@ struct HRSRC__;
 using HRSRC = HRSRC__*;
 using HGLOBAL = HANDLE;
 
-inline LPCWSTR MAKEINTRESOURCEW(WORD id) {
-    return reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(id));
-}
+inline LPCWSTR MAKEINTRESOURCEW(WORD id) { return reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(id)); }
 inline bool IS_INTRESOURCE(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
 
 inline LPCWSTR const RT_STRING = MAKEINTRESOURCEW(6);

@@ -175,8 +175,8 @@ BOOL SetPrinterW(HANDLE printer, DWORD level, LPBYTE printerInfo, DWORD command)
 
 // PRINTER_ENUM_LOCAL (or PRINTER_ENUM_NAME without a name) lists the
 // printers in the order they were added; there are no connections.
-BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize,
-                   LPDWORD needed, LPDWORD returned);
+BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD bufferSize, LPDWORD needed,
+                   LPDWORD returned);
 
 // Printer data. GetPrinterDataW and SetPrinterDataW work on the key
 // "PrinterDriverData"; GetPrinterDataW answers "DefaultSpoolDirectory",
@@ -190,13 +190,11 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD b
 // smaller than the value gives ERROR_MORE_DATA with `needed` set and
 // nothing written; on success `needed` holds the value's length. A null
 // `needed` gives ERROR_INVALID_PARAMETER.
-DWORD GetPrinterDataW(HANDLE printer, LPWSTR valueName, LPDWORD type, LPBYTE data, DWORD size,
-                      LPDWORD needed);
-DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDWORD type,
-                        LPBYTE data, DWORD size, LPDWORD needed);
+DWORD GetPrinterDataW(HANDLE printer, LPWSTR valueName, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed);
+DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDWORD type, LPBYTE data, DWORD size,
+                        LPDWORD needed);
 DWORD SetPrinterDataW(HANDLE printer, LPWSTR valueName, DWORD type, LPBYTE data, DWORD size);
-DWORD SetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, DWORD type,
-                        LPBYTE data, DWORD size);
+DWORD SetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, DWORD type, LPBYTE data, DWORD size);
 DWORD DeletePrinterDataW(HANDLE printer, LPWSTR valueName);
 DWORD DeletePrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName);
 
@@ -210,8 +208,8 @@ struct PRINTER_ENUM_VALUESW {
 
 // The values of one key, in the order they were first set; a buffer too
 // small gives ERROR_MORE_DATA with `needed` set.
-DWORD EnumPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPBYTE buffer, DWORD bufferSize,
-                         LPDWORD needed, LPDWORD returned);
+DWORD EnumPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPBYTE buffer, DWORD bufferSize, LPDWORD needed,
+                         LPDWORD returned);
 
 // The direct sub-keys of a key ("" for the top) as a list of terminated
 // names ending with an empty one; ERROR_MORE_DATA when the buffer is too
@@ -249,12 +247,10 @@ inline constexpr DWORD FORM_PRINTER = 2;
 // changing or deleting a built-in form, or adding one flagged built-in,
 // ERROR_INVALID_PARAMETER.
 BOOL AddFormW(HANDLE printer, DWORD level, LPBYTE form);
-BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD bufferSize,
-              LPDWORD needed);
+BOOL GetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed);
 BOOL SetFormW(HANDLE printer, LPWSTR formName, DWORD level, LPBYTE form);
 BOOL DeleteFormW(HANDLE printer, LPWSTR formName);
-BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed,
-                LPDWORD returned);
+BOOL EnumFormsW(HANDLE printer, DWORD level, LPBYTE form, DWORD bufferSize, LPDWORD needed, LPDWORD returned);
 
 // Port monitors. A printer name of the form ",XcvPort " followed by a port
 // name opens, with OpenPrinterW, the monitor of that port of the machine
@@ -307,8 +303,8 @@ struct PORT_DATA_1 {
 static_assert(sizeof(CONFIG_INFO_DATA_1) == 132);
 static_assert(sizeof(PORT_DATA_1) == 964);
 
-BOOL XcvDataW(HANDLE xcv, LPCWSTR dataName, LPBYTE inputData, DWORD inputSize, LPBYTE outputData,
-              DWORD outputSize, LPDWORD needed, LPDWORD status);
+BOOL XcvDataW(HANDLE xcv, LPCWSTR dataName, LPBYTE inputData, DWORD inputSize, LPBYTE outputData, DWORD outputSize,
+              LPDWORD needed, LPDWORD status);
 
 // Printer drivers. The environment is "Windows x64" (null means that one);
 // driver files given by bare name are taken from the driver folder.
@@ -346,15 +342,15 @@ BOOL AddPrinterDriverW(LPWSTR serverName, DWORD level, LPBYTE driverInfo);
 // while a printer uses it, ERROR_UNKNOWN_PRINTER_DRIVER when none of that
 // name is installed.
 BOOL DeletePrinterDriverW(LPWSTR serverName, LPWSTR environment, LPWSTR driverName);
-BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo,
-                       DWORD bufferSize, LPDWORD needed);
+BOOL GetPrinterDriverW(HANDLE printer, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
+                       LPDWORD needed);
 // Levels 1, 2 and 3 of the installed drivers, in the order they were
 // first installed; only the default environment has drivers.
 BOOL EnumPrinterDriversW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverInfo, DWORD bufferSize,
                          LPDWORD needed, LPDWORD returned);
 // Level 1: the folder as a terminated text.
-BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level,
-                                LPBYTE driverDirectory, DWORD bufferSize, LPDWORD needed);
+BOOL GetPrinterDriverDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE driverDirectory,
+                                DWORD bufferSize, LPDWORD needed);
 BOOL GetPrintProcessorDirectoryW(LPWSTR serverName, LPWSTR environment, DWORD level, LPBYTE processorDirectory,
                                  DWORD bufferSize, LPDWORD needed);
 
@@ -461,8 +457,7 @@ inline constexpr DWORD DM_OUT_BUFFER = DM_COPY;
 // null (no user interface is asked for) and the parameter is the address
 // of a DOCUMENTPROPERTYHEADER.
 using DrvDocumentPropertySheetsFunction = LONG (*)(void* propertySheetInfo, LPARAM param);
-using DrvDeviceCapabilitiesFunction = DWORD (*)(HANDLE printer, LPWSTR deviceName,
-                                                WORD capability, LPVOID output,
+using DrvDeviceCapabilitiesFunction = DWORD (*)(HANDLE printer, LPWSTR deviceName, WORD capability, LPVOID output,
                                                 PDEVMODEW devMode);
 
 // Loads the configuration module of the printer's driver and asks it.
@@ -477,8 +472,7 @@ LONG DocumentPropertiesW(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMOD
 
 // The configuration module's answer for the printer named `device`, or -1
 // with the last error as above.
-int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output,
-                        const DEVMODEW* devMode);
+int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR port, WORD capability, LPWSTR output, const DEVMODEW* devMode);
 
 // What the spooler tells a driver's configuration module about the
 // driver's printers, through two more exports with the Windows

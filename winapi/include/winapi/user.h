@@ -190,8 +190,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 // GetParent reports the owner of a WS_POPUP window. CW_USEDEFAULT places
 // and sizes a window at 0, 0 with no size. A class is named by its text
 // (ERROR_CANNOT_FIND_WND_CLASS when unknown).
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 
 // Sends WM_DESTROY to the window, destroys its children, then sends
 // WM_NCDESTROY; the handle is never valid again. Only the owner thread may
@@ -314,7 +314,7 @@ void* GetWindowNativeWidget(HWND window);
 // WM_INITDIALOG with `param`, before the call returns.
 // Hosts that change a template's styles before showing it (a property
 // sheet makes its pages children) pass their patched copy here.
-HWND CreateDialogFromTemplate(HINSTANCE instance, const void* templateImage, DWORD size, HWND parent,
-                              DLGPROC procedure, LPARAM param, void* nativeWidget);
+HWND CreateDialogFromTemplate(HINSTANCE instance, const void* templateImage, DWORD size, HWND parent, DLGPROC procedure,
+                              LPARAM param, void* nativeWidget);
 
 }  // namespace winapi

@@ -21,16 +21,12 @@ std::filesystem::path KeyFilePath(const MachineLayout& layout) { return layout.P
 
 DWORD ErrorFromErrno(int error) {
     switch (error) {
-        case ENOENT:
-            return ERROR_FILE_NOT_FOUND;
-        case EACCES:
-        case EPERM:
-        case ELOOP:
-            return ERROR_ACCESS_DENIED;
-        case ENOSPC:
-            return ERROR_DISK_FULL;
-        default:
-            return ERROR_GEN_FAILURE;
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case ELOOP: return ERROR_ACCESS_DENIED;
+    case ENOSPC: return ERROR_DISK_FULL;
+    default: return ERROR_GEN_FAILURE;
     }
 }
 

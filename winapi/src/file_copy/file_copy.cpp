@@ -1,4 +1,6 @@
 // Copying a file and naming temporary files.
+#include "winapi/file_copy.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 #include "last_error_result.h"
 #include "paths/native_path.h"
 #include "text/wide_text.h"
-#include "winapi/file_copy.h"
 #include "winapi/kernel.h"
 
 using namespace winapi;
@@ -36,7 +37,7 @@ bool WriteAll(int fd, const char* data, std::size_t length) {
 DWORD CopyContents(const std::string& from, const std::string& to) {
     const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) return Win32ErrorForPath(errno, from);
-    struct stat status{};
+    struct stat status {};
     ::fstat(source, &status);
     const std::string partial = to + ".partial-" + std::to_string(::getpid());
     const int target = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777);
@@ -74,7 +75,7 @@ DWORD CopyLink(const std::string& from, const std::string& to) {
 }
 
 bool IsLink(const std::string& path) {
-    struct stat status{};
+    struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
@@ -110,7 +111,8 @@ BOOL CopyFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, LPPROGRESS_ROUTI
         return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     }
     std::error_code ignored;
-    if ((flags & COPY_FILE_FAIL_IF_EXISTS) != 0 && std::filesystem::exists(std::filesystem::symlink_status(*to, ignored))) {
+    if ((flags & COPY_FILE_FAIL_IF_EXISTS) != 0 &&
+        std::filesystem::exists(std::filesystem::symlink_status(*to, ignored))) {
         return FailWith(ERROR_FILE_EXISTS, FALSE);
     }
     const bool asLink = (flags & COPY_FILE_COPY_SYMLINK) != 0 && IsLink(*from);

@@ -54,8 +54,8 @@ FileObject::~FileObject() {
 }  // namespace winapi
 
 HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/,
-                   LPSECURITY_ATTRIBUTES /*securityAttributes*/, DWORD creationDisposition,
-                   DWORD flagsAndAttributes, HANDLE /*templateFile*/) {
+                   LPSECURITY_ATTRIBUTES /*securityAttributes*/, DWORD creationDisposition, DWORD flagsAndAttributes,
+                   HANDLE /*templateFile*/) {
     const std::optional<std::string> path = NativePath(fileName);
     const int creation = OpenFlagsFor(creationDisposition);
     const bool canRead = (desiredAccess & GENERIC_READ) != 0;

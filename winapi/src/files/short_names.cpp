@@ -1,11 +1,11 @@
 #include "files/short_names.h"
 
-#include "winapi/machine_root.h"
-
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 #include <vector>
+
+#include "winapi/machine_root.h"
 
 namespace winapi {
 
@@ -16,7 +16,8 @@ constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kBasisLength = 6;
 
 bool IsShortNameCharacter(unsigned char c) {
-    return std::isalnum(c) != 0 || std::string_view("$%'-_@~`!(){}^#&").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::isalnum(c) != 0 ||
+           std::string_view("$%'-_@~`!(){}^#&").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::string Upper(std::string text) {
@@ -125,7 +126,8 @@ std::optional<std::filesystem::path> PathInForm(const std::filesystem::path& pat
     const std::filesystem::path components = path.relative_path();
     for (auto it = components.begin(); it != components.end(); ++it) {
         if (it->empty() || *it == ".") continue;
-        const std::optional<std::string> entry = *it == ".." ? std::optional<std::string>("..") : EntryNamed(folder, it->string());
+        const std::optional<std::string> entry =
+            *it == ".." ? std::optional<std::string>("..") : EntryNamed(folder, it->string());
         if (!entry) {
             if (lastMissing != nullptr) *lastMissing = std::next(it) == components.end();
             return std::nullopt;

@@ -32,9 +32,8 @@ bool RemoveHandleIf(HANDLE handle, bool (*isWanted)(const KernelObject&));
 // The object goes when its last user lets it go.
 template <class T>
 bool RemoveHandleOf(HANDLE handle) {
-    return RemoveHandleIf(handle, [](const KernelObject& object) {
-        return dynamic_cast<const T*>(&object) != nullptr;
-    });
+    return RemoveHandleIf(handle,
+                          [](const KernelObject& object) { return dynamic_cast<const T*>(&object) != nullptr; });
 }
 
 }  // namespace winapi

@@ -1,12 +1,11 @@
 #include "machine/machine_layout.h"
 
-#include "machine/machine_preparation.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "machine/machine_preparation.h"
 #include "paths/native_path.h"
 #include "store/name_compare.h"
 #include "text/wide_text.h"
@@ -82,8 +81,7 @@ std::filesystem::path MachineRootFromEnvironment() {
 std::filesystem::path MachineLayout::MachineStore() const { return root / "machine.store"; }
 
 std::filesystem::path MachineLayout::HiveStore(Hive hive) const {
-    return root / "registry" /
-           (hive == Hive::CurrentUser ? "HKEY_CURRENT_USER.store" : "HKEY_LOCAL_MACHINE.store");
+    return root / "registry" / (hive == Hive::CurrentUser ? "HKEY_CURRENT_USER.store" : "HKEY_LOCAL_MACHINE.store");
 }
 
 std::filesystem::path MachineLayout::PrintersStore() const { return root / "spooler" / "printers.store"; }
@@ -109,9 +107,7 @@ std::filesystem::path MachineLayout::PnpxDevicesStore() const { return root / "s
 std::filesystem::path MachineLayout::WindowsFolder() const { return root / "Windows"; }
 std::filesystem::path MachineLayout::SystemFolder() const { return WindowsFolder() / "System32"; }
 std::filesystem::path MachineLayout::SpoolFolder() const { return SystemFolder() / "spool" / "PRINTERS"; }
-std::filesystem::path MachineLayout::DriverFolder() const {
-    return SystemFolder() / "spool" / "drivers" / "x64" / "3";
-}
+std::filesystem::path MachineLayout::DriverFolder() const { return SystemFolder() / "spool" / "drivers" / "x64" / "3"; }
 std::filesystem::path MachineLayout::PrintProcessorFolder() const {
     return SystemFolder() / "spool" / "prtprocs" / "x64";
 }

@@ -74,8 +74,8 @@ LPVOID HeapAlloc(HANDLE handle, DWORD flags, SIZE_T bytes) {
     Heap* heap = LiveHeap(handle);
     if (heap == nullptr) return nullptr;
     if (heap->limit != 0 && (bytes > heap->limit || heap->used > heap->limit - bytes)) return nullptr;
-    void* block = (flags & HEAP_ZERO_MEMORY) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1)
-                                                   : std::malloc(bytes == 0 ? 1 : bytes);
+    void* block =
+        (flags & HEAP_ZERO_MEMORY) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
     if (block == nullptr) return nullptr;
     heap->blocks.emplace(block, bytes);
     heap->used += bytes;

@@ -17,8 +17,6 @@ std::optional<std::string> NativePath(std::u16string_view path) {
     return native;
 }
 
-std::optional<std::u16string> WidePath(std::string_view nativePath) {
-    return WideFromUtf8(nativePath);
-}
+std::optional<std::u16string> WidePath(std::string_view nativePath) { return WideFromUtf8(nativePath); }
 
 }  // namespace winapi

@@ -35,8 +35,8 @@ void SetIfGiven(LPDWORD out, std::size_t value) {
 
 }  // namespace
 
-LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved,
-                      LPWSTR keyClass, LPDWORD classLength, PFILETIME lastWriteTime) {
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved, LPWSTR keyClass,
+                      LPDWORD classLength, PFILETIME lastWriteTime) {
     if (name == nullptr || nameLength == nullptr || reserved != nullptr) return ERROR_INVALID_PARAMETER;
     store::KeyTree tree;
     const store::StoreKey* stored = nullptr;
@@ -50,8 +50,8 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LP
     return ERROR_SUCCESS;
 }
 
-LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved,
-                      LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
+                      LPBYTE data, LPDWORD dataSize) {
     if (valueName == nullptr || valueNameLength == nullptr || reserved != nullptr ||
         (data != nullptr && dataSize == nullptr)) {
         return ERROR_INVALID_PARAMETER;
@@ -66,16 +66,16 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueName
 }
 
 LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD reserved, LPDWORD subKeys,
-                         LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values,
-                         LPDWORD maxValueNameLength, LPDWORD maxValueLength, LPDWORD securityDescriptorSize,
-                         PFILETIME lastWriteTime) {
+                         LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength,
+                         LPDWORD maxValueLength, LPDWORD securityDescriptorSize, PFILETIME lastWriteTime) {
     if (reserved != nullptr) return ERROR_INVALID_PARAMETER;
     store::KeyTree tree;
     const store::StoreKey* stored = nullptr;
     if (const LSTATUS error = ReadKey(key, KEY_QUERY_VALUE, tree, stored)) return error;
     const std::vector<const store::StoreKey*> subkeys = tree.Subkeys(stored->path);
     std::size_t longestSubKey = 0;
-    for (const store::StoreKey* subkey : subkeys) longestSubKey = std::max(longestSubKey, store::LeafName(subkey->path).size());
+    for (const store::StoreKey* subkey : subkeys)
+        longestSubKey = std::max(longestSubKey, store::LeafName(subkey->path).size());
     std::size_t longestName = 0;
     std::size_t longestValue = 0;
     for (const store::StoreValue& value : stored->values) {

@@ -40,9 +40,8 @@ const WINAPI_RESOURCE* FindEntry(HMODULE module, LPCWSTR name, LPCWSTR type) {
         return SameResourceName(entry.type, type) && SameResourceName(entry.name, name);
     });
     if (found != end) return found;
-    const bool typeKnown = std::any_of(directory->entries, end, [&](const WINAPI_RESOURCE& entry) {
-        return SameResourceName(entry.type, type);
-    });
+    const bool typeKnown = std::any_of(
+        directory->entries, end, [&](const WINAPI_RESOURCE& entry) { return SameResourceName(entry.type, type); });
     SetLastError(typeKnown ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
 }

@@ -102,9 +102,7 @@ StoreKey* KeyTree::FindKey(std::u16string_view path) {
     return index != kNoKey ? &keys_[index] : nullptr;
 }
 
-const StoreKey* KeyTree::FindKey(std::u16string_view path) const {
-    return const_cast<KeyTree*>(this)->FindKey(path);
-}
+const StoreKey* KeyTree::FindKey(std::u16string_view path) const { return const_cast<KeyTree*>(this)->FindKey(path); }
 
 std::pair<std::size_t, std::size_t> KeyTree::DeepestExistingKey(std::u16string_view normalizedPath) const {
     for (std::u16string_view prefix = normalizedPath; !prefix.empty(); prefix = ParentOf(prefix)) {

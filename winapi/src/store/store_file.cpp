@@ -217,7 +217,10 @@ struct FileVersion {
     timespec changed{};
 
     explicit FileVersion(const struct stat& status)
-        : device(status.st_dev), inode(status.st_ino), size(status.st_size), modified(status.st_mtim),
+        : device(status.st_dev),
+          inode(status.st_ino),
+          size(status.st_size),
+          modified(status.st_mtim),
           changed(status.st_ctim) {}
 
     bool operator==(const FileVersion& other) const {

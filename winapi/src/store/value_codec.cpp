@@ -70,8 +70,7 @@ std::vector<BYTE> DwordValueBytes(DWORD value) {
 
 std::optional<DWORD> DwordFromValueBytes(const std::vector<BYTE>& bytes) {
     if (bytes.size() != 4) return std::nullopt;
-    return static_cast<DWORD>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-                              (static_cast<DWORD>(bytes[3]) << 24));
+    return static_cast<DWORD>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<DWORD>(bytes[3]) << 24));
 }
 
 }  // namespace winapi::store

@@ -20,13 +20,9 @@ DWORD FolderText(Folder folder, LPWSTR buffer, DWORD size, std::u16string_view s
 
 }  // namespace
 
-UINT GetSystemDirectoryW(LPWSTR buffer, UINT size) {
-    return FolderText(&MachineLayout::SystemFolder, buffer, size);
-}
+UINT GetSystemDirectoryW(LPWSTR buffer, UINT size) { return FolderText(&MachineLayout::SystemFolder, buffer, size); }
 
-UINT GetWindowsDirectoryW(LPWSTR buffer, UINT size) {
-    return FolderText(&MachineLayout::WindowsFolder, buffer, size);
-}
+UINT GetWindowsDirectoryW(LPWSTR buffer, UINT size) { return FolderText(&MachineLayout::WindowsFolder, buffer, size); }
 
 DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer) {
     return FolderText(&MachineLayout::TempFolder, buffer, bufferLength, u"/");

@@ -34,15 +34,14 @@ std::u16string_view WideView(LPCWSTR text) {
 
 std::optional<std::string> Utf8FromWide(std::u16string_view text) {
     return ConvertKeepingLastError<std::string>(text.size(), [&](char* out, int capacity) {
-        return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out,
-                                   capacity, nullptr, nullptr);
+        return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out, capacity, nullptr,
+                                   nullptr);
     });
 }
 
 std::optional<std::u16string> WideFromUtf8(std::string_view text) {
     return ConvertKeepingLastError<std::u16string>(text.size(), [&](char16_t* out, int capacity) {
-        return MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out,
-                                   capacity);
+        return MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out, capacity);
     });
 }
 

@@ -83,9 +83,8 @@ void MessageQueue::WaitForReply(const SentMessage& message) {
 
 bool MessageQueue::TakePosted(MSG& message, HWND window, UINT first, UINT last, bool remove) {
     std::lock_guard lock(mutex_);
-    const auto found = std::find_if(posted_.begin(), posted_.end(), [&](const MSG& candidate) {
-        return PassesFilter(candidate, window, first, last);
-    });
+    const auto found = std::find_if(posted_.begin(), posted_.end(),
+                                    [&](const MSG& candidate) { return PassesFilter(candidate, window, first, last); });
     if (found == posted_.end()) return false;
     message = *found;
     if (remove) posted_.erase(found);

@@ -88,8 +88,8 @@ LRESULT DispatchMessageW(const MSG* message) {
 
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM, LPARAM) {
     switch (message) {
-        case WM_NCCREATE: return TRUE;
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        default: return 0;
+    case WM_NCCREATE: return TRUE;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    default: return 0;
     }
 }

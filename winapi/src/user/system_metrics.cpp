@@ -1,6 +1,6 @@
 // GetSystemMetrics of user.h: the screen's size (WINAPI_SCREEN_SIZE) and fixed metrics.
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "winapi/user.h"
 
@@ -34,14 +34,14 @@ ScreenSize ScreenSizeNow() {
 int GetSystemMetrics(int index) {
     const ScreenSize screen = ScreenSizeNow();
     switch (index) {
-        case SM_CXSCREEN:
-        case SM_CXFULLSCREEN: return screen.width;
-        case SM_CYSCREEN: return screen.height;
-        case SM_CYCAPTION: return kCaptionHeight;
-        case SM_CXVSCROLL: return kVerticalScrollBarWidth;
-        case SM_CYFULLSCREEN: return screen.height - kCaptionHeight - kTaskBarHeight;
-        case SM_CXDOUBLECLK:
-        case SM_CYDOUBLECLK: return kDoubleClickSize;
-        default: return 0;
+    case SM_CXSCREEN:
+    case SM_CXFULLSCREEN: return screen.width;
+    case SM_CYSCREEN: return screen.height;
+    case SM_CYCAPTION: return kCaptionHeight;
+    case SM_CXVSCROLL: return kVerticalScrollBarWidth;
+    case SM_CYFULLSCREEN: return screen.height - kCaptionHeight - kTaskBarHeight;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return kDoubleClickSize;
+    default: return 0;
     }
 }

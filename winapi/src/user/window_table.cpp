@@ -9,7 +9,7 @@ namespace winapi {
 namespace {
 
 struct WindowTable {
-    std::map<ULONG_PTR, std::shared_ptr<WindowObject>> windows;  // in creation order
+    std::map<ULONG_PTR, std::shared_ptr<WindowObject>> windows;            // in creation order
     std::map<std::u16string, std::shared_ptr<const WindowClass>> classes;  // by folded name
     // Even numbers from here on, like window handles on Windows.
     ULONG_PTR next = 0x10010;

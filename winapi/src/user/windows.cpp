@@ -35,9 +35,8 @@ bool IsAtom(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 
 
 int PositionOrZero(int value) { return value == CW_USEDEFAULT ? 0 : value; }
 
-std::shared_ptr<WindowObject> MakeWindow(const WindowClass& windowClass, DWORD exStyle, LPCWSTR windowName,
-                                         DWORD style, int x, int y, int width, int height, HMENU menu,
-                                         HINSTANCE instance) {
+std::shared_ptr<WindowObject> MakeWindow(const WindowClass& windowClass, DWORD exStyle, LPCWSTR windowName, DWORD style,
+                                         int x, int y, int width, int height, HMENU menu, HINSTANCE instance) {
     auto window = std::make_shared<WindowObject>();
     window->className = windowClass.name;
     window->title = std::u16string(WideView(windowName));
@@ -79,8 +78,8 @@ bool ExtraIndexFits(const WindowObject& window, int index) {
 }  // namespace
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
-    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
-        windowClass->lpszClassName == nullptr || IsAtom(windowClass->lpszClassName)) {
+    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) || windowClass->lpszClassName == nullptr ||
+        IsAtom(windowClass->lpszClassName)) {
         return FailWith<ATOM>(ERROR_INVALID_PARAMETER, 0);
     }
     EnsureSystemClasses();
@@ -91,8 +90,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     return nextAtom++;
 }
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureSystemClasses();
     if (className == nullptr || IsAtom(className)) {
         return FailWith<HWND>(ERROR_CANNOT_FIND_WND_CLASS, nullptr);
@@ -107,7 +106,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     (child ? window->parent : window->owner) = parent;
     const HWND handle = InsertWindowObject(window);
 
-    CREATESTRUCTW create{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCTW create{param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                          windowName, className, exStyle};
     const LPARAM createParam = reinterpret_cast<LPARAM>(&create);
     if (SendMessageW(handle, WM_NCCREATE, 0, createParam) == FALSE) {
@@ -150,7 +149,8 @@ HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR windowNam
     const std::vector<std::shared_ptr<WindowObject>> children = ChildrenOf(parent);
     auto from = children.begin();
     if (after != nullptr) {
-        from = std::find_if(children.begin(), children.end(), [&](const auto& child) { return child->handle == after; });
+        from =
+            std::find_if(children.begin(), children.end(), [&](const auto& child) { return child->handle == after; });
         if (from == children.end()) return FailWith<HWND>(ERROR_INVALID_WINDOW_HANDLE, nullptr);
         ++from;
     }
@@ -184,15 +184,15 @@ LONG_PTR GetWindowLongPtrW(HWND window, int index) {
     if (object == nullptr) return 0;
     std::lock_guard lock(WindowLock());
     switch (index) {
-        case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(object->procedure);
-        case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(object->instance);
-        case GWLP_HWNDPARENT:
-            return reinterpret_cast<LONG_PTR>((object->style & WS_CHILD) != 0 ? object->parent : object->owner);
-        case GWLP_ID: return object->id;
-        case GWL_STYLE: return static_cast<LONG_PTR>(object->style);
-        case GWL_EXSTYLE: return static_cast<LONG_PTR>(object->exStyle);
-        case GWLP_USERDATA: return object->userData;
-        default: break;
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(object->procedure);
+    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(object->instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>((object->style & WS_CHILD) != 0 ? object->parent : object->owner);
+    case GWLP_ID: return object->id;
+    case GWL_STYLE: return static_cast<LONG_PTR>(object->style);
+    case GWL_EXSTYLE: return static_cast<LONG_PTR>(object->exStyle);
+    case GWLP_USERDATA: return object->userData;
+    default: break;
     }
     if (!ExtraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     LONG_PTR value = 0;
@@ -206,31 +206,31 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
     std::lock_guard lock(WindowLock());
     LONG_PTR previous = 0;
     switch (index) {
-        case GWLP_WNDPROC:
-            previous = reinterpret_cast<LONG_PTR>(object->procedure);
-            object->procedure = reinterpret_cast<WNDPROC>(value);
-            return previous;
-        case GWLP_HINSTANCE:
-            previous = reinterpret_cast<LONG_PTR>(object->instance);
-            object->instance = reinterpret_cast<HINSTANCE>(value);
-            return previous;
-        case GWLP_ID:
-            previous = object->id;
-            object->id = value;
-            return previous;
-        case GWL_STYLE:
-            previous = static_cast<LONG_PTR>(object->style);
-            object->style = static_cast<DWORD>(value);
-            return previous;
-        case GWL_EXSTYLE:
-            previous = static_cast<LONG_PTR>(object->exStyle);
-            object->exStyle = static_cast<DWORD>(value);
-            return previous;
-        case GWLP_USERDATA:
-            previous = object->userData;
-            object->userData = value;
-            return previous;
-        default: break;
+    case GWLP_WNDPROC:
+        previous = reinterpret_cast<LONG_PTR>(object->procedure);
+        object->procedure = reinterpret_cast<WNDPROC>(value);
+        return previous;
+    case GWLP_HINSTANCE:
+        previous = reinterpret_cast<LONG_PTR>(object->instance);
+        object->instance = reinterpret_cast<HINSTANCE>(value);
+        return previous;
+    case GWLP_ID:
+        previous = object->id;
+        object->id = value;
+        return previous;
+    case GWL_STYLE:
+        previous = static_cast<LONG_PTR>(object->style);
+        object->style = static_cast<DWORD>(value);
+        return previous;
+    case GWL_EXSTYLE:
+        previous = static_cast<LONG_PTR>(object->exStyle);
+        object->exStyle = static_cast<DWORD>(value);
+        return previous;
+    case GWLP_USERDATA:
+        previous = object->userData;
+        object->userData = value;
+        return previous;
+    default: break;
     }
     if (!ExtraIndexFits(*object, index)) return FailWith<LONG_PTR>(ERROR_INVALID_INDEX, 0);
     std::memcpy(&previous, object->extra.data() + index, sizeof(previous));

@@ -8,14 +8,10 @@ namespace winsock_native {
 
 int PosixFamily(Family family) {
     switch (family) {
-        case Family::kInet:
-            return AF_INET;
-        case Family::kInet6:
-            return AF_INET6;
-        case Family::kUnspecified:
-            return AF_UNSPEC;
-        case Family::kOther:
-            break;
+    case Family::kInet: return AF_INET;
+    case Family::kInet6: return AF_INET6;
+    case Family::kUnspecified: return AF_UNSPEC;
+    case Family::kOther: break;
     }
     return -1;
 }

@@ -12,46 +12,29 @@ namespace {
 
 ResolveError NeutralResolveError(int code, int& error) {
     switch (code) {
-        case 0:
-            return ResolveError::kNone;
-        case EAI_AGAIN:
-            return ResolveError::kAgain;
-        case EAI_BADFLAGS:
-            return ResolveError::kBadFlags;
-        case EAI_FAIL:
-            return ResolveError::kFail;
-        case EAI_FAMILY:
-            return ResolveError::kFamily;
-        case EAI_MEMORY:
-            return ResolveError::kMemory;
-        case EAI_NONAME:
-        case EAI_NODATA:
-        case EAI_ADDRFAMILY:
-            return ResolveError::kNoName;
-        case EAI_SERVICE:
-            return ResolveError::kService;
-        case EAI_SOCKTYPE:
-            return ResolveError::kSocketType;
-        case EAI_OVERFLOW:
-            return ResolveError::kMemory;
-        default:
-            error = errno;
-            return ResolveError::kSystem;
+    case 0: return ResolveError::kNone;
+    case EAI_AGAIN: return ResolveError::kAgain;
+    case EAI_BADFLAGS: return ResolveError::kBadFlags;
+    case EAI_FAIL: return ResolveError::kFail;
+    case EAI_FAMILY: return ResolveError::kFamily;
+    case EAI_MEMORY: return ResolveError::kMemory;
+    case EAI_NONAME:
+    case EAI_NODATA:
+    case EAI_ADDRFAMILY: return ResolveError::kNoName;
+    case EAI_SERVICE: return ResolveError::kService;
+    case EAI_SOCKTYPE: return ResolveError::kSocketType;
+    case EAI_OVERFLOW: return ResolveError::kMemory;
+    default: error = errno; return ResolveError::kSystem;
     }
 }
 
 SocketType NeutralType(int posixType) {
     switch (posixType) {
-        case SOCK_STREAM:
-            return SocketType::kStream;
-        case SOCK_DGRAM:
-            return SocketType::kDatagram;
-        case SOCK_RAW:
-            return SocketType::kRaw;
-        case 0:
-            return SocketType::kAny;
-        default:
-            return SocketType::kOther;
+    case SOCK_STREAM: return SocketType::kStream;
+    case SOCK_DGRAM: return SocketType::kDatagram;
+    case SOCK_RAW: return SocketType::kRaw;
+    case 0: return SocketType::kAny;
+    default: return SocketType::kOther;
     }
 }
 
@@ -101,9 +84,9 @@ ResolveError NameInfo(const Address& address, char* host, std::size_t hostLength
     int posixFlags = (flags.noFullyQualified ? NI_NOFQDN : 0) | (flags.numericHost ? NI_NUMERICHOST : 0) |
                      (flags.nameRequired ? NI_NAMEREQD : 0) | (flags.numericService ? NI_NUMERICSERV : 0) |
                      (flags.datagram ? NI_DGRAM : 0);
-    int code = ::getnameinfo(reinterpret_cast<const sockaddr*>(&storage), length, host,
-                             static_cast<socklen_t>(hostLength), service, static_cast<socklen_t>(serviceLength),
-                             posixFlags);
+    int code =
+        ::getnameinfo(reinterpret_cast<const sockaddr*>(&storage), length, host, static_cast<socklen_t>(hostLength),
+                      service, static_cast<socklen_t>(serviceLength), posixFlags);
     return NeutralResolveError(code, error);
 }
 

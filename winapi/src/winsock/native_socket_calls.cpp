@@ -21,12 +21,9 @@ int Fail(int& error) {
 
 int PosixType(SocketType type) {
     switch (type) {
-        case SocketType::kStream:
-            return SOCK_STREAM;
-        case SocketType::kDatagram:
-            return SOCK_DGRAM;
-        default:
-            return -1;
+    case SocketType::kStream: return SOCK_STREAM;
+    case SocketType::kDatagram: return SOCK_DGRAM;
+    default: return -1;
     }
 }
 

@@ -18,35 +18,17 @@ winsock_native::ResolveHints NeutralHints(const ADDRINFOA* hints) {
     neutral.numericHost = (hints->ai_flags & AI_NUMERICHOST) != 0;
     neutral.numericService = (hints->ai_flags & AI_NUMERICSERV) != 0;
     switch (hints->ai_family) {
-        case AF_UNSPEC:
-            neutral.family = winsock_native::Family::kUnspecified;
-            break;
-        case AF_INET:
-            neutral.family = winsock_native::Family::kInet;
-            break;
-        case AF_INET6:
-            neutral.family = winsock_native::Family::kInet6;
-            break;
-        default:
-            neutral.family = winsock_native::Family::kOther;
-            break;
+    case AF_UNSPEC: neutral.family = winsock_native::Family::kUnspecified; break;
+    case AF_INET: neutral.family = winsock_native::Family::kInet; break;
+    case AF_INET6: neutral.family = winsock_native::Family::kInet6; break;
+    default: neutral.family = winsock_native::Family::kOther; break;
     }
     switch (hints->ai_socktype) {
-        case 0:
-            neutral.type = winsock_native::SocketType::kAny;
-            break;
-        case SOCK_STREAM:
-            neutral.type = winsock_native::SocketType::kStream;
-            break;
-        case SOCK_DGRAM:
-            neutral.type = winsock_native::SocketType::kDatagram;
-            break;
-        case SOCK_RAW:
-            neutral.type = winsock_native::SocketType::kRaw;
-            break;
-        default:
-            neutral.type = winsock_native::SocketType::kOther;
-            break;
+    case 0: neutral.type = winsock_native::SocketType::kAny; break;
+    case SOCK_STREAM: neutral.type = winsock_native::SocketType::kStream; break;
+    case SOCK_DGRAM: neutral.type = winsock_native::SocketType::kDatagram; break;
+    case SOCK_RAW: neutral.type = winsock_native::SocketType::kRaw; break;
+    default: neutral.type = winsock_native::SocketType::kOther; break;
     }
     neutral.protocol = hints->ai_protocol;
     return neutral;
@@ -54,14 +36,10 @@ winsock_native::ResolveHints NeutralHints(const ADDRINFOA* hints) {
 
 int WindowsType(winsock_native::SocketType type) {
     switch (type) {
-        case winsock_native::SocketType::kStream:
-            return SOCK_STREAM;
-        case winsock_native::SocketType::kDatagram:
-            return SOCK_DGRAM;
-        case winsock_native::SocketType::kRaw:
-            return SOCK_RAW;
-        default:
-            return 0;
+    case winsock_native::SocketType::kStream: return SOCK_STREAM;
+    case winsock_native::SocketType::kDatagram: return SOCK_DGRAM;
+    case winsock_native::SocketType::kRaw: return SOCK_RAW;
+    default: return 0;
     }
 }
 

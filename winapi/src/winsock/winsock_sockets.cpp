@@ -20,23 +20,17 @@ int CheckedDescriptor(SOCKET s) {
 
 winsock_native::Family NeutralFamily(int af) {
     switch (af) {
-        case AF_INET:
-            return winsock_native::Family::kInet;
-        case AF_INET6:
-            return winsock_native::Family::kInet6;
-        default:
-            return winsock_native::Family::kOther;
+    case AF_INET: return winsock_native::Family::kInet;
+    case AF_INET6: return winsock_native::Family::kInet6;
+    default: return winsock_native::Family::kOther;
     }
 }
 
 winsock_native::SocketType NeutralType(int type) {
     switch (type) {
-        case SOCK_STREAM:
-            return winsock_native::SocketType::kStream;
-        case SOCK_DGRAM:
-            return winsock_native::SocketType::kDatagram;
-        default:
-            return winsock_native::SocketType::kOther;
+    case SOCK_STREAM: return winsock_native::SocketType::kStream;
+    case SOCK_DGRAM: return winsock_native::SocketType::kDatagram;
+    default: return winsock_native::SocketType::kOther;
     }
 }
 
@@ -86,17 +80,10 @@ int shutdown(SOCKET s, int how) {
     if (fd < 0) return SOCKET_ERROR;
     winsock_native::ShutdownDirection direction;
     switch (how) {
-        case SD_RECEIVE:
-            direction = winsock_native::ShutdownDirection::kReceive;
-            break;
-        case SD_SEND:
-            direction = winsock_native::ShutdownDirection::kSend;
-            break;
-        case SD_BOTH:
-            direction = winsock_native::ShutdownDirection::kBoth;
-            break;
-        default:
-            return Fail(WSAEINVAL);
+    case SD_RECEIVE: direction = winsock_native::ShutdownDirection::kReceive; break;
+    case SD_SEND: direction = winsock_native::ShutdownDirection::kSend; break;
+    case SD_BOTH: direction = winsock_native::ShutdownDirection::kBoth; break;
+    default: return Fail(WSAEINVAL);
     }
     int error = 0;
     return winsock_native::ShutdownSocket(fd, direction, error) == 0 ? 0 : FailFromErrno(error);
@@ -144,24 +131,23 @@ int setsockopt(SOCKET s, int level, int optionName, const char* optionValue, int
     int error = 0;
     int result;
     switch (optionName) {
-        case SO_RCVTIMEO:
-        case SO_SNDTIMEO: {
-            if (!ReadDword(optionValue, optionLength, value)) return Fail(WSAEFAULT);
-            auto option = optionName == SO_RCVTIMEO ? winsock_native::TimeoutOption::kReceive
-                                                    : winsock_native::TimeoutOption::kSend;
-            result = winsock_native::SetTimeout(fd, option, value, error);
-            break;
-        }
-        case SO_REUSEADDR:
-        case SO_KEEPALIVE: {
-            if (!ReadDword(optionValue, optionLength, value)) return Fail(WSAEFAULT);
-            auto option = optionName == SO_REUSEADDR ? winsock_native::FlagOption::kReuseAddress
-                                                     : winsock_native::FlagOption::kKeepAlive;
-            result = winsock_native::SetFlag(fd, option, value != 0, error);
-            break;
-        }
-        default:
-            return Fail(WSAENOPROTOOPT);
+    case SO_RCVTIMEO:
+    case SO_SNDTIMEO: {
+        if (!ReadDword(optionValue, optionLength, value)) return Fail(WSAEFAULT);
+        auto option =
+            optionName == SO_RCVTIMEO ? winsock_native::TimeoutOption::kReceive : winsock_native::TimeoutOption::kSend;
+        result = winsock_native::SetTimeout(fd, option, value, error);
+        break;
+    }
+    case SO_REUSEADDR:
+    case SO_KEEPALIVE: {
+        if (!ReadDword(optionValue, optionLength, value)) return Fail(WSAEFAULT);
+        auto option = optionName == SO_REUSEADDR ? winsock_native::FlagOption::kReuseAddress
+                                                 : winsock_native::FlagOption::kKeepAlive;
+        result = winsock_native::SetFlag(fd, option, value != 0, error);
+        break;
+    }
+    default: return Fail(WSAENOPROTOOPT);
     }
     return result == 0 ? 0 : FailFromErrno(error);
 }

@@ -54,7 +54,7 @@ constexpr SIZEL kA4{210000, 297000};
 
 TEST_F(PageForms, FindsTheBuiltinFormOfAPaperCode) {
     EXPECT_TRUE(SameSize(SizeOf(Devmode(DMPAPER_A3)), {297000, 420000}));
-    EXPECT_TRUE(SameSize(SizeOf(Devmode(5)), {215900, 355600}));  // Legal
+    EXPECT_TRUE(SameSize(SizeOf(Devmode(5)), {215900, 355600}));   // Legal
     EXPECT_TRUE(SameSize(SizeOf(Devmode(70)), {105000, 148000}));  // A6
     EXPECT_TRUE(SameSize(psdriver::DefaultFormSize(printer_), kA4));
 }

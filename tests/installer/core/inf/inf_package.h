@@ -19,7 +19,8 @@ inline void PlaceFiles(const std::filesystem::path& folder, std::initializer_lis
 inline std::u16string PlaceInfPackage(const std::filesystem::path& root) {
     const std::filesystem::path fixtures = INSTALLER_INF_FIXTURES;
     const std::filesystem::path package = root / "package";
-    PlaceFiles(package, {"demo.ppd", "demo_ui.dll", "demo_render_source.dll", "demo.icc", "demo_print.icc", "demo.hlp"});
+    PlaceFiles(package,
+               {"demo.ppd", "demo_ui.dll", "demo_render_source.dll", "demo.icc", "demo_print.icc", "demo.hlp"});
     std::filesystem::copy_file(fixtures / "driver.inf", package / "driver.inf");
     const std::filesystem::path infFolder = root / "Windows" / "INF";
     PlaceFiles(infFolder, {"pscript5.dll", "ps5ui.dll", "core.ntf", "pscrptfe.ntf"});

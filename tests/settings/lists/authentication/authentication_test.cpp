@@ -37,16 +37,19 @@ RelayServerSetting Selection(const std::string& chosen) {
 }
 
 std::vector<RelayServerSetting> DeviceScreen() {
-    return {test::TextSetting(kRelayTextValue, "user", ""), test::NumberSetting("pin", 0),
-            test::ToggleSetting("keep", 0), test::DateTimeSetting("when", {2000, 1, 1, 0, 0, 0, 0}),
-            Selection("A"), test::TextSetting(kRelayStaticTextValue, "note", "")};
+    return {test::TextSetting(kRelayTextValue, "user", ""),
+            test::NumberSetting("pin", 0),
+            test::ToggleSetting("keep", 0),
+            test::DateTimeSetting("when", {2000, 1, 1, 0, 0, 0, 0}),
+            Selection("A"),
+            test::TextSetting(kRelayStaticTextValue, "note", "")};
 }
 
 TEST(ApplyStoredRelayValues, CarriesMatchingValuesOver) {
-    const CoreData record = RecordWithRelayValues(
-        {test::TextSetting(kRelayTextValue, "u", "jane"), test::NumberSetting("p", 1234),
-         test::ToggleSetting("k", 1), test::DateTimeSetting("w", {2012, 5, 17, 9, 30, -1, 2}), Selection("B"),
-         test::TextSetting(kRelayStaticTextValue, "n", "memo")});
+    const CoreData record =
+        RecordWithRelayValues({test::TextSetting(kRelayTextValue, "u", "jane"), test::NumberSetting("p", 1234),
+                               test::ToggleSetting("k", 1), test::DateTimeSetting("w", {2012, 5, 17, 9, 30, -1, 2}),
+                               Selection("B"), test::TextSetting(kRelayStaticTextValue, "n", "memo")});
     DeviceAuthCapability capability;
     capability.SetRelaySettings(DeviceScreen());
 
@@ -91,9 +94,9 @@ TEST(AuthenticationChangeFromCapability, KindsFromTheDeviceAnswer) {
         const char* expected;
     };
     const Case cases[] = {
-        {1, "RelayServer", "Off"},         {2, "Off", "MainBody"},   {3, "Off", "ExternalServer"},
-        {4, "Off", "RelayServer"},         {0, "ExternalServer", "Off"}, {0, "MainBody", "MainBody"},
-        {0, "Off", "Off"},                 {9, "RelayServer", "Off"},
+        {1, "RelayServer", "Off"}, {2, "Off", "MainBody"},       {3, "Off", "ExternalServer"},
+        {4, "Off", "RelayServer"}, {0, "ExternalServer", "Off"}, {0, "MainBody", "MainBody"},
+        {0, "Off", "Off"},         {9, "RelayServer", "Off"},
     };
     for (const Case& c : cases) {
         CoreData record;

@@ -73,10 +73,10 @@ TEST(RelayServerSetting, ValueAreaOffsets) {
     common.SetSelectionListType(2);
     common.SetChoiceCount(20);
     const std::pair<const RelayServerSetting*, Field> fields[] = {
-        {&text, {321, 4, 1}},     {&text, {325, 4, 2}},     {&text, {329, 8, ~std::uint64_t{0}}},
-        {&text, {337, 8, 64}},    {&number, {67, 4, 7}},    {&number, {75, 4, 8}},
-        {&number, {79, 4, 9}},    {&common, {0, 4, 6}},     {&common, {4, 4, 3}},
-        {&common, {8, 4, 1}},     {&common, {12, 1, 5}},    {&common, {97, 4, 2}},
+        {&text, {321, 4, 1}},    {&text, {325, 4, 2}},  {&text, {329, 8, ~std::uint64_t{0}}},
+        {&text, {337, 8, 64}},   {&number, {67, 4, 7}}, {&number, {75, 4, 8}},
+        {&number, {79, 4, 9}},   {&common, {0, 4, 6}},  {&common, {4, 4, 3}},
+        {&common, {8, 4, 1}},    {&common, {12, 1, 5}}, {&common, {97, 4, 2}},
         {&common, {101, 1, 20}},
     };
     for (const auto& [setting, field] : fields) {

@@ -37,13 +37,12 @@ PageException FullEntry() {
 }
 
 const std::vector<std::uint8_t> kFullEntryBytes = {
-    0x00, 0x01,                          // count
-    3, 1, 2, 1, 'B', 'o', 'n', 'd', 0,   // kind, punch, staple, setEnd, paper name
-    4, 5, 6, 1, 9, 0x02, 0x03,           // media, tray, insert count
-    0, 1, 2, 3, 'T', 0,                  // tab
-    1,                                   // further sheets
-    7, 8, 1, 0x0A, 0x0B, 0, 1, 0, 4, 'S', 0,
-    0x80, 0x02, 0x00, 0x04,              // pages 2-4
+    0x00, 0x01,                                     // count
+    3,    1,    2, 1,    'B',  'o',  'n',  'd', 0,  // kind, punch, staple, setEnd, paper name
+    4,    5,    6, 1,    9,    0x02, 0x03,          // media, tray, insert count
+    0,    1,    2, 3,    'T',  0,                   // tab
+    1,                                              // further sheets
+    7,    8,    1, 0x0A, 0x0B, 0,    1,    0,   4, 'S', 0, 0x80, 0x02, 0x00, 0x04,  // pages 2-4
 };
 
 TEST(PageExceptionList, EntryByteFormRoundTrips) {
@@ -99,10 +98,10 @@ TEST(PageExceptionList, EncodeFailsWhenFurtherSheetsAreLeftOut) {
 
 TEST(DecodePageExceptions, TabEntriesWithoutPagesOrCarriersUnderTabImageShift) {
     PageExceptionList list;
-    list.entries.push_back(TabEntry({}, Tab(0, 0, 0, 1)));                                    // no pages: dropped
-    list.entries.push_back(TabEntry({{3, 3}}, Tab(1, 0, 1, 0), {Sheet(Tab(0, 0, 0, 0))}));   // carrier
+    list.entries.push_back(TabEntry({}, Tab(0, 0, 0, 1)));                                  // no pages: dropped
+    list.entries.push_back(TabEntry({{3, 3}}, Tab(1, 0, 1, 0), {Sheet(Tab(0, 0, 0, 0))}));  // carrier
     list.entries.push_back(TabEntry({{5, 5}}, Tab(0, 1, 2, 4, "x"), {Sheet(Tab(0, 1, 0, 0))}));
-    list.entries.push_back(Entry(2, {}));                                                    // kept without pages
+    list.entries.push_back(Entry(2, {}));  // kept without pages
     std::vector<std::uint8_t> buffer(300);
     ASSERT_TRUE(list.Encode(buffer.data(), buffer.size()));
 
@@ -123,10 +122,10 @@ TEST(DecodePageExceptions, TabEntriesWithoutPagesOrCarriersUnderTabImageShift) {
 
 TEST(DecodePageExceptions, LegacyFurtherSheetsHoldOnlyTheirTab) {
     const std::vector<std::uint8_t> bytes = {
-        0x00, 0x01, 5, 0, 0, 0, 0, 0, 0, 0, 0, 11, 0x00, 0x00,  // kind 5, tray 11
-        0, 0, 1, 0, 0,                                          // tab with flag 1
-        2, 0, 0, 0, 7, 'a', 0, 0, 1, 0, 8, 0,                   // two sheets, tab only
-        0xC0, 0x06,                                             // page 6
+        0x00, 0x01, 5, 0, 0, 0,   0, 0, 0, 0, 0, 11, 0x00, 0x00,  // kind 5, tray 11
+        0,    0,    1, 0, 0,                                      // tab with flag 1
+        2,    0,    0, 0, 7, 'a', 0, 0, 1, 0, 8, 0,               // two sheets, tab only
+        0xC0, 0x06,                                               // page 6
     };
     PageExceptionList list;
     EXPECT_TRUE(DecodePageExceptions(bytes.data(), bytes.size(), list, false, true));

@@ -38,8 +38,8 @@ std::string Describe(const PageExceptionList& list) {
         if (!text.empty()) text += ' ';
         text += std::to_string(e.kind) + "@" + FormatPageRanges(e.pages);
         if (IsTabKind(e.kind)) {
-            text += "/f" + std::to_string(e.tab.flag) + "n" + std::to_string(e.tab.number) + "t" +
-                    std::to_string(e.tray);
+            text +=
+                "/f" + std::to_string(e.tab.flag) + "n" + std::to_string(e.tab.number) + "t" + std::to_string(e.tray);
         }
     }
     return text;
@@ -104,14 +104,11 @@ TEST(LoadPageExceptions, FinishingAndLayoutFilterEntries) {
     const Case cases[] = {
         {"as stored", kFoldValues, [](CoreData& r, std::uint8_t v) { Set<field::Fold>(r, v); }, "None",
          "1@ 2@3 3@4 5@5/f0n1t3"},
-        {"booklet", kLayoutValues, [](CoreData& r, std::uint8_t v) { Set<field::Layout>(r, v); }, "Booklet",
-         "1@ 2@3"},
-        {"center fold", kFoldValues, [](CoreData& r, std::uint8_t v) { Set<field::Fold>(r, v); }, "CenterFold",
-         ""},
-        {"grouped output", kCollateValues, [](CoreData& r, std::uint8_t v) { Set<field::Collate>(r, v); }, "Group",
-         ""},
-        {"no tab sheets", kFoldValues, [](CoreData& r, std::uint8_t v) { Set<field::Fold>(r, v); },
-         "MultiLetterFold", "1@ 2@3 3@4"},
+        {"booklet", kLayoutValues, [](CoreData& r, std::uint8_t v) { Set<field::Layout>(r, v); }, "Booklet", "1@ 2@3"},
+        {"center fold", kFoldValues, [](CoreData& r, std::uint8_t v) { Set<field::Fold>(r, v); }, "CenterFold", ""},
+        {"grouped output", kCollateValues, [](CoreData& r, std::uint8_t v) { Set<field::Collate>(r, v); }, "Group", ""},
+        {"no tab sheets", kFoldValues, [](CoreData& r, std::uint8_t v) { Set<field::Fold>(r, v); }, "MultiLetterFold",
+         "1@ 2@3 3@4"},
     };
     for (const Case& c : cases) {
         CoreData record = RecordWith(entries);

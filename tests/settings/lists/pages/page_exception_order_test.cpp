@@ -29,7 +29,7 @@ TEST(PageExceptionList, SortFollowsTheEntryOrder) {
         {TabEntry({{5, 5}}, Tab(0, 0, 1, 0)), "d"},
         {Entry(2, {}), "c2"},
         {Entry(1, {{1, 1}}), "b"},
-        {Entry(3, {{9, 4}}), "h0"},   // first range 4-9 once ordered
+        {Entry(3, {{9, 4}}), "h0"},  // first range 4-9 once ordered
         {Entry(3, {{12, 12}}), "j"},
         {TabEntry({{5, 5}}, Tab(0, 0, 2, 0)), "i2"},  // stays after the first of its kind
         {Entry(4, {{5, 9}}), "g2"},

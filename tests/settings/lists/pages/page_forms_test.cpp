@@ -100,11 +100,17 @@ TEST(PageFormsToCommandTexts, JoinsAndSplitsAssignments) {
     };
     const Case cases[] = {
         {"one", {{12, Ranges({{1, 3}})}}, true, {8}, {"12:1:1-3"}},
-        {"joined", {{12, Ranges({{1, 3}})}, {kNoForm, Ranges({{4, 4}})}, {4, Ranges({{7, 7}})}}, true, {14},
+        {"joined",
+         {{12, Ranges({{1, 3}})}, {kNoForm, Ranges({{4, 4}})}, {4, Ranges({{7, 7}})}},
+         true,
+         {14},
          {"12:1:1-3 4:1:7"}},
         // 50 four-digit pages fill one text; the rest go into further texts.
         {"split", {SpreadPages(12, 1000, 120)}, true, {254, 254, 104}, {"12:1:1000,", "12:1:1100,", "12:1:1200,"}},
-        {"split beside an earlier text", {{4, Ranges({{7, 7}})}, SpreadPages(12, 1000, 120)}, true, {255, 249, 114},
+        {"split beside an earlier text",
+         {{4, Ranges({{7, 7}})}, SpreadPages(12, 1000, 120)},
+         true,
+         {255, 249, 114},
          {"4:1:7 12:1:1000,", "12:1:1098,", "12:1:1196,"}},
         {"no room left", {SpreadPages(12, 1000, 50), {3, Ranges({{1, 1}})}}, true, {254, 5}, {"12:1:1000,", "3:1:1"}},
         {"four texts", {SpreadPages(12, 1000, 151)}, false, {254, 254, 254, 9}, {"12:1:", "12:1:", "12:1:", "12:1:"}},

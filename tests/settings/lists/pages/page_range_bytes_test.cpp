@@ -82,10 +82,10 @@ TEST(DecodePageRangeList, ReadsMissingWordsAsZeroAndSkipsInvalidRanges) {
         {{0x00, 0x02, 0x40}, false, ""},          // a count followed by a lone byte
         {Words({0x0003, 0x0005, 0x0002, 0x4000, 0x0001, 0x2710}), true, ""},
         {Words({0xC000}), true, ""},
-        {Words({0xE710}), true, ""},             // page 10000
-        {Words({0x8005}), false, ""},            // compact range cut after its first word
-        {Words({0x8005, 0x0003}), true, ""},     // compact ranges must be ordered
-        {Words({0x0001, 0xC005}), true, ""},     // a counted single page keeps the compact bit
+        {Words({0xE710}), true, ""},          // page 10000
+        {Words({0x8005}), false, ""},         // compact range cut after its first word
+        {Words({0x8005, 0x0003}), true, ""},  // compact ranges must be ordered
+        {Words({0x0001, 0xC005}), true, ""},  // a counted single page keeps the compact bit
         {{}, false, ""},
         {{0x80}, false, ""},
     };

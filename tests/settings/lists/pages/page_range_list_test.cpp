@@ -83,11 +83,8 @@ TEST(PageRangeListShift, MovesEndsWithZeroAndOverflowRules) {
         PageRange expected;
     };
     const Case cases[] = {
-        {{0, 3}, 5, {5, 8}},
-        {{65534, 65535}, 5, {0, 0}},
-        {{65530, 65535}, 5, {65535, 0}},
-        {{4, 6}, 0, {4, 6}},
-        {{0, 0}, 0, {0, 0}},
+        {{0, 3}, 5, {5, 8}}, {{65534, 65535}, 5, {0, 0}}, {{65530, 65535}, 5, {65535, 0}},
+        {{4, 6}, 0, {4, 6}}, {{0, 0}, 0, {0, 0}},
     };
     for (const Case& c : cases) {
         PageRangeList list = Ranges({c.range});

@@ -66,13 +66,8 @@ TEST(ParsePageRanges, LimitKeepsTheHighestPages) {
         std::string repaired;
     };
     const Case cases[] = {
-        {"3-5", 1, "5"},
-        {"1-100", 30, "71-100"},
-        {"1-10", 0, ""},
-        {"1-2,5-7", 3, "5-7"},
-        {"1-2,5-7", 4, "2,5-7"},
-        {"1-2,5-7", 5, "1-2,5-7"},
-        {"1-2,5-7", 6, "1-2,5-7"},
+        {"3-5", 1, "5"},         {"1-100", 30, "71-100"},   {"1-10", 0, ""},           {"1-2,5-7", 3, "5-7"},
+        {"1-2,5-7", 4, "2,5-7"}, {"1-2,5-7", 5, "1-2,5-7"}, {"1-2,5-7", 6, "1-2,5-7"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParsePageRanges(c.text, nullptr, c.limit), c.repaired) << c.text << " limit " << c.limit;

@@ -139,8 +139,8 @@ TEST(ParseRelayToggle, TrueInAnyCaseOnly) {
         bool isTrue;
     };
     const Case cases[] = {
-        {"true", true}, {"TRUE", true}, {"tRuE", true}, {"yes", false}, {" true", false},
-        {"true ", false}, {"tru", false}, {"", false}, {"1", false}, {"false", false},
+        {"true", true},   {"TRUE", true}, {"tRuE", true}, {"yes", false}, {" true", false},
+        {"true ", false}, {"tru", false}, {"", false},    {"1", false},   {"false", false},
     };
     for (const Case& c : cases) {
         std::uint8_t toggle = 7;

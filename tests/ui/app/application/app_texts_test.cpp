@@ -272,9 +272,12 @@ TEST_F(AppTexts, InInchesASpinControlTakesTheScaleTimes25Point4AndTwoDecimals) {
 }
 
 TEST_F(AppTexts, InchScalesAreTruncated) {
-    for (const auto& [millimetres, inches] :
-         {std::pair<std::uint64_t, std::uint64_t>{10000, 254000}, {1000, 25400}, {1, 25}, {3, 76}, {0, 0},
-          {18446744073709551615u, 18446744073709551615u}}) {
+    for (const auto& [millimetres, inches] : {std::pair<std::uint64_t, std::uint64_t>{10000, 254000},
+                                              {1000, 25400},
+                                              {1, 25},
+                                              {3, 76},
+                                              {0, 0},
+                                              {18446744073709551615u, 18446744073709551615u}}) {
         EXPECT_EQ(kestrum::InchScale(millimetres), inches) << millimetres;
     }
 }

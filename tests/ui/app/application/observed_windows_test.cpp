@@ -75,7 +75,9 @@ struct TrayLabel {
 
 class Listener {
 public:
-    void Heard(int flags, const kestrum::ObservedValues*, const TrayLabel* bound) { seen.push_back({flags, bound->tray}); }
+    void Heard(int flags, const kestrum::ObservedValues*, const TrayLabel* bound) {
+        seen.push_back({flags, bound->tray});
+    }
     std::vector<std::pair<int, int>> seen;
 };
 

@@ -135,8 +135,9 @@ TEST_F(GlobalSettings, LoadSkipsValuesThatDoNotDecode) {
 }
 
 TEST_F(GlobalSettings, StoreWritesAllTwelveAndProtectsThePasswords) {
-    settings::CopyBoundedString(reinterpret_cast<char*>(settings::FieldBytes<field::AccountTrackPassword>(app.live).data()),
-                                "abcdefgh", field::AccountTrackPassword::kSize);
+    settings::CopyBoundedString(
+        reinterpret_cast<char*>(settings::FieldBytes<field::AccountTrackPassword>(app.live).data()), "abcdefgh",
+        field::AccountTrackPassword::kSize);
     kestrum::TransferGlobalSettings(app, kestrum::kGlobalStore, &app, nullptr);
     for (const char* name : {"GLOBAL2", "GLOBAL3", "GLOBAL4", "GLOBAL5", "GLOBAL6", "GLOBAL7"}) {
         EXPECT_NE(Stored("/", name), "<none>") << name;
@@ -180,12 +181,14 @@ TEST_F(GlobalSettings, CopyAndResetMoveTheTwelveFieldsOnly) {
     CoreData record = settings::DefaultCoreData();
     kestrum::TransferGlobalSettings(app, kestrum::kGlobalCopy, &app, &record);
     EXPECT_EQ(settings::Get<field::AccountTrack>(record), 1);
-    EXPECT_EQ(settings::Get<field::Orientation>(record), settings::Get<field::Orientation>(settings::DefaultCoreData()));
+    EXPECT_EQ(settings::Get<field::Orientation>(record),
+              settings::Get<field::Orientation>(settings::DefaultCoreData()));
 
     for (std::int32_t reset : {kestrum::kGlobalReset, kestrum::kGlobalResetAlike}) {
         CoreData saved = record;
         kestrum::TransferGlobalSettings(app, reset, nullptr, &saved);
-        EXPECT_EQ(settings::Get<field::AccountTrack>(saved), settings::Get<field::AccountTrack>(settings::DefaultCoreData()));
+        EXPECT_EQ(settings::Get<field::AccountTrack>(saved),
+                  settings::Get<field::AccountTrack>(settings::DefaultCoreData()));
     }
 }
 

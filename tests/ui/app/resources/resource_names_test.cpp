@@ -139,8 +139,7 @@ wxString PropertyText(const wxXmlNode& object, const wxString& property) {
 // The classes with which XRC lays out sizers and pages, which no class of
 // the registry stands for.
 bool IsLayoutKeyword(const wxString& xrcClass) {
-    return xrcClass == "sizeritem" || xrcClass == "spacer" || xrcClass == "notebookpage" ||
-           xrcClass == "button";
+    return xrcClass == "sizeritem" || xrcClass == "spacer" || xrcClass == "notebookpage" || xrcClass == "button";
 }
 
 bool CreatesItselfFromXrc(const wxClassInfo& subclass) {

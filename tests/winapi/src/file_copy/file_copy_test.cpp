@@ -1,3 +1,5 @@
+#include "winapi/file_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "tests/winapi/store_test_root.h"
-#include "winapi/file_copy.h"
 #include "winapi/kernel.h"
 
 namespace {
@@ -47,7 +48,10 @@ TEST_F(FileCopy, TempNamesAreTakenByAnEmptyFileUnlessTheNumberIsGiven) {
 
 TEST_F(FileCopy, CopiesContentsAndModeAndKeepsLinksWhenAsked) {
     const std::filesystem::path source = root.path() / "module.dll";
-    std::ofstream(source, std::ios::binary) << std::string("\x7f" "ELF module", 11);
+    std::ofstream(source, std::ios::binary) << std::string(
+        "\x7f"
+        "ELF module",
+        11);
     std::filesystem::permissions(source, std::filesystem::perms::owner_all);
     const std::filesystem::path link = root.path() / "link.dll";
     std::filesystem::create_symlink(source, link);
@@ -66,8 +70,8 @@ TEST_F(FileCopy, CopiesContentsAndModeAndKeepsLinksWhenAsked) {
     EXPECT_FALSE(CopyFileExW(source.u16string().c_str(), copy.u16string().c_str(), nullptr, nullptr, nullptr,
                              COPY_FILE_FAIL_IF_EXISTS));
     EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
-    EXPECT_FALSE(CopyFileExW((root.path() / "none.dll").u16string().c_str(), copy.u16string().c_str(), nullptr,
-                             nullptr, nullptr, 0));
+    EXPECT_FALSE(CopyFileExW((root.path() / "none.dll").u16string().c_str(), copy.u16string().c_str(), nullptr, nullptr,
+                             nullptr, 0));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(Contents(copy), Contents(source));
 }

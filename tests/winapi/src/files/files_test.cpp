@@ -1,3 +1,5 @@
+#include "winapi/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "tests/winapi/store_test_root.h"
-#include "winapi/files.h"
 #include "winapi/kernel.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(Files, CreationDispositionsReportWhatWasThere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " disposition " << c.disposition);
-        HANDLE file = CreateFileW(at(c.file).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition, 0, nullptr);
+        HANDLE file =
+            CreateFileW(at(c.file).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition, 0, nullptr);
         EXPECT_EQ(GetLastError(), c.error);
         EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
         if (file != INVALID_HANDLE_VALUE) CloseHandle(file);

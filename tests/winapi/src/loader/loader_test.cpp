@@ -1,3 +1,5 @@
+#include "winapi/loader.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
-#include "winapi/loader.h"
 #include "winapi/spooler.h"
 
 namespace {
@@ -102,11 +103,11 @@ TEST_F(Loader, NamesTheModuleFileAndFindsTheModuleOfAnAddress) {
 
     const auto address = reinterpret_cast<LPCWSTR>(ExportOf<AnswerFunction>(module, "ProbeAnswer"));
     HMODULE found = nullptr;
-    ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                   address, &found));
+    ASSERT_TRUE(GetModuleHandleExW(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, address, &found));
     EXPECT_EQ(found, module);
-    EXPECT_FALSE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&g_detachCount),
-                                    &found));
+    EXPECT_FALSE(
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&g_detachCount), &found));
     EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
     FreeLibrary(module);
 }

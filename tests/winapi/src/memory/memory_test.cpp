@@ -1,10 +1,11 @@
+#include "winapi/memory.h"
+
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <cstdint>
 
 #include "winapi/kernel.h"
-#include "winapi/memory.h"
 
 namespace {
 

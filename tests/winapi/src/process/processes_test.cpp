@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/process.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "winapi/registry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "tests/winapi/store_test_root.h"
 #include "winapi/kernel.h"
-#include "winapi/registry.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 class Registry : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Vendor\\App", 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Vendor\\App", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
                   ERROR_SUCCESS);
     }
     void TearDown() override { RegCloseKey(key); }
@@ -203,8 +204,8 @@ TEST_F(Registry, EnumeratesInCreationOrderWithSizedBuffers) {
     EXPECT_EQ(RegEnumValueW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
 
     DWORD subKeys = 0, longestSubKey = 0, values = 0, longestName = 0, longestValue = 0;
-    ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestSubKey, nullptr, &values,
-                               &longestName, &longestValue, nullptr, nullptr),
+    ASSERT_EQ(RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subKeys, &longestSubKey, nullptr, &values, &longestName,
+                               &longestValue, nullptr, nullptr),
               ERROR_SUCCESS);
     EXPECT_EQ(subKeys, 3u);
     EXPECT_EQ(longestSubKey, 6u);
@@ -268,8 +269,9 @@ TEST_F(Registry, ADamagedHiveIsReportedAndLeftAsItWas) {
 
 TEST_F(Registry, AFreshRootNamesItsCommonApplicationDataFolder) {
     HKEY folders = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                            0, KEY_READ, &folders),
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                            u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0, KEY_READ,
+                            &folders),
               ERROR_SUCCESS);
     char16_t path[512] = {};
     DWORD size = sizeof path - 2;

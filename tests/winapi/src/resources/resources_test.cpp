@@ -1,3 +1,5 @@
+#include "winapi/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 
 #include "winapi/kernel.h"
 #include "winapi/loader.h"
-#include "winapi/resources.h"
 #include "winapi/version.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Store files on disk: what a failed write leaves behind, reading a
 // machine root that cannot be written, and reading a store again after
 // its file changed.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -66,9 +66,9 @@ std::vector<std::string> TemporaryFilesBelow(const std::filesystem::path& folder
 TEST(StoreFiles, AFailedWriteLeavesNoTemporaryFileAndALaterOneSucceeds) {
     testing_support::TemporaryMachineRoot root;
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Full", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Full", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     testing_support::AddTestPrinter(u"Office");
     const HANDLE printer = testing_support::OpenTestPrinter(u"Office", PRINTER_ALL_ACCESS);
     ASSERT_NE(printer, nullptr);

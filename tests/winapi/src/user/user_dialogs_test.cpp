@@ -49,15 +49,12 @@ Seen g_seen;
 
 INT_PTR DialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
-            g_seen.initParam = lParam;
-            g_seen.widgetAtInit = winapi::GetWindowNativeWidget(dialog);
-            return TRUE;
-        case WM_NOTIFY:
-            SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 7);
-            return TRUE;
-        default:
-            return FALSE;
+    case WM_INITDIALOG:
+        g_seen.initParam = lParam;
+        g_seen.widgetAtInit = winapi::GetWindowNativeWidget(dialog);
+        return TRUE;
+    case WM_NOTIFY: SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 7); return TRUE;
+    default: return FALSE;
     }
 }
 

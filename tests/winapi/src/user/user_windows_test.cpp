@@ -38,8 +38,8 @@ HWND Child(HWND parent, const char16_t* className, const char16_t* title = u"") 
 
 TEST(Windows, DestroyingAParentSendsDestroyToItFirstAndEndsEveryHandleBelowIt) {
     RegisterClass(u"RecordingWindow", RecordingProc);
-    const HWND top = CreateWindowExW(0, u"recordingwindow", u"top", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr,
-                                     nullptr);
+    const HWND top =
+        CreateWindowExW(0, u"recordingwindow", u"top", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(top, nullptr) << GetLastError();
     const HWND first = Child(top, u"RecordingWindow");
     const HWND grandchild = Child(first, u"RecordingWindow");
@@ -48,9 +48,9 @@ TEST(Windows, DestroyingAParentSendsDestroyToItFirstAndEndsEveryHandleBelowIt) {
 
     g_seen.clear();
     ASSERT_TRUE(DestroyWindow(top));
-    const std::vector<std::pair<HWND, UINT>> expected{{top, WM_DESTROY},          {first, WM_DESTROY},
-                                                      {grandchild, WM_DESTROY},   {grandchild, WM_NCDESTROY},
-                                                      {first, WM_NCDESTROY},      {top, WM_NCDESTROY}};
+    const std::vector<std::pair<HWND, UINT>> expected{{top, WM_DESTROY},        {first, WM_DESTROY},
+                                                      {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+                                                      {first, WM_NCDESTROY},    {top, WM_NCDESTROY}};
     EXPECT_EQ(g_seen, expected);
     for (HWND gone : {top, first, grandchild}) EXPECT_FALSE(IsWindow(gone));
 
@@ -68,9 +68,10 @@ TEST(Windows, CreationFailsForAnUnknownClassAChildWithoutParentOrARefusedCreate)
         DWORD style;
         DWORD error;
     };
-    for (const Case& c : {Case{u"NoSuchClass", 0, ERROR_CANNOT_FIND_WND_CLASS},
-                          Case{u"Static", WS_CHILD, ERROR_TLW_WITH_WSCHILD}}) {
-        EXPECT_EQ(CreateWindowExW(0, c.className, u"", c.style, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    for (const Case& c :
+         {Case{u"NoSuchClass", 0, ERROR_CANNOT_FIND_WND_CLASS}, Case{u"Static", WS_CHILD, ERROR_TLW_WITH_WSCHILD}}) {
+        EXPECT_EQ(CreateWindowExW(0, c.className, u"", c.style, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+                  nullptr);
         EXPECT_EQ(GetLastError(), c.error);
     }
     EXPECT_EQ(CreateWindowExW(0, u"RefusingWindow", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
@@ -119,8 +120,8 @@ TEST(Windows, RectanglesAreOnTheScreenAndPlacementReportsSizeChanges) {
         return DefWindowProcW(window, message, wParam, lParam);
     });
     const HWND top = CreateWindowExW(0, u"Static", u"", 0, 100, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
-    const HWND inner = CreateWindowExW(0, u"SizedWindow", u"", WS_CHILD, 10, 20, 30, 40, top, nullptr, nullptr,
-                                       nullptr);
+    const HWND inner =
+        CreateWindowExW(0, u"SizedWindow", u"", WS_CHILD, 10, 20, 30, 40, top, nullptr, nullptr, nullptr);
     RECT rect{};
     ASSERT_TRUE(GetWindowRect(inner, &rect));
     EXPECT_EQ(rect.left, 110);

@@ -161,8 +161,10 @@ public:
     // The change of one installed unit's byte (1 to 17).
     void SetInstalled(settings::InstalledUnit unit, std::uint8_t value, ChangeScope scope);
 // Makes SetInstalled<Unit> for each row of settings/record/installed_units.def.
-#define INSTALLED_UNIT(name, byte) \
-    void SetInstalled##name(std::uint8_t value, ChangeScope scope) { SetInstalled(settings::InstalledUnit::name, value, scope); }
+#define INSTALLED_UNIT(name, byte)                                   \
+    void SetInstalled##name(std::uint8_t value, ChangeScope scope) { \
+        SetInstalled(settings::InstalledUnit::name, value, scope);   \
+    }
 #include "settings/record/installed_units.def"
 
     // Runs every option of the live record again with its current value,

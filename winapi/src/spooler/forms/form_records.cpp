@@ -11,8 +11,12 @@ constexpr const char16_t* kMeasureNames[] = {u"Width", u"Height", u"Left", u"Top
 
 // The measures of a form in the order of kMeasureNames.
 LONG* MeasuresOf(FormRecord& form, std::size_t index) {
-    LONG* const measures[] = {&form.size.cx,           &form.size.cy,           &form.imageableArea.left,
-                              &form.imageableArea.top, &form.imageableArea.right, &form.imageableArea.bottom};
+    LONG* const measures[] = {&form.size.cx,
+                              &form.size.cy,
+                              &form.imageableArea.left,
+                              &form.imageableArea.top,
+                              &form.imageableArea.right,
+                              &form.imageableArea.bottom};
     return measures[index];
 }
 

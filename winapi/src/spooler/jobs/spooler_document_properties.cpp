@@ -111,14 +111,13 @@ LONG DocumentPropertiesW(HWND /*window*/, HANDLE printer, LPWSTR deviceName, PDE
     return answer > 0 ? IDOK : -1;
 }
 
-int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR /*port*/, WORD capability, LPWSTR output,
-                        const DEVMODEW* devMode) {
+int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR /*port*/, WORD capability, LPWSTR output, const DEVMODEW* devMode) {
     const CallPrinter call(nullptr, device);
     if (call.handle() == nullptr) return -1;
     ConfigModule config(call.handle());
     const auto capabilities = config.Export<DrvDeviceCapabilitiesFunction>("DrvDeviceCapabilities");
     if (capabilities == nullptr) return -1;
-    const DWORD answer = capabilities(call.handle(), config.printerName().data(), capability, output,
-                                      const_cast<PDEVMODEW>(devMode));
+    const DWORD answer =
+        capabilities(call.handle(), config.printerName().data(), capability, output, const_cast<PDEVMODEW>(devMode));
     return answer == kGdiError ? -1 : static_cast<int>(answer);
 }

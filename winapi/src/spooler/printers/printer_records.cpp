@@ -18,10 +18,14 @@ struct TextField {
 };
 
 constexpr TextField kTextFields[] = {
-    {u"ShareName", &PrinterRecord::shareName},   {u"Port", &PrinterRecord::portName},
-    {u"Driver", &PrinterRecord::driverName},     {u"Comment", &PrinterRecord::comment},
-    {u"Location", &PrinterRecord::location},     {u"SeparatorFile", &PrinterRecord::sepFile},
-    {u"PrintProcessor", &PrinterRecord::printProcessor}, {u"Datatype", &PrinterRecord::datatype},
+    {u"ShareName", &PrinterRecord::shareName},
+    {u"Port", &PrinterRecord::portName},
+    {u"Driver", &PrinterRecord::driverName},
+    {u"Comment", &PrinterRecord::comment},
+    {u"Location", &PrinterRecord::location},
+    {u"SeparatorFile", &PrinterRecord::sepFile},
+    {u"PrintProcessor", &PrinterRecord::printProcessor},
+    {u"Datatype", &PrinterRecord::datatype},
     {u"Parameters", &PrinterRecord::parameters},
 };
 
@@ -31,9 +35,12 @@ struct NumberField {
 };
 
 constexpr NumberField kNumberFields[] = {
-    {u"Attributes", &PrinterRecord::attributes}, {u"Priority", &PrinterRecord::priority},
-    {u"DefaultPriority", &PrinterRecord::defaultPriority}, {u"StartTime", &PrinterRecord::startTime},
-    {u"UntilTime", &PrinterRecord::untilTime},   {u"Status", &PrinterRecord::status},
+    {u"Attributes", &PrinterRecord::attributes},
+    {u"Priority", &PrinterRecord::priority},
+    {u"DefaultPriority", &PrinterRecord::defaultPriority},
+    {u"StartTime", &PrinterRecord::startTime},
+    {u"UntilTime", &PrinterRecord::untilTime},
+    {u"Status", &PrinterRecord::status},
 };
 
 constexpr char16_t kDevModeName[] = u"DevMode";

@@ -74,8 +74,8 @@ void FillEnumValue(const store::StoreValue& value, InfoPacker& packer, PRINTER_E
 
 }  // namespace
 
-DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDWORD type, LPBYTE data,
-                        DWORD size, LPDWORD needed) {
+DWORD GetPrinterDataExW(HANDLE printer, LPCWSTR keyName, LPCWSTR valueName, LPDWORD type, LPBYTE data, DWORD size,
+                        LPDWORD needed) {
     if (needed == nullptr || (data == nullptr && size != 0)) return ERROR_INVALID_PARAMETER;
     store::StoreValue value;
     if (const DWORD error = ReadValue(printer, keyName, valueName, value)) return error;

@@ -18,8 +18,8 @@ constexpr DWORD kTransmissionRetryTimeout = 45000;
 
 void FillLevel1(const PrinterRecord& printer, InfoPacker& packer, PRINTER_INFO_1W& info) {
     info.Flags = PRINTER_ENUM_ICON8;
-    info.pDescription = packer.Text(printer.name + u"," + printer.driverName.value_or(u"") + u"," +
-                                    printer.location.value_or(u""));
+    info.pDescription =
+        packer.Text(printer.name + u"," + printer.driverName.value_or(u"") + u"," + printer.location.value_or(u""));
     info.pName = packer.Text(printer.name);
     info.pComment = packer.Text(printer.comment);
 }
@@ -62,8 +62,8 @@ void FillDevmodeLevel(const PrinterRecord& printer, InfoPacker& packer, PRINTER_
     info.pDevMode = static_cast<LPDEVMODEW>(packer.Block(printer.devMode));
 }
 
-BOOL PackLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size,
-               LPDWORD needed, LPDWORD returned) {
+BOOL PackLevel(DWORD level, const std::vector<PrinterRecord>& printers, LPBYTE buffer, DWORD size, LPDWORD needed,
+               LPDWORD returned) {
     switch (level) {
     case 1: return PackInfoRecords<PRINTER_INFO_1W>(printers, FillLevel1, buffer, size, needed, returned);
     case 2: return PackInfoRecords<PRINTER_INFO_2W>(printers, FillLevel2, buffer, size, needed, returned);

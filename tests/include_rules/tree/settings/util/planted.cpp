@@ -1,3 +1,3 @@
 // A helper that reaches up into the rules.
-#include "settings/util/text.h"
 #include "rules/engine/tracker.h"
+#include "settings/util/text.h"

@@ -34,7 +34,9 @@ void StapleThenFold(kestrum::ChangeEngine& engine) {
 TEST_F(EngineTest, HistoryFollowsEachKindOfChange) {
     const HistoryCase cases[] = {
         {"the first user change pushes the record from before it",
-         [](auto& e) { e.template UserSet<field::Orientation>(values::Orientation::kLand); }, 1, {1},
+         [](auto& e) { e.template UserSet<field::Orientation>(values::Orientation::kLand); },
+         1,
+         {1},
          [](const auto& e) {
              EXPECT_EQ(settings::Get<field::Orientation>(e.History().Snapshots()[0].settings),
                        values::Orientation::kPort);
@@ -44,20 +46,23 @@ TEST_F(EngineTest, HistoryFollowsEachKindOfChange) {
              e.template UserSet<field::Orientation>(values::Orientation::kLand);
              e.template UserSet<field::Orientation>(values::Orientation::kPort);
          },
-         1, {1}},
+         1,
+         {1}},
         {"A, B, A keeps three snapshots and restores nothing",
          [](auto& e) {
              e.template UserSet<field::Orientation>(values::Orientation::kLand);
              e.template UserSet<field::Duplex>(values::Duplex::kFalse);
              e.template UserSet<field::Orientation>(values::Orientation::kPort);
          },
-         3, {1, 1, 1}},
+         3,
+         {1, 1, 1}},
         {"a repeated cascading change starts from the record before the first",
          [](auto& e) {
              StapleThenFold(e);
              e.template UserSet<field::Fold>(values::Fold::kNone);
          },
-         2, {},
+         2,
+         {},
          [](const auto& e) {
              EXPECT_EQ(settings::Get<field::Staple>(e.Live()), values::Staple::k2StaplesNormal);
              EXPECT_EQ(settings::Get<field::Fold>(e.Live()), values::Fold::kNone);
@@ -67,14 +72,16 @@ TEST_F(EngineTest, HistoryFollowsEachKindOfChange) {
              e.template UserSet<field::Orientation>(values::Orientation::kLand);
              e.template UserSet<field::Duplex>(values::Duplex::kFalse, ChangeScope::Compound);
          },
-         1, {2}},
+         1,
+         {2}},
         {"a program change reaches every snapshot and pushes none",
          [](auto& e) {
              e.template UserSet<field::Orientation>(values::Orientation::kLand);
              e.template UserSet<field::Duplex>(values::Duplex::kFalse);
              e.template UserSet<field::Collate>(values::Collate::kGroup, ChangeScope::Programmatic);
          },
-         2, {2, 2},
+         2,
+         {2, 2},
          [](const auto& e) {
              for (const kestrum::ChangeSnapshot& snapshot : e.History().Snapshots())
                  EXPECT_EQ(settings::Get<field::Collate>(snapshot.settings), values::Collate::kGroup);
@@ -85,14 +92,16 @@ TEST_F(EngineTest, HistoryFollowsEachKindOfChange) {
              e.ForgetHistory();
              e.template UserSet<field::Fold>(values::Fold::kNone);
          },
-         1, {1},
+         1,
+         {1},
          [](const auto& e) { EXPECT_EQ(settings::Get<field::Staple>(e.Live()), values::Staple::kNone); }},
         {"a refused value still records a snapshot whose count is 0",
          [](auto& e) {
              e.Installed().Set(settings::InstalledUnit::Stapler, 0);
              e.template UserSet<field::Staple>(values::Staple::k2StaplesNormal);
          },
-         1, {0}},
+         1,
+         {0}},
     };
     for (const HistoryCase& c : cases) {
         RecordingHost caseHost;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/process.h"
 #include "winapi/spooler.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

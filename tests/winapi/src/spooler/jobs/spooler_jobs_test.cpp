@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/winapi/file_text.h"
 #include "tests/winapi/store_test_root.h"
 #include "winapi/files.h"
 #include "winapi/job_shadow.h"
 #include "winapi/kernel.h"
 #include "winapi/spooler.h"
-#include "tests/winapi/file_text.h"
 
 namespace {
 

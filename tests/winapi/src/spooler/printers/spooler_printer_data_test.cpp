@@ -46,10 +46,11 @@ TEST_F(SpoolerPrinterData, TypedValuesRoundTripUnderTheirKeys) {
         DWORD type;
         Bytes data;
     } cases[] = {
-        {u"PrinterDriverData", u"Name", REG_SZ, Bytes(reinterpret_cast<const BYTE*>(text.c_str()),
-                                                      reinterpret_cast<const BYTE*>(text.c_str() + text.size() + 1))},
-        {u"PrinterDriverData", u"Count", REG_DWORD, Bytes(reinterpret_cast<const BYTE*>(&number),
-                                                          reinterpret_cast<const BYTE*>(&number + 1))},
+        {u"PrinterDriverData", u"Name", REG_SZ,
+         Bytes(reinterpret_cast<const BYTE*>(text.c_str()),
+               reinterpret_cast<const BYTE*>(text.c_str() + text.size() + 1))},
+        {u"PrinterDriverData", u"Count", REG_DWORD,
+         Bytes(reinterpret_cast<const BYTE*>(&number), reinterpret_cast<const BYTE*>(&number + 1))},
         {u"DsDriver", u"printBinNames", REG_MULTI_SZ,
          Bytes(reinterpret_cast<const BYTE*>(bins.data()), reinterpret_cast<const BYTE*>(bins.data() + bins.size()))},
         {u"PrinterDriverData", u"Empty", REG_BINARY, {}},
@@ -70,7 +71,8 @@ TEST_F(SpoolerPrinterData, TypedValuesRoundTripUnderTheirKeys) {
     // The plain functions work on "PrinterDriverData".
     DWORD needed = 0;
     DWORD read = 0;
-    EXPECT_EQ(GetPrinterDataW(user, Name(u"COUNT"), nullptr, reinterpret_cast<BYTE*>(&read), 4, &needed), ERROR_SUCCESS);
+    EXPECT_EQ(GetPrinterDataW(user, Name(u"COUNT"), nullptr, reinterpret_cast<BYTE*>(&read), 4, &needed),
+              ERROR_SUCCESS);
     EXPECT_EQ(read, number);
 }
 

@@ -66,8 +66,9 @@ TEST_F(SpoolerPrinters, OpenGrantsWhatTheUserMayHave) {
         {u"", PRINTER_ACCESS_USE, ERROR_INVALID_PRINTER_NAME},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::string(c.printer, c.printer + std::char_traits<char16_t>::length(c.printer))
-                                        << " access " << c.desired);
+        SCOPED_TRACE(
+            testing::Message() << std::string(c.printer, c.printer + std::char_traits<char16_t>::length(c.printer))
+                               << " access " << c.desired);
         SetLastError(0);
         HANDLE printer = OpenTestPrinter(c.printer, c.desired);
         EXPECT_EQ(printer != nullptr, c.error == 0);
@@ -183,10 +184,8 @@ TEST_F(SpoolerPrinters, AddRefusesWhatCannotBeAPrinter) {
         std::u16string* driver;
         DWORD error;
     } cases[] = {
-        {u"taken", &driver, ERROR_PRINTER_ALREADY_EXISTS},
-        {u"Back\\Slash", &driver, ERROR_INVALID_PRINTER_NAME},
-        {u"Com,ma", &driver, ERROR_INVALID_PRINTER_NAME},
-        {u"Fine", &unknownDriver, ERROR_UNKNOWN_PRINTER_DRIVER},
+        {u"taken", &driver, ERROR_PRINTER_ALREADY_EXISTS}, {u"Back\\Slash", &driver, ERROR_INVALID_PRINTER_NAME},
+        {u"Com,ma", &driver, ERROR_INVALID_PRINTER_NAME},  {u"Fine", &unknownDriver, ERROR_UNKNOWN_PRINTER_DRIVER},
         {u"", &driver, ERROR_INVALID_PARAMETER},
     };
     for (auto c : cases) {

@@ -10,6 +10,7 @@ packages=(
     cmake
     ninja-build
     pkg-config
+    clang-format-14
     libgtest-dev
     libgmock-dev
     libbenchmark-dev

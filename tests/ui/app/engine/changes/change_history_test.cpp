@@ -86,6 +86,19 @@ TEST_F(EngineTest, HistoryFollowsEachKindOfChange) {
              for (const kestrum::ChangeSnapshot& snapshot : e.History().Snapshots())
                  EXPECT_EQ(settings::Get<field::Collate>(snapshot.settings), values::Collate::kGroup);
          }},
+        {"the relay server's screen id always takes the program's way",
+         [](auto& e) {
+             e.template UserSet<field::Orientation>(values::Orientation::kLand);
+             e.template UserSet<field::Duplex>(values::Duplex::kFalse);
+             e.UserSetRelayServerScreenId("SCREEN-7");
+         },
+         2,
+         {2, 2},
+         [](const auto& e) {
+             EXPECT_EQ(settings::GetText<field::RelayServerScreenId>(e.Live()), "SCREEN-7");
+             for (const kestrum::ChangeSnapshot& snapshot : e.History().Snapshots())
+                 EXPECT_EQ(settings::GetText<field::RelayServerScreenId>(snapshot.settings), "SCREEN-7");
+         }},
         {"a load empties the history, so the next change restores nothing",
          [](auto& e) {
              StapleThenFold(e);

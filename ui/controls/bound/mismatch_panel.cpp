@@ -9,19 +9,21 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(PdCcMismatchPanel, PdCcParentDrawnPanel);
 
-wxBEGIN_EVENT_TABLE(PdCcMismatchPanel, PdCcParentDrawnPanel) EVT_PAINT(PdCcMismatchPanel::OnPaint)
-    EVT_ENTER_WINDOW(PdCcMismatchPanel::OnMouseEnter) EVT_LEAVE_WINDOW(PdCcMismatchPanel::OnMouseLeave)
-        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(PdCcMismatchPanel, PdCcParentDrawnPanel)
+    EVT_PAINT(PdCcMismatchPanel::OnPaint)
+    EVT_ENTER_WINDOW(PdCcMismatchPanel::OnMouseEnter)
+    EVT_LEAVE_WINDOW(PdCcMismatchPanel::OnMouseLeave)
+wxEND_EVENT_TABLE()
 
-            namespace {
-    // Loaded once per process; a missing picture leaves the panel empty.
-    const wxBitmap& ExclamationSign() {
-        static const wxBitmap sign = [] {
-            const wxImage image = LoadResourceImage(L"MISC_IMG_EXCLAMATION");
-            return image.IsOk() ? wxBitmap(image) : wxBitmap();
-        }();
-        return sign;
-    }
+namespace {
+// Loaded once per process; a missing picture leaves the panel empty.
+const wxBitmap& ExclamationSign() {
+    static const wxBitmap sign = [] {
+        const wxImage image = LoadResourceImage(L"MISC_IMG_EXCLAMATION");
+        return image.IsOk() ? wxBitmap(image) : wxBitmap();
+    }();
+    return sign;
+}
 
 }  // namespace
 

@@ -85,45 +85,48 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-wxBEGIN_EVENT_TABLE(DwCcChoiceBase::Popup, wxVListBoxComboPopup) EVT_LEFT_UP(DwCcChoiceBase::Popup::OnLeftUp)
-    EVT_KEY_DOWN(DwCcChoiceBase::Popup::OnKeyDown) EVT_MOTION(DwCcChoiceBase::Popup::OnMotion)
-        EVT_CHAR(DwCcChoiceBase::Popup::OnChar) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcChoiceBase::Popup, wxVListBoxComboPopup)
+    EVT_LEFT_UP(DwCcChoiceBase::Popup::OnLeftUp)
+    EVT_KEY_DOWN(DwCcChoiceBase::Popup::OnKeyDown)
+    EVT_MOTION(DwCcChoiceBase::Popup::OnMotion)
+    EVT_CHAR(DwCcChoiceBase::Popup::OnChar)
+wxEND_EVENT_TABLE()
 
-            namespace {
-    std::optional<ChoiceNavigationKey> NavigationKeyOf(int keyCode) {
-        switch (keyCode) {
-        case WXK_HOME:
-        case WXK_NUMPAD_HOME: return ChoiceNavigationKey::Home;
-        case WXK_END:
-        case WXK_NUMPAD_END: return ChoiceNavigationKey::End;
-        case WXK_DOWN:
-        case WXK_NUMPAD_DOWN: return ChoiceNavigationKey::Down;
-        case WXK_RIGHT:
-        case WXK_NUMPAD_RIGHT: return ChoiceNavigationKey::Right;
-        case WXK_UP:
-        case WXK_NUMPAD_UP: return ChoiceNavigationKey::Up;
-        case WXK_LEFT:
-        case WXK_NUMPAD_LEFT: return ChoiceNavigationKey::Left;
-        case WXK_PAGEUP:
-        case WXK_NUMPAD_PAGEUP: return ChoiceNavigationKey::PageUp;
-        case WXK_PAGEDOWN:
-        case WXK_NUMPAD_PAGEDOWN: return ChoiceNavigationKey::PageDown;
-        default: return std::nullopt;
-        }
+namespace {
+std::optional<ChoiceNavigationKey> NavigationKeyOf(int keyCode) {
+    switch (keyCode) {
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME: return ChoiceNavigationKey::Home;
+    case WXK_END:
+    case WXK_NUMPAD_END: return ChoiceNavigationKey::End;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN: return ChoiceNavigationKey::Down;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT: return ChoiceNavigationKey::Right;
+    case WXK_UP:
+    case WXK_NUMPAD_UP: return ChoiceNavigationKey::Up;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT: return ChoiceNavigationKey::Left;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP: return ChoiceNavigationKey::PageUp;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN: return ChoiceNavigationKey::PageDown;
+    default: return std::nullopt;
     }
+}
 
-    constexpr int kBestWidth = 40;
-    // The item rows are this much lower than the closed control.
-    constexpr int kItemHeightInset = 6;
+constexpr int kBestWidth = 40;
+// The item rows are this much lower than the closed control.
+constexpr int kItemHeightInset = 6;
 
-    // The toolkit answers a combo box's colours by building and styling a
-    // throw-away one each time; they are asked once per theme instead.
-    std::optional<wxVisualAttributes> g_comboBoxAttributes;
+// The toolkit answers a combo box's colours by building and styling a
+// throw-away one each time; they are asked once per theme instead.
+std::optional<wxVisualAttributes> g_comboBoxAttributes;
 
-    const wxVisualAttributes& ComboBoxAttributes() {
-        if (!g_comboBoxAttributes) g_comboBoxAttributes = wxComboBox::GetClassDefaultAttributes();
-        return *g_comboBoxAttributes;
-    }
+const wxVisualAttributes& ComboBoxAttributes() {
+    if (!g_comboBoxAttributes) g_comboBoxAttributes = wxComboBox::GetClassDefaultAttributes();
+    return *g_comboBoxAttributes;
+}
 
 }  // namespace
 

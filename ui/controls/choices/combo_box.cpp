@@ -11,16 +11,19 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcComboBox, wxOwnerDrawnComboBox);
 
-wxBEGIN_EVENT_TABLE(DwCcComboBox, wxOwnerDrawnComboBox) EVT_PAINT(DwCcComboBox::OnPaint)
-    EVT_ERASE_BACKGROUND(DwCcComboBox::OnEraseBackground) EVT_SET_FOCUS(DwCcComboBox::OnSetFocus)
-        EVT_LEFT_DOWN(DwCcComboBox::OnLeftDown) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcComboBox, wxOwnerDrawnComboBox)
+    EVT_PAINT(DwCcComboBox::OnPaint)
+    EVT_ERASE_BACKGROUND(DwCcComboBox::OnEraseBackground)
+    EVT_SET_FOCUS(DwCcComboBox::OnSetFocus)
+    EVT_LEFT_DOWN(DwCcComboBox::OnLeftDown)
+wxEND_EVENT_TABLE()
 
-            namespace {
-    // The text's place in the face: in from the left, down from the top and
-    // clear of the button on the right.
-    constexpr int kTextLeft = 4;
-    constexpr int kTextTop = 1;
-    constexpr int kTextRight = 3;
+namespace {
+// The text's place in the face: in from the left, down from the top and
+// clear of the button on the right.
+constexpr int kTextLeft = 4;
+constexpr int kTextTop = 1;
+constexpr int kTextRight = 3;
 
 }  // namespace
 

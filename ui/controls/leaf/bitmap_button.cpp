@@ -17,34 +17,38 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcBitmapButton, wxControl);
 
-wxBEGIN_EVENT_TABLE(DwCcBitmapButton, wxControl) EVT_PAINT(DwCcBitmapButton::OnPaint)
-    EVT_MOUSE_EVENTS(DwCcBitmapButton::OnMouse) EVT_KEY_DOWN(DwCcBitmapButton::OnKeyDown)
-        EVT_SET_FOCUS(DwCcBitmapButton::OnFocus) EVT_KILL_FOCUS(DwCcBitmapButton::OnFocus) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcBitmapButton, wxControl)
+    EVT_PAINT(DwCcBitmapButton::OnPaint)
+    EVT_MOUSE_EVENTS(DwCcBitmapButton::OnMouse)
+    EVT_KEY_DOWN(DwCcBitmapButton::OnKeyDown)
+    EVT_SET_FOCUS(DwCcBitmapButton::OnFocus)
+    EVT_KILL_FOCUS(DwCcBitmapButton::OnFocus)
+wxEND_EVENT_TABLE()
 
-            namespace {
-    // The picture and the label keep this distance from the edge they sit at.
-    constexpr int kEdgeGap = 3;
-    // The corner text keeps this distance from every edge.
-    constexpr int kCornerInset = 4;
-    // A label wider than the button runs into the neighbours' areas; they are
-    // found just beyond its edges.
-    constexpr int kPreviousProbe = 3;
-    constexpr int kNextProbe = 2;
-    constexpr double kScaleTolerance = 0.001;
-    constexpr int kCornerBottomRight = wxALIGN_BOTTOM | wxALIGN_RIGHT;
+namespace {
+// The picture and the label keep this distance from the edge they sit at.
+constexpr int kEdgeGap = 3;
+// The corner text keeps this distance from every edge.
+constexpr int kCornerInset = 4;
+// A label wider than the button runs into the neighbours' areas; they are
+// found just beyond its edges.
+constexpr int kPreviousProbe = 3;
+constexpr int kNextProbe = 2;
+constexpr double kScaleTolerance = 0.001;
+constexpr int kCornerBottomRight = wxALIGN_BOTTOM | wxALIGN_RIGHT;
 
-    bool IsNear(double value, double target) { return std::fabs(value - target) < kScaleTolerance; }
+bool IsNear(double value, double target) { return std::fabs(value - target) < kScaleTolerance; }
 
-    long AlignmentOf(long style) { return style & wxBU_ALIGN_MASK; }
+long AlignmentOf(long style) { return style & wxBU_ALIGN_MASK; }
 
-    // Where the window's top left corner lies in the other's client area.
-    // Two children of one parent are placed by their positions in it,
-    // without asking the display for screen positions.
-    wxPoint PositionInWindow(wxWindow * window, wxWindow * other) {
-        if (window->GetParent() == nullptr || window->GetParent() != other->GetParent())
-            return GetPositionInWindow(window, other);
-        return window->GetPosition() - other->GetPosition() - other->GetClientAreaOrigin();
-    }
+// Where the window's top left corner lies in the other's client area.
+// Two children of one parent are placed by their positions in it,
+// without asking the display for screen positions.
+wxPoint PositionInWindow(wxWindow* window, wxWindow* other) {
+    if (window->GetParent() == nullptr || window->GetParent() != other->GetParent())
+        return GetPositionInWindow(window, other);
+    return window->GetPosition() - other->GetPosition() - other->GetClientAreaOrigin();
+}
 
 }  // namespace
 

@@ -8,9 +8,11 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcCheckBox, wxCheckBox);
 
-wxBEGIN_EVENT_TABLE(DwCcCheckBox, wxCheckBox) EVT_SIZE(DwCcCheckBox::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcCheckBox, wxCheckBox)
+    EVT_SIZE(DwCcCheckBox::OnSize)
+wxEND_EVENT_TABLE()
 
-    void DwCcCheckBox::SetLabel(const wxString& label) {
+void DwCcCheckBox::SetLabel(const wxString& label) {
     label_.SetText(label);
     wxCheckBox::SetLabel(label);
     InvalidateBestSize();

@@ -17,9 +17,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(DwCcNotebook, wxNotebook);
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcParentDrawnPanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(DwCcMinSizePanel, wxPanel)
-    EVT_COMMAND(wxID_ANY, EVT_DWCC_MINSIZEPANEL_REFRESH, DwCcMinSizePanel::OnRefresh) wxEND_EVENT_TABLE()
+    EVT_COMMAND(wxID_ANY, EVT_DWCC_MINSIZEPANEL_REFRESH, DwCcMinSizePanel::OnRefresh)
+wxEND_EVENT_TABLE()
 
-        void DwCcMinSizePanel::SetMinimum(const wxSize& size) {
+void DwCcMinSizePanel::SetMinimum(const wxSize& size) {
     minimumWidth_ = std::max(size.GetWidth(), -1);
     minimumHeight_ = std::max(size.GetHeight(), -1);
 }
@@ -98,10 +99,12 @@ int DwCcMinHeightLikeComboBoxPanel::GetMinimumHeight() const {
     return combo.height;
 }
 
-wxBEGIN_EVENT_TABLE(DwCcNotebook, wxNotebook) EVT_SIZE(DwCcNotebook::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcNotebook, wxNotebook)
+    EVT_SIZE(DwCcNotebook::OnSize)
+wxEND_EVENT_TABLE()
 
-    // A page's size is the notebook's less what its tabs and frame take.
-    void DwCcNotebook::OnSize(wxSizeEvent& event) {
+// A page's size is the notebook's less what its tabs and frame take.
+void DwCcNotebook::OnSize(wxSizeEvent& event) {
     event.Skip();
     const wxSize frame = CalcSizeFromPage(wxSize(0, 0));
     const wxSize page(std::max(GetSize().GetWidth() - frame.GetWidth(), 0),

@@ -4,9 +4,11 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcRadioButton, wxRadioButton);
 
-wxBEGIN_EVENT_TABLE(DwCcRadioButton, wxRadioButton) EVT_SIZE(DwCcRadioButton::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcRadioButton, wxRadioButton)
+    EVT_SIZE(DwCcRadioButton::OnSize)
+wxEND_EVENT_TABLE()
 
-    void DwCcRadioButton::SetLabel(const wxString& text) {
+void DwCcRadioButton::SetLabel(const wxString& text) {
     label_.SetText(text);
     InvalidateBestSize();
     wxRadioButton::SetLabel(text);

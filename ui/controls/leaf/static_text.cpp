@@ -6,18 +6,20 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcStaticText, wxStaticText);
 
-wxBEGIN_EVENT_TABLE(DwCcStaticText, wxStaticText) EVT_SIZE(DwCcStaticText::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcStaticText, wxStaticText)
+    EVT_SIZE(DwCcStaticText::OnSize)
+wxEND_EVENT_TABLE()
 
-    namespace {
-    // Labels declared not to resize, or aligned other than left, keep their
-    // lines as they are.
-    constexpr long kNoWrapStyles = wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL | wxALIGN_RIGHT | 0x0800;
+namespace {
+// Labels declared not to resize, or aligned other than left, keep their
+// lines as they are.
+constexpr long kNoWrapStyles = wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL | wxALIGN_RIGHT | 0x0800;
 
-    wxString WithoutMnemonics(const wxString& text) {
-        wxString doubled = text;
-        doubled.Replace("&", "&&");
-        return doubled;
-    }
+wxString WithoutMnemonics(const wxString& text) {
+    wxString doubled = text;
+    doubled.Replace("&", "&&");
+    return doubled;
+}
 
 }  // namespace
 

@@ -8,19 +8,20 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcSuccessFailurePanel, DwCcParentDrawnPanel);
 
-wxBEGIN_EVENT_TABLE(DwCcSuccessFailurePanel, DwCcParentDrawnPanel) EVT_PAINT(DwCcSuccessFailurePanel::OnPaint)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcSuccessFailurePanel, DwCcParentDrawnPanel)
+    EVT_PAINT(DwCcSuccessFailurePanel::OnPaint)
+wxEND_EVENT_TABLE()
 
-        namespace {
-    // Each picture is loaded on first use and kept for the process.
-    const wxImage& OutcomeImage(std::int32_t state) {
-        if (state == kOutcomeSuccess) {
-            static const wxImage success = LoadResourceImage(L"MISC_IMG_SUCCESS");
-            return success;
-        }
-        static const wxImage failure = LoadResourceImage(L"MISC_IMG_FAILURE");
-        return failure;
+namespace {
+// Each picture is loaded on first use and kept for the process.
+const wxImage& OutcomeImage(std::int32_t state) {
+    if (state == kOutcomeSuccess) {
+        static const wxImage success = LoadResourceImage(L"MISC_IMG_SUCCESS");
+        return success;
     }
+    static const wxImage failure = LoadResourceImage(L"MISC_IMG_FAILURE");
+    return failure;
+}
 
 }  // namespace
 

@@ -12,14 +12,15 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcToolsScroller, wxScrolledWindow);
 
-wxBEGIN_EVENT_TABLE(DwCcToolsScroller, wxScrolledWindow) EVT_MOUSEWHEEL(DwCcToolsScroller::OnMouseWheel)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcToolsScroller, wxScrolledWindow)
+    EVT_MOUSEWHEEL(DwCcToolsScroller::OnMouseWheel)
+wxEND_EVENT_TABLE()
 
-        namespace {
-    constexpr int kMinWidth = 30;
+namespace {
+constexpr int kMinWidth = 30;
 
-    // The page buttons of the strip are the library's picture buttons.
-    bool IsPageButton(const wxWindow* window) { return ObjectAs<DwCcBitmapButton>(window) != nullptr; }
+// The page buttons of the strip are the library's picture buttons.
+bool IsPageButton(const wxWindow* window) { return ObjectAs<DwCcBitmapButton>(window) != nullptr; }
 
 }  // namespace
 

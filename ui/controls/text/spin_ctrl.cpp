@@ -17,37 +17,42 @@ namespace kestrum {
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcSpinCtrl, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcSpinCtrlXmlHandler, wxXmlResourceHandler);
 
-wxBEGIN_EVENT_TABLE(DwCcSpinText, DwCcTextCtrl) EVT_LEFT_DOWN(DwCcSpinText::OnLeftDown)
-    EVT_MOUSEWHEEL(DwCcSpinText::OnMouseWheel) EVT_KILL_FOCUS(DwCcSpinText::OnKillFocus) EVT_CHAR(DwCcSpinText::OnChar)
-        wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcSpinText, DwCcTextCtrl)
+    EVT_LEFT_DOWN(DwCcSpinText::OnLeftDown)
+    EVT_MOUSEWHEEL(DwCcSpinText::OnMouseWheel)
+    EVT_KILL_FOCUS(DwCcSpinText::OnKillFocus)
+    EVT_CHAR(DwCcSpinText::OnChar)
+wxEND_EVENT_TABLE()
 
-            wxBEGIN_EVENT_TABLE(DwCcSpinButton, wxSpinButton) EVT_SPIN(wxID_ANY, DwCcSpinButton::OnSpin)
-                EVT_MOUSEWHEEL(DwCcSpinButton::OnMouseWheel) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcSpinButton, wxSpinButton)
+    EVT_SPIN(wxID_ANY, DwCcSpinButton::OnSpin)
+    EVT_MOUSEWHEEL(DwCcSpinButton::OnMouseWheel)
+wxEND_EVENT_TABLE()
 
-                    namespace {
-    constexpr std::int64_t kToMinimum = std::numeric_limits<std::int64_t>::min();
-    constexpr std::int64_t kToMaximum = std::numeric_limits<std::int64_t>::max();
-    // Without a given width the text part gets the room it would have beside
-    // narrow stacked arrows (80 pixels in all, 16 of them arrows); the
-    // toolkit's arrows here lie side by side and take their own width.
-    constexpr int kDefaultTextWidth = 64;
-    constexpr int kLinkedGap = 2;
-    constexpr int kInitialRangeMaximum = 100;
+namespace {
+constexpr std::int64_t kToMinimum = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kToMaximum = std::numeric_limits<std::int64_t>::max();
+// Without a given width the text part gets the room it would have beside
+// narrow stacked arrows (80 pixels in all, 16 of them arrows); the
+// toolkit's arrows here lie side by side and take their own width.
+constexpr int kDefaultTextWidth = 64;
+constexpr int kLinkedGap = 2;
+constexpr int kInitialRangeMaximum = 100;
 
-    // The key steps of the text part; none for keys that are not steps.
-    std::optional<std::int64_t> KeySteps(const wxKeyEvent& event) {
-        switch (event.GetKeyCode()) {
-        case WXK_UP: return 1;
-        case WXK_DOWN: return -1;
-        case WXK_PAGEUP: return 10;
-        case WXK_PAGEDOWN: return -10;
-        case WXK_END: return event.ControlDown() ? std::optional<std::int64_t>(kToMinimum) : std::nullopt;
-        case WXK_HOME: return event.ControlDown() ? std::optional<std::int64_t>(kToMaximum) : std::nullopt;
-        default: return std::nullopt;
-        }
+// The key steps of the text part; none for keys that are not steps.
+std::optional<std::int64_t> KeySteps(const wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+    case WXK_UP: return 1;
+    case WXK_DOWN: return -1;
+    case WXK_PAGEUP: return 10;
+    case WXK_PAGEDOWN: return -10;
+    case WXK_END: return event.ControlDown() ? std::optional<std::int64_t>(kToMinimum) : std::nullopt;
+    case WXK_HOME: return event.ControlDown() ? std::optional<std::int64_t>(kToMaximum) : std::nullopt;
+    default: return std::nullopt;
     }
+}
 
-    wxSize BestSizeOf(const wxWindow* window) { return window != nullptr ? window->GetBestSize() : wxSize(0, 0); }
+wxSize BestSizeOf(const wxWindow* window) { return window != nullptr ? window->GetBestSize() : wxSize(0, 0); }
 
 }  // namespace
 

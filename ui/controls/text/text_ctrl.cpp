@@ -13,13 +13,15 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwCcTextCtrl, wxTextCtrl);
 
-wxBEGIN_EVENT_TABLE(DwCcTextCtrl, wxTextCtrl) EVT_TEXT_PASTE(wxID_ANY, DwCcTextCtrl::OnPaste)
-    EVT_CHAR(DwCcTextCtrl::OnChar) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwCcTextCtrl, wxTextCtrl)
+    EVT_TEXT_PASTE(wxID_ANY, DwCcTextCtrl::OnPaste)
+    EVT_CHAR(DwCcTextCtrl::OnChar)
+wxEND_EVENT_TABLE()
 
-        namespace {
-    wxColour SystemWindowColour() { return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW); }
+namespace {
+wxColour SystemWindowColour() { return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW); }
 
-    bool IsSurrogateValue(wxUniChar c) { return c.GetValue() >= 0xD800 && c.GetValue() < 0xE000; }
+bool IsSurrogateValue(wxUniChar c) { return c.GetValue() >= 0xD800 && c.GetValue() < 0xE000; }
 
 }  // namespace
 

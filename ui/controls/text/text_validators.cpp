@@ -19,15 +19,18 @@ namespace kestrum {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DwExtendedTextValidator, wxValidator);
 
-wxBEGIN_EVENT_TABLE(DwExtendedTextValidator, wxValidator) EVT_CHAR(DwExtendedTextValidator::OnChar)
-    EVT_TEXT_PASTE(wxID_ANY, DwExtendedTextValidator::OnPaste) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwExtendedTextValidator, wxValidator)
+    EVT_CHAR(DwExtendedTextValidator::OnChar)
+    EVT_TEXT_PASTE(wxID_ANY, DwExtendedTextValidator::OnPaste)
+wxEND_EVENT_TABLE()
 
-        wxBEGIN_EVENT_TABLE(DwForbiddenCharsValidator, DwExtendedTextValidator)
-            EVT_CHAR(DwForbiddenCharsValidator::OnChar) EVT_TEXT_PASTE(wxID_ANY, DwForbiddenCharsValidator::OnPaste)
-                wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(DwForbiddenCharsValidator, DwExtendedTextValidator)
+    EVT_CHAR(DwForbiddenCharsValidator::OnChar)
+    EVT_TEXT_PASTE(wxID_ANY, DwForbiddenCharsValidator::OnPaste)
+wxEND_EVENT_TABLE()
 
-                    namespace {
-    bool IsPasswordEntry(const wxWindow& window) { return window.HasFlag(wxTE_PASSWORD); }
+namespace {
+bool IsPasswordEntry(const wxWindow& window) { return window.HasFlag(wxTE_PASSWORD); }
 
 }  // namespace
 

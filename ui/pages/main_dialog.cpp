@@ -396,10 +396,7 @@ void MainDialog::SettleBuiltPages() {
         if (!row.awaitingStates) continue;
         row.awaitingStates = false;
         row.measured = PageContentSize(*row.page);
-        if (row.page->IsShown()) continue;
-        row.page->SetSize(row.measured);
-        row.page->Layout();
-        row.relaidOutWhileHidden = false;
+        if (!row.page->IsShown()) LayOutHiddenPage(row);
     }
 }
 

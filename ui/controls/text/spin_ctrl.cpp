@@ -192,7 +192,23 @@ bool DwCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     const wxSize initial(width, std::max(text_->GetSize().GetHeight(), button_->GetBestSize().GetHeight()));
     SetSize(initial);
     SetMinSize(initial);
+    Bind(wxEVT_SIZE, &DwCcSpinCtrl::OnSize, this);
     return true;
+}
+
+// A layout may squeeze the panel for a moment (a page not shown, laid out
+// while its rows still hold the minimums of an earlier size); its parts are
+// then laid out as high as they need and at least as wide as the arrows,
+// and the panel clips them: the toolkit cannot draw the arrows smaller and
+// complains when asked to. The text alone gives up width, as it does in
+// every narrow layout.
+void DwCcSpinCtrl::OnSize(wxSizeEvent&) {
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr) return;
+    const wxSize given = GetClientSize();
+    const int width = std::max(given.GetWidth(), button_->GetBestSize().GetWidth());
+    const int height = std::max(given.GetHeight(), sizer->GetMinSize().GetHeight());
+    sizer->SetDimension(wxPoint(0, 0), wxSize(width, height));
 }
 
 bool DwCcSpinCtrl::Show(bool show) {

@@ -134,6 +134,8 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     wxWindow* leading_ = nullptr;
     wxWindow* trailing_ = nullptr;
     std::int32_t storedPosition_ = 0;

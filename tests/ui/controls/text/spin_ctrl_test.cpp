@@ -275,4 +275,20 @@ TEST_F(SpinCtrl, TheLinkedWindowsFollowAndCountInTheBestSize) {
     EXPECT_FALSE(unit->IsShown());
 }
 
+// A layout that squeezes the control (a page not shown laid out with old
+// minimums) must not squeeze the native arrows below what they can be drawn
+// at; given room, the arrows fill the control's height.
+TEST_F(SpinCtrl, TheArrowsKeepTheirLeastSizeWhenTheControlIsSqueezed) {
+    ASSERT_NE(spin, nullptr);
+    const wxSize least = spin->GetSpinButton()->GetBestSize();
+    for (const wxSize& squeezed : {wxSize(120, 12), wxSize(120, 0), wxSize(30, 12)}) {
+        spin->SetSize(squeezed);
+        const wxSize arrows = spin->GetSpinButton()->GetSize();
+        EXPECT_GE(arrows.GetHeight(), least.GetHeight()) << squeezed.GetWidth() << "x" << squeezed.GetHeight();
+        EXPECT_GE(arrows.GetWidth(), least.GetWidth()) << squeezed.GetWidth() << "x" << squeezed.GetHeight();
+    }
+    spin->SetSize(wxSize(120, least.GetHeight() + 10));
+    EXPECT_EQ(spin->GetSpinButton()->GetSize(), wxSize(least.GetWidth(), least.GetHeight() + 10));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/text/spin_ctrl.h"
 #include "ui/pages/framework/main_dialog.h"
 
 namespace testing_support {
@@ -19,12 +20,22 @@ inline bool ReportsSqueezing(GtkWidget* widget) {
     return GTK_IS_TOGGLE_BUTTON(widget) || GTK_IS_SPIN_BUTTON(widget) || GTK_IS_SCROLLED_WINDOW(widget);
 }
 
+// The widget whose least size the window must have: a spin control keeps
+// its arrows whole when squeezed (its panel clips them), so the panel is
+// measured against the arrows.
+inline GtkWidget* MeasuredWidget(const wxWindow& window) {
+    if (const auto* spin = wxDynamicCast(&window, kestrum::DwCcSpinCtrl); spin != nullptr && spin->GetSpinButton())
+        return static_cast<GtkWidget*>(spin->GetSpinButton()->GetHandle());
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    return widget != nullptr && ReportsSqueezing(widget) ? widget : nullptr;
+}
+
 // The squeezed shown windows inside the window, each as its page, its name
 // and both sizes.
 inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std::vector<std::string>& squeezed) {
     for (const wxWindow* child : window.GetChildren()) {
         if (!child->IsShown()) continue;
-        if (auto* widget = static_cast<GtkWidget*>(child->GetHandle()); widget != nullptr && ReportsSqueezing(widget)) {
+        if (GtkWidget* widget = MeasuredWidget(*child)) {
             int leastWidth = 0;
             int leastHeight = 0;
             gtk_widget_get_preferred_width(widget, &leastWidth, nullptr);

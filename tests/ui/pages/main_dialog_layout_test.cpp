@@ -15,8 +15,8 @@
 #include "settings/localisation/builtin_text_table.h"
 #include "settings/record/every_unit_installed.h"
 #include "tests/ui/controls/screenshot_support.h"
-#include "tests/ui/pages/narrow_toggles.h"
 #include "tests/ui/pages/page_fixture.h"
+#include "tests/ui/pages/squeezed_windows.h"
 #include "ui/controls/bound/bound_plain_controls.h"
 #include "ui/pages/framework/base4_panels.h"
 
@@ -153,9 +153,9 @@ TEST_F(SmallMainDialog, APageTallerThanTheDialogScrollsToItsEnd) {
 
 // The toolkit lays out the pages not shown too: after a change of
 // language, with the General page shown, the Imaging page gives each of
-// its radio buttons and check boxes the least width the toolkit needs for
-// the new label ("Tonersparmodus", "Économie de toner"), so that laying
-// it out logs no fault.
+// its controls the least size the toolkit needs for it, its radio buttons
+// and check boxes the widths of their new labels ("Tonersparmodus",
+// "Économie de toner"), so that laying it out logs no fault.
 using LanguageSwitchedDialog = MainDialogAtBestSize;
 
 TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfTheirNewLabels) {
@@ -168,7 +168,9 @@ TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfT
         app->SetLanguage(static_cast<std::uint8_t>(language));
         testing_support::Settle();
         ASSERT_FALSE(imaging->page->IsShown());
-        EXPECT_EQ(testing_support::NarrowToggles(*imaging->page), std::vector<std::string>());
+        std::vector<std::string> squeezed;
+        testing_support::CollectSqueezedWindows(*imaging->page, "SCREEN", squeezed);
+        EXPECT_EQ(squeezed, std::vector<std::string>());
     }
     app->SetLanguage(0);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/controls/text/spin_ctrl.h"
+#include "ui/pages/framework/base4_panels.h"
 #include "ui/pages/framework/main_dialog.h"
 
 namespace testing_support {

@@ -8,6 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "tests/ui/app/application/running_app.h"
@@ -31,7 +32,12 @@ protected:
         app = &StartWithMainDialog(u"Office");
         dialog = kestrum::ObjectAs<kestrum::MainDialog>(app->MainDialog());
         ASSERT_NE(dialog, nullptr);
-        if (prepare) prepare(app->Changes().Live());
+        if (prepare) {
+            prepare(app->Changes().Live());
+            // The dialog's own pages follow what `prepare` installed, as
+            // they follow a change of the installed units.
+            app->Changes().NotifyChanges(std::span<const void* const>());
+        }
         frame = new wxFrame(nullptr, wxID_ANY, className, wxDefaultPosition, wxSize(820, 540));
         page = new Page();
         page->SetOwner(dialog);

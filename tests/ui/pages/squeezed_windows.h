@@ -31,9 +31,14 @@ inline GtkWidget* MeasuredWidget(const wxWindow& window) {
     return widget != nullptr && ReportsSqueezing(widget) ? widget : nullptr;
 }
 
-// The squeezed shown windows inside the window, each as its page, its name
-// and both sizes.
-inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std::vector<std::string>& squeezed) {
+// Which sizes a check looks at: a page built narrower than its rows need
+// on purpose can only be asked to keep its controls' widths.
+enum class Squeezing { WidthOrHeight, WidthOnly };
+
+// The squeezed shown windows inside the window, each as its page, its name,
+// its label if it has one, and both sizes.
+inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std::vector<std::string>& squeezed,
+                                   Squeezing looked = Squeezing::WidthOrHeight) {
     for (const wxWindow* child : window.GetChildren()) {
         if (!child->IsShown()) continue;
         if (GtkWidget* widget = MeasuredWidget(*child)) {
@@ -42,14 +47,16 @@ inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std
             gtk_widget_get_preferred_width(widget, &leastWidth, nullptr);
             gtk_widget_get_preferred_height(widget, &leastHeight, nullptr);
             const wxSize size = child->GetSize();
-            if (size.GetWidth() < leastWidth || size.GetHeight() < leastHeight) {
+            const bool tooLow = looked == Squeezing::WidthOrHeight && size.GetHeight() < leastHeight;
+            if (size.GetWidth() < leastWidth || tooLow) {
+                const std::string label = child->GetLabel().utf8_string();
                 squeezed.push_back(std::string(page) + " " + child->GetName().ToStdString() + " " +
-                                   G_OBJECT_TYPE_NAME(widget) + " " + std::to_string(size.GetWidth()) + "x" +
-                                   std::to_string(size.GetHeight()) + " < " + std::to_string(leastWidth) + "x" +
-                                   std::to_string(leastHeight));
+                                   (label.empty() ? "" : "\"" + label + "\" ") + G_OBJECT_TYPE_NAME(widget) + " " +
+                                   std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight()) + " < " +
+                                   std::to_string(leastWidth) + "x" + std::to_string(leastHeight));
             }
         }
-        CollectSqueezedWindows(*child, page, squeezed);
+        CollectSqueezedWindows(*child, page, squeezed, looked);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "settings/record/enum_values.h"
 #include "settings/record/text_rows.h"
 #include "settings/util/base64.h"
-#include "tests/ui/pages/narrow_toggles.h"
 #include "tests/ui/pages/shown_page_fixture.h"
+#include "tests/ui/pages/squeezed_windows.h"
 #include "ui/app/config/app_config.h"
 #include "ui/controls/bound/bound_list_ctrl.h"
 #include "ui/controls/bound/bound_plain_controls.h"
@@ -283,7 +283,10 @@ TEST_F(GeneralPage, RowsRebuiltAfterABuildAtAnotherSizeStandAsBuiltAtTheOpening)
 TEST_F(GeneralPage, RowsBuiltInANarrowPageGiveTheirRadioButtonsAndCheckBoxesTheirLeastWidths) {
     page->SetSize(wxSize(385, 295));
     page->BuildCustomControls(page->SavedFeatures(), false, nullptr);
-    EXPECT_EQ(testing_support::NarrowToggles(*page->CustomPanel()), std::vector<std::string>());
+    std::vector<std::string> squeezed;
+    testing_support::CollectSqueezedWindows(*page->CustomPanel(), "GENERIC", squeezed,
+                                            testing_support::Squeezing::WidthOnly);
+    EXPECT_EQ(squeezed, std::vector<std::string>());
 }
 
 TEST_F(GeneralPage, AListWithoutTheQuickPrintGroupHidesItsBoxAndButtons) {

@@ -192,7 +192,6 @@ bool DwCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     const wxSize initial(width, std::max(text_->GetSize().GetHeight(), button_->GetBestSize().GetHeight()));
     SetSize(initial);
     SetMinSize(initial);
-    Bind(wxEVT_SIZE, &DwCcSpinCtrl::OnSize, this);
     return true;
 }
 
@@ -202,13 +201,14 @@ bool DwCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
 // and the panel clips them: the toolkit cannot draw the arrows smaller and
 // complains when asked to. The text alone gives up width, as it does in
 // every narrow layout.
-void DwCcSpinCtrl::OnSize(wxSizeEvent&) {
+bool DwCcSpinCtrl::Layout() {
     wxSizer* sizer = GetSizer();
-    if (sizer == nullptr) return;
+    if (sizer == nullptr) return wxPanel::Layout();
     const wxSize given = GetClientSize();
     const int width = std::max(given.GetWidth(), button_->GetBestSize().GetWidth());
     const int height = std::max(given.GetHeight(), sizer->GetMinSize().GetHeight());
     sizer->SetDimension(wxPoint(0, 0), wxSize(width, height));
+    return true;
 }
 
 bool DwCcSpinCtrl::Show(bool show) {

@@ -90,6 +90,7 @@ public:
 
     bool Show(bool show = true) override;
     bool Enable(bool enable = true) override;
+    bool Layout() override;
 
     // Sets the value (clamped by the range) and shows it; with notify the
     // value is reported and 0 returned, else the shown position returned.
@@ -134,8 +135,6 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
-    void OnSize(wxSizeEvent& event);
-
     wxWindow* leading_ = nullptr;
     wxWindow* trailing_ = nullptr;
     std::int32_t storedPosition_ = 0;

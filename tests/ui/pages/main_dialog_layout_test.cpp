@@ -168,9 +168,7 @@ TEST_F(LanguageSwitchedDialog, TheImagingPageNotShownGivesItsTogglesTheWidthsOfT
         app->SetLanguage(static_cast<std::uint8_t>(language));
         testing_support::Settle();
         ASSERT_FALSE(imaging->page->IsShown());
-        std::vector<std::string> squeezed;
-        testing_support::CollectSqueezedWindows(*imaging->page, "SCREEN", squeezed);
-        EXPECT_EQ(squeezed, std::vector<std::string>());
+        EXPECT_EQ(testing_support::SqueezedWindowsIn(*imaging->page, "SCREEN"), std::vector<std::string>());
     }
     app->SetLanguage(0);
 }

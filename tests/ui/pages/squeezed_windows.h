@@ -60,6 +60,13 @@ inline void CollectSqueezedWindows(const wxWindow& window, const char* page, std
     }
 }
 
+inline std::vector<std::string> SqueezedWindowsIn(const wxWindow& window, const char* page,
+                                                  Squeezing looked = Squeezing::WidthOrHeight) {
+    std::vector<std::string> squeezed;
+    CollectSqueezedWindows(window, page, squeezed, looked);
+    return squeezed;
+}
+
 // Those of every page whose controls the dialog built, shown or not.
 inline std::vector<std::string> SqueezedWindowsOfBuiltPages(kestrum::MainDialog& dialog) {
     std::vector<std::string> squeezed;

@@ -283,10 +283,9 @@ TEST_F(GeneralPage, RowsRebuiltAfterABuildAtAnotherSizeStandAsBuiltAtTheOpening)
 TEST_F(GeneralPage, RowsBuiltInANarrowPageGiveTheirRadioButtonsAndCheckBoxesTheirLeastWidths) {
     page->SetSize(wxSize(385, 295));
     page->BuildCustomControls(page->SavedFeatures(), false, nullptr);
-    std::vector<std::string> squeezed;
-    testing_support::CollectSqueezedWindows(*page->CustomPanel(), "GENERIC", squeezed,
-                                            testing_support::Squeezing::WidthOnly);
-    EXPECT_EQ(squeezed, std::vector<std::string>());
+    EXPECT_EQ(
+        testing_support::SqueezedWindowsIn(*page->CustomPanel(), "GENERIC", testing_support::Squeezing::WidthOnly),
+        std::vector<std::string>());
 }
 
 TEST_F(GeneralPage, AListWithoutTheQuickPrintGroupHidesItsBoxAndButtons) {
